@@ -1,0 +1,893 @@
+#include "engine/physics/physics.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kRadToDeg = 180.0f / kPi;
+// Smallest half extent or radius in meters: Box2D needs a shape with some area.
+constexpr float kMinExtent = 0.5f * b2_linearSlop;
+// Longest code move of a kinematic body driven by velocity; longer moves jump, so parking an object far
+// away neither sweeps through the scene nor runs into Box2D's per-step translation limit.
+constexpr float kMaxKinematicMove = 0.5f * b2_maxTranslation;
+
+bool finite(float v) { return std::isfinite(v); }
+bool finite(vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+b2BodyType to_b2(body_type t) {
+  switch (t) {
+    case body_type::static_body: return b2_staticBody;
+    case body_type::kinematic: return b2_kinematicBody;
+    case body_type::dynamic: return b2_dynamicBody;
+  }
+  return b2_staticBody;
+}
+
+collider* collider_of(b2Fixture* f) { return reinterpret_cast<collider*>(f->GetUserData().pointer); }
+
+}  // namespace
+
+namespace detail {
+
+struct body_record {
+  scene_object* obj = nullptr;
+  std::uint64_t id = 0;
+  rigid_body* rb = nullptr;
+  std::vector<collider*> colliders;
+  target_joint* joint_comp = nullptr;
+  b2Body* body = nullptr;
+  b2MouseJoint* joint = nullptr;
+  // The object's world position and rotation as last synchronised: a difference means code moved it.
+  vec2 last_pos{};
+  float last_rot = 0.0f;
+  // The body's transform as last synchronised: a difference after the step means physics moved it.
+  b2Vec2 body_pos{0.0f, 0.0f};
+  float body_angle = 0.0f;
+  bool kinematic_move = false;
+  b2Vec2 saved_velocity{0.0f, 0.0f};
+  bool mass_dirty = true;
+  bool refresh_proxies = false;
+  bool warned_position = false;
+
+  body_type type() const { return rb ? rb->type() : body_type::static_body; }
+};
+
+class physics_contacts final : public b2ContactListener {
+ public:
+  explicit physics_contacts(physics_world& w) : world_(w) {}
+  // Only bookkeeping here: Box2D is locked during the step, notices go out after it.
+  void BeginContact(b2Contact* c) override { world_.touch_begin(c->GetFixtureA(), c->GetFixtureB()); }
+  void EndContact(b2Contact* c) override { world_.touch_end(c->GetFixtureA(), c->GetFixtureB()); }
+
+ private:
+  physics_world& world_;
+};
+
+}  // namespace detail
+
+using detail::body_record;
+
+// ---- physics_component ----
+
+physics_component::~physics_component() = default;
+
+void physics_component::awake() {
+  if (world_ != nullptr) return;
+  physics_world* w = physics_world::of(owner_scene());
+  if (w == nullptr) {
+    log::debug("physics: no physics_world in scene '" + owner_scene().name() + "' for object '" + object().name() +
+               "'");
+    return;
+  }
+  w->attach(*this);
+}
+
+// ---- rigid_body ----
+
+rigid_body::~rigid_body() {
+  if (physics_world* w = world()) w->detach(*this);
+}
+
+b2Body* rigid_body::body() const {
+  const body_record* r = record();
+  return r != nullptr ? r->body : nullptr;
+}
+
+bool rigid_body::has_body() const { return body() != nullptr; }
+
+void rigid_body::set_type(body_type t) {
+  type_ = t;
+  b2Body* b = body();
+  if (b == nullptr || b->GetType() == to_b2(t)) return;
+  b->SetType(to_b2(t));
+  world()->apply_mass(*record());
+}
+
+vec2 rigid_body::velocity() const {
+  if (b2Body* b = body()) {
+    const b2Vec2 v = b->GetLinearVelocity();
+    if (v.x == last_set_vx_ && v.y == last_set_vy_) return velocity_;
+    return {world()->to_units(v.x), world()->to_units(v.y)};
+  }
+  if (type_ == body_type::static_body) return {};
+  return velocity_;
+}
+
+void rigid_body::set_velocity(vec2 v) {
+  if (!finite(v)) {
+    log::debug("physics: non-finite velocity ignored on '" + object().name() + "'");
+    return;
+  }
+  velocity_ = v;
+  if (b2Body* b = body()) {
+    last_set_vx_ = world()->to_m(v.x);
+    last_set_vy_ = world()->to_m(v.y);
+    b->SetLinearVelocity(b2Vec2(last_set_vx_, last_set_vy_));
+  }
+}
+
+float rigid_body::angular_velocity() const {
+  if (b2Body* b = body()) return b->GetAngularVelocity() * kRadToDeg;
+  return type_ == body_type::static_body ? 0.0f : angular_velocity_;
+}
+
+void rigid_body::set_angular_velocity(float degrees_per_second) {
+  if (!finite(degrees_per_second)) {
+    log::debug("physics: non-finite angular velocity ignored on '" + object().name() + "'");
+    return;
+  }
+  angular_velocity_ = degrees_per_second;
+  if (b2Body* b = body()) b->SetAngularVelocity(fixed_rotation_ ? 0.0f : degrees_per_second * kDegToRad);
+}
+
+void rigid_body::set_gravity_scale(float s) {
+  if (!finite(s)) {
+    log::debug("physics: non-finite gravity scale ignored on '" + object().name() + "'");
+    return;
+  }
+  gravity_scale_ = s;
+  if (b2Body* b = body()) b->SetGravityScale(s);
+}
+
+void rigid_body::set_fixed_rotation(bool f) {
+  fixed_rotation_ = f;
+  if (b2Body* b = body()) {
+    b->SetFixedRotation(f);
+    world()->apply_mass(*record());
+  }
+}
+
+void rigid_body::set_mass(float m) {
+  if (!finite(m) || m <= 0.0f) {
+    log::debug("physics: mass must be positive, ignored on '" + object().name() + "'");
+    return;
+  }
+  mass_ = m;
+  if (body() != nullptr) world()->apply_mass(*record());
+}
+
+void rigid_body::set_linear_damping(float d) {
+  if (!finite(d) || d < 0.0f) {
+    log::debug("physics: linear damping must be >= 0, ignored on '" + object().name() + "'");
+    return;
+  }
+  linear_damping_ = d;
+  if (b2Body* b = body()) b->SetLinearDamping(d);
+}
+
+vec2 rigid_body::position() const {
+  if (b2Body* b = body()) {
+    const b2Vec2 p = b->GetPosition();
+    return {world()->to_units(p.x), world()->to_units(p.y)};
+  }
+  return object().world_position().xy();
+}
+
+// ---- colliders ----
+
+collider::~collider() {
+  if (physics_world* w = world()) w->detach(*this);
+}
+
+void collider::set_offset(vec2 o) {
+  if (!finite(o)) {
+    log::debug("physics: non-finite collider offset ignored");
+    return;
+  }
+  offset_ = o;
+}
+
+void collider::set_friction(float f) {
+  if (!finite(f) || f < 0.0f) {
+    log::debug("physics: friction must be >= 0, ignored");
+    return;
+  }
+  friction_ = f;
+}
+
+void collider::set_bounciness(float b) {
+  if (!finite(b) || b < 0.0f) {
+    log::debug("physics: bounciness must be >= 0, ignored");
+    return;
+  }
+  bounciness_ = b;
+}
+
+void box_collider::set_size(vec2 s) {
+  if (!finite(s) || s.x < 0.0f || s.y < 0.0f) {
+    log::debug("physics: box size must be finite and >= 0, ignored");
+    return;
+  }
+  size_ = s;
+}
+
+void circle_collider::set_radius(float r) {
+  if (!finite(r) || r < 0.0f) {
+    log::debug("physics: circle radius must be finite and >= 0, ignored");
+    return;
+  }
+  radius_ = r;
+}
+
+// ---- target_joint ----
+
+target_joint::~target_joint() {
+  if (physics_world* w = world()) w->detach(*this);
+}
+
+bool target_joint::in_world() const {
+  const body_record* r = record();
+  return r != nullptr && r->joint != nullptr;
+}
+
+void target_joint::set_target(vec2 p) {
+  if (!finite(p)) {
+    log::debug("physics: non-finite joint target ignored");
+    return;
+  }
+  target_ = p;
+  has_target_ = true;
+}
+
+void target_joint::set_max_force(float f) {
+  if (!finite(f) || f < 0.0f) {
+    log::debug("physics: joint max force must be >= 0, ignored");
+    return;
+  }
+  max_force_ = f;
+}
+
+void target_joint::set_frequency(float hz) {
+  if (!finite(hz) || hz <= 0.0f) {
+    log::debug("physics: joint frequency must be > 0, ignored");
+    return;
+  }
+  frequency_ = hz;
+}
+
+void target_joint::set_damping_ratio(float r) {
+  if (!finite(r) || r < 0.0f) {
+    log::debug("physics: joint damping ratio must be >= 0, ignored");
+    return;
+  }
+  damping_ratio_ = r;
+}
+
+// ---- contact_listener ----
+
+void contact_listener::contact_begin(scene_object& other) {
+  if (!handler_) return;
+  // A copy, so a handler that replaces itself does not destroy the function it runs in.
+  handler h = handler_;
+  h(other.name(), other);
+}
+
+// ---- physics_world ----
+
+physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gravity), ppm_(pixels_per_meter) {
+  if (!finite(ppm_) || ppm_ <= 0.0f) {
+    log::debug("physics: pixels per meter must be > 0, using the default");
+    ppm_ = default_pixels_per_meter;
+  }
+  if (!finite(gravity_)) {
+    log::debug("physics: non-finite gravity, using the default");
+    gravity_ = default_gravity;
+  }
+  world_ = std::make_unique<b2World>(b2Vec2(to_m(gravity_.x), to_m(gravity_.y)));
+  // Bodies never sleep: a sleeping body misses teleports, gravity changes and trigger entries.
+  world_->SetAllowSleeping(false);
+  listener_ = std::make_unique<detail::physics_contacts>(*this);
+  world_->SetContactListener(listener_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  touches_.reserve(64);
+  pending_.reserve(64);
+  overlaps_.reserve(64);
+  overlaps_next_.reserve(64);
+}
+
+physics_world::~physics_world() {
+  // The scene destroys its systems before its objects: the components outlive the world and must not
+  // reach into it from their destructors.
+  for (auto& r : records_) {
+    if (r->rb != nullptr) {
+      r->rb->world_ = nullptr;
+      r->rb->record_ = nullptr;
+    }
+    for (collider* c : r->colliders) {
+      c->world_ = nullptr;
+      c->record_ = nullptr;
+      c->fixture_ = nullptr;
+    }
+    if (r->joint_comp != nullptr) {
+      r->joint_comp->world_ = nullptr;
+      r->joint_comp->record_ = nullptr;
+    }
+  }
+  world_->SetContactListener(nullptr);
+  world_.reset();  // frees every body, fixture and joint
+  records_.clear();
+}
+
+void physics_world::set_gravity(vec2 g) {
+  if (!finite(g)) {
+    log::debug("physics: non-finite gravity ignored");
+    return;
+  }
+  gravity_ = g;
+  world_->SetGravity(b2Vec2(to_m(g.x), to_m(g.y)));
+}
+
+bool physics_world::set_pixels_per_meter(float ppm) {
+  if (!finite(ppm) || ppm <= 0.0f) {
+    log::debug("physics: pixels per meter must be > 0, ignored");
+    return false;
+  }
+  if (body_count() > 0) {
+    log::debug("physics: pixels per meter can only change before bodies exist, ignored");
+    return false;
+  }
+  ppm_ = ppm;
+  world_->SetGravity(b2Vec2(to_m(gravity_.x), to_m(gravity_.y)));
+  return true;
+}
+
+void physics_world::set_iterations(int velocity_iterations, int position_iterations) {
+  velocity_iterations_ = std::clamp(velocity_iterations, 1, 100);
+  position_iterations_ = std::clamp(position_iterations, 1, 100);
+}
+
+std::size_t physics_world::body_count() const {
+  std::size_t n = 0;
+  for (const auto& r : records_) n += r->body != nullptr ? 1 : 0;
+  return n;
+}
+
+// ---- registration ----
+
+body_record& physics_world::record_for(scene_object& o) {
+  for (auto& r : records_) {
+    if (r->obj == &o) return *r;
+  }
+  records_.push_back(std::make_unique<body_record>());
+  body_record& r = *records_.back();
+  r.obj = &o;
+  r.id = next_id_++;
+  return r;
+}
+
+void physics_world::attach(physics_component& c) {
+  if (c.world_ != nullptr) return;
+  scene_object& o = c.object();
+  if (auto* rb = dynamic_cast<rigid_body*>(&c)) {
+    body_record& r = record_for(o);
+    if (r.rb != nullptr) {
+      log::debug("physics: a second rigid_body on '" + o.name() + "' is ignored");
+      return;
+    }
+    r.rb = rb;
+    if (r.body != nullptr) apply_body_props(r);  // the object had an implicit static body
+  } else if (auto* col = dynamic_cast<collider*>(&c)) {
+    body_record& r = record_for(o);
+    col->id_ = next_id_++;
+    r.colliders.push_back(col);
+  } else if (auto* j = dynamic_cast<target_joint*>(&c)) {
+    body_record& r = record_for(o);
+    if (r.joint_comp != nullptr) {
+      log::debug("physics: a second target_joint on '" + o.name() + "' is ignored");
+      return;
+    }
+    r.joint_comp = j;
+  } else {
+    return;
+  }
+  c.world_ = this;
+  c.record_ = &record_for(o);
+}
+
+void physics_world::detach(rigid_body& c) {
+  body_record* r = c.record_;
+  c.world_ = nullptr;
+  c.record_ = nullptr;
+  if (r == nullptr) return;
+  r->rb = nullptr;
+  if (r->body != nullptr) {
+    destroy_joint(*r);  // only dynamic bodies are pulled
+    r->body->SetType(b2_staticBody);
+  }
+  if (r->colliders.empty() && r->joint_comp == nullptr) remove_record(r);
+}
+
+void physics_world::detach(collider& c) {
+  body_record* r = c.record_;
+  if (r != nullptr) {
+    if (c.fixture_ != nullptr) {
+      destroy_fixture(c);
+      r->mass_dirty = true;
+    }
+    r->colliders.erase(std::remove(r->colliders.begin(), r->colliders.end(), &c), r->colliders.end());
+  }
+  c.world_ = nullptr;
+  c.record_ = nullptr;
+  if (r != nullptr && r->rb == nullptr && r->colliders.empty() && r->joint_comp == nullptr) remove_record(r);
+}
+
+void physics_world::detach(target_joint& c) {
+  body_record* r = c.record_;
+  c.world_ = nullptr;
+  c.record_ = nullptr;
+  if (r == nullptr) return;
+  destroy_joint(*r);
+  r->joint_comp = nullptr;
+  if (r->rb == nullptr && r->colliders.empty()) remove_record(r);
+}
+
+void physics_world::remove_record(body_record* r) {
+  destroy_joint(*r);
+  for (collider* c : r->colliders) {
+    if (c->fixture_ != nullptr) destroy_fixture(*c);
+  }
+  if (r->body != nullptr) {
+    world_->DestroyBody(r->body);
+    r->body = nullptr;
+  }
+  touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [r](const touch& t) { return t.a == r || t.b == r; }),
+                 touches_.end());
+  for (auto& p : pending_) {
+    if (p.first == r || p.second == r) p = {nullptr, nullptr};
+  }
+  records_.erase(std::remove_if(records_.begin(), records_.end(), [r](const auto& u) { return u.get() == r; }),
+                 records_.end());
+}
+
+// ---- bodies ----
+
+void physics_world::apply_body_props(body_record& r) {
+  b2Body* b = r.body;
+  if (rigid_body* rb = r.rb) {
+    b->SetType(to_b2(rb->type_));
+    b->SetFixedRotation(rb->fixed_rotation_);
+    b->SetGravityScale(rb->gravity_scale_);
+    b->SetLinearDamping(rb->linear_damping_);
+    rb->last_set_vx_ = to_m(rb->velocity_.x);
+    rb->last_set_vy_ = to_m(rb->velocity_.y);
+    b->SetLinearVelocity(b2Vec2(rb->last_set_vx_, rb->last_set_vy_));
+    b->SetAngularVelocity(rb->fixed_rotation_ ? 0.0f : rb->angular_velocity_ * kDegToRad);
+  } else {
+    b->SetType(b2_staticBody);
+  }
+  apply_mass(r);
+}
+
+void physics_world::make_body(body_record& r, bool enabled) {
+  vec2 pos = r.obj->world_position().xy();
+  float rot = r.obj->world_rotation();
+  if (!finite(pos) || !finite(rot)) {
+    log::debug("physics: non-finite position of '" + r.obj->name() + "', body starts at the origin");
+    r.warned_position = true;
+    pos = {};
+    rot = 0.0f;
+  }
+  b2BodyDef bd;
+  bd.type = b2_staticBody;
+  bd.position.Set(to_m(pos.x), to_m(pos.y));
+  bd.angle = rot * kDegToRad;
+  bd.allowSleep = false;
+  bd.enabled = enabled;
+  bd.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
+  r.body = world_->CreateBody(&bd);
+  r.last_pos = pos;
+  r.last_rot = rot;
+  apply_body_props(r);
+  r.body_pos = r.body->GetPosition();
+  r.body_angle = r.body->GetAngle();
+}
+
+void physics_world::apply_mass(body_record& r) {
+  r.mass_dirty = false;
+  b2Body* b = r.body;
+  if (b == nullptr || b->GetType() != b2_dynamicBody) return;
+  // The mass is the rigid body's, whatever the colliders' area; the inertia keeps the shapes' spread.
+  b->ResetMassData();
+  b2MassData md;
+  b->GetMassData(&md);
+  const float m = r.rb != nullptr ? r.rb->mass_ : 1.0f;
+  if (md.mass > 0.0f) {
+    md.I *= m / md.mass;
+  } else {
+    md.center.SetZero();
+    md.I = 0.0f;
+  }
+  md.mass = m;
+  b->SetMassData(&md);
+}
+
+// ---- fixtures ----
+
+bool physics_world::shape_in_meters(const body_record& r, collider& c, float out[4]) {
+  const vec2 ws = r.obj->world_scale();
+  float a = 0.0f;
+  float b = 0.0f;
+  if (c.box_) {
+    const vec2 size = static_cast<box_collider&>(c).size();
+    a = std::max(kMinExtent, to_m(std::fabs(size.x * ws.x)) * 0.5f);
+    b = std::max(kMinExtent, to_m(std::fabs(size.y * ws.y)) * 0.5f);
+  } else {
+    const float radius = static_cast<circle_collider&>(c).radius();
+    a = std::max(kMinExtent, to_m(radius * std::max(std::fabs(ws.x), std::fabs(ws.y))));
+  }
+  out[0] = a;
+  out[1] = b;
+  out[2] = to_m(c.offset_.x * ws.x);
+  out[3] = to_m(c.offset_.y * ws.y);
+  for (int i = 0; i < 4; ++i) {
+    if (!finite(out[i])) {
+      if (!c.warned_) log::debug("physics: collider on '" + r.obj->name() + "' has a non-finite size, left out");
+      c.warned_ = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+void physics_world::make_fixture(body_record& r, collider& c, const float s[4]) {
+  b2PolygonShape poly;
+  b2CircleShape circle;
+  b2FixtureDef fd;
+  if (c.box_) {
+    poly.SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
+    fd.shape = &poly;
+  } else {
+    circle.m_radius = s[0];
+    circle.m_p.Set(s[2], s[3]);
+    fd.shape = &circle;
+  }
+  fd.density = 1.0f;
+  fd.friction = c.friction_;
+  fd.restitution = c.bounciness_;
+  fd.isSensor = c.trigger_;
+  fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  c.fixture_ = r.body->CreateFixture(&fd);
+  c.built_a_ = s[0];
+  c.built_b_ = s[1];
+  c.built_cx_ = s[2];
+  c.built_cy_ = s[3];
+}
+
+void physics_world::destroy_fixture(collider& c) {
+  b2Fixture* f = c.fixture_;
+  if (f == nullptr) return;
+  // Overlaps this world tracks itself end here; Box2D ends its own contacts inside DestroyFixture.
+  for (std::size_t i = 0; i < overlaps_.size();) {
+    if (overlaps_[i].a == f || overlaps_[i].b == f) {
+      const fixture_pair p = overlaps_[i];
+      overlaps_.erase(overlaps_.begin() + static_cast<std::ptrdiff_t>(i));
+      touch_end(p.a, p.b);
+    } else {
+      ++i;
+    }
+  }
+  f->GetBody()->DestroyFixture(f);
+  c.fixture_ = nullptr;
+}
+
+void physics_world::sync_colliders(body_record& r) {
+  for (collider* c : r.colliders) {
+    float s[4];
+    const bool want = c->enabled() && shape_in_meters(r, *c, s);
+    if (!want) {
+      if (c->fixture_ != nullptr) {
+        destroy_fixture(*c);
+        r.mass_dirty = true;
+      }
+      continue;
+    }
+    if (c->fixture_ == nullptr) {
+      make_fixture(r, *c, s);
+      r.mass_dirty = true;
+      continue;
+    }
+    b2Fixture* f = c->fixture_;
+    if (s[0] != c->built_a_ || s[1] != c->built_b_ || s[2] != c->built_cx_ || s[3] != c->built_cy_) {
+      // Reshaped in place, so a running contact goes on (no second begin for a resize).
+      if (c->box_) {
+        static_cast<b2PolygonShape*>(f->GetShape())->SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
+      } else {
+        auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+        circle->m_radius = s[0];
+        circle->m_p.Set(s[2], s[3]);
+      }
+      c->built_a_ = s[0];
+      c->built_b_ = s[1];
+      c->built_cx_ = s[2];
+      c->built_cy_ = s[3];
+      r.mass_dirty = true;
+      r.refresh_proxies = true;
+    }
+    if (f->IsSensor() != c->trigger_) f->SetSensor(c->trigger_);
+    if (f->GetFriction() != c->friction_) f->SetFriction(c->friction_);
+    if (f->GetRestitution() != c->bounciness_) f->SetRestitution(c->bounciness_);
+  }
+}
+
+// ---- joints ----
+
+void physics_world::destroy_joint(body_record& r) {
+  if (r.joint == nullptr) return;
+  world_->DestroyJoint(r.joint);
+  r.joint = nullptr;
+}
+
+void physics_world::sync_joint(body_record& r) {
+  target_joint* j = r.joint_comp;
+  b2Body* b = r.body;
+  const bool want = j != nullptr && j->enabled() && b != nullptr && b->IsEnabled() && b->GetType() == b2_dynamicBody;
+  if (!want) {
+    destroy_joint(r);
+    return;
+  }
+  const float m = b->GetMass();
+  const float omega = 2.0f * kPi * j->frequency_;
+  const float stiffness = m * omega * omega;
+  const float damping = 2.0f * m * j->damping_ratio_ * omega;
+  const float max_force = to_m(j->max_force_);  // mass x units / s^2 -> kg x m / s^2
+  if (r.joint == nullptr) {
+    if (!j->has_target_) {
+      const b2Vec2 p = b->GetPosition();
+      j->target_ = {to_units(p.x), to_units(p.y)};
+      j->has_target_ = true;
+    }
+    b2MouseJointDef jd;
+    jd.bodyA = ground_;
+    jd.bodyB = b;
+    jd.target = b->GetPosition();  // anchors the pull at the body's origin
+    jd.maxForce = max_force;
+    jd.stiffness = stiffness;
+    jd.damping = damping;
+    r.joint = static_cast<b2MouseJoint*>(world_->CreateJoint(&jd));
+  }
+  r.joint->SetMaxForce(max_force);
+  r.joint->SetStiffness(stiffness);
+  r.joint->SetDamping(damping);
+  const b2Vec2 t(to_m(j->target_.x), to_m(j->target_.y));
+  if (t.x != r.joint->GetTarget().x || t.y != r.joint->GetTarget().y) r.joint->SetTarget(t);
+}
+
+// ---- the step ----
+
+void physics_world::sync_before(body_record& r, float dt) {
+  const bool active =
+      r.obj->active_in_hierarchy() && (r.rb == nullptr || (r.rb->simulated_ && r.rb->enabled()));
+  if (r.body == nullptr) make_body(r, active);
+  b2Body* b = r.body;
+  const b2BodyType type = to_b2(r.type());
+  if (b->GetType() != type) {
+    b->SetType(type);
+    r.mass_dirty = true;
+  }
+  if (b->IsEnabled() != active) b->SetEnabled(active);
+  sync_colliders(r);
+  if (r.mass_dirty) apply_mass(r);
+
+  if (active) {
+    const vec2 pos = r.obj->world_position().xy();
+    const float rot = r.obj->world_rotation();
+    if (!finite(pos) || !finite(rot)) {
+      if (!r.warned_position) log::debug("physics: non-finite position of '" + r.obj->name() + "' ignored");
+      r.warned_position = true;
+    } else if (pos != r.last_pos || rot != r.last_rot) {
+      const b2Vec2 target(to_m(pos.x), to_m(pos.y));
+      const b2Vec2 delta = target - b->GetPosition();
+      if (type == b2_kinematicBody && rot == r.last_rot && delta.LengthSquared() <= kMaxKinematicMove * kMaxKinematicMove) {
+        // Driven there during the step, so it pushes what is in the way.
+        r.saved_velocity = b->GetLinearVelocity();
+        b->SetLinearVelocity((1.0f / dt) * delta);
+        r.kinematic_move = true;
+      } else {
+        if (type != b2_dynamicBody) b->SetTransform(target, rot * kDegToRad);
+        r.refresh_proxies = false;
+      }
+      r.last_pos = pos;
+      r.last_rot = rot;
+    }
+    if (r.refresh_proxies) b->SetTransform(b->GetPosition(), b->GetAngle());
+    r.refresh_proxies = false;
+    r.body_pos = b->GetPosition();
+    r.body_angle = b->GetAngle();
+  }
+  sync_joint(r);
+}
+
+void physics_world::sync_after(body_record& r) {
+  b2Body* b = r.body;
+  if (b == nullptr || !b->IsEnabled()) return;
+  if (r.kinematic_move) {
+    // The object is where the code put it; the body followed.
+    b->SetLinearVelocity(r.saved_velocity);
+    r.kinematic_move = false;
+    r.body_pos = b->GetPosition();
+    r.body_angle = b->GetAngle();
+    return;
+  }
+  if (b->GetType() == b2_staticBody) return;
+  const b2Vec2 p = b->GetPosition();
+  const float a = b->GetAngle();
+  if (p.x != r.body_pos.x || p.y != r.body_pos.y) {
+    const float z = r.obj->world_position().z;
+    r.obj->set_world_position({to_units(p.x), to_units(p.y), z});
+    r.last_pos = r.obj->world_position().xy();
+    r.body_pos = p;
+  }
+  if (a != r.body_angle) {
+    const float parent_rot = r.obj->world_rotation() - r.obj->local_rotation();
+    r.obj->set_local_rotation(a * kRadToDeg - parent_rot);
+    r.last_rot = r.obj->world_rotation();
+    r.body_angle = a;
+  }
+}
+
+namespace {
+
+// Collects trigger overlaps among static and kinematic bodies, which Box2D never pairs.
+class overlap_query final : public b2QueryCallback {
+ public:
+  overlap_query(b2Fixture* self, std::vector<std::pair<b2Fixture*, b2Fixture*>>& out) : self_(self), out_(out) {}
+  bool ReportFixture(b2Fixture* f) override {
+    const b2Body* other = f->GetBody();
+    const b2Body* mine = self_->GetBody();
+    if (other == mine || other->GetType() == b2_dynamicBody || collider_of(f) == nullptr) return true;
+    if (b2TestOverlap(self_->GetShape(), 0, f->GetShape(), 0, mine->GetTransform(), other->GetTransform())) {
+      out_.emplace_back(self_, f);
+    }
+    return true;
+  }
+
+ private:
+  b2Fixture* self_;
+  std::vector<std::pair<b2Fixture*, b2Fixture*>>& out_;
+};
+
+}  // namespace
+
+void physics_world::overlap_pass() {
+  found_.clear();
+  for (auto& rp : records_) {
+    const b2Body* b = rp->body;
+    if (b == nullptr || !b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
+    for (collider* c : rp->colliders) {
+      b2Fixture* f = c->fixture_;
+      if (f == nullptr || !f->IsSensor()) continue;
+      overlap_query q(f, found_);
+      world_->QueryAABB(&q, f->GetAABB(0));
+    }
+  }
+  overlaps_next_.clear();
+  for (const auto& [fa, fb] : found_) {
+    const std::uint64_t ia = collider_of(fa)->id_;
+    const std::uint64_t ib = collider_of(fb)->id_;
+    if (ia < ib) {
+      overlaps_next_.push_back({ia, ib, fa, fb});
+    } else {
+      overlaps_next_.push_back({ib, ia, fb, fa});
+    }
+  }
+  const auto less = [](const fixture_pair& x, const fixture_pair& y) {
+    return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb;
+  };
+  const auto same = [](const fixture_pair& x, const fixture_pair& y) { return x.ida == y.ida && x.idb == y.idb; };
+  std::sort(overlaps_next_.begin(), overlaps_next_.end(), less);
+  overlaps_next_.erase(std::unique(overlaps_next_.begin(), overlaps_next_.end(), same), overlaps_next_.end());
+
+  // Both lists are sorted: walk them together.
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < overlaps_.size() || j < overlaps_next_.size()) {
+    if (j == overlaps_next_.size() || (i < overlaps_.size() && less(overlaps_[i], overlaps_next_[j]))) {
+      touch_end(overlaps_[i].a, overlaps_[i].b);
+      ++i;
+    } else if (i == overlaps_.size() || less(overlaps_next_[j], overlaps_[i])) {
+      touch_begin(overlaps_next_[j].a, overlaps_next_[j].b);
+      ++j;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  overlaps_.swap(overlaps_next_);
+}
+
+void physics_world::touch_begin(b2Fixture* fa, b2Fixture* fb) {
+  collider* ca = collider_of(fa);
+  collider* cb = collider_of(fb);
+  if (ca == nullptr || cb == nullptr || ca->record_ == nullptr || cb->record_ == nullptr) return;
+  body_record* a = ca->record_;
+  body_record* b = cb->record_;
+  if (a == b) return;
+  if (b->id < a->id) std::swap(a, b);
+  for (touch& t : touches_) {
+    if (t.a == a && t.b == b) {
+      ++t.count;
+      return;
+    }
+  }
+  touches_.push_back({a, b, 1});
+  pending_.emplace_back(a, b);
+}
+
+void physics_world::touch_end(b2Fixture* fa, b2Fixture* fb) {
+  collider* ca = collider_of(fa);
+  collider* cb = collider_of(fb);
+  if (ca == nullptr || cb == nullptr || ca->record_ == nullptr || cb->record_ == nullptr) return;
+  body_record* a = ca->record_;
+  body_record* b = cb->record_;
+  if (b->id < a->id) std::swap(a, b);
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    if (touches_[i].a == a && touches_[i].b == b) {
+      if (--touches_[i].count <= 0) {
+        touches_[i] = touches_.back();
+        touches_.pop_back();
+      }
+      return;
+    }
+  }
+}
+
+void physics_world::deliver() {
+  const auto tell = [](scene_object& self, scene_object& other) {
+    // Index loop: a handler may add components to its object.
+    for (std::size_t k = 0; k < self.components().size(); ++k) {
+      if (auto* l = dynamic_cast<contact_listener*>(self.components()[k].get())) l->contact_begin(other);
+    }
+  };
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const auto [a, b] = pending_[i];
+    if (a == nullptr || b == nullptr) continue;
+    ++contacts_sent_;
+    scene_object& oa = *a->obj;
+    scene_object& ob = *b->obj;
+    tell(oa, ob);
+    tell(ob, oa);
+  }
+  pending_.clear();
+}
+
+void physics_world::fixed_step(float dt) {
+  if (!finite(dt) || dt <= 0.0f) return;
+  for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
+  world_->Step(dt, velocity_iterations_, position_iterations_);
+  for (std::size_t i = 0; i < records_.size(); ++i) sync_after(*records_[i]);
+  overlap_pass();
+  ++steps_;
+  deliver();
+}
+
+}  // namespace eng

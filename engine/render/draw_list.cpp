@@ -1,0 +1,70 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/particle_system.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace eng {
+
+const sprite_renderer& draw_item::as_sprite() const { return static_cast<const sprite_renderer&>(*source); }
+const particle_system& draw_item::as_particles() const { return static_cast<const particle_system&>(*source); }
+const skeleton_animation& draw_item::as_skeleton() const {
+  return static_cast<const skeleton_animation&>(*source);
+}
+
+void draw_list::build(const scene& s, const camera* cam, const sprite_catalog& catalog) {
+  items_.clear();
+  std::uint64_t order = 0;
+  for (const auto& obj : s.objects()) {
+    int active = -1;  // looked up once per object, only when it holds a drawable
+    for (const auto& comp : obj->components()) {
+      const auto* d = dynamic_cast<const drawable*>(comp.get());
+      if (d == nullptr) continue;
+      const std::uint64_t my_order = order++;
+      if (!d->enabled() || !d->visible()) continue;
+      if (active < 0) active = obj->active_in_hierarchy() ? 1 : 0;
+      if (active == 0) break;
+
+      const sprite_def* def = nullptr;
+      switch (d->kind()) {
+        case drawable_kind::sprite: {
+          const auto& r = static_cast<const sprite_renderer&>(*d);
+          if (r.sprite().empty()) continue;
+          def = &catalog.get(r.sprite());
+          break;
+        }
+        case drawable_kind::particles:
+          if (static_cast<const particle_system&>(*d).alive_count() == 0) continue;
+          break;
+        case drawable_kind::skeleton:
+          if (!static_cast<const skeleton_animation&>(*d).has_rig()) continue;
+          break;
+      }
+
+      const vec3 pos = obj->world_position();
+      if (!std::isfinite(pos.z)) continue;  // a NaN depth would break the sort
+      if (cam != nullptr && !cam->in_depth_range(pos.z)) continue;
+      draw_item& it = items_.emplace_back();
+      it.kind = d->kind();
+      it.source = d;
+      it.object = obj.get();
+      it.position = pos;
+      it.scale = obj->world_scale();
+      it.rotation = obj->world_rotation();
+      it.sorting_offset = d->sorting_offset();
+      it.order = my_order;
+      it.sprite = def;
+    }
+  }
+  // Keys are unique (order), so the unstable sort is still deterministic and allocation-free.
+  std::sort(items_.begin(), items_.end(), [](const draw_item& a, const draw_item& b) {
+    if (a.position.z != b.position.z) return a.position.z > b.position.z;
+    if (a.sorting_offset != b.sorting_offset) return a.sorting_offset < b.sorting_offset;
+    return a.order < b.order;
+  });
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+// A picture from the sprite catalogue on a scene object.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/drawable.hpp"
+
+namespace eng {
+
+class sprite_renderer : public drawable {
+ public:
+  sprite_renderer() : drawable(drawable_kind::sprite) {}
+  explicit sprite_renderer(std::string_view sprite, color c = color::white())
+      : drawable(drawable_kind::sprite), sprite_(sprite), color_(c) {}
+
+  // The catalogue name; "" draws nothing.
+  const std::string& sprite() const { return sprite_; }
+  void set_sprite(std::string_view name) { sprite_.assign(name); }
+
+  // Stored exactly as written, also outside [0, 1] (fades overshoot); clamped only when drawn.
+  color get_color() const { return color_; }
+  void set_color(color c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void set_alpha(float a) { color_.a = a; }
+
+  bool flip_x() const { return flip_x_; }
+  bool flip_y() const { return flip_y_; }
+  void set_flip_x(bool f) { flip_x_ = f; }
+  void set_flip_y(bool f) { flip_y_ = f; }
+
+ private:
+  std::string sprite_;
+  color color_ = color::white();
+  bool flip_x_ = false;
+  bool flip_y_ = false;
+};
+
+}  // namespace eng

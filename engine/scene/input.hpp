@@ -1,0 +1,33 @@
+// Keyboard state as the game sees it: held keys and this frame's presses and releases.
+// The platform (or the test harness) feeds events; the frame loop clears the per-frame edges.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace eng {
+
+enum class key : std::uint8_t { left, right, up, down, escape, enter, space, f1, count };
+
+class input_state {
+ public:
+  static input_state& current();
+
+  void key_down(key k);
+  void key_up(key k);
+  bool held(key k) const { return held_[idx(k)]; }
+  // True in the frame the key went down (key repeat does not count).
+  bool pressed(key k) const { return pressed_[idx(k)]; }
+  bool released(key k) const { return released_[idx(k)]; }
+  // Called by the frame loop at the end of each frame.
+  void end_frame();
+  void reset();
+
+ private:
+  static constexpr std::size_t idx(key k) { return static_cast<std::size_t>(k); }
+  static constexpr std::size_t kCount = static_cast<std::size_t>(key::count);
+  std::array<bool, kCount> held_{};
+  std::array<bool, kCount> pressed_{};
+  std::array<bool, kCount> released_{};
+};
+
+}  // namespace eng

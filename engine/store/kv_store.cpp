@@ -1,0 +1,510 @@
+#include "engine/store/kv_store.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/datetime.hpp"
+#include "engine/core/log.hpp"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours, so a foreign SQLite file is never taken for a save.
+constexpr int application_id = 0x514d4b56;  // "QMKV"
+constexpr int schema_version = 1;
+
+enum stored_type : int { type_int = 1, type_float = 2, type_string = 3 };
+
+const char* type_name(std::size_t variant_index) {
+  switch (variant_index) {
+    case 0: return "int";
+    case 1: return "float";
+    default: return "string";
+  }
+}
+
+std::string quoted(std::string_view key) {
+  std::string s;
+  s.reserve(key.size() + 2);
+  s += '"';
+  s += key;
+  s += '"';
+  return s;
+}
+
+// One log line each, whatever bytes a key or an SQLite message holds.
+void log_line(std::string line) {
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  log::debug("kv_store: " + line);
+}
+
+// Creates each missing folder of dir with mode 0700.
+bool ensure_dir(const fs::path& dir, std::string& reason) {
+  if (dir.empty()) return true;
+  fs::path partial;
+  for (const auto& part : dir) {
+    partial /= part;
+    struct stat st {};
+    if (::stat(partial.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) {
+        reason = partial.string() + " is not a folder";
+        return false;
+      }
+      continue;
+    }
+    if (errno != ENOENT) {
+      reason = partial.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+      reason = "cannot create " + partial.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    ::chmod(partial.c_str(), 0700);  // whatever the umask
+  }
+  return true;
+}
+
+void bind_bytes(sqlite3_stmt* stmt, int index, std::string_view s) {
+  // An empty view may have no data pointer, which SQLite would store as NULL.
+  sqlite3_bind_text64(stmt, index, s.data() != nullptr ? s.data() : "", s.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string column_bytes(sqlite3_stmt* stmt, int col) {
+  const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+  const int n = sqlite3_column_bytes(stmt, col);
+  return p != nullptr && n > 0 ? std::string(p, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Runs a one-row query and returns its first column as text; the SQLite code goes to rc.
+std::string query_text(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  std::string out;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      out = column_bytes(stmt, 0);
+      rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(stmt);
+  return out;
+}
+
+bool is_corruption(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string utc_stamp() {
+  const date_time::fields f = date_time::now().utc().local();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", f.year, f.month, f.day, f.hour, f.minute, f.second);
+  return buf;
+}
+
+bool exists(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+fs::path default_store_path(std::string_view game) {
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    std::string home_dir = home != nullptr ? home : "";
+    if (home_dir.empty()) {
+      struct passwd pw {};
+      struct passwd* found = nullptr;
+      std::vector<char> buf(16384);
+      if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found != nullptr && pw.pw_dir != nullptr)
+        home_dir = pw.pw_dir;
+    }
+    if (home_dir.empty()) return {};
+    base = fs::path(home_dir) / ".local" / "share";
+  }
+  return base / fs::path(std::string(game)) / "save.db";
+}
+
+kv_store::~kv_store() { close(); }
+
+bool kv_store::open(const fs::path& path) {
+  close();
+  values_.clear();
+  path_ = path;
+  write_error_logged_ = false;
+  if (path.empty()) {
+    fall_back_to_memory("no store path (no XDG_DATA_HOME or HOME)");
+    return false;
+  }
+  std::string reason;
+  if (!ensure_dir(path.parent_path(), reason)) {
+    fall_back_to_memory(reason);
+    return false;
+  }
+  open_result result = open_file(path, reason);
+  if (result == open_result::corrupt) {
+    log_line(path.string() + " is not a valid store (" + reason + ")");
+    close_db();
+    values_.clear();
+    move_aside(path);
+    result = open_file(path, reason);
+    if (result == open_result::corrupt) result = open_result::unwritable;
+  }
+  if (result != open_result::ok) {
+    close_db();
+    fall_back_to_memory(reason);
+    return false;
+  }
+  return true;
+}
+
+void kv_store::open_in_memory() {
+  close();
+  values_.clear();
+  path_.clear();
+}
+
+void kv_store::close() {
+  if (batch_depth_ > 0) {
+    batch_depth_ = 1;
+    end_batch(batch_serial_);
+  }
+  ++batch_serial_;  // any guard still alive no longer refers to a batch
+  close_db();
+}
+
+void kv_store::close_db() {
+  sqlite3_finalize(put_);
+  sqlite3_finalize(erase_);
+  sqlite3_finalize(erase_all_);
+  put_ = erase_ = erase_all_ = nullptr;
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+  batch_depth_ = 0;
+  batch_failed_ = false;
+}
+
+void kv_store::fall_back_to_memory(const std::string& reason) {
+  log_line("cannot use the store file " + (path_.empty() ? std::string("-") : path_.string()) + " (" + reason +
+           "); keeping values in memory only, nothing will be saved");
+}
+
+kv_store::open_result kv_store::open_file(const fs::path& path, std::string& reason) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      reason = "not a regular file";
+      return open_result::unwritable;
+    }
+  } else if (errno == ENOENT) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      reason = std::string("cannot create the file: ") + std::strerror(errno);
+      return open_result::unwritable;
+    }
+    ::fchmod(fd, 0600);  // whatever the umask; SQLite gives its journal files the same mode
+    ::close(fd);
+  } else {
+    reason = std::strerror(errno);
+    return open_result::unwritable;
+  }
+
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = std::string("cannot open: ") + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    close_db();
+    return rc == SQLITE_CANTOPEN ? open_result::corrupt : open_result::unwritable;  // exists but unreadable
+  }
+  sqlite3_busy_timeout(db_, 2000);  // another copy of the game holding the file briefly
+
+  auto fail = [&](int code, const char* what) {
+    reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+    return is_corruption(code) ? open_result::corrupt : open_result::unwritable;
+  };
+
+  const std::string app_id = query_text(db_, "PRAGMA application_id", rc);
+  if (rc != SQLITE_OK) return fail(rc, "cannot read");
+  const std::string version = query_text(db_, "PRAGMA user_version", rc);
+  if (rc != SQLITE_OK) return fail(rc, "cannot read");
+  const std::string objects =
+      query_text(db_, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_schema", rc);
+  if (rc != SQLITE_OK) return fail(rc, "cannot read");
+
+  const bool fresh = objects.empty() && app_id == "0" && version == "0";
+  if (!fresh) {
+    const std::string columns =
+        query_text(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('kv')", rc);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read");
+    if (objects != "table:kv" || app_id != std::to_string(application_id) ||
+        version != std::to_string(schema_version) || columns != "key,type,value") {
+      reason = "unexpected schema";
+      return open_result::corrupt;
+    }
+    const std::string check = query_text(db_, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return fail(rc, "check failed");
+    if (check != "ok") {
+      reason = "damaged: " + check;
+      return open_result::corrupt;
+    }
+    if (!load_rows(reason)) return open_result::corrupt;
+  }
+
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";  // values already loaded stay readable in memory
+    return open_result::unwritable;
+  }
+  const std::string mode = query_text(db_, "PRAGMA journal_mode=WAL", rc);
+  if (rc != SQLITE_OK) return fail(rc, "cannot set the journal");
+  if (mode != "wal") log_line("WAL journal unavailable (journal mode " + mode + "); saves stay atomic");
+  if (!exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errcode(db_), "cannot set synchronous");
+  if (fresh && !create_schema()) return fail(sqlite3_errcode(db_), "cannot create the table");
+  if (!prepare_statements()) return fail(sqlite3_errcode(db_), "cannot prepare");
+  return open_result::ok;
+}
+
+bool kv_store::create_schema() {
+  const std::string sql =
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+      "PRAGMA application_id=" + std::to_string(application_id) + ";"
+      "PRAGMA user_version=" + std::to_string(schema_version) + ";"
+      "COMMIT;";
+  if (exec(sql.c_str())) return true;
+  if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+  return false;
+}
+
+bool kv_store::load_rows(std::string& reason) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
+  std::size_t skipped = 0;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) break;
+    std::string key = column_bytes(stmt, 0);
+    const int type = sqlite3_column_int(stmt, 1);
+    const int held = sqlite3_column_type(stmt, 2);
+    if (type == type_int && held == SQLITE_INTEGER) {
+      values_.insert_or_assign(std::move(key), value(std::int64_t{sqlite3_column_int64(stmt, 2)}));
+    } else if (type == type_float && (held == SQLITE_FLOAT || held == SQLITE_INTEGER || held == SQLITE_NULL)) {
+      // SQLite stores NaN as NULL.
+      const double d = held == SQLITE_NULL ? std::nan("") : sqlite3_column_double(stmt, 2);
+      if (std::isfinite(d) && std::fabs(d) > FLT_MAX) {
+        ++skipped;
+        continue;
+      }
+      values_.insert_or_assign(std::move(key), value(static_cast<float>(d)));
+    } else if (type == type_string && (held == SQLITE_TEXT || held == SQLITE_BLOB)) {
+      values_.insert_or_assign(std::move(key), value(column_bytes(stmt, 2)));
+    } else {
+      ++skipped;
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    reason = std::string("cannot read the values: ") + sqlite3_errstr(rc);
+    values_.clear();
+    return false;
+  }
+  if (skipped > 0) log_line("skipped " + std::to_string(skipped) + " stored values that do not match their type");
+  return true;
+}
+
+bool kv_store::prepare_statements() {
+  const char* put =
+      "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+  return sqlite3_prepare_v3(db_, put, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &erase_all_, nullptr) == SQLITE_OK;
+}
+
+void kv_store::move_aside(const fs::path& path) {
+  const std::string base = path.string() + ".corrupt-" + utc_stamp();
+  std::string aside = base;
+  for (int n = 2; exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    log_line("cannot move " + path.string() + " aside: " + std::strerror(errno));
+    return;
+  }
+  // A journal left next to the bad file must not be replayed into the fresh one.
+  const std::string wal = path.string() + "-wal";
+  if (exists(wal)) std::rename(wal.c_str(), (aside + "-wal").c_str());
+  ::unlink((path.string() + "-shm").c_str());
+  ::unlink((path.string() + "-journal").c_str());
+  log_line("moved the bad store to " + aside + "; starting a fresh store");
+}
+
+const kv_store::value* kv_store::find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+namespace {
+void log_mismatch(std::string_view key, std::size_t held, const char* wanted) {
+  log_line("key " + quoted(key) + " holds a " + type_name(held) + ", read as " + wanted + "; using the default");
+}
+}  // namespace
+
+std::int32_t kv_store::get_int(std::string_view key, std::int32_t def) const {
+  const value* v = find(key);
+  if (v == nullptr) return def;
+  if (const auto* i = std::get_if<std::int64_t>(v)) {
+    if (*i >= INT32_MIN && *i <= INT32_MAX) return static_cast<std::int32_t>(*i);
+    log_line("key " + quoted(key) + " holds " + std::to_string(*i) + ", outside int; using the default");
+    return def;
+  }
+  log_mismatch(key, v->index(), "int");
+  return def;
+}
+
+std::int64_t kv_store::get_int64(std::string_view key, std::int64_t def) const {
+  const value* v = find(key);
+  if (v == nullptr) return def;
+  if (const auto* i = std::get_if<std::int64_t>(v)) return *i;
+  log_mismatch(key, v->index(), "int");
+  return def;
+}
+
+float kv_store::get_float(std::string_view key, float def) const {
+  const value* v = find(key);
+  if (v == nullptr) return def;
+  if (const auto* f = std::get_if<float>(v)) return *f;
+  log_mismatch(key, v->index(), "float");
+  return def;
+}
+
+std::string kv_store::get_string(std::string_view key, std::string_view def) const {
+  const value* v = find(key);
+  if (v == nullptr) return std::string(def);
+  if (const auto* s = std::get_if<std::string>(v)) return *s;
+  log_mismatch(key, v->index(), "string");
+  return std::string(def);
+}
+
+bool kv_store::has_key(std::string_view key) const { return find(key) != nullptr; }
+
+void kv_store::set_int64(std::string_view key, std::int64_t v) { store_value(key, value(v)); }
+void kv_store::set_float(std::string_view key, float v) { store_value(key, value(v)); }
+void kv_store::set_string(std::string_view key, std::string_view v) { store_value(key, value(std::string(v))); }
+
+void kv_store::store_value(std::string_view key, value v) {
+  write_value(key, v);
+  const auto it = values_.find(key);
+  if (it != values_.end()) it->second = std::move(v);
+  else values_.emplace(std::string(key), std::move(v));
+}
+
+bool kv_store::write_value(std::string_view key, const value& v) {
+  if (db_ == nullptr) return false;
+  if (batch_depth_ > 0 && batch_failed_) return false;  // the batch rolls back anyway
+  bind_bytes(put_, 1, key);
+  if (const auto* i = std::get_if<std::int64_t>(&v)) {
+    sqlite3_bind_int(put_, 2, type_int);
+    sqlite3_bind_int64(put_, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&v)) {
+    sqlite3_bind_int(put_, 2, type_float);
+    sqlite3_bind_double(put_, 3, static_cast<double>(*f));
+  } else {
+    sqlite3_bind_int(put_, 2, type_string);
+    bind_bytes(put_, 3, std::get<std::string>(v));
+  }
+  return run(put_, key);
+}
+
+void kv_store::delete_key(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+  if (db_ == nullptr || (batch_depth_ > 0 && batch_failed_)) return;
+  bind_bytes(erase_, 1, key);
+  run(erase_, key);
+}
+
+void kv_store::delete_all() {
+  values_.clear();
+  if (db_ == nullptr || (batch_depth_ > 0 && batch_failed_)) return;
+  run(erase_all_, "(all keys)");
+}
+
+bool kv_store::run(sqlite3_stmt* stmt, std::string_view what) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);  // the bound views must not be read later
+  if (rc == SQLITE_DONE) return true;
+  if (batch_depth_ > 0) batch_failed_ = true;
+  write_failed(what);
+  return false;
+}
+
+bool kv_store::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void kv_store::write_failed(std::string_view what) {
+  if (write_error_logged_) return;
+  write_error_logged_ = true;
+  log_line("writing " + quoted(what) + " to " + path_.string() + " failed (" + sqlite3_errmsg(db_) +
+           "); values are kept in memory");
+}
+
+kv_store::batch_guard kv_store::batch() {
+  begin_batch();
+  return batch_guard(this, batch_serial_);
+}
+
+void kv_store::batch(const std::function<void()>& fill) {
+  batch_guard guard = batch();
+  if (fill) fill();
+}
+
+void kv_store::batch_guard::commit() {
+  if (store_ == nullptr) return;
+  store_->end_batch(serial_);
+  store_ = nullptr;
+}
+
+void kv_store::begin_batch() {
+  if (batch_depth_++ > 0) return;
+  batch_failed_ = false;
+  if (db_ != nullptr && !exec("BEGIN IMMEDIATE")) {
+    batch_failed_ = true;
+    log_line(std::string("cannot start a save batch (") + sqlite3_errmsg(db_) + "); it will not be stored");
+  }
+}
+
+void kv_store::end_batch(std::uint64_t serial) {
+  if (serial != batch_serial_ || batch_depth_ == 0) return;
+  if (--batch_depth_ > 0) return;
+  if (db_ == nullptr) return;
+  if (!batch_failed_ && exec("COMMIT")) return;
+  const std::string why = sqlite3_errmsg(db_);
+  if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+  log_line("a save batch failed (" + why + "); rolled back, none of it was stored");
+  batch_failed_ = false;
+}
+
+}  // namespace eng

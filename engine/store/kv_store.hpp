@@ -1,0 +1,133 @@
+// The persistent key-value store: integers, floats and strings in one SQLite file.
+//
+// - Every value is kept in memory (loaded at open); gets never touch SQLite, and a get after a
+//   set sees the new value at once.
+// - Each set is written through in its own transaction (WAL journal, synchronous=NORMAL), so it
+//   survives a crash of the game once the call returns.
+// - batch() groups many sets (a full save) into one transaction: after a crash either all of them
+//   are stored or none.
+// - A get of a missing key returns the default; a get of a key holding another type returns the
+//   default and logs a line.
+// - A file that is not a store of ours is moved aside to "<name>.corrupt-<UTC time>" and a fresh
+//   store is started. When the folder or file cannot be written the store says so once in the log
+//   and keeps working in memory only.
+// Keys and string values are arbitrary bytes (UTF-8 expected), empty ones included.
+// One thread only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// "$XDG_DATA_HOME/<game>/save.db" when XDG_DATA_HOME is set and absolute, else
+// "$HOME/.local/share/<game>/save.db"; empty when neither can be found.
+std::filesystem::path default_store_path(std::string_view game);
+
+class kv_store {
+ public:
+  class batch_guard;
+
+  kv_store() = default;  // an empty in-memory store until open()
+  ~kv_store();
+  kv_store(const kv_store&) = delete;
+  kv_store& operator=(const kv_store&) = delete;
+
+  // Opens (creating when missing) the store file and loads it. Missing folders are created with
+  // mode 0700, a new file gets mode 0600. Returns true when the values are backed by the file;
+  // false when the store fell back to memory (the reason is in the log). Either way it is usable.
+  bool open(const std::filesystem::path& path);
+  // Drops any file and starts an empty store that lives in memory only.
+  void open_in_memory();
+  // Commits an open batch and closes the file; the values stay readable in memory.
+  void close();
+
+  bool persistent() const { return db_ != nullptr; }
+  const std::filesystem::path& path() const { return path_; }
+
+  std::int32_t get_int(std::string_view key, std::int32_t def = 0) const;
+  std::int64_t get_int64(std::string_view key, std::int64_t def = 0) const;
+  float get_float(std::string_view key, float def = 0.0f) const;
+  std::string get_string(std::string_view key, std::string_view def = {}) const;
+
+  // Integers of both widths share one stored type; get_int of a value outside int32 gives the default.
+  void set_int(std::string_view key, std::int32_t value) { set_int64(key, value); }
+  void set_int64(std::string_view key, std::int64_t value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+
+  bool has_key(std::string_view key) const;
+  void delete_key(std::string_view key);
+  void delete_all();
+  std::size_t size() const { return values_.size(); }
+
+  // Groups the sets made while the guard lives into one atomic transaction, committed when the
+  // guard ends. Guards nest; the outermost one commits. A guard must not outlive its store.
+  [[nodiscard]] batch_guard batch();
+  // The same around a function.
+  void batch(const std::function<void()>& fill);
+
+  class batch_guard {
+   public:
+    batch_guard(batch_guard&& other) noexcept : store_(other.store_), serial_(other.serial_) { other.store_ = nullptr; }
+    batch_guard& operator=(batch_guard&&) = delete;
+    batch_guard(const batch_guard&) = delete;
+    ~batch_guard() { commit(); }
+    // Ends the batch now (the destructor then does nothing).
+    void commit();
+
+   private:
+    friend class kv_store;
+    batch_guard(kv_store* store, std::uint64_t serial) : store_(store), serial_(serial) {}
+    kv_store* store_;
+    std::uint64_t serial_;
+  };
+
+ private:
+  using value = std::variant<std::int64_t, float, std::string>;
+  struct key_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  using map = std::unordered_map<std::string, value, key_hash, std::equal_to<>>;
+
+  enum class open_result { ok, corrupt, unwritable };
+
+  open_result open_file(const std::filesystem::path& path, std::string& reason);
+  bool create_schema();
+  bool load_rows(std::string& reason);
+  bool prepare_statements();
+  void close_db();
+  void fall_back_to_memory(const std::string& reason);
+  void move_aside(const std::filesystem::path& path);
+
+  const value* find(std::string_view key) const;
+  void store_value(std::string_view key, value v);
+  bool write_value(std::string_view key, const value& v);
+  bool run(sqlite3_stmt* stmt, std::string_view what);
+  bool exec(const char* sql);
+  void write_failed(std::string_view what);
+  void begin_batch();
+  void end_batch(std::uint64_t serial);
+
+  map values_;
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* put_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* erase_all_ = nullptr;
+  int batch_depth_ = 0;
+  std::uint64_t batch_serial_ = 0;
+  bool batch_failed_ = false;
+  bool write_error_logged_ = false;
+};
+
+}  // namespace eng

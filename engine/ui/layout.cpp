@@ -1,0 +1,144 @@
+#include "engine/ui/layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/scroll_area.hpp"
+
+namespace eng::ui {
+
+namespace {
+
+rect intersect(rect a, rect b) {
+  const float l = std::max(a.cx - a.w * 0.5f, b.cx - b.w * 0.5f);
+  const float r = std::min(a.cx + a.w * 0.5f, b.cx + b.w * 0.5f);
+  const float bot = std::max(a.cy - a.h * 0.5f, b.cy - b.h * 0.5f);
+  const float top = std::min(a.cy + a.h * 0.5f, b.cy + b.h * 0.5f);
+  if (r < l || top < bot) return {a.cx, a.cy, 0.0f, 0.0f};
+  return {(l + r) * 0.5f, (bot + top) * 0.5f, r - l, top - bot};
+}
+
+struct clip_state {
+  bool on = false;
+  rect area{};
+};
+
+// Canvases in pass order. Scratch storage kept between calls: this runs every frame.
+const std::vector<const ui_canvas*>& sorted_canvases(const scene& s) {
+  static std::vector<const ui_canvas*> list;
+  list.clear();
+  for (const auto& o : s.objects()) {
+    const ui_canvas* c = o->get_component<ui_canvas>();
+    if (c != nullptr && c->enabled() && o->active_in_hierarchy()) list.push_back(c);
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [](const ui_canvas* a, const ui_canvas* b) { return a->sort_order() < b->sort_order(); });
+  return list;
+}
+
+template <class F>
+void visit(scene_object& o, bool is_root, clip_state clip, F& f) {
+  if (!o.active_self()) return;
+  if (!is_root && o.get_component<ui_canvas>() != nullptr) return;  // drawn in its own pass
+  f(o, clip);
+  if (o.get_component<ui_scroll_area>() != nullptr) {
+    rect vp;
+    if (element_rect(o, vp)) {
+      clip.area = clip.on ? intersect(clip.area, vp) : vp;
+    } else {
+      clip.area = {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    clip.on = true;
+  }
+  for (scene_object* ch : o.children()) visit(*ch, false, clip, f);
+}
+
+template <class F>
+void walk(const scene& s, F&& f) {
+  for (const ui_canvas* c : sorted_canvases(s)) visit(c->object(), true, clip_state{}, f);
+}
+
+bool is_raycast_target(const scene_object& o) {
+  for (const auto& comp : o.components()) {
+    if (!comp->enabled()) continue;
+    if (auto* g = dynamic_cast<const ui_graphic*>(comp.get())) {
+      if (g->raycast_target()) return true;
+    } else if (dynamic_cast<const ui_button*>(comp.get()) != nullptr ||
+               dynamic_cast<const ui_scroll_area*>(comp.get()) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ui_canvas* canvas_of(const scene_object& o) {
+  for (const scene_object* a = &o; a != nullptr; a = a->parent()) {
+    if (auto* c = a->get_component<ui_canvas>()) return c;
+  }
+  return nullptr;
+}
+
+rect canvas_rect(const scene_object& o, vec2 size) {
+  const ui_canvas* c = canvas_of(o);
+  const scene_object* top = c ? &c->object() : nullptr;
+  float sx = 1.0f;
+  float sy = 1.0f;
+  for (const scene_object* a = &o; a != nullptr && a != top; a = a->parent()) {
+    sx *= std::fabs(a->local_scale().x);
+    sy *= std::fabs(a->local_scale().y);
+  }
+  vec2 centre = o.world_position().xy();
+  if (top != nullptr && top != &o) centre = top->inverse_transform_point(o.world_position()).xy();
+  if (top == &o) centre = {0.0f, 0.0f};
+  return {centre.x, centre.y, size.x * sx, size.y * sy};
+}
+
+bool element_rect(const scene_object& o, rect& out) {
+  vec2 size{};
+  if (const auto* r = o.get_component<ui_rect>()) {
+    size = r->size();
+  } else if (const auto* sa = o.get_component<ui_scroll_area>()) {
+    size = sa->viewport_size();
+  } else {
+    return false;
+  }
+  out = canvas_rect(o, size);
+  return out.w > 0.0f && out.h > 0.0f;
+}
+
+void build_draw_list(const scene& s, std::vector<draw_item>& out) {
+  out.clear();
+  walk(s, [&](const scene_object& o, const clip_state& clip) {
+    for (const auto& comp : o.components()) {
+      const auto* g = dynamic_cast<const ui_graphic*>(comp.get());
+      if (g == nullptr || !g->enabled()) continue;
+      draw_item it;
+      it.graphic = g;
+      it.object = &o;
+      it.canvas = canvas_of(o);
+      const ui_rect* r = o.get_component<ui_rect>();
+      it.area = canvas_rect(o, r ? r->size() : vec2{});
+      it.clipped = clip.on;
+      it.clip = clip.area;
+      out.push_back(it);
+    }
+  });
+}
+
+scene_object* hit_test(const scene& s, vec2 p) {
+  scene_object* top = nullptr;
+  walk(s, [&](scene_object& o, const clip_state& clip) {
+    if (clip.on && !(clip.area.w > 0.0f && clip.area.h > 0.0f && clip.area.contains(p))) return;
+    rect r;
+    if (!element_rect(o, r) || !r.contains(p)) return;
+    if (is_raycast_target(o)) top = &o;  // later in the walk = drawn on top
+  });
+  return top;
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,16 @@
+#include "game/scenes/scenes.hpp"
+
+#include <string>
+
+#include "engine/scene/scene.hpp"
+#include "game/scenes/play_scene.hpp"
+#include "game/scenes/title_scene.hpp"
+
+namespace qm {
+
+void register_scenes(eng::scene_manager& scenes) {
+  scenes.register_scene(std::string(kTitleScene), build_title_scene);
+  scenes.register_scene(std::string(kPlayScene), build_play_scene);
+}
+
+}  // namespace qm

@@ -1,0 +1,65 @@
+// The first scene, "kelvo_load": the title over a backdrop, and a full-screen tap target.
+#include "game/scenes/title_scene.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/core/title_script.hpp"
+
+namespace qm {
+
+void build_title_scene(eng::scene& s) {
+  auto& cam = s.create_object("Main Camera");
+  cam.set_local_position(0, 0, -10);
+  cam.add_component<eng::camera>(900.0f);
+
+  auto& canvas = s.create_object("canvas");
+  canvas.add_component<eng::ui_canvas>();
+
+  auto& bg = s.create_object("title_bg", &canvas);
+  bg.add_component<eng::ui_rect>(1080.0f, 1920.0f);
+  bg.add_component<eng::ui_image>("title_bg").set_raycast_target(false);
+
+  auto& title = s.create_object("title_text", &canvas);
+  title.set_local_position(0, 380, 0);
+  title.add_component<eng::ui_rect>(1000.0f, 240.0f);
+  auto& title_text = title.add_component<eng::ui_text>();
+  title_text.set_font_size(150);
+  title_text.set_best_fit(true);
+  title_text.set_best_fit_min_size(60);
+  title_text.set_best_fit_max_size(150);
+  title_text.set_alignment(eng::text_anchor::middle_center);
+  title_text.set_color(eng::color::rgb(0xFFE9A8));
+  title_text.set_effect(eng::text_effect::outline, eng::color::rgb(0x3A2410), {4.0f, -4.0f});
+
+  auto& notice = s.create_object("trans_text", &canvas);
+  notice.set_local_position(0, -60, 0);
+  notice.add_component<eng::ui_rect>(980.0f, 220.0f);
+  auto& trans_text = notice.add_component<eng::ui_text>();
+  trans_text.set_font_size(44);
+  trans_text.set_best_fit(true);
+  trans_text.set_best_fit_min_size(24);
+  trans_text.set_best_fit_max_size(44);
+  trans_text.set_alignment(eng::text_anchor::middle_center);
+  trans_text.set_color(eng::color::white());
+  trans_text.set_effect(eng::text_effect::shadow, eng::color::rgb(0x000000, 0.6f), {2.0f, -2.0f});
+
+  auto& tap = s.create_object("tap_text", &canvas);
+  tap.set_local_position(0, -640, 0);
+  tap.add_component<eng::ui_rect>(800.0f, 80.0f);
+  auto& tap_text = tap.add_component<eng::ui_text>("▶");
+  tap_text.set_font_size(64);
+  tap_text.set_alignment(eng::text_anchor::middle_center);
+  tap_text.set_color(eng::color::rgb(0xFFFFFF, 0.8f));
+
+  auto& holder = s.create_object("title");
+  auto& script = holder.add_component<title_script>();
+  script.title_text = &title_text;
+  script.trans_text = &trans_text;
+
+  // A tap anywhere starts the game.
+  auto& btn = s.create_object("title_btn", &canvas);
+  btn.add_component<eng::ui_rect>(1080.0f, 1920.0f);
+  btn.add_component<eng::ui_button>().set_on_click([&script] { script.loadgame(); });
+}
+
+}  // namespace qm

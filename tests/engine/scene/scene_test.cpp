@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+#include "engine/time/time.hpp"
+
+namespace {
+
+struct journal {
+  std::vector<std::string> lines;
+};
+
+class probe : public eng::component {
+ public:
+  probe(journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
+  void awake() override { j_.lines.push_back(tag_ + ".awake"); }
+  void start() override { j_.lines.push_back(tag_ + ".start"); }
+  void update() override { ++updates; }
+  void on_application_pause(bool p) override { j_.lines.push_back(tag_ + (p ? ".pause" : ".resume")); }
+  void on_application_focus(bool f) override { j_.lines.push_back(tag_ + (f ? ".focus" : ".blur")); }
+  void on_application_quit() override { j_.lines.push_back(tag_ + ".quit"); }
+  void on_destroy() override { j_.lines.push_back(tag_ + ".destroy"); }
+  int updates = 0;
+
+ private:
+  journal& j_;
+  std::string tag_;
+};
+
+class scene_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::time::reset();
+    eng::sequence_scheduler::current().destroy_all();
+  }
+  void TearDown() override {
+    scenes.unload();
+    eng::time::reset();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) loop.frame(1.0 / 60.0);
+  }
+  eng::scene_manager scenes;
+  eng::runtime loop{scenes};
+  journal j;
+};
+
+TEST_F(scene_fixture, StartOrderIsTheBuildersChoiceAwakeIsAdditionOrder) {
+  scenes.register_scene("s", [this](eng::scene& s) {
+    auto& a = s.create_object("a").add_component<probe>(j, "a");
+    auto& b = s.create_object("b").add_component<probe>(j, "b");
+    auto& c = s.create_object("c").add_component<probe>(j, "c");
+    s.set_start_order({&c, &a});
+    (void)b;
+  });
+  ASSERT_TRUE(scenes.load("s"));
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "b.awake", "c.awake"}));
+  j.lines.clear();
+  frames(1);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"c.start", "a.start", "b.start"}));
+}
+
+TEST_F(scene_fixture, InactiveObjectsSkipUpdatesButKeepTheirSequences) {
+  probe* p = nullptr;
+  int ticks = 0;
+  scenes.register_scene("s", [&](eng::scene& s) {
+    auto& parent = s.create_object("parent");
+    p = &s.create_object("child", &parent).add_component<probe>(j, "p");
+  });
+  scenes.load("s");
+  frames(1);
+  p->start_coroutine([](int* t) -> eng::sequence {
+    for (;;) {
+      ++*t;
+      co_await eng::next_frame();
+    }
+  }(&ticks));
+  scenes.current()->find("parent")->set_active(false);
+  EXPECT_FALSE(p->object().active_in_hierarchy());
+  const int before = p->updates;
+  frames(5);
+  EXPECT_EQ(p->updates, before);
+  EXPECT_EQ(ticks, 6);  // once at start, then once per frame
+}
+
+TEST_F(scene_fixture, LoadDestroysTheOldScenesObjectsAndSequences) {
+  bool resumed = false;
+  scenes.register_scene("one", [&](eng::scene& s) {
+    auto& c = s.create_object("x").add_component<probe>(j, "one");
+    c.start_coroutine([](bool* r) -> eng::sequence {
+      co_await eng::wait(0.5f);
+      *r = true;
+    }(&resumed));
+  });
+  scenes.register_scene("two", [&](eng::scene& s) { s.create_object("y").add_component<probe>(j, "two"); });
+  scenes.load("one");
+  EXPECT_EQ(eng::sequence_scheduler::current().count(), 1u);
+  scenes.load("two");
+  EXPECT_EQ(eng::sequence_scheduler::current().count(), 0u);
+  frames(60);
+  EXPECT_FALSE(resumed);
+  EXPECT_NE(std::find(j.lines.begin(), j.lines.end(), "one.destroy"), j.lines.end());
+  EXPECT_EQ(scenes.current()->find("x"), nullptr);
+  EXPECT_NE(scenes.current()->find("y"), nullptr);
+}
+
+TEST_F(scene_fixture, ALoadFromInsideAFrameHappensAtItsEnd) {
+  class loader : public eng::component {
+   public:
+    void update() override {
+      eng::scene_manager* m = mgr;
+      m->load("two");
+      after_call = true;  // still alive: the old scene is not destroyed under our feet
+    }
+    eng::scene_manager* mgr = nullptr;
+    bool after_call = false;
+  };
+  loader* l = nullptr;
+  scenes.register_scene("one", [&](eng::scene& s) {
+    l = &s.create_object("l").add_component<loader>();
+    l->mgr = &scenes;
+  });
+  scenes.register_scene("two", [](eng::scene& s) { s.create_object("second"); });
+  scenes.load("one");
+  frames(1);
+  EXPECT_EQ(scenes.current()->name(), "two");
+  EXPECT_NE(scenes.current()->find("second"), nullptr);
+}
+
+TEST_F(scene_fixture, BackgroundLoadReplacesTheSceneNextFrame) {
+  scenes.register_scene("one", [](eng::scene& s) { s.create_object("a"); });
+  scenes.register_scene("two", [](eng::scene& s) { s.create_object("b"); });
+  scenes.load("one");
+  scenes.load_next_frame("two");
+  EXPECT_EQ(scenes.current()->name(), "one");
+  frames(1);
+  EXPECT_EQ(scenes.current()->name(), "two");
+  EXPECT_FALSE(scenes.load("nowhere"));
+  EXPECT_TRUE(eng::log::contains("no scene named 'nowhere'"));
+}
+
+TEST_F(scene_fixture, NotificationsReachEveryComponentActiveOrNot) {
+  scenes.register_scene("s", [&](eng::scene& s) {
+    s.create_object("a").add_component<probe>(j, "a");
+    auto& off = s.create_object("b");
+    off.add_component<probe>(j, "b");
+    off.set_active(false);
+  });
+  scenes.load("s");
+  j.lines.clear();
+  loop.notify_pause(true);
+  loop.notify_focus(false);
+  loop.notify_quit();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.pause", "b.pause", "a.blur", "b.blur", "a.quit", "b.quit"}));
+}
+
+TEST(scene_object_transform, WorldPositionThroughScaledParents) {
+  eng::scene s("t");
+  auto& parent = s.create_object("p");
+  parent.set_local_position(100, 50, 2);
+  parent.set_local_scale(-2, 3);  // facing left
+  auto& child = s.create_object("c", &parent);
+  child.set_local_position(10, 10, 1);
+  EXPECT_EQ(child.world_position(), (eng::vec3{80, 80, 3}));
+  EXPECT_EQ(child.world_scale(), (eng::vec2{-2, 3}));
+  child.set_world_position({0, 0, 0});
+  EXPECT_EQ(child.local_position(), (eng::vec3{50, -50.0f / 3.0f, -2}));
+  EXPECT_EQ(s.find("c"), &child);
+  EXPECT_EQ(parent.find_child("c"), &child);
+  // Re-parenting keeps the world position when asked.
+  auto& other = s.create_object("o");
+  other.set_local_position(5, 5, 0);
+  child.set_parent(&other, true);
+  EXPECT_NEAR(child.world_position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(child.world_position().y, 0.0f, 1e-4f);
+  // A cycle is refused.
+  other.set_parent(&child);
+  EXPECT_EQ(other.parent(), nullptr);
+}
+
+TEST(input_state_keys, EdgesLastOneFrame) {
+  auto& in = eng::input_state::current();
+  in.reset();
+  in.key_down(eng::key::escape);
+  in.key_down(eng::key::escape);  // key repeat
+  EXPECT_TRUE(in.pressed(eng::key::escape));
+  EXPECT_TRUE(in.held(eng::key::escape));
+  in.end_frame();
+  EXPECT_FALSE(in.pressed(eng::key::escape));
+  EXPECT_TRUE(in.held(eng::key::escape));
+  in.key_up(eng::key::escape);
+  EXPECT_TRUE(in.released(eng::key::escape));
+  EXPECT_FALSE(in.held(eng::key::escape));
+  in.reset();
+}
+
+}  // namespace

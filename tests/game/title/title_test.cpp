@@ -1,0 +1,121 @@
+// The title scene and the small button components.
+#include <gtest/gtest.h>
+
+#include "engine/core/app_options.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/core/small_components.hpp"
+#include "game/core/title_script.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/title_scene.hpp"
+#include "game/texts/language_codes.hpp"
+#include "tests/harness/harness.hpp"
+
+namespace {
+
+using eng::testing::harness;
+
+class title_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::app_options::reset();
+    h.register_scene(std::string(qm::kTitleScene), qm::build_title_scene);
+    h.register_scene(std::string(qm::kPlayScene), [](eng::scene& s) { s.create_object("play_marker"); });
+  }
+  void TearDown() override { eng::app_options::reset(); }
+  qm::title_script* title() { return h.find<qm::title_script>("title"); }
+  eng::ui_text* text(const char* name) { return h.find<eng::ui_text>(name); }
+  harness h;
+};
+
+TEST_F(title_fixture, FirstRunLogsAnEmptyStoredCodeAndStillLoadsTheGame) {
+  h.clear_log();
+  ASSERT_TRUE(h.load(qm::kTitleScene));
+  h.frame();
+  EXPECT_TRUE(h.log_contains("systemLanguage = "));
+  EXPECT_TRUE(h.log_contains("language_string = "));
+  EXPECT_EQ(title()->language_string, "");
+  EXPECT_EQ(text("title_text")->text(), "QUILLMOOR");
+  EXPECT_EQ(h.dev().screen_sleep_timeout(), eng::device::never_sleep);
+  h.advance(qm::title_script::auto_load_seconds + 0.1);
+  EXPECT_EQ(h.current()->name(), qm::kPlayScene);
+}
+
+TEST_F(title_fixture, StoredLanguageChoosesTheNotice) {
+  h.store().set_string("LANGUAGE_STRING", "GERMANY");
+  h.load(qm::kTitleScene);
+  h.frame();
+  EXPECT_EQ(title()->language_string, "GERMANY");
+  EXPECT_EQ(text("trans_text")->text(),
+            "Entschuldigung !! Übersetzung ist nicht perfekt.\nSie können die Sprache in [Option] ändern.");
+}
+
+TEST_F(title_fixture, UnchoosableStoredCodeFallsBackToTheDeviceLanguage) {
+  h.store().set_string("LANGUAGE_STRING", "france");  // not a code: compared exactly
+  h.load(qm::kTitleScene);
+  h.frame();
+  EXPECT_EQ(title()->shown_language(), qm::language_code_for_device(h.dev().system_language()));
+}
+
+TEST_F(title_fixture, EveryCodeHasTheSameTitleAndItsOwnNotice) {
+  h.load(qm::kTitleScene);
+  h.frame();
+  for (std::string_view code : qm::kLanguageCodes) {
+    ASSERT_TRUE(title()->text_set(code)) << code;
+    EXPECT_EQ(text("title_text")->text(), "QUILLMOOR");
+    EXPECT_FALSE(text("trans_text")->text().empty()) << code;
+  }
+  EXPECT_EQ(qm::title_script::notice_for("KOREA"), "로딩 중입니다. 잠시만 기다려주세요! ");
+  EXPECT_FALSE(title()->text_set("MARS"));
+}
+
+TEST_F(title_fixture, ATapLoadsTheGameOnce) {
+  h.load(qm::kTitleScene);
+  h.frame();
+  const auto loads = h.scenes().load_count();
+  EXPECT_TRUE(h.click("title_btn"));
+  EXPECT_EQ(h.current()->name(), qm::kPlayScene);
+  EXPECT_EQ(h.scenes().load_count(), loads + 1);
+}
+
+TEST(device_language_choice, MapsToTheGamesCodes) {
+  struct row {
+    const char* iso;
+    const char* code;
+  };
+  const row rows[] = {{"ko", "KOREA"}, {"es", "SPAIN"}, {"zh_TW", "TAIWAN"}, {"zh_CN", "CHINA"},
+                      {"ru", "RUSIA"}, {"sv", "ENGLISH"}, {"ar", "ENGLISH"}, {"", "ENGLISH"}};
+  for (const row& r : rows) EXPECT_EQ(qm::language_code_for_device(r.iso), r.code) << r.iso;
+  EXPECT_FALSE(qm::is_selectable_language("EGYPT"));
+  EXPECT_TRUE(qm::is_language_code("EGYPT"));
+}
+
+TEST(btn_script_feedback, PressShrinksAndReleaseRestoresTheStartScale) {
+  harness h;
+  qm::btn_script* plain = nullptr;
+  qm::btn_script* check = nullptr;
+  h.register_scene("b", [&](eng::scene& s) {
+    auto& a = s.create_object("a");
+    a.set_local_scale(2, 2);
+    plain = &a.add_component<qm::btn_script>();
+    auto& b = s.create_object("b");
+    b.set_local_scale(2, 2);
+    check = &b.add_component<qm::btn_script>();
+    check->chk_box_scale = true;
+  });
+  h.load("b");
+  h.frame();
+  plain->mouse_up();  // a release without a press keeps the start scale
+  EXPECT_EQ(plain->object().local_scale(), (eng::vec2{2, 2}));
+  for (int i = 0; i < 3; ++i) {
+    plain->mouse_down();
+    check->mouse_down();
+    EXPECT_FLOAT_EQ(plain->object().local_scale().x, 1.8f);
+    EXPECT_FLOAT_EQ(check->object().local_scale().y, 1.9f);
+    plain->mouse_up();
+    check->mouse_up();
+    EXPECT_EQ(plain->object().local_scale(), (eng::vec2{2, 2}));
+    EXPECT_EQ(check->object().local_scale(), (eng::vec2{2, 2}));
+  }
+}
+
+}  // namespace
