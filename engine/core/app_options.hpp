@@ -1,6 +1,5 @@
-// What the app was started with: command-line switches that the game may read (the language to start
-// in, the save file, the ads mode, the debug panel). Filled once by the app's main(); tests set fields
-// directly and call reset().
+// How the process was started, as the app parsed its command line; the game reads it (the language to start
+// in, the debug panel). Tests and the headless harness leave it at its defaults (or reset() it).
 #pragma once
 #include <string>
 #include <vector>
@@ -8,17 +7,19 @@
 namespace eng {
 
 struct app_options {
-  std::string language_override;  // a language code to start in ("" = stored or device language)
-  std::string store_path;         // the save file ("" = the default location)
-  std::string ads_mode = "sim";   // "sim": the simulated ad panel; "none": ads never fill
+  std::string language_override;  // a language code to start in; "" = the game's own choice
+  std::string store_path;         // the save file; "" = the default path
+  std::string ads_mode = "sim";   // "sim": the simulated ad panel; "none": every ad load fails with no fill
   bool debug_panel = false;
-  bool headless = false;
-  std::vector<std::string> args;  // argv as given
+  bool headless = false;          // no window (--headless, --screenshot)
+  std::vector<std::string> args;  // the command line as given, program name first
 
+  // The process's options (main thread).
   static app_options& current() {
     static app_options o;
     return o;
   }
+  // Back to the defaults (between tests).
   static void reset() { current() = app_options{}; }
 };
 

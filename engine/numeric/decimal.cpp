@@ -52,7 +52,7 @@ int bit_length(const u256& v) {
 
 // v / 10^s with any v below 2^256 and scale s >= 0: rounds (ties to even) to at most 96 bits
 // and scale 28, saturating when even scale 0 cannot hold it.
-decimal finish_wide(u256 v, int s, bool neg) {
+[[gnu::noinline]] decimal finish_wide(u256 v, int s, bool neg) {
   if (v.below_2_96() && s <= kMaxScale) return make(v.low128(), s, neg);
   digit_dropper drop;
   if (s > kMaxScale) {
@@ -81,6 +81,23 @@ decimal finish_wide(u256 v, int s, bool neg) {
     }
   }
   return make(v.low128(), s, neg);
+}
+
+// low x 10^k +- high at scale s, when low x 10^k passes 128 bits.
+[[gnu::noinline]] decimal add_wide(u128 low, bool low_neg, u128 high, bool high_neg, int k, int s) {
+  u256 lw = u256::from(low);
+  lw.mul_pow10(k);
+  u256 hw = u256::from(high);
+  if (low_neg == high_neg) {
+    lw.add(hw);
+    return finish_wide(lw, s, high_neg);
+  }
+  if (hw < lw) {
+    lw.sub(hw);
+    return finish_wide(lw, s, low_neg);
+  }
+  hw.sub(lw);
+  return finish_wide(hw, s, high_neg);
 }
 
 // Largest magnitude that can take c more digits and stay below 2^96.
@@ -209,21 +226,7 @@ decimal decimal::add(const decimal& a, const decimal& b, bool subtract) noexcept
     if (k <= 9 || (k <= 19 && (low >> 64) == 0)) {
       low *= pow10.v[k];  // stays below 2^128
     } else {
-      u256 lw = u256::from(low);
-      lw.mul_pow10(k);
-      u256 hw = u256::from(d > 0 ? am : bm);
-      bool low_neg = d > 0 ? bn : an;
-      bool high_neg = d > 0 ? an : bn;
-      if (low_neg == high_neg) {
-        lw.add(hw);
-        return finish_wide(lw, s, high_neg);
-      }
-      if (hw < lw) {
-        lw.sub(hw);
-        return finish_wide(lw, s, low_neg);
-      }
-      hw.sub(lw);
-      return finish_wide(hw, s, high_neg);
+      return d > 0 ? add_wide(bm, bn, am, an, k, s) : add_wide(am, an, bm, bn, k, s);
     }
   }
   // Aligned magnitudes stay below 2^127.3 and 2^96, so the sum cannot wrap.

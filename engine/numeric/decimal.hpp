@@ -61,7 +61,8 @@ class decimal {
   explicit decimal(double d) noexcept;  // 15 significant digits
 
   // magnitude / 10^scale with the sign; a magnitude over 96 bits or a scale over 28 is
-  // rounded (ties to even) or saturated like an arithmetic result; a negative scale counts as 0.
+  // rounded (ties to even) or saturated like an arithmetic result; a negative scale
+  // multiplies by 10^-scale (from_parts(123, -2, false) is 12300).
   static decimal from_parts(u128 magnitude, int scale, bool negative) noexcept;
   static constexpr decimal max_value() noexcept { return raw(~std::uint64_t(0), ~std::uint32_t(0), 0, false); }
   static constexpr decimal min_value() noexcept { return raw(~std::uint64_t(0), ~std::uint32_t(0), 0, true); }
@@ -92,19 +93,38 @@ class decimal {
   }
   constexpr decimal operator+() const noexcept { return *this; }
 
-  friend decimal operator+(const decimal& a, const decimal& b) noexcept { return add(a, b, false); }
-  friend decimal operator-(const decimal& a, const decimal& b) noexcept { return add(a, b, true); }
-  friend decimal operator*(const decimal& a, const decimal& b) noexcept { return mul(a, b); }
+  // The common cases (same scale; small magnitudes) are inline, the rest out of line.
+  friend decimal operator+(const decimal& a, const decimal& b) noexcept { return add_fast(a, b, b.neg_, false); }
+  friend decimal operator-(const decimal& a, const decimal& b) noexcept {
+    return add_fast(a, b, !b.neg_ && !b.is_zero(), true);
+  }
+  friend decimal operator*(const decimal& a, const decimal& b) noexcept {
+    if ((a.hi_ | b.hi_) == 0 && a.scale_ + b.scale_ <= max_scale) {
+      u128 p = u128(a.lo_) * b.lo_;
+      if ((p >> 96) == 0) return raw128(p, a.scale_ + b.scale_, a.neg_ != b.neg_);
+    }
+    return mul(a, b);
+  }
   friend decimal operator/(const decimal& a, const decimal& b) noexcept { return div(a, b); }
-  decimal& operator+=(const decimal& o) noexcept { return *this = add(*this, o, false); }
-  decimal& operator-=(const decimal& o) noexcept { return *this = add(*this, o, true); }
-  decimal& operator*=(const decimal& o) noexcept { return *this = mul(*this, o); }
+  decimal& operator+=(const decimal& o) noexcept { return *this = *this + o; }
+  decimal& operator-=(const decimal& o) noexcept { return *this = *this - o; }
+  decimal& operator*=(const decimal& o) noexcept { return *this = *this * o; }
   decimal& operator/=(const decimal& o) noexcept { return *this = div(*this, o); }
 
-  friend bool operator==(const decimal& a, const decimal& b) noexcept { return compare(a, b) == 0; }
+  friend bool operator==(const decimal& a, const decimal& b) noexcept {
+    if (a.scale_ == b.scale_) return a.lo_ == b.lo_ && a.hi_ == b.hi_ && (a.neg_ == b.neg_);
+    return compare(a, b) == 0;
+  }
   // weak: equal values may differ in scale.
   friend std::weak_ordering operator<=>(const decimal& a, const decimal& b) noexcept {
-    int c = compare(a, b);
+    int c;
+    if (a.scale_ == b.scale_ && a.neg_ == b.neg_) {
+      u128 am = a.magnitude(), bm = b.magnitude();
+      c = am < bm ? -1 : am > bm ? 1 : 0;
+      if (a.neg_) c = -c;
+    } else {
+      c = compare(a, b);
+    }
     return c < 0 ? std::weak_ordering::less : c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
   }
 
@@ -124,6 +144,22 @@ class decimal {
     d.scale_ = std::uint8_t(scale);
     d.neg_ = neg && (lo | hi) != 0;
     return d;
+  }
+  static constexpr decimal raw128(u128 mag, int scale, bool neg) noexcept {
+    return raw(std::uint64_t(mag), std::uint32_t(mag >> 64), scale, neg);
+  }
+  // b_neg is b's sign after a subtraction's flip.
+  static decimal add_fast(const decimal& a, const decimal& b, bool b_neg, bool subtract) noexcept {
+    if (a.scale_ == b.scale_) {
+      u128 am = a.magnitude(), bm = b.magnitude();
+      if (a.neg_ == b_neg) {
+        u128 sum = am + bm;
+        if ((sum >> 96) == 0) return raw128(sum, a.scale_, a.neg_);
+      } else {
+        return am >= bm ? raw128(am - bm, a.scale_, a.neg_) : raw128(bm - am, a.scale_, b_neg);
+      }
+    }
+    return add(a, b, subtract);
   }
   static decimal add(const decimal& a, const decimal& b, bool subtract) noexcept;
   static decimal mul(const decimal& a, const decimal& b) noexcept;

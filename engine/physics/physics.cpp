@@ -713,7 +713,7 @@ void physics_world::sync_before(body_record& r, float dt) {
         b->SetLinearVelocity((1.0f / dt) * delta);
         r.kinematic_move = true;
       } else {
-        if (type != b2_dynamicBody) b->SetTransform(target, rot * kDegToRad);
+        b->SetTransform(target, rot * kDegToRad);
         r.refresh_proxies = false;
       }
       r.last_pos = pos;

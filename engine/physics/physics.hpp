@@ -28,7 +28,8 @@
 // disabling either ends the contact, enabling again allows a new begin. Triggers see every other body:
 // unlike plain Box2D, a trigger also reports static and kinematic bodies (code-moved objects without a
 // dynamic body still report). Two solid colliders report only when one of them is dynamic, since only
-// then do they collide.
+// then do they collide. Box2D notices a pair with a dynamic body one step after the shapes first overlap;
+// the world notices the other trigger overlaps in the step they begin.
 #pragma once
 
 #include <cstdint>

@@ -157,6 +157,7 @@ int ui_text::resolved_font_size() const {
 
 }  // namespace eng
 
+
 namespace eng {
 
 namespace {
