@@ -1,0 +1,72 @@
+// The rigs: each figure's animations with their lengths, its skins and its slots, built from the rig table.
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/skeleton/rig.hpp"
+#include "game/content/content.hpp"
+#include "game/content/content_data.hpp"
+
+namespace qm::content {
+
+namespace {
+
+// "name" or "name:seconds".
+eng::rig_animation parse_animation(std::string_view word) {
+  eng::rig_animation a;
+  const auto colon = word.find(':');
+  a.name = std::string(word.substr(0, colon));
+  a.duration = data::default_duration(a.name);
+  if (colon != std::string_view::npos) {
+    const std::string_view num = word.substr(colon + 1);
+    float v = 0.0f;
+    const auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (ec == std::errc() && ptr == num.data() + num.size() && v > 0.0f) a.duration = v;
+  }
+  return a;
+}
+
+void add_animation(eng::rig_def& def, std::string_view word) {
+  eng::rig_animation a = parse_animation(word);
+  for (auto& existing : def.animations)
+    if (existing.name == a.name) {
+      existing.duration = a.duration;
+      return;
+    }
+  def.animations.push_back(std::move(a));
+}
+
+eng::rig_def build(const data::rig_row& row) {
+  eng::rig_def def;
+  def.name = std::string(row.name);
+  for (auto w : data::words(data::common_animations)) add_animation(def, w);
+  for (auto w : data::words(row.animations)) add_animation(def, w);
+  for (auto w : data::words(row.skins)) def.skins.emplace_back(w);
+  if (def.skins.empty()) def.skins.emplace_back("default");
+  for (auto w : data::words(row.slots)) {
+    const auto eq = w.find('=');
+    eng::rig_slot slot;
+    slot.name = std::string(w.substr(0, eq));
+    if (eq != std::string_view::npos) slot.default_attachment = std::string(w.substr(eq + 1));
+    def.slots.push_back(std::move(slot));
+  }
+  return def;
+}
+
+}  // namespace
+
+void register_rigs(eng::rig_library& library) {
+  for (const auto& row : data::rig_rows()) library.add(build(row));
+}
+
+const std::vector<std::string>& rig_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const auto& row : data::rig_rows()) out.emplace_back(row.name);
+    std::sort(out.begin(), out.end());
+    return out;
+  }();
+  return names;
+}
+
+}  // namespace qm::content

@@ -1,0 +1,347 @@
+// The game's global state and its life: every class-level field the other components share, the load
+// when the game scene starts, the offline clock, the full save, the erase of the store, the countdowns
+// that run on real time, the number display and the state refresh.
+//
+// One instance lives in the scene "play"; the class-level fields live for the whole process and keep
+// their values across scene loads (reset_statics() restores the process-start values).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/numeric/decimal.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+
+namespace eng {
+class ui_image;
+class ui_text;
+}  // namespace eng
+
+namespace qm {
+
+class sword_script;
+class shop_script;
+class text_script;
+class gold_get_script;
+class blacksmith_script;
+class reward_ad_script;
+
+// Highest stage and hero level the game accepts from the store.
+inline constexpr int kMaxStage = 99999;
+inline constexpr int kMaxPlayerLevel = 99999;
+// Hero level while the prologue has not been finished.
+inline constexpr int kPrologueLevel = 4159;
+// The prologue is finished when intro_chk reaches this.
+inline constexpr int kIntroDone = 100;
+inline constexpr int kSwordCount = 72;
+inline constexpr int kArmorCount = 21;
+// Artifact numbers run 1..33; 25 and 26 do not exist.
+inline constexpr int kArtifactSlots = 34;
+inline constexpr bool artifact_exists(int n) { return n >= 1 && n <= 33 && n != 25 && n != 26; }
+// Seconds between two saves while the game is played.
+inline constexpr float kAutoSaveSeconds = 60.0f;
+// Scaled seconds the erase waits before the title is shown again.
+inline constexpr float kEraseWaitSeconds = 3.0f;
+
+class game_manager : public eng::component {
+ public:
+  // ---------------------------------------------------------------- class-level state
+  // Story progress.
+  static inline int intro_chk = 0;
+  static inline int event_ok_count = 0;
+
+  // Currencies.
+  static inline eng::decimal gold_total{};
+  static inline eng::decimal iron_total{};
+  static inline int key_total = 0;
+  static inline int gem_total = 0;
+
+  // Hero.
+  static inline int player_level = 0;
+  static inline eng::decimal player_now_exp{};
+  static inline int revival_count = 0;
+  static inline eng::decimal player_max_hp{};
+  static inline eng::decimal damage_total{};
+
+  // Stat points.
+  static inline int stat_total = 0;
+  static inline int stat_hp = 0;
+  static inline int stat_atk = 0;
+  static inline int stat_cri = 0;
+  static inline int stat_lucky = 0;
+  static inline int auto_stat_int = 0;
+
+  // Base values and derived bonuses.
+  static inline float fever_time = 0.0f;
+  static inline int cri_damage = 0;
+  static inline int cri_rate = 0;
+  static inline float auto_play_sec = 0.0f;
+  static inline int revival_gem_bonus = 0;
+  static inline int sword_make_bonus = 0;
+  static inline int defense_bonus = 0;
+  static inline int upgrade_bonus = 0;
+  static inline int gold_bonus = 0;
+  static inline int iron_bonus = 0;
+  static inline int exp_bonus = 0;
+  static inline int cri_damage_bonus = 0;
+  static inline int cri_rate_bonus = 0;
+  static inline int pet_heal_bonus = 0;
+  static inline int pet_skill_bonus = 0;
+  static inline float damage_bonus = 0.0f;
+  static inline float hp_bonus = 0.0f;
+  static inline float fever_time_bonus = 0.0f;
+
+  // Stage.
+  static inline int stage_num = 0;
+  static inline int stage_sub_num = 0;
+  static inline int stage_monster_kill = 0;
+
+  // Weapons: sword_level[n] is weapon n's level (0 not found, -1 recipe found, 1+ owned),
+  // sword_limit[n] the hero level it needs.
+  static inline int sword_now_num = 0;
+  static inline int sword_level[kSwordCount] = {};
+  static inline int sword_limit[kSwordCount] = {};
+
+  // Artifacts: artifact_level[n] for n = 1..24 and 27..33; artifact_shop[n] for n = 1..8.
+  static inline int artifact_level[kArtifactSlots] = {};
+  static inline int artifact_shop[9] = {};
+  static inline int artifact_lilith = 0;
+  static inline int artifact_mammon = 0;
+
+  // Companions and pets.
+  static inline int friend_1_get_bool = 0;
+  static inline int friend_2_get_bool = 0;
+  static inline int friend_3_get_bool = 0;
+  static inline int friend_4_get_bool = 0;
+  static inline int friend_5_get_bool = 0;
+  static inline int friend_1_up_bool = 0;
+  static inline int friend_2_up_bool = 0;
+  static inline int pet_1_level = 0;
+  static inline int pet_2_level = 0;
+  static inline int pet_3_level = 0;
+  static inline int pet_4_level = 0;
+  static inline int pet_1_up = 0;
+  static inline int pet_2_up = 0;
+
+  // Armor and summons.
+  static inline std::string armor_save_string;
+  static inline int armor_now_num = 0;
+  static inline std::string summon_save_string;
+  static inline std::string summon_now_string;
+  static inline int summon_ent_lv = 0;
+  static inline int summon_wolf_lv = 0;
+  static inline int summon_white_wolf_lv = 0;
+  static inline int summon_lizard_lv = 0;
+  static inline int summon_turtle_lv = 0;
+  static inline int summon_crab_lv = 0;
+  static inline int summon_golem_lv = 0;
+  static inline int summon_ice_golem_lv = 0;
+  static inline int summon_fire_golem_lv = 0;
+  static inline int summon_sandman_lv = 0;
+  static inline int summon_iron_golem_lv = 0;
+  static inline int summon_skeleton_lv = 0;
+  static inline int summon_oger_lv = 0;
+  static inline int summon_oger_king_lv = 0;
+  static inline bool summon_active_bool = false;
+
+  // Relic effects.
+  static inline int auto_stat_get = 0;
+  static inline int auto_sword_get = 0;
+  static inline int dark_d_int = 0;
+  static inline int dark_e_int = 0;
+  static inline int dark_h_int = 0;
+  static inline int dark_f_1_int = 0;
+  static inline int dark_f_2_int = 0;
+  static inline int dark_g_1_int = 0;
+  static inline int dark_g_2_int = 0;
+  static inline int dark_o_int = 0;
+  static inline bool dark_defence_item_bool = false;
+  static inline bool dark_summon_atk_bool = false;
+  static inline bool dark_revival_bonus_bool = false;
+
+  // Countdowns and the offline clock.
+  static inline int comback_second = 0;
+  static inline int comback_second_x2 = 0;
+  static inline int comback_second_bonus = 0;
+  static inline int comback_second_bonus_2 = 0;
+  static inline int x2_int = 0;
+  static inline int x2_time_progress = 0;
+  static inline int bonus_time_progress = 0;
+  static inline int bonus_time_progress_2 = 0;
+  static inline int blacksmith_making_now = 0;
+  static inline int blacksmith_time_total = 0;
+  static inline int blacksmith_time_progress = 0;
+
+  // Battle flags.
+  static inline bool battle_start = false;
+  static inline bool command_start = false;
+  static inline bool auto_play = false;
+  static inline bool auto_play_boss_die = false;
+  static inline int command_now_num = 0;
+  static inline int combo_count = 0;
+  static inline float command_now_x_pos_1 = 0.0f;
+  static inline float command_now_x_pos_2 = 0.0f;
+  static inline int command_attack_step = 0;
+  static inline eng::decimal monster_power{};
+
+  // Number display output.
+  static inline std::string number_string;
+  static inline std::string number_string_2;
+
+  // The stored decimal texts as the last load read them.
+  static inline std::string gold_total_string;
+  static inline std::string iron_total_string;
+  static inline std::string player_now_exp_string;
+
+  // Restores every class-level field above to its process-start value.
+  static void reset_statics();
+
+  // ---------------------------------------------------------------- number display
+  // Short text of at most four digits and a unit letter (K M G T P E A B C), cut, never rounded.
+  static void number_string_convert(const eng::decimal& amount);
+  static void number_string_convert_2(const eng::decimal& amount);
+
+  // ---------------------------------------------------------------- component
+  void start() override;
+  void on_application_pause(bool paused) override;
+  void on_application_focus(bool focused) override;
+  void on_application_quit() override;
+
+  // Offline seconds from game_close_time into comback_second and its three twins.
+  void game_comeback_chk();
+  // The start fade-in of the black cover.
+  eng::sequence bg_all_black_hide();
+
+  // The full save: every persisted key in one atomic batch, once the prologue is finished.
+  void game_save();
+  // Called by the battle when a stage is cleared, so a crash loses at most the stage in progress.
+  void stage_clear_save();
+  // The quit button of the quit pop-up.
+  void game_quit();
+  // Erase the store and show the title again (the second form starts without the prologue).
+  void all_delete();
+  void all_delete_intro_skip();
+  eng::sequence all_delete_corou();
+  bool erase_started() const { return erase_started_; }
+
+  // The full refresh of derived values and screens, and the currency update.
+  void player_state_set();
+  void get_total_set();
+
+  // Relics and weapon level limits.
+  void dark_item_set();
+  void sword_limit_set();
+
+  // The boost and the two bonuses of the shop.
+  void x2_time_go();        // the boost's ad button
+  void x2_time_go_start();  // the boost's ad has granted its reward
+  void bonus_time_go();     // the free bonus button
+  void bonus_time_go_2();   // the ad bonus button
+  void bonus_time_go_2_start();
+  void bonus_pop_open(int num);  // 1 free bonus, 2 ad bonus: shows and grants it
+  void bonus_pop_close();
+
+  // Countdowns (each returns its sequence; the game state starts each in its own slot).
+  eng::sequence x2_time_go_corou();
+  eng::sequence x2_wait_time_go_corou();
+  eng::sequence bonus_time_go_corou();
+  eng::sequence bonus_time_go_corou_2();
+  void blacksmith_make_time_go();
+  eng::sequence blacksmith_make_start_corou();
+
+  // The debug panel's operations (defined with the panel, in builds that carry it).
+  void test_btn_on_off();
+  void event_reset();
+  void test_stage_plus();
+  void test_stage_minus();
+  void test_friend_show();
+  void test_gold_get();
+
+  // ---------------------------------------------------------------- instance state
+  std::string game_close_time;
+  int x2_time_total = 0;
+  int bonus_time_total = 0;
+  int bonus_time_total_2 = 0;
+  int x2_time_wait_chk = 0;
+  int bonus_time_act_chk = 0;
+  int bonus_time_act_chk_2 = 0;
+  eng::sequence_wait wait_sec_command_delay = eng::wait(0.015f);
+  eng::sequence_wait wait_sec_0033 = eng::wait(0.033f);
+
+  // Remainders as each countdown last showed them (the full save folds the progress from them).
+  int x2_time_m = 0, x2_time_s = 0;
+  std::string x2_time_m_string, x2_time_s_string;
+  int x2_wait_time_m = 0, x2_wait_time_s = 0;
+  std::string x2_wait_time_m_string, x2_wait_time_s_string;
+  int bonus_time_m = 0, bonus_time_s = 0;
+  std::string bonus_time_m_string, bonus_time_s_string;
+  int bonus_time_m_2 = 0, bonus_time_s_2 = 0;
+  std::string bonus_time_m_string_2, bonus_time_s_string_2;
+  int make_time_m = 0, make_time_s = 0;
+  std::string make_time_m_string, make_time_s_string;
+
+  // The amounts of the last bonus granted.
+  std::int64_t bonus_gold = 0;
+  std::int64_t bonus_iron = 0;
+  std::int64_t bonus_gem = 0;
+
+  // Scene references (wired by the scene builder; any may be null).
+  eng::scene_object* test_btn_set = nullptr;
+  int test_friend_step = 0;
+  eng::scene_object* bg_all_black_obj = nullptr;
+  eng::ui_image* bg_all_black_Image = nullptr;
+  eng::scene_object* top_x2_obj = nullptr;
+  eng::ui_text* top_x2_text = nullptr;
+  eng::scene_object* shop_ad_atk_btn_obj = nullptr;
+  eng::ui_text* shop_x2_text = nullptr;
+  eng::scene_object* bonus_ad_atk_btn_obj = nullptr;
+  eng::ui_text* shop_bonus_text = nullptr;
+  eng::scene_object* bonus_ad_atk_btn_obj_2 = nullptr;
+  eng::ui_text* shop_bonus_text_2 = nullptr;
+  eng::scene_object* bonus_pop = nullptr;
+  eng::ui_text* bonus_gold_text = nullptr;
+  eng::ui_text* bonus_iron_text = nullptr;
+  eng::ui_text* bonus_gem_text = nullptr;
+  eng::ui_text* blacksmith_maje_time_text = nullptr;
+  eng::ui_text* blacksmith_maje_time_text_home = nullptr;
+  blacksmith_script* blacksmith_pop_blacksmith_script = nullptr;
+  sword_script* sword_manager = nullptr;
+  shop_script* shop_manager = nullptr;
+  text_script* text_manager = nullptr;
+  gold_get_script* gold_get_manager = nullptr;
+  reward_ad_script* reward_ad_manager = nullptr;
+
+  // Steps owned by the battle HUD, the hero and the village hub, connected by the scene builder.
+  // Each is skipped while empty.
+  struct neighbour_hooks {
+    std::function<void()> hp_player_refill;     // hero hit points := player_max_hp, redraw the hp bar
+    std::function<void()> player_exp_set;       // redraw the experience bar
+    std::function<void()> friend_show_chk;      // show the owned companions and pets
+    std::function<void()> home_set;             // refresh the village
+    std::function<void()> battle_out_pop_open;  // the leave-battle pop-up
+    std::function<void()> erase_reset;          // village menu open flag off, hero back in the village
+  };
+  neighbour_hooks hooks;
+
+ private:
+  void load();
+  void start_countdown(eng::cancel_token& slot, eng::sequence seq);
+  void fold_countdowns();
+  eng::sequence autosave_corou();
+  void erase_store(bool intro_skip);
+
+  eng::cancel_token x2_slot_;
+  eng::cancel_token x2_wait_slot_;
+  eng::cancel_token bonus_slot_;
+  eng::cancel_token bonus_slot_2_;
+  eng::cancel_token forge_slot_;
+  eng::cancel_token erase_slot_;
+  bool erase_started_ = false;
+  // What this instance last wrote as the close time, and the frame clock then: a return to the
+  // foreground counts only the part of the gap during which the frame loop did not run.
+  std::string saved_close_time_;
+  double saved_realtime_ = 0.0;
+};
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+// Small helpers shared by the village hub's source files.
+#pragma once
+
+#include <algorithm>
+
+#include "engine/scene/scene.hpp"
+#include "game/core/sound_script.hpp"
+
+namespace qm::home_detail {
+
+inline bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
+inline void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+inline void click_sound() {
+  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->score_up_play();
+}
+inline void pop_sound() {
+  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->pop_open_play();
+}
+inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+inline void set_x(eng::scene_object* o, float x) {
+  if (o == nullptr) return;
+  eng::vec3 p = o->local_position();
+  p.x = x;
+  o->set_local_position(p);
+}
+inline void set_y(eng::scene_object* o, float y) {
+  if (o == nullptr) return;
+  eng::vec3 p = o->local_position();
+  p.y = y;
+  o->set_local_position(p);
+}
+
+// The hero's scale in the village: facing right, or mirrored to face left.
+inline constexpr float hero_scale = 175.0f;
+
+}  // namespace qm::home_detail

@@ -1,0 +1,38 @@
+#include "game/core/reset_statics.hpp"
+
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/reward_ad_script.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/equipment/armor_script.hpp"
+#include "game/equipment/blacksmith_script.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
+#include "game/rewards/shop_script.hpp"
+#include "game/rewards/summon_script.hpp"
+#include "game/rewards/treasure_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm {
+
+// Every class with class-level fields has its line here.
+void reset_all_statics() {
+  game_manager::reset_statics();
+  sound_script::reset_statics();
+  reward_ad_script::reset_statics();
+  player_act::reset_statics();
+  sword_script::reset_statics();
+  armor_script::reset_statics();
+  blacksmith_script::reset_statics();
+  summon_script::reset_statics();
+  treasure_script::reset_statics();
+  shop_script::reset_statics();
+  archive_script::reset_statics();
+  dark_shop_script::reset_statics();
+  gold_get_script::reset_statics();
+  text_script::reset_statics();
+}
+
+}  // namespace qm

@@ -1,0 +1,366 @@
+#include "game/core/state_fields.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <unordered_map>
+
+#include "engine/core/context.hpp"
+#include "engine/core/datetime.hpp"
+#include "engine/core/log.hpp"
+#include "engine/store/kv_store.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/treasure_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm::state {
+
+namespace {
+
+using gm = game_manager;
+
+struct builder {
+  std::vector<field> rows;
+
+  field& add(std::string key, std::string name, kind t, field_ref ref, std::uint8_t readers, int step = 0) {
+    field f;
+    f.key = std::move(key);
+    f.name = std::move(name);
+    f.type = t;
+    f.ref = ref;
+    f.readers = readers;
+    f.step = step;
+    rows.push_back(std::move(f));
+    return rows.back();
+  }
+  field& integer(std::string key, std::string name, int* p, std::uint8_t readers, int step = 0) {
+    return add(std::move(key), std::move(name), kind::int32, p, readers, step);
+  }
+};
+
+field& range(field& f, std::int64_t lo, std::int64_t hi, out_of_range policy = out_of_range::clamp,
+             std::int64_t fallback = 0) {
+  f.lo = lo;
+  f.hi = hi;
+  f.policy = policy;
+  f.fallback = fallback;
+  return f;
+}
+
+std::string lower(std::string_view key) {
+  std::string s(key);
+  for (char& c : s) c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+  return s;
+}
+
+std::vector<field> build() {
+  builder b;
+  constexpr std::uint8_t gmr = by_game_manager;
+
+  // ---- the full save, in the order it writes
+  b.add("LANGUAGE_STRING", "language_string", kind::text, &text_script::language_string, by_text);
+  b.add("SAVE_GAME_CLOSE_TIME", "game_close_time", kind::close_time, std::monostate{}, 0);
+  b.add("GOLD_TOTAL", "gold_total", kind::decimal_text, &gm::gold_total, gmr, step::currency).read_text =
+      &gm::gold_total_string;
+  b.add("IRON_TOTAL", "iron_total", kind::decimal_text, &gm::iron_total, gmr, step::currency).read_text =
+      &gm::iron_total_string;
+  b.integer("KEY_TOTAL", "key_total", &gm::key_total, gmr, step::counts);
+  b.integer("GEM_TOTAL", "gem_total", &gm::gem_total, gmr, step::counts);
+  b.add("PLAYER_NOW_EXP", "player_now_exp", kind::decimal_text, &gm::player_now_exp, gmr, step::exp).read_text =
+      &gm::player_now_exp_string;
+  range(b.integer("PLAYER_LEVEL", "player_level", &gm::player_level, gmr, step::hero), 0, kMaxPlayerLevel);
+  range(b.integer("STAGE_NUM", "stage_num", &gm::stage_num, gmr, step::collection), 0, kMaxStage);
+  range(b.integer("STAGE_SUB_NUM", "stage_sub_num", &gm::stage_sub_num, gmr, step::collection), 0, 5);
+  range(b.integer("BLACKSMITH_TIME_PROGRESS", "blacksmith_time_progress", &gm::blacksmith_time_progress, gmr,
+                  step::forge_progress),
+        0, INT32_MAX);
+  range(b.integer("X2_TIME_PROGRESS", "x2_time_progress", &gm::x2_time_progress, gmr, step::boost_progress), 0,
+        INT32_MAX);
+  range(b.integer("BONUS_TIME_PROGRESS", "bonus_time_progress", &gm::bonus_time_progress, gmr, step::bonus_progress), 0,
+        INT32_MAX);
+  range(b.integer("BONUS_TIME_PROGRESS_2", "bonus_time_progress_2", &gm::bonus_time_progress_2, gmr,
+                  step::bonus_progress_2),
+        0, INT32_MAX);
+  {
+    field& f = b.add("MONSTER_KILL_COUNT", "monster_kill_count", kind::int64_text, &archive_script::monster_kill_count,
+                     by_archive);
+    f.read_text = &archive_script::monster_kill_count_string;
+    range(f, 0, INT64_MAX);
+    field& g = b.add("MONSTER_KILL_COUNT_2", "monster_kill_count_2", kind::int64_text,
+                     &archive_script::monster_kill_count_2, by_archive);
+    g.read_text = &archive_script::monster_kill_count_2_string;
+    range(g, 0, INT64_MAX);
+  }
+  b.integer("UPGRADE_COUNT", "upgrade_count", &archive_script::upgrade_count, by_archive);
+  b.integer("BLACKSMITH_MAKE_COUNT", "blacksmith_make_count", &archive_script::blacksmith_make_count, by_archive);
+  b.integer("COMBO_MAX", "combo_max", &archive_script::combo_max, by_archive);
+  b.integer("DUNGEON_COUNT", "dungeon_count", &archive_script::dungeon_count, by_archive);
+  b.integer("HEAL_COUNT", "heal_count", &archive_script::heal_count, by_archive);
+  b.integer("MAGIC_COUNT", "magic_count", &archive_script::magic_count, by_archive);
+  b.add("DARK_ITEM_GET_STRING", "dark_item_get_string", kind::text, &dark_shop_script::dark_item_get_string, gmr,
+        step::relics)
+      .alphabet = kRelicLetters;
+  range(b.integer("SWORD_NOW_NUM", "sword_now_num", &gm::sword_now_num, gmr, step::collection), 0, kSwordCount - 1,
+        out_of_range::fallback, 0);
+  for (int n = 0; n < kSwordCount; ++n) {
+    const std::string num = std::to_string(n);
+    range(b.integer("SWORD_" + num + "_LEVEL", "sword_" + num + "_level", &gm::sword_level[n], gmr, step::collection),
+          -1, INT32_MAX, out_of_range::fallback, 0);
+  }
+  b.add("TREASURE_SAVE_STRING", "treasure_save_string", kind::text, &treasure_script::treasure_save_string, by_treasure)
+      .alphabet = kArtifactCodes;
+  for (int n = 1; n < kArtifactSlots; ++n) {
+    if (!artifact_exists(n)) continue;
+    const std::string num = std::to_string(n);
+    range(b.integer("ARTIFACT_" + num + "_LEVEL", "artifact_" + num + "_level", &gm::artifact_level[n], gmr,
+                    step::collection),
+          0, INT32_MAX);
+  }
+  for (int n = 1; n <= 8; ++n) {
+    const std::string num = std::to_string(n);
+    b.integer("ARTIFACT_SHOP_" + num, "artifact_shop_" + num, &gm::artifact_shop[n], gmr | by_shop, step::collection);
+  }
+  b.integer("ARTIFACT_LILITH", "artifact_lilith", &gm::artifact_lilith, gmr, step::collection);
+  b.integer("ARTIFACT_MAMMON", "artifact_mammon", &gm::artifact_mammon, gmr, step::collection);
+  int* friends[] = {&gm::friend_1_get_bool, &gm::friend_2_get_bool, &gm::friend_3_get_bool, &gm::friend_4_get_bool,
+                    &gm::friend_5_get_bool};
+  for (int n = 1; n <= 5; ++n) {
+    const std::string num = std::to_string(n);
+    b.integer("FRIEND_" + num + "_GET_BOOL", "friend_" + num + "_get_bool", friends[n - 1], gmr, step::party);
+  }
+  b.integer("PET_1_LEVEL", "pet_1_level", &gm::pet_1_level, gmr, step::party);
+  b.integer("PET_2_LEVEL", "pet_2_level", &gm::pet_2_level, gmr, step::party);
+  b.integer("PET_4_LEVEL", "pet_4_level", &gm::pet_4_level, gmr, step::party);
+  b.integer("FRIEND_1_UP_BOOL", "friend_1_up_bool", &gm::friend_1_up_bool, gmr, step::party);
+  b.integer("FRIEND_2_UP_BOOL", "friend_2_up_bool", &gm::friend_2_up_bool, gmr, step::party);
+  b.add("ARMOR_SAVE_STRING", "armor_save_string", kind::text, &gm::armor_save_string, by_armor).alphabet =
+      kArmorLetters;
+  range(b.integer("ARMOR_NOW_NUM", "armor_now_num", &gm::armor_now_num, by_armor), 0, kArmorCount - 1,
+        out_of_range::fallback, 0);
+  const std::pair<const char*, int*> summons[] = {
+      {"ENT", &gm::summon_ent_lv},
+      {"WOLF", &gm::summon_wolf_lv},
+      {"WHITE_WOLF", &gm::summon_white_wolf_lv},
+      {"LIZARD", &gm::summon_lizard_lv},
+      {"TURTLE", &gm::summon_turtle_lv},
+      {"CRAB", &gm::summon_crab_lv},
+      {"GOLEM", &gm::summon_golem_lv},
+      {"ICE_GOLEM", &gm::summon_ice_golem_lv},
+      {"FIRE_GOLEM", &gm::summon_fire_golem_lv},
+      {"SANDMAN", &gm::summon_sandman_lv},
+      {"IRON_GOLEM", &gm::summon_iron_golem_lv},
+      {"SKELETON", &gm::summon_skeleton_lv},
+      {"OGER", &gm::summon_oger_lv},
+      {"OGER_KING", &gm::summon_oger_king_lv},
+  };
+  for (const auto& [kind_name, p] : summons) {
+    const std::string key = std::string("SUMMON_") + kind_name + "_LV";
+    range(b.integer(key, lower(key), p, by_summon), 0, 10);
+  }
+  b.add("SUMMON_SAVE_STRING", "summon_save_string", kind::text, &gm::summon_save_string, by_summon).alphabet =
+      kSummonLetters;
+  {
+    field& f = b.add("SUMMON_NOW_STRING", "summon_now_string", kind::text, &gm::summon_now_string, by_summon);
+    f.alphabet = kSummonCode;
+    f.max_len = 1;
+  }
+  range(b.integer("STAT_TOTAL", "stat_total", &gm::stat_total, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("STAT_HP", "stat_hp", &gm::stat_hp, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("STAT_ATK", "stat_atk", &gm::stat_atk, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("STAT_CRI", "stat_cri", &gm::stat_cri, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("STAT_LUCKY", "stat_lucky", &gm::stat_lucky, gmr, step::counts), 0, INT32_MAX);
+
+  for (field& f : b.rows) f.saved = true;
+  const std::size_t saved = b.rows.size();
+
+  // ---- rows that only load (their owners store them at once)
+  b.integer(std::string(keys::intro_chk), "intro_chk", &gm::intro_chk, gmr, step::story);
+  b.integer(std::string(keys::event_ok_count), "event_ok_count", &gm::event_ok_count, gmr, step::story);
+  range(b.integer(std::string(keys::revival_count), "revival_count", &gm::revival_count, gmr, step::hero), 0,
+        INT32_MAX);
+  range(b.integer(std::string(keys::blacksmith_time_total), "blacksmith_time_total", &gm::blacksmith_time_total, gmr,
+                  step::hero),
+        0, INT32_MAX);
+  b.integer(std::string(keys::blacksmith_making_now), "blacksmith_making_now", &gm::blacksmith_making_now, gmr,
+            step::hero);
+  range(b.integer(std::string(keys::auto_stat_int), "auto_stat_int", &gm::auto_stat_int, gmr, step::collection), 0, 4,
+        out_of_range::fallback, 0);
+  b.integer("AUTO_STAT_GET", "auto_stat_get", &gm::auto_stat_get, gmr, step::collection);
+  b.integer("AUTO_SWORD_GET", "auto_sword_get", &gm::auto_sword_get, gmr, step::collection);
+  int* steps[] = {&archive_script::archive_step_1_stage,   &archive_script::archive_step_2_level,
+                  &archive_script::archive_step_3_atk,     &archive_script::archive_step_4_kill_1,
+                  &archive_script::archive_step_5_kill_2,  &archive_script::archive_step_6_upgrade,
+                  &archive_script::archive_step_7_make,    &archive_script::archive_step_8_combo,
+                  &archive_script::archive_step_9_dungeon, &archive_script::archive_step_10_heal,
+                  &archive_script::archive_step_11_magic,  &archive_script::archive_step_12_revival};
+  const char* step_names[] = {"1_STAGE", "2_LEVEL", "3_ATK",     "4_KILL_1", "5_KILL_2", "6_UPGRADE",
+                              "7_MAKE",  "8_COMBO", "9_DUNGEON", "10_HEAL",  "11_MAGIC", "12_REVIVAL"};
+  for (int k = 0; k < 12; ++k) {
+    const std::string key = std::string("ARCHIVE_STEP_") + step_names[k];
+    b.integer(key, lower(key), steps[k], by_archive);
+  }
+  for (std::size_t i = saved; i < b.rows.size(); ++i) b.rows[i].saved = false;
+  return std::move(b.rows);
+}
+
+struct table {
+  std::vector<field> rows = build();
+  std::size_t saved =
+      static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const field& f) { return f.saved; }));
+  std::unordered_map<std::string_view, const field*> by_key = [this] {
+    std::unordered_map<std::string_view, const field*> m;
+    for (const field& f : rows) m.emplace(f.key, &f);
+    return m;
+  }();
+};
+
+const table& the_table() {
+  static const table t;
+  return t;
+}
+
+// Stored text in a log line: at most 40 bytes, control bytes shown as '?'.
+std::string shown(std::string_view s) {
+  std::string out(s.substr(0, 40));
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  if (s.size() > 40) out += "...";
+  return out;
+}
+
+bool parse_int64(std::string_view s, std::int64_t& out) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && !s.empty();
+}
+
+}  // namespace
+
+const std::vector<field>& fields() { return the_table().rows; }
+std::size_t saved_count() { return the_table().saved; }
+
+const field* find(std::string_view key) {
+  const auto& m = the_table().by_key;
+  auto it = m.find(key);
+  return it == m.end() ? nullptr : it->second;
+}
+
+std::int64_t checked_int(const field& f, std::int64_t v) {
+  if (v >= f.lo && v <= f.hi) return v;
+  const std::int64_t w = f.policy == out_of_range::clamp ? std::clamp(v, f.lo, f.hi) : f.fallback;
+  eng::log::debug(f.name + ": stored " + std::to_string(v) + " is out of range, using " + std::to_string(w));
+  return w;
+}
+
+std::string checked_text(const field& f, std::string_view v) {
+  std::string out;
+  if (f.alphabet.empty()) {
+    out.assign(v);
+  } else {
+    out.reserve(v.size());
+    for (char c : v) {
+      if (f.alphabet.find(c) != std::string_view::npos) out.push_back(c);
+    }
+    if (out.size() != v.size()) {
+      eng::log::debug(f.name + ": dropped unknown characters from stored \"" + shown(v) + "\", using \"" + out + "\"");
+    }
+  }
+  if (f.max_len != 0 && out.size() > f.max_len) {
+    eng::log::debug(f.name + ": stored \"" + shown(out) + "\" is too long, using \"\"");
+    out.clear();
+  }
+  return out;
+}
+
+void load(const field& f, const eng::kv_store& store) {
+  switch (f.type) {
+    case kind::int32: {
+      int* p = std::get<int*>(f.ref);
+      *p = static_cast<int>(checked_int(f, store.get_int(f.key)));
+      break;
+    }
+    case kind::int64_text: {
+      std::string text = store.get_string(f.key);
+      std::int64_t v = 0;
+      if (!text.empty() && !parse_int64(text, v)) {
+        eng::log::debug(f.name + ": stored \"" + shown(text) + "\" is not a whole number, using 0");
+        v = 0;
+      }
+      *std::get<std::int64_t*>(f.ref) = checked_int(f, v);
+      if (f.read_text) *f.read_text = std::move(text);
+      break;
+    }
+    case kind::decimal_text: {
+      std::string text = store.get_string(f.key);
+      if (text.empty()) text = "0";
+      eng::decimal v;
+      if (!eng::decimal::parse(text, v)) {
+        eng::log::debug(f.name + ": stored \"" + shown(text) + "\" is not a decimal amount, using 0");
+        v = eng::decimal{};
+      }
+      *std::get<eng::decimal*>(f.ref) = v;
+      if (f.read_text) *f.read_text = std::move(text);
+      break;
+    }
+    case kind::text:
+      *std::get<std::string*>(f.ref) = checked_text(f, store.get_string(f.key));
+      break;
+    case kind::close_time:
+      break;  // read by the offline clock itself
+  }
+}
+
+void load_rows(std::uint8_t reader, const eng::kv_store& store, int step) {
+  for (const field& f : fields()) {
+    if ((f.readers & reader) == 0) continue;
+    if (step >= 0 && f.step != step) continue;
+    load(f, store);
+  }
+}
+
+void save(const field& f, eng::kv_store& store, std::string_view close_time) {
+  switch (f.type) {
+    case kind::int32:
+      store.set_int(f.key, *std::get<int*>(f.ref));
+      break;
+    case kind::int64_text: {
+      char buf[24];
+      auto [p, ec] = std::to_chars(buf, buf + sizeof buf, *std::get<std::int64_t*>(f.ref));
+      (void)ec;
+      store.set_string(f.key, std::string_view(buf, static_cast<std::size_t>(p - buf)));
+      break;
+    }
+    case kind::decimal_text: {
+      char buf[eng::decimal::max_text_size];
+      const std::size_t n = std::get<eng::decimal*>(f.ref)->to_chars(buf);
+      store.set_string(f.key, std::string_view(buf, n));
+      break;
+    }
+    case kind::text:
+      store.set_string(f.key, *std::get<std::string*>(f.ref));
+      break;
+    case kind::close_time:
+      store.set_string(f.key, close_time);
+      break;
+  }
+}
+
+bool save_now(std::string_view key) {
+  const field* f = find(key);
+  eng::kv_store* store = eng::context().store;
+  if (f == nullptr || store == nullptr) return false;
+  if (f->type == kind::close_time) {
+    save(*f, *store, eng::date_time::now().to_string());
+  } else {
+    save(*f, *store);
+  }
+  return true;
+}
+
+}  // namespace qm::state

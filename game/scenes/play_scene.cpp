@@ -1,0 +1,108 @@
+// The game scene "play": the village backdrop, the battle HUD's frame and the components that hold and
+// persist the game's state. The village and the battles fill it in; this file is the one place that wires
+// the components' references, and it fixes their start order: every component loads its own stored keys
+// before the game state's load runs its refreshes.
+#include "game/scenes/play_scene.hpp"
+
+#include "engine/core/context.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/equipment/armor_script.hpp"
+#include "game/equipment/blacksmith_script.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
+#include "game/rewards/shop_script.hpp"
+#include "game/rewards/summon_script.hpp"
+#include "game/rewards/treasure_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm {
+
+namespace {
+
+eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string name, float x, float y, float w, float h,
+                         int size, eng::text_anchor anchor = eng::text_anchor::middle_center) {
+  auto& o = s.create_object(std::move(name), &parent);
+  o.set_local_position(x, y, 0);
+  o.add_component<eng::ui_rect>(w, h);
+  auto& t = o.add_component<eng::ui_text>();
+  t.set_font_size(size);
+  t.set_alignment(anchor);
+  t.set_color(eng::color::rgb(0xCCCCCC));
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(0x201810), {2.0f, -2.0f});
+  return t;
+}
+
+}  // namespace
+
+void build_play_scene(eng::scene& s) {
+  auto& cam = s.create_object("Main Camera");
+  cam.set_local_position(0, 0, -10);
+  cam.add_component<eng::camera>(900.0f);
+
+  auto& canvas = s.create_object("canvas");
+  canvas.add_component<eng::ui_canvas>();
+
+  // The village backdrop.
+  auto& village = s.create_object("village_bg", &canvas);
+  village.add_component<eng::ui_rect>(1080.0f, 1920.0f);
+  village.add_component<eng::ui_image>("village_bg").set_raycast_target(false);
+
+  // The battle HUD's frame: the top bar with the four totals and the stage label.
+  auto& top = s.create_object("top_ui", &canvas);
+  top.set_local_position(0, 900, 0);
+  top.add_component<eng::ui_rect>(1080.0f, 120.0f);
+  top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
+  auto& gold_text = make_label(s, top, "gold_total_text", -390, 0, 240, 80, 44);
+  auto& iron_text = make_label(s, top, "iron_total_text", -130, 0, 240, 80, 44);
+  auto& key_text = make_label(s, top, "key_total_text", 130, 0, 240, 80, 44);
+  auto& gem_text = make_label(s, top, "gem_total_text", 390, 0, 240, 80, 44);
+  auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 790, 600, 70, 48);
+
+  // The black cover the start fades out; drawn over everything else.
+  auto& black = s.create_object("bg_all_black", &canvas);
+  black.add_component<eng::ui_rect>(1080.0f, 1920.0f);
+  auto& black_image = black.add_component<eng::ui_image>("bg_all_black");
+  black_image.set_raycast_target(false);
+  black.set_active(false);
+
+  // Components.
+  auto& sound = s.create_object("sound_manager").add_component<sound_script>(eng::context().effects);
+  auto& text = s.create_object("text_manager").add_component<text_script>();
+  text.stage_num_text_Text = &stage_text;
+  auto& armor = s.create_object("armor_manager").add_component<armor_script>();
+  auto& summon = s.create_object("summon_manager").add_component<summon_script>();
+  auto& treasure = s.create_object("treasure_manager").add_component<treasure_script>();
+  auto& shop = s.create_object("shop_manager").add_component<shop_script>();
+  auto& archive = s.create_object("archive_manager").add_component<archive_script>();
+  auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>();
+  auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>();
+  gold_get.gold_total_text = &gold_text;
+  gold_get.iron_total_text = &iron_text;
+  gold_get.key_total_text = &key_text;
+  gold_get.gem_total_text = &gem_text;
+  auto& sword = s.create_object("sword_manager").add_component<sword_script>();
+  sword.summon_manager = &summon;
+  auto& blacksmith = s.create_object("blacksmith_manager").add_component<blacksmith_script>();
+
+  auto& gm = s.create_object("game_manager").add_component<game_manager>();
+  shop.game_manager_ref = &gm;
+  gm.bg_all_black_obj = &black;
+  gm.bg_all_black_Image = &black_image;
+  gm.sword_manager = &sword;
+  gm.shop_manager = &shop;
+  gm.text_manager = &text;
+  gm.gold_get_manager = &gold_get;
+  gm.blacksmith_pop_blacksmith_script = &blacksmith;
+
+  // The sound player first (the load may finish a forging and play its sound), then every component
+  // that reads its own keys, and the game state last: its refreshes read what they loaded.
+  s.set_start_order(
+      {&sound, &text, &armor, &summon, &treasure, &shop, &archive, &dark_shop, &gold_get, &sword, &blacksmith, &gm});
+}
+
+}  // namespace qm

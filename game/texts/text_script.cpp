@@ -1,0 +1,60 @@
+#include "game/texts/text_script.hpp"
+
+#include "engine/core/app_options.hpp"
+#include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
+#include "engine/services/device.hpp"
+#include "engine/store/kv_store.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/state_fields.hpp"
+#include "game/texts/language_codes.hpp"
+#include "game/texts/text_fonts.hpp"
+
+namespace qm {
+
+void text_script::reset_statics() {
+  language_string.clear();
+  king_sword_name.clear();
+  pet_sin_name.clear();
+}
+
+bool text_script::apply_language(std::string_view code) {
+  if (!is_selectable_language(code)) return false;
+  // The interface labels of each set are filled by the label catalogue once it exists.
+  language_string.assign(code);
+  set_text_language(code);
+  return true;
+}
+
+void text_script::start() {
+  eng::engine_context& ctx = eng::context();
+  if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
+  const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
+  eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
+  eng::log::debug("language_string = " + language_string);
+  if (language_string.empty()) {
+    apply_language(language_code_for_device(iso));
+  } else {
+    apply_language(language_string);  // any other stored text keeps the labels as they are
+  }
+  stage_view_ani_step = 2.0f;
+  stage_view_ani_step_2 = 2.0f;
+  stage_num_set();
+}
+
+void text_script::stage_num_set() {
+  if (stage_num_text_Text == nullptr) return;
+  if (game_manager::intro_chk < kIntroDone) {
+    stage_num_text_Text->set_text("PROLOGUE");
+    return;
+  }
+  stage_num_text_Text->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
+                                std::to_string(game_manager::stage_sub_num));
+}
+
+// The banner's motion and the speaker names follow with the text tables.
+void text_script::stage_text_view() {}
+void text_script::name_string_set(std::string_view key) { name_string.assign(key); }
+
+}  // namespace qm

@@ -1,0 +1,491 @@
+// The procedural content: every name the game asks for resolves to a real picture, rig or sound, and the
+// pieces are what the game's code relies on (animation lengths, skins, sprite list lengths, loopable music).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprite_catalog.hpp"
+#include "engine/skeleton/rig.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "game/content/content.hpp"
+#include "game/scenes/scenes.hpp"
+
+namespace {
+
+namespace c = qm::content;
+
+class content_fixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { qm::register_content(); }
+
+  static eng::sprite_catalog& sprites() { return eng::sprite_catalog::global(); }
+  static eng::rig_library& rigs() { return eng::rig_library::shared(); }
+  static eng::clip_library& clips() { return eng::clip_library::shared(); }
+
+  // The name exists and draws a real picture, not the catalogue's stand-in.
+  static ::testing::AssertionResult drawable(const std::string& name) {
+    if (name.empty()) return ::testing::AssertionFailure() << "empty name";
+    if (!sprites().contains(name)) return ::testing::AssertionFailure() << "'" << name << "' is not registered";
+    const auto& d = sprites().get(name);
+    if (&d == &sprites().missing()) return ::testing::AssertionFailure() << "'" << name << "' falls back";
+    if (!(d.size.x > 0.0f && d.size.y > 0.0f && std::isfinite(d.size.x) && std::isfinite(d.size.y)))
+      return ::testing::AssertionFailure() << "'" << name << "' has no size";
+    if (d.fill.a <= 0.0f && (d.outline.a <= 0.0f || d.outline_width <= 0.0f))
+      return ::testing::AssertionFailure() << "'" << name << "' is invisible";
+    if (d.shape == eng::shape_kind::polygon && d.points.size() < 3)
+      return ::testing::AssertionFailure() << "'" << name << "' is a polygon without corners";
+    return ::testing::AssertionSuccess();
+  }
+
+  static std::vector<float> samples_of(std::string_view name) {
+    const eng::audio_clip* clip = clips().find(name);
+    if (clip == nullptr || !clip->samples) return {};
+    return *clip->samples;
+  }
+};
+
+// ---------------------------------------------------------------- sprites
+
+TEST_F(content_fixture, every_registered_sprite_draws_something) {
+  ASSERT_FALSE(c::sprite_names().empty());
+  for (const auto& n : c::sprite_names()) EXPECT_TRUE(drawable(n));
+  EXPECT_EQ(std::adjacent_find(c::sprite_names().begin(), c::sprite_names().end()), c::sprite_names().end())
+      << "two sprites share a name";
+}
+
+TEST_F(content_fixture, numbered_families_resolve_in_range) {
+  struct family {
+    const char* what;
+    int first, last;
+    std::string (*name)(int);
+  };
+  const family families[] = {
+      {"weapon", 0, 71, c::weapon_sprite},          {"weapon attachment", 0, 71, c::weapon_attachment},
+      {"armor", 0, 20, c::armor_sprite},            {"face", 0, 20, c::player_face_sprite},
+      {"shop artifact", 1, 8, c::shop_item_sprite}, {"pet", 1, 4, c::pet_sprite},
+      {"monster portrait", 0, 62, c::monster_face_sprite}, {"achievement", 1, 12, c::achievement_sprite},
+  };
+  for (const auto& f : families) {
+    std::set<std::string> seen;
+    for (int i = f.first; i <= f.last; ++i) {
+      const std::string n = f.name(i);
+      EXPECT_TRUE(drawable(n)) << f.what << " " << i;
+      EXPECT_TRUE(seen.insert(n).second) << f.what << " " << i << " repeats " << n;
+    }
+    for (int i = std::max(f.first, 1); i <= f.last; ++i)
+      EXPECT_FALSE(sprites().get(f.name(i)).label.empty()) << f.what << " " << i << " has no label";
+    EXPECT_EQ(f.name(f.first - 1), "") << f.what;
+    EXPECT_EQ(f.name(f.last + 1), "") << f.what;
+  }
+  for (int n = 1; n <= 33; ++n) {
+    if (n == 25 || n == 26)
+      EXPECT_EQ(c::artifact_sprite(n), "") << "artifact " << n << " does not exist";
+    else
+      EXPECT_TRUE(drawable(c::artifact_sprite(n))) << "artifact " << n;
+  }
+  for (char l = 'a'; l <= 'o'; ++l) {
+    EXPECT_TRUE(drawable(c::summon_sprite(l))) << l;
+    EXPECT_TRUE(drawable(c::relic_sprite(l))) << l;
+  }
+  EXPECT_EQ(c::summon_sprite('p'), "");
+  EXPECT_EQ(c::relic_sprite('A'), "");
+  for (int s = 0; s < c::backdrop_set_count; ++s)
+    for (auto layer : {c::backdrop_layer::ground, c::backdrop_layer::front, c::backdrop_layer::far_1, c::backdrop_layer::far_2})
+      EXPECT_TRUE(drawable(c::backdrop_sprite(layer, s))) << "set " << s;
+  EXPECT_EQ(c::backdrop_sprite(c::backdrop_layer::ground, 9), "");
+}
+
+TEST_F(content_fixture, weapon_names_follow_the_weapon_panel_scheme) {
+  // The weapon panel tells the tapped weapon by its icon's name, so these names are fixed.
+  EXPECT_EQ(c::weapon_sprite(0), "weapon_7");
+  EXPECT_EQ(c::weapon_sprite(1), "weapon_9");
+  EXPECT_EQ(c::weapon_sprite(61), "weapon_129");
+  const int tail[] = {204, 232, 230, 228, 234, 236, 238, 240, 242, 244};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c::weapon_sprite(62 + i), "weapon_" + std::to_string(tail[i]));
+  // The held weapon: three digits, with weapons 63 and 65 trading pictures.
+  EXPECT_EQ(c::weapon_attachment(0), "weapon/000");
+  EXPECT_EQ(c::weapon_attachment(36), "weapon/036");
+  EXPECT_EQ(c::weapon_attachment(63), "weapon/065");
+  EXPECT_EQ(c::weapon_attachment(64), "weapon/064");
+  EXPECT_EQ(c::weapon_attachment(65), "weapon/063");
+  EXPECT_EQ(c::weapon_attachment(71), "weapon/071");
+  // Weapon icons are told apart by label, and tiers by colour.
+  EXPECT_NE(sprites().get(c::weapon_sprite(3)).label, sprites().get(c::weapon_sprite(4)).label);
+  EXPECT_NE(sprites().get(c::weapon_sprite(0)).fill, sprites().get(c::weapon_sprite(40)).fill);
+}
+
+TEST_F(content_fixture, armor_catalogue_matches_skins_and_faces) {
+  const char* skins[] = {"mdefault", "guard",       "soldier", "viking", "suit",      "duncan",   "leather",
+                         "devil",    "berserk",     "assassin", "deathknight", "rabbit", "magician", "reddragon",
+                         "parrot",   "engineer",    "royal",   "valkyrie", "paladin", "gladiator", "golden"};
+  const int faces[] = {0, 1, 2, 10, 5, 3, 4, 19, 6, 7, 8, 9, 11, 18, 12, 13, 14, 15, 16, 17, 20};
+  std::set<int> face_set;
+  for (int a = 0; a < c::armor_count; ++a) {
+    EXPECT_EQ(c::armor_skin(a), skins[a]) << a;
+    EXPECT_EQ(c::armor_face(a), faces[a]) << a;
+    face_set.insert(c::armor_face(a));
+  }
+  EXPECT_EQ(face_set.size(), 21u) << "every face picture belongs to one armor";
+  EXPECT_EQ(c::armor_skin(21), "");
+  EXPECT_EQ(c::armor_face(-1), -1);
+}
+
+TEST_F(content_fixture, named_pictures_the_scenes_use_exist) {
+  std::vector<std::string> names = {"title_bg", "ui_panel", "ui_black", "ui_white", "bar_hp_player", "bar_hp_monster",
+                                    "bar_exp", "bar_fever", "bar_monster_attack", "icon_gold", "icon_iron",
+                                    "icon_key", "icon_gem", "cloud_1", "cloud_2", "cloud_3", "village_ground",
+                                    "fx_flash", "fx_dark", "drop_gold", "drop_iron", "drop_key", "drop_gem"};
+  for (const auto& b : c::building_names()) {
+    names.push_back(c::building_sprite(b));
+    names.push_back(c::building_button_sprite(b, 0));
+    names.push_back(c::building_button_sprite(b, 1));
+  }
+  names.push_back(c::building_button_sprite("dark", 2));
+  for (const char* key : {"player", "king_boss", "aron", "duncan", "people", "elisha", "robin", "soldier", "blacksmith",
+                          "pudy", "nero", "pet_3", "dark", "kundu", "orc", "lilith", "mammon", "ares", "ares_people",
+                          "rion", "wolf", "ent", "?", "demon"})
+    names.push_back(c::portrait_sprite(key));
+  for (const char* code : {"KOREA", "ENGLISH", "JAPAN", "RUSIA", "TAIWAN", "CHINA", "POLAND", "ITALY", "FRANCE",
+                           "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN", "TURKEY", "EGYPT"})
+    names.push_back(c::language_sprite(code));
+  for (const auto& n : names) EXPECT_TRUE(drawable(n)) << n;
+
+  EXPECT_EQ(c::building_names().size(), 9u);
+  EXPECT_EQ(c::building_button_sprite("weapon", 2), "") << "only the dark merchant has a third look";
+  EXPECT_EQ(c::building_sprite("tavern"), "");
+  EXPECT_EQ(c::portrait_sprite("nobody"), "");
+  EXPECT_EQ(c::language_sprite("english"), "") << "codes are case-sensitive";
+}
+
+TEST_F(content_fixture, sprite_lists_hold_existing_pictures_at_the_lengths_the_game_indexes) {
+  ASSERT_FALSE(c::sprite_list_names().empty());
+  for (const auto& list : c::sprite_list_names()) {
+    const auto& entries = c::sprite_list(list);
+    EXPECT_FALSE(entries.empty()) << list;
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_TRUE(drawable(entries[i])) << list << "[" << i << "]";
+  }
+  struct length {
+    const char* list;
+    std::size_t at_least;
+  };
+  const length lengths[] = {
+      {"weapon_box_sprite_script", 72},      {"weapon_box_make_sprite_script", 72},  {"weapon_box_now_sprite_script", 72},
+      {"weapon_box_fly_sprite_script", 72},  {"armor_now_main_sprite_script", 21},   {"player_face_sprite_script", 21},
+      {"info_icon_armor_sprite_script", 7},  {"armor_box_fly_sprite_script", 24},    {"monster_face_sprite_script", 63},
+      {"summon_face_sprite_script", 16},     {"summon_box_fly_sprite_script", 15},   {"info_icon_sprite_script", 6},
+      {"info_icon_pet_sprite_script", 2},    {"pet_heal_sprite_script", 4},          {"pet_magic_sprite_script", 4},
+      {"pet_heal_sprite_script_top", 2},     {"pet_magic_sprite_script_top", 2},     {"treasure_chest_sprite_script", 4},
+      {"up_icon_sprite_script", 2},          {"blacksmith_make_bg_sprite_script", 4}, {"archive_star_sprite_script", 6},
+      {"btn_blacksmith_sprite_script", 2},   {"btn_dark_sprite_script", 3},          {"btn_hp_up_sprite_script", 2},
+      {"btn_left_sprite_script", 1},         {"btn_right_sprite_script", 1},         {"btn_english_sprite_script", 2},
+      {"option_btn_music_sound_sprite_script", 2}, {"option_btn_google_cloud_sprite_script", 2},
+      {"command_1_1_sprite_script", 3},      {"command_2_1_sprite_script", 3},       {"command_now_sprite_script_1", 12},
+      {"command_now_tutorial_sprite_script", 3}, {"command_attack_sprite_script", 5}, {"command_attack_effect_sprite_script", 5},
+      {"command_effect_sprite_script", 5},   {"hit_effect_sprite_script", 4},        {"weapon_use_sprite_script", 5},
+      {"armor_use_sprite_script", 5},        {"summon_use_sprite_script", 5},        {"weapon_make_sprite_script", 5},
+      {"sword_effect_1_sprite_script", 5},   {"sword_effect_2_sprite_script", 5},    {"sword_effect_3_sprite_script", 5},
+      {"sword_effect_4_sprite_script", 8},   {"lightning_effect_sprite_script", 8},  {"pet_3_effect_sprite_script", 8},
+      {"level_up_sprite_script", 1},         {"fever_effect_sprite_script", 1},      {"heal_effect_sprite_script", 1},
+      {"red_sprite_script", 1},              {"bomb_effect_sprite_script", 1},       {"archive_get_effect_sprite_script", 1},
+      {"ground_1_sprite_script", 9},         {"bg_front_1_sprite_script", 9},        {"bg_1_1_sprite_script", 9},
+      {"bg_2_1_sprite_script", 9},
+  };
+  for (const auto& l : lengths) EXPECT_GE(c::sprite_list(l.list).size(), l.at_least) << l.list;
+
+  // Slash frames are stepped by count; the backdrop's four layers share one index.
+  EXPECT_EQ(c::sprite_list("sword_effect_1_sprite_script").size(), 5u);
+  EXPECT_EQ(c::sprite_list("sword_effect_4_sprite_script").size(), 8u);
+  const auto ground = c::sprite_list("ground_1_sprite_script").size();
+  for (const char* l : {"bg_front_1_sprite_script", "bg_1_1_sprite_script", "bg_2_1_sprite_script"})
+    EXPECT_EQ(c::sprite_list(l).size(), ground) << l;
+  // Lists indexed by a number agree with the helpers.
+  for (int w = 0; w < c::weapon_count; ++w)
+    EXPECT_EQ(c::sprite_list("weapon_box_sprite_script")[static_cast<std::size_t>(w)], c::weapon_sprite(w));
+  for (int f = 0; f <= 62; ++f)
+    EXPECT_EQ(c::sprite_list("monster_face_sprite_script")[static_cast<std::size_t>(f)], c::monster_face_sprite(f));
+  EXPECT_EQ(c::sprite_list("armor_box_fly_sprite_script")[15], c::weapon_sprite(62));
+  EXPECT_EQ(c::sprite_list("armor_box_fly_sprite_script")[16], "icon_gold");
+  EXPECT_EQ(c::sprite_list("summon_face_sprite_script")[1], c::summon_sprite('a'));
+  // The arrow slots' third look is the either-side arrow, not a copy of a side.
+  const auto& arrows = c::sprite_list("command_1_1_sprite_script");
+  EXPECT_NE(arrows[2], arrows[0]);
+  EXPECT_NE(arrows[2], arrows[1]);
+  EXPECT_TRUE(c::sprite_list("no_such_sprite_script").empty());
+}
+
+TEST_F(content_fixture, looking_up_every_name_never_reports_an_unknown_sprite) {
+  eng::log::clear();
+  for (const auto& n : c::sprite_names()) (void)sprites().get(n);
+  for (const auto& list : c::sprite_list_names())
+    for (const auto& n : c::sprite_list(list)) (void)sprites().get(n);
+  EXPECT_FALSE(eng::log::contains("unknown sprite"));
+}
+
+// ---------------------------------------------------------------- rigs
+
+TEST_F(content_fixture, every_rig_has_the_common_animations_with_lengths_and_a_default_skin) {
+  ASSERT_FALSE(c::rig_names().empty());
+  for (const auto& name : c::rig_names()) {
+    auto rig = rigs().find(name);
+    ASSERT_TRUE(rig) << name;
+    for (const char* a : {"idle", "run", "walk", "die", "damage", "attack"}) {
+      const int i = rig->animation_index(a);
+      ASSERT_GE(i, 0) << name << " lacks " << a;
+      EXPECT_GT(rig->animations[static_cast<std::size_t>(i)].duration, 0.0f) << name << " " << a;
+    }
+    std::set<std::string> seen;
+    for (const auto& anim : rig->animations) {
+      EXPECT_TRUE(std::isfinite(anim.duration) && anim.duration > 0.0f) << name << " " << anim.name;
+      EXPECT_TRUE(seen.insert(anim.name).second) << name << " repeats " << anim.name;
+    }
+    EXPECT_FALSE(rig->default_skin().empty()) << name;
+    // Every rig and skin has a look to draw.
+    EXPECT_TRUE(drawable(c::rig_sprite(name))) << name;
+    for (const auto& skin : rig->skins) EXPECT_TRUE(drawable(c::rig_skin_sprite(name, skin))) << name << "/" << skin;
+    for (const auto& slot : rig->slots)
+      if (!slot.default_attachment.empty()) {
+        EXPECT_TRUE(drawable(slot.default_attachment)) << name << "." << slot.name;
+      }
+  }
+  EXPECT_EQ(c::rig_sprite("nobody"), "");
+  EXPECT_EQ(c::rig_skin_sprite(std::string(c::rig::hero), "no_such_skin"), "");
+}
+
+TEST_F(content_fixture, the_party_and_the_villains_are_told_apart) {
+  const std::string_view figures[] = {c::rig::hero,     c::rig::robin,     c::rig::elisha,     c::rig::duncan,
+                                      c::rig::aron,     c::rig::kundu,     c::rig::pet_heal,   c::rig::pet_magic,
+                                      c::rig::pet_dragon, c::rig::pet_fourth, c::rig::chaos,   c::rig::lilith,
+                                      c::rig::mammon,   c::rig::ares,      c::rig::dark_merchant, c::rig::blacksmith};
+  for (std::size_t i = 0; i < std::size(figures); ++i) {
+    const auto& a = sprites().get(c::rig_sprite(figures[i]));
+    EXPECT_FALSE(a.label.empty()) << figures[i] << " has no name plate";
+    for (std::size_t j = i + 1; j < std::size(figures); ++j) {
+      const auto& b = sprites().get(c::rig_sprite(figures[j]));
+      EXPECT_NE(a.fill, b.fill) << figures[i] << " and " << figures[j] << " share a colour";
+    }
+  }
+  // A monster's skin shows its own name; the hero's armor keeps the hero's plate.
+  EXPECT_EQ(sprites().get(c::rig_skin_sprite(std::string(c::rig::monster_slime), "bee")).label, "Bee");
+  EXPECT_EQ(sprites().get(c::rig_skin_sprite(std::string(c::rig::hero), "paladin")).label,
+            sprites().get(c::rig_sprite(c::rig::hero)).label);
+  EXPECT_NE(sprites().get(c::rig_skin_sprite(std::string(c::rig::hero), "paladin")).fill,
+            sprites().get(c::rig_skin_sprite(std::string(c::rig::hero), "mdefault")).fill);
+}
+
+
+// What each figure is asked to play and wear, by the code that drives it.
+struct rig_case {
+  std::string_view rig;
+  std::vector<std::string> animations;
+  std::vector<std::string> skins;
+};
+
+TEST_F(content_fixture, figures_play_and_wear_what_the_game_asks_for) {
+  std::vector<std::string> hero_skins;
+  for (int a = 0; a < c::armor_count; ++a) hero_skins.push_back(c::armor_skin(a));
+  const rig_case cases[] = {
+      {c::rig::hero, {"attack_1", "attack_2", "attack_3", "attack_4", "swing", "cheer", "jump", "revival"}, hero_skins},
+      {c::rig::robin, {"m_idle", "m_run", "m_attack", "m_b_walk"}, {"man_new"}},
+      {c::rig::elisha, {"g_idle", "g_run", "g_attack", "g_b_walk", "bad_idle", "bad_run", "bad_attack_1", "bad_dmg"}, {"girl_new"}},
+      {c::rig::duncan, {"duncan_idle", "duncan_run", "duncan_attack", "duncan_dmg", "duncan_die", "duncan_b_walk"}, {}},
+      {c::rig::aron, {"aron_idle", "aron_run", "aron_attack", "aron_s_attack", "aron_b_walk"}, {}},
+      {c::rig::kundu, {"orc_idle", "orc_run", "orc_attack_1", "orc_attack_2", "orc_dmg", "orc_die", "orc_b_walk"}, {}},
+      {c::rig::pet_heal, {"attack"}, {"heal_lv"}},
+      {c::rig::pet_magic, {"attack"}, {"cat_lv"}},
+      {c::rig::monster_slime, {"atk", "dmg"},
+       {"slime", "bird", "cactus", "mushroom", "bee", "snake", "mandragora", "snail", "pig", "frog", "bat", "entbaby",
+        "mimic", "spider", "turtlebady", "scolrpion", "hell_pig"}},
+      {c::rig::monster_goblin, {"orc_s_attack", "g_t_attck", "g_w_s_attack", "dmg"},
+       {"orc_soldier", "soldier", "sorcerer", "thief", "worker", "frog", "frog_g", "frog_s", "skeleton", "s_sword",
+        "sspear", "hell_goblin", "hell_goblin_1", "hell_goblin_2"}},
+      {c::rig::boss_1,
+       {"g_boss_idle", "g_boss_attack_1", "g_boss_attack_2", "g_boss_dmg", "g_boss_die", "orc_boss_idle",
+        "orc_boss_attack_1", "orc_boss_attack_2", "orc_boss_dmg", "orc_boss_die"},
+       {"goblin_boss", "orc_boss_1", "orc_warrior"}},
+      {c::rig::boss_2, {"attack_1", "attack_2"},
+       {"golem", "crystal", "fire", "desert", "stone", "sking", "hell_troll", "hell_eye", "hell_golem", "hell_oger",
+        "hell_snake"}},
+      {c::rig::boss_3, {"attack_1", "attack_2", "dmg"}, {"oger", "ogerking", "crocodile", "gladiator", "minotaurus"}},
+      {c::rig::boss_4, {"attack_1", "attack_2", "attack_3", "dmg"},
+       {"wolf", "lizardman", "ent", "whitewolf", "turtleman", "crab"}},
+      {c::rig::boss_king, {"attack_1", "attack_2"}, {}},
+      {c::rig::boss_devil, {"attack_1", "attack_2", "groggy"}, {"mammon", "lilith", "ares", "sin"}},
+      {c::rig::summon_wolf, {"attack_2"}, {"ent", "wolf", "whitewolf", "lizardman", "turtleman", "crab"}},
+      {c::rig::summon_golem, {"attack_2"}, {"golem", "crystal", "fire", "desert", "stone", "sking"}},
+      {c::rig::summon_orger, {"attack_2"}, {"oger", "ogerking"}},
+      {c::rig::summon_ares, {"attack_2"}, {}},
+      {c::rig::blacksmith, {"blacksmith_work"}, {"blacksmith_1", "blacksmith_2"}},
+      {c::rig::villager, {}, {"extra_1", "extra_2", "extra_3", "extra_4", "extra_5"}},
+      {c::rig::orc, {"orc_idle", "orc_run"}, {}},
+      {c::rig::wolf, {"dmg"}, {}},
+      {c::rig::chaos, {"attack_1", "attack_2", "groggy"}, {}},
+      {c::rig::chaos_2, {"attack_1", "attack_2"}, {}},
+      {c::rig::lilith, {"attack_1", "attack_2", "groggy"}, {}},
+      {c::rig::mammon, {"groggy"}, {}},
+      {c::rig::ares, {"attack_1", "attack_2", "groggy"}, {}},
+      {c::rig::level_up_banner, {"levelup"}, {}},
+      {c::rig::boss_banner, {"boss"}, {}},
+  };
+  for (const auto& rc : cases) {
+    eng::skeleton fig(rigs(), rc.rig);
+    ASSERT_EQ(fig.rig().name, rc.rig);
+    for (const auto& a : rc.animations) EXPECT_TRUE(fig.set_animation(0, a, false)) << rc.rig << " " << a;
+    for (const auto& s : rc.skins) EXPECT_TRUE(fig.set_skin(s)) << rc.rig << " " << s;
+  }
+  // Every rig named by the header is registered.
+  for (std::string_view r : {c::rig::pet_dragon, c::rig::pet_fourth, c::rig::cloth_seller, c::rig::shopkeeper,
+                             c::rig::soldier, c::rig::artifact_seller, c::rig::dark_merchant, c::rig::ent,
+                             c::rig::ares_human, c::rig::fire_boss})
+    EXPECT_TRUE(rigs().contains(r)) << r;
+}
+
+TEST_F(content_fixture, the_heros_weapon_slot_takes_every_weapon) {
+  eng::skeleton hero(rigs(), c::rig::hero);
+  EXPECT_EQ(hero.attachment("weapon"), "weapon/000");
+  for (int w = 0; w < c::weapon_count; ++w) {
+    ASSERT_TRUE(hero.set_attachment("weapon", c::weapon_attachment(w))) << w;
+    EXPECT_TRUE(drawable(hero.attachment("weapon"))) << w;
+  }
+}
+
+TEST_F(content_fixture, a_queued_idle_starts_when_the_one_shot_has_played_through) {
+  // Queue timing rests on the rigs' lengths: the boss arrival plays "walk" once, then "idle".
+  eng::skeleton boss(rigs(), c::rig::boss_2);
+  const float walk = boss.rig().animations[static_cast<std::size_t>(boss.rig().animation_index("walk"))].duration;
+  ASSERT_TRUE(boss.set_animation(0, "walk", false));
+  ASSERT_TRUE(boss.add_animation(0, "idle", true));
+  boss.update(walk * 0.5);
+  EXPECT_EQ(boss.current_animation(0), "walk");
+  boss.update(walk * 0.5 + 1e-3);
+  EXPECT_EQ(boss.current_animation(0), "idle");
+}
+
+// ---------------------------------------------------------------- clips
+
+TEST_F(content_fixture, every_effect_the_sound_player_uses_is_a_short_audible_clip) {
+  const char* player_clips[] = {"armor_use", "sword_upgrade", "hit_1",      "hit_2",       "hit_3",       "sword_1",
+                                "kill_1",    "kill_2",        "kill_3",     "coin_drop_1", "coin_drop_2", "coin_drop_3",
+                                "iron_drop", "gem_drop",      "score_up",   "fever_start", "level_up",    "player_hit",
+                                "boss_kill", "item_get",      "get_achive", "get_friend",  "heal",        "talk_1",
+                                "talk_2",    "talk_3",        "thunder",    "pop_open",    "blacksmith",  "sword_use",
+                                "equip_1",   "equip_2"};
+  std::set<std::string> listed(c::clip_names().begin(), c::clip_names().end());
+  for (const char* name : player_clips) EXPECT_TRUE(listed.count(name)) << name;
+
+  for (const auto& name : c::clip_names()) {
+    const eng::audio_clip* clip = clips().find(name);
+    ASSERT_NE(clip, nullptr) << name;
+    ASSERT_TRUE(clip->samples) << name;
+    const auto& s = *clip->samples;
+    EXPECT_NEAR(clip->duration, static_cast<double>(s.size()) / eng::audio_sample_rate, 1e-9) << name;
+    EXPECT_GE(clip->duration, 0.03) << name;
+    EXPECT_LE(clip->duration, 2.0) << name;
+    float peak = 0.0f;
+    double energy = 0.0;
+    for (float v : s) {
+      ASSERT_TRUE(std::isfinite(v)) << name;
+      ASSERT_LE(std::fabs(v), 1.0f) << name;
+      peak = std::max(peak, std::fabs(v));
+      energy += double(v) * v;
+    }
+    EXPECT_GT(peak, 0.3f) << name;
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.01) << name;
+    // Starts and ends at rest: no click when played or cut.
+    EXPECT_LT(std::fabs(s.front()), 0.02f) << name;
+    EXPECT_LT(std::fabs(s.back()), 0.02f) << name;
+  }
+}
+
+TEST_F(content_fixture, effect_clips_are_all_different) {
+  const auto& names = c::clip_names();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      EXPECT_NE(samples_of(names[i]), samples_of(names[j])) << names[i] << " and " << names[j];
+}
+
+TEST_F(content_fixture, music_themes_loop_without_a_seam) {
+  const std::vector<std::string> expected = {"music_battle", "music_boss",    "music_dungeon",
+                                             "music_sad",    "music_story_boss", "music_village"};
+  EXPECT_EQ(c::music_names(), expected);
+  std::set<std::size_t> lengths;
+  for (const auto& name : c::music_names()) {
+    const auto s = samples_of(name);
+    ASSERT_FALSE(s.empty()) << name;
+    const double seconds = static_cast<double>(s.size()) / eng::audio_sample_rate;
+    EXPECT_GE(seconds, 8.0) << name;
+    EXPECT_LE(seconds, 16.0) << name;
+    lengths.insert(s.size());
+    float peak = 0.0f;
+    for (float v : s) {
+      ASSERT_LE(std::fabs(v), 1.0f) << name;
+      peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_GT(peak, 0.3f) << name;
+    // Played as a loop, the last sample runs into the first: no click, that step is no bigger than the
+    // waveform's own steps in the 5 ms on either side.
+    const std::size_t n = s.size(), near = 220;
+    const float seam = std::fabs(s[0] - s[n - 1]);
+    float around = 0.0f;
+    for (std::size_t i = 1; i < near; ++i)
+      around = std::max({around, std::fabs(s[i] - s[i - 1]), std::fabs(s[n - i] - s[n - i - 1])});
+    EXPECT_LT(seam, 0.05f) << name;
+    EXPECT_LE(seam, std::max(0.002f, 1.5f * around)) << name;
+    // Each theme is heard throughout, not only at its start.
+    for (std::size_t q = 0; q < 4; ++q) {
+      float quarter_peak = 0.0f;
+      for (std::size_t i = q * s.size() / 4; i < (q + 1) * s.size() / 4; ++i)
+        quarter_peak = std::max(quarter_peak, std::fabs(s[i]));
+      EXPECT_GT(quarter_peak, 0.1f) << name << " quarter " << q;
+    }
+  }
+  EXPECT_EQ(lengths.size(), c::music_names().size()) << "each theme has its own tempo and length";
+}
+
+// ---------------------------------------------------------------- registration
+
+TEST_F(content_fixture, registering_again_changes_nothing) {
+  const auto sprite_count = sprites().size();
+  const auto rig_count = rigs().size();
+  const auto clip_count = clips().size();
+  const auto hero = rigs().find(c::rig::hero);
+  const auto* before = clips().find(std::string(c::music::battle))->samples.get();
+  qm::register_content();
+  EXPECT_EQ(sprites().size(), sprite_count);
+  EXPECT_EQ(rigs().size(), rig_count);
+  EXPECT_EQ(clips().size(), clip_count);
+  EXPECT_EQ(clips().find(std::string(c::music::battle))->samples.get(), before) << "the samples are made once";
+  // A figure built on the earlier definition keeps it.
+  EXPECT_EQ(hero->name, "hero");
+  EXPECT_GE(hero->animation_index("swing"), 0);
+}
+
+TEST_F(content_fixture, registering_after_a_clear_fills_the_libraries_again) {
+  sprites().clear();
+  rigs().clear();
+  clips().clear();
+  qm::register_content();
+  for (const auto& n : c::sprite_names()) ASSERT_TRUE(sprites().contains(n)) << n;
+  for (const auto& n : c::rig_names()) ASSERT_TRUE(rigs().contains(n)) << n;
+  for (const auto& n : c::clip_names()) ASSERT_TRUE(clips().contains(n)) << n;
+  for (const auto& n : c::music_names()) ASSERT_TRUE(clips().contains(n)) << n;
+}
+
+TEST_F(content_fixture, a_private_library_can_be_filled_on_its_own) {
+  eng::sprite_catalog cat;
+  eng::rig_library lib;
+  eng::clip_library snd;
+  c::register_sprites(cat);
+  c::register_rigs(lib);
+  c::register_clips(snd);
+  EXPECT_EQ(cat.size(), c::sprite_names().size());
+  EXPECT_EQ(lib.size(), c::rig_names().size());
+  EXPECT_EQ(snd.size(), c::clip_names().size() + c::music_names().size());
+}
+
+}  // namespace

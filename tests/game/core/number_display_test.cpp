@@ -1,0 +1,90 @@
+// The short number display: the table of thresholds, cut digits, and the two output fields.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/numeric/decimal.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/reset_statics.hpp"
+
+namespace {
+
+using qm::game_manager;
+
+eng::decimal dec(const char* text) { return eng::decimal::parse(text).value(); }
+
+struct display_case {
+  const char* amount;
+  const char* shown;
+};
+
+const display_case kCases[] = {
+    {"0", "0"},
+    {"0.99", "0"},
+    {"-1", "0"},
+    {"-123456789", "0"},
+    {"-0.5", "0"},
+    {"1", "1"},
+    {"1.9", "1"},
+    {"99.99", "99"},
+    {"100", "100"},
+    {"1234.5", "1234"},
+    {"9999.99", "9999"},
+    {"10000", "10.0K"},
+    {"12345", "12.3K"},
+    {"99999", "99.9K"},
+    {"99999.999", "99.9K"},
+    {"100000", "100K"},
+    {"999999", "999K"},
+    {"1000000", "1.00M"},
+    {"1999999.99", "1.99M"},
+    {"12345678", "12.3M"},
+    {"123456789", "123M"},
+    {"1234500000", "1.23G"},
+    {"1000000000000", "1.00T"},
+    {"999999999999999", "999T"},
+    {"1000000000000000", "1.00P"},
+    {"1000000000000000000", "1.00E"},
+    {"12345678901234567890", "12.3E"},
+    {"1000000000000000000000", "1.00A"},
+    {"999999999999999999999999", "999A"},
+    {"1000000000000000000000000", "1.00B"},
+    {"123456789012345678901234567", "123B"},
+    {"1250000000000000000000000000", "1.25C"},
+    {"10000000000000000000000000000", "10.0C"},
+    {"79228162514264337593543950335", "79.2C"},
+    {"1.00", "1"},
+    {"10000.0000000000000000000001", "10.0K"},
+};
+
+TEST(NumberDisplay, BothConvertersFollowTheTable) {
+  for (const display_case& c : kCases) {
+    game_manager::number_string_convert(dec(c.amount));
+    EXPECT_EQ(game_manager::number_string, c.shown) << c.amount;
+    game_manager::number_string_convert_2(dec(c.amount));
+    EXPECT_EQ(game_manager::number_string_2, c.shown) << c.amount;
+  }
+  qm::reset_all_statics();
+}
+
+TEST(NumberDisplay, TheLargestAmountAndIntegersFromCallers) {
+  game_manager::number_string_convert(eng::decimal::max_value());
+  EXPECT_EQ(game_manager::number_string, "79.2C");
+  game_manager::number_string_convert(eng::decimal(std::int64_t{9'223'372'036'854'775'807}));
+  EXPECT_EQ(game_manager::number_string, "9.22E");
+  game_manager::number_string_convert(eng::decimal::min_value());
+  EXPECT_EQ(game_manager::number_string, "0");
+  qm::reset_all_statics();
+}
+
+TEST(NumberDisplay, EachConverterWritesOnlyItsOwnField) {
+  game_manager::number_string_convert(dec("12345"));
+  game_manager::number_string_convert(dec("1000000"));
+  EXPECT_EQ(game_manager::number_string, "1.00M");  // only the second is left
+  game_manager::number_string_convert_2(dec("42"));
+  EXPECT_EQ(game_manager::number_string, "1.00M");
+  EXPECT_EQ(game_manager::number_string_2, "42");
+  qm::reset_all_statics();
+}
+
+}  // namespace
