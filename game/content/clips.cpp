@@ -211,8 +211,8 @@ std::vector<built_clip> build_effects() {
   return out;
 }
 
-// Every sound of the game, made on first use. The effects and each music theme are independent pieces of
-// work, so they run side by side on worker threads that are joined before this returns: start-up waits for
+// Every sound of the game, made on first use. The effects and each music theme are independent jobs,
+// so they run side by side on worker threads that are joined before this returns: start-up waits for
 // the longest theme instead of the sum. Each job writes only its own slot, and the result is the same
 // whatever the thread count. Where no thread can be started the job runs here instead.
 struct sound_bank {

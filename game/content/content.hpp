@@ -27,7 +27,8 @@ namespace qm::content {
 // ---- registration into a given library (register_content() uses the engine's shared ones) ----
 void register_sprites(eng::sprite_catalog& catalog);
 void register_rigs(eng::rig_library& library);
-// Effects and music. The samples are synthesised once per process and shared by later calls.
+// Effects and music. The samples are synthesised on the first call (the themes side by side on short-lived
+// worker threads, about 20 ms in all) and shared by every later call.
 void register_clips(eng::clip_library& library);
 
 // ---- everything registered, sorted by name ----
@@ -40,19 +41,19 @@ const std::vector<std::string>& music_names();  // the six looping themes
 inline constexpr int weapon_count = 72;
 inline constexpr int armor_count = 21;
 
-std::string weapon_sprite(int weapon);      // 0..71: the weapon icon, "weapon_7" .. "weapon_244"
-std::string weapon_attachment(int weapon);  // 0..71: the hero's "weapon" slot, "weapon/000" .. "weapon/071"
-std::string armor_sprite(int armor);        // 0..20: the armor icon "armor_<n>"
-std::string armor_skin(int armor);          // 0..20: the hero's skin for that armor ("mdefault", "guard", ...)
-int armor_face(int armor);                  // 0..20: the face picture index of that armor; -1 outside
-std::string player_face_sprite(int face);   // 0..20: the hero's face picture "player_face_<n>"
-std::string artifact_sprite(int number);    // 1..24 and 27..33: "artifact_<n>"
-std::string summon_sprite(char letter);     // 'a'..'o': "summon_<letter>"
-std::string relic_sprite(char letter);      // 'a'..'o': the dark merchant's relic "relic_<letter>"
-std::string shop_item_sprite(int number);   // 1..8: the gem shop's artifact "shop_item_<n>"
-std::string pet_sprite(int pet);            // 1..4: heal pet, magic pet, dragon, fourth pet "pet_<n>"
-std::string monster_face_sprite(int face);  // 0..62: the HUD portrait, 0 = empty
-std::string achievement_sprite(int track);  // 1..12: "archive_icon_<n>"
+std::string weapon_sprite(int weapon);               // 0..71: the weapon icon, "weapon_7" .. "weapon_244"
+std::string weapon_attachment(int weapon);           // 0..71: the hero's "weapon" slot, "weapon/000" .. "weapon/071"
+std::string armor_sprite(int armor);                 // 0..20: the armor icon "armor_<n>"
+std::string armor_skin(int armor);                   // 0..20: the hero's skin for that armor ("mdefault", "guard", ...)
+int armor_face(int armor);                           // 0..20: the face picture index of that armor; -1 outside
+std::string player_face_sprite(int face);            // 0..20: the hero's face picture "player_face_<n>"
+std::string artifact_sprite(int number);             // 1..24 and 27..33: "artifact_<n>"
+std::string summon_sprite(char letter);              // 'a'..'o': "summon_<letter>"
+std::string relic_sprite(char letter);               // 'a'..'o': the dark merchant's relic "relic_<letter>"
+std::string shop_item_sprite(int number);            // 1..8: the gem shop's artifact "shop_item_<n>"
+std::string pet_sprite(int pet);                     // 1..4: heal pet, magic pet, dragon, fourth pet "pet_<n>"
+std::string monster_face_sprite(int face);           // 0..62: the HUD portrait, 0 = empty
+std::string achievement_sprite(int track);           // 1..12: "archive_icon_<n>"
 std::string language_sprite(std::string_view code);  // a language code ("ENGLISH"): its button face
 std::string portrait_sprite(std::string_view speaker);  // a dialog speaker key ("robin"): a portrait
 
@@ -71,7 +72,8 @@ std::string rig_sprite(std::string_view rig);
 std::string rig_skin_sprite(std::string_view rig, std::string_view skin);
 
 // ---- sprite lists, by the name of the field that holds them ("monster_face_sprite_script") ----
-// The entries in index order as the game reads them; an unknown list gives an empty list.
+// The entries in index order as the game reads them; an unknown list gives an empty list. The building
+// buttons' lists are "btn_<building>_sprite_script" ("btn_blacksmith_sprite_script", "btn_dark_sprite_script").
 const std::vector<std::string>& sprite_list(std::string_view list);
 const std::vector<std::string>& sprite_list_names();
 
@@ -111,8 +113,8 @@ inline constexpr std::string_view artifact_seller = "npc_treasure";
 inline constexpr std::string_view dark_merchant = "npc_dark_merchant";
 inline constexpr std::string_view orc = "npc_orc";
 inline constexpr std::string_view ent = "npc_ent";
-inline constexpr std::string_view wolf = "npc_wolf";  // Aron's wolf
-inline constexpr std::string_view chaos = "npc_chaos";  // the demon king in story scenes
+inline constexpr std::string_view wolf = "npc_wolf";        // Aron's wolf
+inline constexpr std::string_view chaos = "npc_chaos";      // the demon king in story scenes
 inline constexpr std::string_view chaos_2 = "npc_chaos_2";  // the second king figure
 inline constexpr std::string_view lilith = "npc_lilith";
 inline constexpr std::string_view mammon = "npc_mammon";

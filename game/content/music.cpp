@@ -64,8 +64,8 @@ constexpr theme k_themes[] = {
      "1 - - - 2 - 1 - | 3 - 2 - 1 - 7, - | 1 - - - 5 - 4 - | 3 - 2 - 2 - - - | "
      "5 - 6 - 5 - 4 - | 3 - 4 - 3 - 2 - | 1 - 2 - 3 - 5 - | 2 - - - 1 - - -",
      "1 3 4 2 5 4 1 2", "k . k s k . s k", wave::triangle, wave::saw, 0.012f, 0.0f},
-    {"music_dungeon", 88, 72, dorian, "1 . 3 . 5 . 4 3 | 2 . 4 . 6 . 5 4 | 3 . 5 . 7 . 6 5 | 4 3 2 - 1 - . .", "1 2 4 1",
-     "k . . h . . h .", wave::sine, wave::triangle, 0.0f, 0.35f},
+    {"music_dungeon", 88, 72, dorian, "1 . 3 . 5 . 4 3 | 2 . 4 . 6 . 5 4 | 3 . 5 . 7 . 6 5 | 4 3 2 - 1 - . .",
+     "1 2 4 1", "k . . h . . h .", wave::sine, wave::triangle, 0.0f, 0.35f},
     {"music_sad", 66, 69, minor, "5 - - 4 3 - - - | 4 - - 3 2 - - - | 3 - 2 - 1 - 7, - | 1 - - - - - . .", "1 4 6 5",
      "", wave::sine, wave::sine, 0.015f, 0.25f},
 };
@@ -80,9 +80,12 @@ int token_semitones(std::string_view t, const scale_t& scale) {
   if (t.empty() || t[0] < '1' || t[0] > '7') return k_bad;
   int s = scale[static_cast<std::size_t>(t[0] - '1')];
   for (std::size_t i = 1; i < t.size(); ++i) {
-    if (t[i] == '\'') s += 12;
-    else if (t[i] == ',') s -= 12;
-    else return k_bad;
+    if (t[i] == '\'')
+      s += 12;
+    else if (t[i] == ',')
+      s -= 12;
+    else
+      return k_bad;
   }
   return s;
 }
@@ -137,7 +140,8 @@ std::vector<float> kick() {
   const float k = std::exp(-22.0f / synth::rate);
   float phase = 0.0f, f = 120.0f, level = 1.0f;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const float edge = std::min(1.0f, static_cast<float>(out.size() - i) / 80.0f) * std::min(1.0f, static_cast<float>(i) / 40.0f);
+    const float edge =
+        std::min(1.0f, static_cast<float>(out.size() - i) / 80.0f) * std::min(1.0f, static_cast<float>(i) / 40.0f);
     out[i] = 0.5f * level * edge * synth::fast_sin(phase);
     phase = synth::wrap(phase + f / synth::rate);
     f *= sweep;
@@ -153,7 +157,8 @@ std::vector<float> noise_hit(float seconds, float amp, float decay, float tone_h
   const float k = std::exp(-decay / synth::rate);
   float level = 1.0f, prev = 0.0f, phase = 0.0f;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const float edge = std::min(1.0f, static_cast<float>(out.size() - i) / 60.0f) * std::min(1.0f, static_cast<float>(i) / 20.0f);
+    const float edge =
+        std::min(1.0f, static_cast<float>(out.size() - i) / 60.0f) * std::min(1.0f, static_cast<float>(i) / 20.0f);
     const float w = noise.next();
     float v = (w - prev) * 0.5f;
     prev = w;
@@ -190,10 +195,12 @@ class loop_buffer {
   void echo(std::size_t delay, float level) {
     const std::size_t n = s_.size();
     delay %= n;
-    std::vector<float> wet(n);
-    for (std::size_t i = 0; i < delay; ++i) wet[i] = level * s_[n - delay + i];
-    for (std::size_t i = delay; i < n; ++i) wet[i] = level * s_[i - delay];
-    for (std::size_t i = 0; i < n; ++i) s_[i] += wet[i];
+    if (delay == 0) return;
+    // In place from the end down: each sample reads an earlier one not yet changed, except the first `delay`
+    // samples, which read the loop's unchanged tail, kept aside first.
+    const std::vector<float> tail(s_.end() - static_cast<std::ptrdiff_t>(delay), s_.end());
+    for (std::size_t i = n - 1; i >= delay; --i) s_[i] += level * s_[i - delay];
+    for (std::size_t i = 0; i < delay; ++i) s_[i] += level * tail[i];
   }
 
  private:
@@ -221,7 +228,8 @@ std::vector<float> render(const theme& t) {
     auto [it, fresh] = notes.try_emplace({voice, midi, length});
     if (fresh) {
       const float hz = midi_hz(static_cast<float>(midi));
-      it->second = voice == 0 ? tone(length, hz, 0.32f, t.lead, t.vibrato, 3.0f) : tone(length, hz, 0.26f, t.low, 0.0f, 4.0f);
+      it->second =
+          voice == 0 ? tone(length, hz, 0.32f, t.lead, t.vibrato, 3.0f) : tone(length, hz, 0.26f, t.low, 0.0f, 4.0f);
     }
     return it->second;
   };
@@ -268,7 +276,9 @@ std::vector<float> render(const theme& t) {
 
 std::size_t theme_count() { return std::size(k_themes); }
 std::string_view theme_name(std::size_t i) { return i < std::size(k_themes) ? k_themes[i].name : std::string_view{}; }
-std::vector<float> render_theme(std::size_t i) { return i < std::size(k_themes) ? render(k_themes[i]) : std::vector<float>{}; }
+std::vector<float> render_theme(std::size_t i) {
+  return i < std::size(k_themes) ? render(k_themes[i]) : std::vector<float>{};
+}
 
 const std::vector<std::string>& music_names() {
   static const std::vector<std::string> names = [] {

@@ -43,11 +43,12 @@ std::vector<vec2> points_of(poly p) {
     case poly::none:
       return {};
     case poly::sword:
-      return {{0.0f, 0.5f},    {0.08f, 0.38f},  {0.08f, -0.15f}, {0.3f, -0.15f},  {0.3f, -0.23f},
-              {0.05f, -0.23f}, {0.05f, -0.45f}, {0.1f, -0.5f},   {-0.1f, -0.5f},  {-0.05f, -0.45f},
+      return {{0.0f, 0.5f},     {0.08f, 0.38f},  {0.08f, -0.15f}, {0.3f, -0.15f},   {0.3f, -0.23f},
+              {0.05f, -0.23f},  {0.05f, -0.45f}, {0.1f, -0.5f},   {-0.1f, -0.5f},   {-0.05f, -0.45f},
               {-0.05f, -0.23f}, {-0.3f, -0.23f}, {-0.3f, -0.15f}, {-0.08f, -0.15f}, {-0.08f, 0.38f}};
     case poly::house:
-      return {{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.45f, 0.12f}, {0.5f, 0.12f}, {0.0f, 0.5f}, {-0.5f, 0.12f}, {-0.45f, 0.12f}};
+      return {{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.45f, 0.12f}, {0.5f, 0.12f},
+              {0.0f, 0.5f},    {-0.5f, 0.12f}, {-0.45f, 0.12f}};
     case poly::mountains:
       return {{-0.5f, -0.5f}, {-0.5f, -0.05f}, {-0.32f, 0.3f}, {-0.18f, 0.05f}, {0.02f, 0.45f},
               {0.22f, 0.08f}, {0.36f, 0.28f},  {0.5f, 0.02f},  {0.5f, -0.5f}};
@@ -55,21 +56,22 @@ std::vector<vec2> points_of(poly p) {
       return {{-0.5f, -0.5f}, {-0.5f, 0.1f}, {-0.35f, 0.3f}, {-0.15f, 0.15f}, {0.05f, 0.4f},
               {0.25f, 0.2f},  {0.4f, 0.32f}, {0.5f, 0.1f},   {0.5f, -0.5f}};
     case poly::key:
-      return {{-0.5f, 0.25f}, {-0.05f, 0.25f}, {-0.05f, 0.1f}, {0.5f, 0.1f}, {0.5f, -0.1f}, {0.35f, -0.1f},
+      return {{-0.5f, 0.25f}, {-0.05f, 0.25f}, {-0.05f, 0.1f}, {0.5f, 0.1f},    {0.5f, -0.1f},    {0.35f, -0.1f},
               {0.35f, -0.3f}, {0.22f, -0.3f},  {0.22f, -0.1f}, {-0.05f, -0.1f}, {-0.05f, -0.25f}, {-0.5f, -0.25f}};
     case poly::crescent:
-      return {{-0.5f, 0.3f}, {-0.1f, 0.48f}, {0.3f, 0.38f},  {0.5f, 0.1f},   {0.45f, -0.25f}, {0.2f, -0.5f},
-              {0.25f, -0.2f}, {0.2f, 0.1f},  {0.0f, 0.25f},  {-0.3f, 0.3f}};
+      return {{-0.5f, 0.3f}, {-0.1f, 0.48f}, {0.3f, 0.38f}, {0.5f, 0.1f},  {0.45f, -0.25f},
+              {0.2f, -0.5f}, {0.25f, -0.2f}, {0.2f, 0.1f},  {0.0f, 0.25f}, {-0.3f, 0.3f}};
     case poly::bolt:
-      return {{0.1f, 0.5f}, {-0.3f, 0.0f}, {-0.02f, 0.0f}, {-0.2f, -0.5f}, {0.3f, 0.08f}, {0.04f, 0.08f}, {0.25f, 0.5f}};
+      return {{0.1f, 0.5f},  {-0.3f, 0.0f},  {-0.02f, 0.0f}, {-0.2f, -0.5f},
+              {0.3f, 0.08f}, {0.04f, 0.08f}, {0.25f, 0.5f}};
     case poly::flag:
       return {{-0.5f, -0.5f}, {-0.3f, -0.5f}, {-0.3f, 0.1f}, {0.5f, 0.3f}, {-0.3f, 0.5f}};
     case poly::tufts:
       return {{-0.5f, -0.5f}, {-0.5f, 0.2f}, {-0.4f, -0.1f}, {-0.3f, 0.4f},  {-0.18f, -0.1f}, {-0.05f, 0.3f},
               {0.08f, -0.1f}, {0.2f, 0.45f}, {0.32f, -0.1f}, {0.42f, 0.25f}, {0.5f, -0.1f},   {0.5f, -0.5f}};
     case poly::plate:
-      return {{-0.35f, 0.5f}, {-0.1f, 0.38f}, {0.1f, 0.38f}, {0.35f, 0.5f}, {0.5f, 0.3f}, {0.4f, -0.3f},
-              {0.0f, -0.5f},  {-0.4f, -0.3f}, {-0.5f, 0.3f}};
+      return {{-0.35f, 0.5f}, {-0.1f, 0.38f}, {0.1f, 0.38f},  {0.35f, 0.5f}, {0.5f, 0.3f},
+              {0.4f, -0.3f},  {0.0f, -0.5f},  {-0.4f, -0.3f}, {-0.5f, 0.3f}};
   }
   return {};
 }
@@ -214,6 +216,8 @@ constexpr plain k_ui[] = {
     {"ui_white", sk::rect, P0, 1080, 1920, 0xFFFFFF, 1, ""},
     {"ui_alert", sk::rect, P0, 1080, 1920, 0xFF0000, 0.35f, ""},
     {"ui_story_black", sk::rect, P0, 1080, 1920, 0x000000, 1, ""},
+    {"bg_all_black", sk::rect, P0, 1080, 1920, 0x000000, 1, ""},  // the cover that fades out at each scene start
+    {"top_bar", sk::rect, P0, 1080, 150, 0x2A2A3A, 1, ""},
     {"ui_bubble_left", sk::rounded_rect, P0, 940, 300, 0xFFFFFF, 1, ""},
     {"ui_bubble_right", sk::rounded_rect, P0, 940, 300, 0xFFF4E0, 1, ""},
     {"ui_name_plate", sk::rounded_rect, P0, 360, 80, 0x5A3A1A, 1, ""},
@@ -299,7 +303,7 @@ constexpr plain k_ui[] = {
     {"counter_either_lit", sk::diamond, P0, 160, 160, 0xFFF3A0, 1, "< >"},
 };
 
-// World pictures: the village, clouds, the title, adventure pieces and single effects.
+// World pictures: the village, clouds, the title, adventure props and single effects.
 constexpr plain k_world[] = {
     {"title_bg", sk::rect, P0, 1080, 1920, 0x1B2A4A, 1, ""},
     {"title_logo", sk::rounded_rect, P0, 900, 300, 0x3A2410, 1, "QUILLMOOR"},
@@ -356,10 +360,10 @@ struct backdrop_set {
   std::uint32_t ground, front, far_1, far_2;
 };
 constexpr backdrop_set k_sets[backdrop_set_count] = {
-    {"Meadow", 0x6FAF4F, 0x3E7D2E, 0x7FBF6F, 0xA8D8F0}, {"Desert", 0xE0C080, 0xC8A060, 0xE8D0A0, 0xF8E8C8},
-    {"Forest", 0x3E6B2E, 0x264A1E, 0x4F7F3F, 0x8FB8A0}, {"Castle", 0x7A7A80, 0x505058, 0x8A8A98, 0xB8B8D0},
-    {"Hills", 0x8FA040, 0x6B7A30, 0xA8B860, 0xD0E0A0},  {"Snowfield", 0xF0F8FF, 0xC8D8E8, 0xE0EEF8, 0xB8D0F0},
-    {"Coast", 0xE8D8A0, 0x40A0C0, 0x70C8E0, 0xB0E8F8},  {"Cavern", 0x4A3A4A, 0x2A202A, 0x5A4A60, 0x3A3048},
+    {"Meadow", 0x6FAF4F, 0x3E7D2E, 0x7FBF6F, 0xA8D8F0},     {"Desert", 0xE0C080, 0xC8A060, 0xE8D0A0, 0xF8E8C8},
+    {"Forest", 0x3E6B2E, 0x264A1E, 0x4F7F3F, 0x8FB8A0},     {"Castle", 0x7A7A80, 0x505058, 0x8A8A98, 0xB8B8D0},
+    {"Hills", 0x8FA040, 0x6B7A30, 0xA8B860, 0xD0E0A0},      {"Snowfield", 0xF0F8FF, 0xC8D8E8, 0xE0EEF8, 0xB8D0F0},
+    {"Coast", 0xE8D8A0, 0x40A0C0, 0x70C8E0, 0xB0E8F8},      {"Cavern", 0x4A3A4A, 0x2A202A, 0x5A4A60, 0x3A3048},
     {"Underworld", 0x5A1010, 0x300808, 0x801818, 0x401010},
 };
 
@@ -369,9 +373,9 @@ struct building {
   const char* label;
 };
 constexpr building k_buildings[] = {
-    {"weapon", 0x9AA3AD, "Weapons"},   {"blacksmith", 0x8B4513, "Forge"}, {"cloth", 0xC71585, "Armor"},
-    {"artifact", 0x20B2AA, "Relics"},  {"dungeon", 0x5A4A3A, "Dungeon"},  {"shop", 0xDAA520, "Shop"},
-    {"archive", 0xE0C000, "Goals"},    {"summon", 0x9370DB, "Summon"},    {"dark", 0x3B2A5A, "Merchant"},
+    {"weapon", 0x9AA3AD, "Weapons"},  {"blacksmith", 0x8B4513, "Forge"}, {"cloth", 0xC71585, "Armor"},
+    {"artifact", 0x20B2AA, "Relics"}, {"dungeon", 0x5A4A3A, "Dungeon"},  {"shop", 0xDAA520, "Shop"},
+    {"archive", 0xE0C000, "Goals"},   {"summon", 0x9370DB, "Summon"},    {"dark", 0x3B2A5A, "Merchant"},
 };
 
 struct speaker {
@@ -381,18 +385,30 @@ struct speaker {
   const char* label;
 };
 constexpr speaker k_speakers[] = {
-    {"player", "portrait_player", 0x3A7BD5, "Hero"},      {"king_boss", "portrait_king_boss", 0x4A0010, "Chaos"},
-    {"aron", "portrait_aron", 0x708090, "Aron"},          {"duncan", "portrait_duncan", 0xB8860B, "Duncan"},
-    {"people", "portrait_people", 0xA0522D, "Villager"},  {"elisha", "portrait_elisha", 0x8A2BE2, "Elisha"},
-    {"robin", "portrait_robin", 0x2E8B57, "Robin"},       {"soldier", "portrait_soldier", 0x4682B4, "Soldier"},
-    {"blacksmith", "portrait_blacksmith", 0x8B4513, "Hans"}, {"pudy", "portrait_pudy", 0xFF9EC4, "Pudy"},
-    {"nero", "portrait_nero", 0x4B4BC8, "Nero"},          {"pet_3", "portrait_pet_3", 0xD03030, "Dragon"},
-    {"dark", "portrait_dark", 0x3B2A5A, "Merchant"},      {"kundu", "portrait_kundu", 0x556B2F, "Kundu"},
-    {"orc", "portrait_orc", 0x4E6B2A, "Orc"},             {"lilith", "portrait_lilith", 0xB0306A, "Lilith"},
-    {"mammon", "portrait_mammon", 0xC8A000, "Mammon"},    {"ares", "portrait_ares", 0x8B0000, "Ares"},
-    {"ares_people", "portrait_ares_people", 0x7A2020, "Ares"}, {"rion", "portrait_rion", 0xB0703A, "Rion"},
-    {"wolf", "portrait_wolf", 0x5A4A6A, "Wolf"},          {"ent", "portrait_ent", 0x3C6E28, "Ent"},
-    {"?", "portrait_unknown", 0x606060, "???"},           {"demon", "portrait_demon", 0x300020, "Demon"},
+    {"player", "portrait_player", 0x3A7BD5, "Hero"},
+    {"king_boss", "portrait_king_boss", 0x4A0010, "Chaos"},
+    {"aron", "portrait_aron", 0x708090, "Aron"},
+    {"duncan", "portrait_duncan", 0xB8860B, "Duncan"},
+    {"people", "portrait_people", 0xA0522D, "Villager"},
+    {"elisha", "portrait_elisha", 0x8A2BE2, "Elisha"},
+    {"robin", "portrait_robin", 0x2E8B57, "Robin"},
+    {"soldier", "portrait_soldier", 0x4682B4, "Soldier"},
+    {"blacksmith", "portrait_blacksmith", 0x8B4513, "Hans"},
+    {"pudy", "portrait_pudy", 0xFF9EC4, "Pudy"},
+    {"nero", "portrait_nero", 0x4B4BC8, "Nero"},
+    {"pet_3", "portrait_pet_3", 0xD03030, "Dragon"},
+    {"dark", "portrait_dark", 0x3B2A5A, "Merchant"},
+    {"kundu", "portrait_kundu", 0x556B2F, "Kundu"},
+    {"orc", "portrait_orc", 0x4E6B2A, "Orc"},
+    {"lilith", "portrait_lilith", 0xB0306A, "Lilith"},
+    {"mammon", "portrait_mammon", 0xC8A000, "Mammon"},
+    {"ares", "portrait_ares", 0x8B0000, "Ares"},
+    {"ares_people", "portrait_ares_people", 0x7A2020, "Ares"},
+    {"rion", "portrait_rion", 0xB0703A, "Rion"},
+    {"wolf", "portrait_wolf", 0x5A4A6A, "Wolf"},
+    {"ent", "portrait_ent", 0x3C6E28, "Ent"},
+    {"?", "portrait_unknown", 0x606060, "???"},
+    {"demon", "portrait_demon", 0x300020, "Demon"},
 };
 
 struct language {
@@ -401,22 +417,78 @@ struct language {
   const char* label;
 };
 constexpr language k_languages[] = {
-    {"KOREA", 0xE0E8F8, "KO"},  {"ENGLISH", 0x3050A0, "EN"}, {"JAPAN", 0xF8F0F0, "JA"},   {"RUSIA", 0x4060C0, "RU"},
-    {"TAIWAN", 0xC03030, "TW"}, {"CHINA", 0xD02020, "ZH"},   {"POLAND", 0xF0D0D0, "PL"},  {"ITALY", 0x30A050, "IT"},
-    {"FRANCE", 0x2050B0, "FR"}, {"GERMANY", 0xE0B020, "DE"}, {"PORTUGAL", 0x208040, "PT"}, {"INDONESIA", 0xD04040, "ID"},
-    {"SPAIN", 0xE0A020, "ES"},  {"TURKEY", 0xC02020, "TR"},  {"EGYPT", 0xC0A060, "AR"},
+    {"KOREA", 0xE0E8F8, "KO"},   {"ENGLISH", 0x3050A0, "EN"},  {"JAPAN", 0xF8F0F0, "JA"},
+    {"RUSIA", 0x4060C0, "RU"},   {"TAIWAN", 0xC03030, "TW"},   {"CHINA", 0xD02020, "ZH"},
+    {"POLAND", 0xF0D0D0, "PL"},  {"ITALY", 0x30A050, "IT"},    {"FRANCE", 0x2050B0, "FR"},
+    {"GERMANY", 0xE0B020, "DE"}, {"PORTUGAL", 0x208040, "PT"}, {"INDONESIA", 0xD04040, "ID"},
+    {"SPAIN", 0xE0A020, "ES"},   {"TURKEY", 0xC02020, "TR"},   {"EGYPT", 0xC0A060, "AR"},
 };
 
 // Portrait index -> the skin whose look it shows (the monster roster's portraits).
 constexpr const char* k_monster_faces[] = {
-    "",          "slime",       "mushroom",   "cactus",      "bird",       "mandragora", "snail",       "snake",
-    "bee",       "bat",         "frog",       "pig",         "entbaby",    "mimic",      "turtlebady",  "spider",
-    "scolrpion", "worker",      "thief",      "soldier",     "sorcerer",   "frog",       "frog_s",      "frog_g",
-    "skeleton",  "sspear",      "s_sword",    "orc_soldier", "goblin_boss", "orc_boss_1", "orc_warrior", "wolf",
-    "whitewolf", "lizardman",   "turtleman",  "crab",        "ent",        "golem",      "crystal",     "fire",
-    "desert",    "stone",       "sking",      "oger",        "ogerking",   "gladiator",  "minotaurus",  "crocodile",
-    "mammon",    "lilith",      "ares",       "king",        "shade",      "hell_golem", "hell_eye",    "hell_snake",
-    "hell_troll", "hell_oger",  "hell_goblin", "hell_goblin_1", "hell_goblin_2", "hell_pig", "sin",
+    "",
+    "slime",
+    "mushroom",
+    "cactus",
+    "bird",
+    "mandragora",
+    "snail",
+    "snake",
+    "bee",
+    "bat",
+    "frog",
+    "pig",
+    "entbaby",
+    "mimic",
+    "turtlebady",
+    "spider",
+    "scolrpion",
+    "worker",
+    "thief",
+    "soldier",
+    "sorcerer",
+    "frog",
+    "frog_s",
+    "frog_g",
+    "skeleton",
+    "sspear",
+    "s_sword",
+    "orc_soldier",
+    "goblin_boss",
+    "orc_boss_1",
+    "orc_warrior",
+    "wolf",
+    "whitewolf",
+    "lizardman",
+    "turtleman",
+    "crab",
+    "ent",
+    "golem",
+    "crystal",
+    "fire",
+    "desert",
+    "stone",
+    "sking",
+    "oger",
+    "ogerking",
+    "gladiator",
+    "minotaurus",
+    "crocodile",
+    "mammon",
+    "lilith",
+    "ares",
+    "king",
+    "shade",
+    "hell_golem",
+    "hell_eye",
+    "hell_snake",
+    "hell_troll",
+    "hell_oger",
+    "hell_goblin",
+    "hell_goblin_1",
+    "hell_goblin_2",
+    "hell_pig",
+    "sin",
 };
 constexpr int k_monster_face_count = static_cast<int>(std::size(k_monster_faces));
 
@@ -549,14 +621,16 @@ std::vector<sprite_def> build_all() {
     if (n == 27) label = "Glass";
     if (n == 28) label = "Torch";
     if (n == 29) label = "Bags";
-    b.add(artifact_sprite(n), artifact_shapes[n % 4], {110, 110}, rgb(artifact_colours[n % 6]), label).label_size = 28.0f;
+    b.add(artifact_sprite(n), artifact_shapes[n % 4], {110, 110}, rgb(artifact_colours[n % 6]), label).label_size =
+        28.0f;
   }
   for (char l = 'a'; l <= 'o'; ++l) {
     std::string label = "R-";
     label += static_cast<char>(l - 'a' + 'A');
     b.add(relic_sprite(l), sk::diamond, {110, 110}, rgb(0x5A2A8A), label).label_size = 28.0f;
   }
-  for (int n = 1; n <= 8; ++n) b.add(shop_item_sprite(n), sk::rounded_rect, {110, 110}, rgb(0xE8B030), numbered("S", n));
+  for (int n = 1; n <= 8; ++n)
+    b.add(shop_item_sprite(n), sk::rounded_rect, {110, 110}, rgb(0xE8B030), numbered("S", n));
 
   // Summons, their looks shared by the face list and the reward box.
   for (const auto& s : k_summons)
@@ -597,17 +671,20 @@ std::vector<sprite_def> build_all() {
   // Achievements: one icon per track, the star count per claimed step.
   for (int t = 1; t <= 12; ++t) b.add(achievement_sprite(t), sk::star, {110, 110}, rgb(0xE0C000), std::to_string(t));
   for (int s = 0; s <= 5; ++s)
-    b.add(numbered("archive_star_", s), sk::star, {120, 120}, rgb(s == 0 ? 0x808080 : 0xFFD700), numbered("", s) + "/5");
+    b.add(numbered("archive_star_", s), sk::star, {120, 120}, rgb(s == 0 ? 0x808080 : 0xFFD700),
+          numbered("", s) + "/5");
 
   // Dialog portraits and language buttons.
   for (const auto& s : k_speakers) b.add(s.sprite, sk::circle, {160, 160}, rgb(s.colour), s.label).label_size = 34.0f;
-  for (const auto& l : k_languages) b.add(language_sprite(l.code), sk::rounded_rect, {240, 110}, rgb(l.colour), l.label);
+  for (const auto& l : k_languages)
+    b.add(language_sprite(l.code), sk::rounded_rect, {240, 110}, rgb(l.colour), l.label);
 
   // The village buildings and their bottom-bar buttons.
   for (const auto& bl : k_buildings) {
     b.add(building_sprite(bl.name), poly::house, {380, 420}, rgb(bl.colour), bl.label).label_size = 56.0f;
     b.add(building_button_sprite(bl.name, 0), sk::rounded_rect, {150, 150}, rgb(0x6A6A6A), "LOCK").label_size = 30.0f;
-    b.add(building_button_sprite(bl.name, 1), sk::rounded_rect, {150, 150}, rgb(bl.colour), bl.label).label_size = 28.0f;
+    b.add(building_button_sprite(bl.name, 1), sk::rounded_rect, {150, 150}, rgb(bl.colour), bl.label).label_size =
+        28.0f;
   }
   b.add(building_button_sprite("dark", 2), sk::rounded_rect, {150, 150}, rgb(0x8A4FD0), "OPEN!").label_size = 30.0f;
 
@@ -617,7 +694,8 @@ std::vector<sprite_def> build_all() {
     b.add(backdrop_sprite(backdrop_layer::ground, s), sk::rect, {1750, 420}, rgb(set.ground));
     b.add(backdrop_sprite(backdrop_layer::front, s), poly::tufts, {1750, 260}, rgb(set.front));
     b.add(backdrop_sprite(backdrop_layer::far_1, s), poly::hills, {1750, 700}, rgb(set.far_1));
-    auto& far = b.add(backdrop_sprite(backdrop_layer::far_2, s), poly::mountains, {1750, 1100}, rgb(set.far_2), set.name);
+    auto& far =
+        b.add(backdrop_sprite(backdrop_layer::far_2, s), poly::mountains, {1750, 1100}, rgb(set.far_2), set.name);
     far.label_size = 70.0f;
     far.label_color = shade(rgb(set.far_2), 0.6f);
   }
@@ -627,7 +705,8 @@ std::vector<sprite_def> build_all() {
     const char* side;
     sk shape;
     std::uint32_t colour;
-  } zones[] = {{"left", sk::arrow_left, 0x3A7BD5}, {"right", sk::arrow_right, 0xD55A3A}, {"either", sk::diamond, 0xFFD700}};
+  } zones[] = {
+      {"left", sk::arrow_left, 0x3A7BD5}, {"right", sk::arrow_right, 0xD55A3A}, {"either", sk::diamond, 0xFFD700}};
   for (const auto& z : zones)
     for (int k = 0; k < 4; ++k) {
       const float grow = 150.0f + 12.0f * static_cast<float>(k);
@@ -694,11 +773,12 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
   m["player_face_sprite_script"] = faces;
 
   // The armor reward box: chest armors, then the special items.
-  m["armor_box_fly_sprite_script"] = {
-      armor_sprite(8),  armor_sprite(9),  armor_sprite(10), armor_sprite(11),   armor_sprite(7),  armor_sprite(12),
-      armor_sprite(13), armor_sprite(14), armor_sprite(15), armor_sprite(16),   armor_sprite(17), armor_sprite(18),
-      armor_sprite(19), "item_mammon",    "item_lilith",    weapon_sprite(62),  "icon_gold",      artifact_sprite(27),
-      artifact_sprite(28), artifact_sprite(29), "armor_friend_1", "armor_friend_2", armor_sprite(20), pet_sprite(4)};
+  m["armor_box_fly_sprite_script"] = {armor_sprite(8),  armor_sprite(9),     armor_sprite(10),    armor_sprite(11),
+                                      armor_sprite(7),  armor_sprite(12),    armor_sprite(13),    armor_sprite(14),
+                                      armor_sprite(15), armor_sprite(16),    armor_sprite(17),    armor_sprite(18),
+                                      armor_sprite(19), "item_mammon",       "item_lilith",       weapon_sprite(62),
+                                      "icon_gold",      artifact_sprite(27), artifact_sprite(28), artifact_sprite(29),
+                                      "armor_friend_1", "armor_friend_2",    armor_sprite(20),    pet_sprite(4)};
 
   std::vector<std::string> monster_faces;
   for (int f = 0; f < k_monster_face_count; ++f) monster_faces.push_back(monster_face_sprite(f));
@@ -710,7 +790,8 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
   summons.insert(summons.begin(), "summon_face_none");
   m["summon_face_sprite_script"] = summons;
 
-  m["info_icon_sprite_script"] = {"info_blacksmith", "info_shop", "info_archive", "info_dungeon", "info_artifact", "info_summon"};
+  m["info_icon_sprite_script"] = {"info_blacksmith", "info_shop",     "info_archive",
+                                  "info_dungeon",    "info_artifact", "info_summon"};
   m["info_icon_pet_sprite_script"] = {pet_sprite(1), pet_sprite(2)};
   for (const char* pet : {"heal", "magic"}) {
     const std::string stem = std::string("pet_") + pet;
@@ -718,9 +799,11 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
     m[stem + "_sprite_script_top"] = {stem + "_top_cool", stem + "_top_ready"};
   }
 
-  m["treasure_chest_sprite_script"] = {"chest_weapon_closed", "chest_weapon_open", "chest_gold_closed", "chest_gold_open"};
+  m["treasure_chest_sprite_script"] = {"chest_weapon_closed", "chest_weapon_open", "chest_gold_closed",
+                                       "chest_gold_open"};
   m["up_icon_sprite_script"] = {"up_icon_stronger", "up_icon_level_lock"};
-  m["blacksmith_make_bg_sprite_script"] = {"forge_bg_empty", "forge_bg_selected", "forge_bg_forging", "forge_bg_finished"};
+  m["blacksmith_make_bg_sprite_script"] = {"forge_bg_empty", "forge_bg_selected", "forge_bg_forging",
+                                           "forge_bg_finished"};
   m["archive_star_sprite_script"] = series("archive_star", 6);
 
   for (const auto& bl : k_buildings) {
@@ -750,15 +833,24 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
     const char* list;
     const char* frames;
   } effect_lists[] = {
-      {"command_attack_effect_sprite_script", "fx_command_attack"}, {"command_effect_sprite_script", "fx_command"},
-      {"hit_effect_sprite_script", "fx_hit"},                       {"weapon_use_sprite_script", "fx_weapon_use"},
-      {"armor_use_sprite_script", "fx_armor_use"},                  {"summon_use_sprite_script", "fx_summon_use"},
-      {"weapon_make_sprite_script", "fx_weapon_make"},              {"archive_get_effect_sprite_script", "fx_archive_get"},
-      {"sword_effect_1_sprite_script", "fx_slash_1"},               {"sword_effect_2_sprite_script", "fx_slash_2"},
-      {"sword_effect_3_sprite_script", "fx_slash_3"},               {"sword_effect_4_sprite_script", "fx_slash_4"},
-      {"level_up_sprite_script", "fx_level_up"},                    {"fever_effect_sprite_script", "fx_fever"},
-      {"lightning_effect_sprite_script", "fx_lightning"},           {"pet_3_effect_sprite_script", "fx_breath"},
-      {"heal_effect_sprite_script", "fx_heal"},                     {"red_sprite_script", "fx_red"},
+      {"command_attack_effect_sprite_script", "fx_command_attack"},
+      {"command_effect_sprite_script", "fx_command"},
+      {"hit_effect_sprite_script", "fx_hit"},
+      {"weapon_use_sprite_script", "fx_weapon_use"},
+      {"armor_use_sprite_script", "fx_armor_use"},
+      {"summon_use_sprite_script", "fx_summon_use"},
+      {"weapon_make_sprite_script", "fx_weapon_make"},
+      {"archive_get_effect_sprite_script", "fx_archive_get"},
+      {"sword_effect_1_sprite_script", "fx_slash_1"},
+      {"sword_effect_2_sprite_script", "fx_slash_2"},
+      {"sword_effect_3_sprite_script", "fx_slash_3"},
+      {"sword_effect_4_sprite_script", "fx_slash_4"},
+      {"level_up_sprite_script", "fx_level_up"},
+      {"fever_effect_sprite_script", "fx_fever"},
+      {"lightning_effect_sprite_script", "fx_lightning"},
+      {"pet_3_effect_sprite_script", "fx_breath"},
+      {"heal_effect_sprite_script", "fx_heal"},
+      {"red_sprite_script", "fx_red"},
       {"bomb_effect_sprite_script", "fx_bomb"},
   };
   for (const auto& e : effect_lists)

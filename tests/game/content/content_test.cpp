@@ -1,5 +1,7 @@
 // The procedural content: every name the game asks for resolves to a real picture, rig or sound, and the
-// pieces are what the game's code relies on (animation lengths, skins, sprite list lengths, loopable music).
+// content is what the game's code relies on (animation lengths, skins, sprite list lengths, loopable music).
+#include "game/content/content.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "engine/skeleton/skeleton.hpp"
-#include "game/content/content.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {
@@ -64,12 +65,17 @@ TEST_F(content_fixture, numbered_families_resolve_in_range) {
     const char* what;
     int first, last;
     std::string (*name)(int);
+    int first_labelled;  // icons carry a label; held weapons and the empty portrait do not
   };
   const family families[] = {
-      {"weapon", 0, 71, c::weapon_sprite},          {"weapon attachment", 0, 71, c::weapon_attachment},
-      {"armor", 0, 20, c::armor_sprite},            {"face", 0, 20, c::player_face_sprite},
-      {"shop artifact", 1, 8, c::shop_item_sprite}, {"pet", 1, 4, c::pet_sprite},
-      {"monster portrait", 0, 62, c::monster_face_sprite}, {"achievement", 1, 12, c::achievement_sprite},
+      {"weapon", 0, 71, c::weapon_sprite, 0},
+      {"weapon attachment", 0, 71, c::weapon_attachment, 72},
+      {"armor", 0, 20, c::armor_sprite, 0},
+      {"face", 0, 20, c::player_face_sprite, 0},
+      {"shop artifact", 1, 8, c::shop_item_sprite, 1},
+      {"pet", 1, 4, c::pet_sprite, 1},
+      {"monster portrait", 0, 62, c::monster_face_sprite, 1},
+      {"achievement", 1, 12, c::achievement_sprite, 1},
   };
   for (const auto& f : families) {
     std::set<std::string> seen;
@@ -78,7 +84,7 @@ TEST_F(content_fixture, numbered_families_resolve_in_range) {
       EXPECT_TRUE(drawable(n)) << f.what << " " << i;
       EXPECT_TRUE(seen.insert(n).second) << f.what << " " << i << " repeats " << n;
     }
-    for (int i = std::max(f.first, 1); i <= f.last; ++i)
+    for (int i = f.first_labelled; i <= f.last; ++i)
       EXPECT_FALSE(sprites().get(f.name(i)).label.empty()) << f.what << " " << i << " has no label";
     EXPECT_EQ(f.name(f.first - 1), "") << f.what;
     EXPECT_EQ(f.name(f.last + 1), "") << f.what;
@@ -87,16 +93,18 @@ TEST_F(content_fixture, numbered_families_resolve_in_range) {
     if (n == 25 || n == 26)
       EXPECT_EQ(c::artifact_sprite(n), "") << "artifact " << n << " does not exist";
     else
-      EXPECT_TRUE(drawable(c::artifact_sprite(n))) << "artifact " << n;
+      EXPECT_TRUE(drawable(c::artifact_sprite(n)) && !sprites().get(c::artifact_sprite(n)).label.empty())
+          << "artifact " << n;
   }
   for (char l = 'a'; l <= 'o'; ++l) {
-    EXPECT_TRUE(drawable(c::summon_sprite(l))) << l;
-    EXPECT_TRUE(drawable(c::relic_sprite(l))) << l;
+    EXPECT_TRUE(drawable(c::summon_sprite(l)) && !sprites().get(c::summon_sprite(l)).label.empty()) << l;
+    EXPECT_TRUE(drawable(c::relic_sprite(l)) && !sprites().get(c::relic_sprite(l)).label.empty()) << l;
   }
   EXPECT_EQ(c::summon_sprite('p'), "");
   EXPECT_EQ(c::relic_sprite('A'), "");
   for (int s = 0; s < c::backdrop_set_count; ++s)
-    for (auto layer : {c::backdrop_layer::ground, c::backdrop_layer::front, c::backdrop_layer::far_1, c::backdrop_layer::far_2})
+    for (auto layer :
+         {c::backdrop_layer::ground, c::backdrop_layer::front, c::backdrop_layer::far_1, c::backdrop_layer::far_2})
       EXPECT_TRUE(drawable(c::backdrop_sprite(layer, s))) << "set " << s;
   EXPECT_EQ(c::backdrop_sprite(c::backdrop_layer::ground, 9), "");
 }
@@ -121,9 +129,9 @@ TEST_F(content_fixture, weapon_names_follow_the_weapon_panel_scheme) {
 }
 
 TEST_F(content_fixture, armor_catalogue_matches_skins_and_faces) {
-  const char* skins[] = {"mdefault", "guard",       "soldier", "viking", "suit",      "duncan",   "leather",
-                         "devil",    "berserk",     "assassin", "deathknight", "rabbit", "magician", "reddragon",
-                         "parrot",   "engineer",    "royal",   "valkyrie", "paladin", "gladiator", "golden"};
+  const char* skins[] = {"mdefault", "guard",    "soldier",  "viking",      "suit",    "duncan",    "leather",
+                         "devil",    "berserk",  "assassin", "deathknight", "rabbit",  "magician",  "reddragon",
+                         "parrot",   "engineer", "royal",    "valkyrie",    "paladin", "gladiator", "golden"};
   const int faces[] = {0, 1, 2, 10, 5, 3, 4, 19, 6, 7, 8, 9, 11, 18, 12, 13, 14, 15, 16, 17, 20};
   std::set<int> face_set;
   for (int a = 0; a < c::armor_count; ++a) {
@@ -137,19 +145,21 @@ TEST_F(content_fixture, armor_catalogue_matches_skins_and_faces) {
 }
 
 TEST_F(content_fixture, named_pictures_the_scenes_use_exist) {
-  std::vector<std::string> names = {"title_bg", "ui_panel", "ui_black", "ui_white", "bar_hp_player", "bar_hp_monster",
-                                    "bar_exp", "bar_fever", "bar_monster_attack", "icon_gold", "icon_iron",
-                                    "icon_key", "icon_gem", "cloud_1", "cloud_2", "cloud_3", "village_ground",
-                                    "fx_flash", "fx_dark", "drop_gold", "drop_iron", "drop_key", "drop_gem"};
+  std::vector<std::string> names = {"title_bg",           "ui_panel",       "ui_black",  "ui_white",
+                                    "bar_hp_player",      "bar_hp_monster", "bar_exp",   "bar_fever",
+                                    "bar_monster_attack", "icon_gold",      "icon_iron", "icon_key",
+                                    "icon_gem",           "cloud_1",        "cloud_2",   "cloud_3",
+                                    "village_ground",     "fx_flash",       "fx_dark",   "drop_gold",
+                                    "drop_iron",          "drop_key",       "drop_gem"};
   for (const auto& b : c::building_names()) {
     names.push_back(c::building_sprite(b));
     names.push_back(c::building_button_sprite(b, 0));
     names.push_back(c::building_button_sprite(b, 1));
   }
   names.push_back(c::building_button_sprite("dark", 2));
-  for (const char* key : {"player", "king_boss", "aron", "duncan", "people", "elisha", "robin", "soldier", "blacksmith",
-                          "pudy", "nero", "pet_3", "dark", "kundu", "orc", "lilith", "mammon", "ares", "ares_people",
-                          "rion", "wolf", "ent", "?", "demon"})
+  for (const char* key : {"player",     "king_boss", "aron",        "duncan", "people", "elisha", "robin", "soldier",
+                          "blacksmith", "pudy",      "nero",        "pet_3",  "dark",   "kundu",  "orc",   "lilith",
+                          "mammon",     "ares",      "ares_people", "rion",   "wolf",   "ent",    "?",     "demon"})
     names.push_back(c::portrait_sprite(key));
   for (const char* code : {"KOREA", "ENGLISH", "JAPAN", "RUSIA", "TAIWAN", "CHINA", "POLAND", "ITALY", "FRANCE",
                            "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN", "TURKEY", "EGYPT"})
@@ -175,25 +185,62 @@ TEST_F(content_fixture, sprite_lists_hold_existing_pictures_at_the_lengths_the_g
     std::size_t at_least;
   };
   const length lengths[] = {
-      {"weapon_box_sprite_script", 72},      {"weapon_box_make_sprite_script", 72},  {"weapon_box_now_sprite_script", 72},
-      {"weapon_box_fly_sprite_script", 72},  {"armor_now_main_sprite_script", 21},   {"player_face_sprite_script", 21},
-      {"info_icon_armor_sprite_script", 7},  {"armor_box_fly_sprite_script", 24},    {"monster_face_sprite_script", 63},
-      {"summon_face_sprite_script", 16},     {"summon_box_fly_sprite_script", 15},   {"info_icon_sprite_script", 6},
-      {"info_icon_pet_sprite_script", 2},    {"pet_heal_sprite_script", 4},          {"pet_magic_sprite_script", 4},
-      {"pet_heal_sprite_script_top", 2},     {"pet_magic_sprite_script_top", 2},     {"treasure_chest_sprite_script", 4},
-      {"up_icon_sprite_script", 2},          {"blacksmith_make_bg_sprite_script", 4}, {"archive_star_sprite_script", 6},
-      {"btn_blacksmith_sprite_script", 2},   {"btn_dark_sprite_script", 3},          {"btn_hp_up_sprite_script", 2},
-      {"btn_left_sprite_script", 1},         {"btn_right_sprite_script", 1},         {"btn_english_sprite_script", 2},
-      {"option_btn_music_sound_sprite_script", 2}, {"option_btn_google_cloud_sprite_script", 2},
-      {"command_1_1_sprite_script", 3},      {"command_2_1_sprite_script", 3},       {"command_now_sprite_script_1", 12},
-      {"command_now_tutorial_sprite_script", 3}, {"command_attack_sprite_script", 5}, {"command_attack_effect_sprite_script", 5},
-      {"command_effect_sprite_script", 5},   {"hit_effect_sprite_script", 4},        {"weapon_use_sprite_script", 5},
-      {"armor_use_sprite_script", 5},        {"summon_use_sprite_script", 5},        {"weapon_make_sprite_script", 5},
-      {"sword_effect_1_sprite_script", 5},   {"sword_effect_2_sprite_script", 5},    {"sword_effect_3_sprite_script", 5},
-      {"sword_effect_4_sprite_script", 8},   {"lightning_effect_sprite_script", 8},  {"pet_3_effect_sprite_script", 8},
-      {"level_up_sprite_script", 1},         {"fever_effect_sprite_script", 1},      {"heal_effect_sprite_script", 1},
-      {"red_sprite_script", 1},              {"bomb_effect_sprite_script", 1},       {"archive_get_effect_sprite_script", 1},
-      {"ground_1_sprite_script", 9},         {"bg_front_1_sprite_script", 9},        {"bg_1_1_sprite_script", 9},
+      {"weapon_box_sprite_script", 72},
+      {"weapon_box_make_sprite_script", 72},
+      {"weapon_box_now_sprite_script", 72},
+      {"weapon_box_fly_sprite_script", 72},
+      {"armor_now_main_sprite_script", 21},
+      {"player_face_sprite_script", 21},
+      {"info_icon_armor_sprite_script", 7},
+      {"armor_box_fly_sprite_script", 24},
+      {"monster_face_sprite_script", 63},
+      {"summon_face_sprite_script", 16},
+      {"summon_box_fly_sprite_script", 15},
+      {"info_icon_sprite_script", 6},
+      {"info_icon_pet_sprite_script", 2},
+      {"pet_heal_sprite_script", 4},
+      {"pet_magic_sprite_script", 4},
+      {"pet_heal_sprite_script_top", 2},
+      {"pet_magic_sprite_script_top", 2},
+      {"treasure_chest_sprite_script", 4},
+      {"up_icon_sprite_script", 2},
+      {"blacksmith_make_bg_sprite_script", 4},
+      {"archive_star_sprite_script", 6},
+      {"btn_blacksmith_sprite_script", 2},
+      {"btn_dark_sprite_script", 3},
+      {"btn_hp_up_sprite_script", 2},
+      {"btn_left_sprite_script", 1},
+      {"btn_right_sprite_script", 1},
+      {"btn_english_sprite_script", 2},
+      {"option_btn_music_sound_sprite_script", 2},
+      {"option_btn_google_cloud_sprite_script", 2},
+      {"command_1_1_sprite_script", 3},
+      {"command_2_1_sprite_script", 3},
+      {"command_now_sprite_script_1", 12},
+      {"command_now_tutorial_sprite_script", 3},
+      {"command_attack_sprite_script", 5},
+      {"command_attack_effect_sprite_script", 5},
+      {"command_effect_sprite_script", 5},
+      {"hit_effect_sprite_script", 4},
+      {"weapon_use_sprite_script", 5},
+      {"armor_use_sprite_script", 5},
+      {"summon_use_sprite_script", 5},
+      {"weapon_make_sprite_script", 5},
+      {"sword_effect_1_sprite_script", 5},
+      {"sword_effect_2_sprite_script", 5},
+      {"sword_effect_3_sprite_script", 5},
+      {"sword_effect_4_sprite_script", 8},
+      {"lightning_effect_sprite_script", 8},
+      {"pet_3_effect_sprite_script", 8},
+      {"level_up_sprite_script", 1},
+      {"fever_effect_sprite_script", 1},
+      {"heal_effect_sprite_script", 1},
+      {"red_sprite_script", 1},
+      {"bomb_effect_sprite_script", 1},
+      {"archive_get_effect_sprite_script", 1},
+      {"ground_1_sprite_script", 9},
+      {"bg_front_1_sprite_script", 9},
+      {"bg_1_1_sprite_script", 9},
       {"bg_2_1_sprite_script", 9},
   };
   for (const auto& l : lengths) EXPECT_GE(c::sprite_list(l.list).size(), l.at_least) << l.list;
@@ -258,10 +305,10 @@ TEST_F(content_fixture, every_rig_has_the_common_animations_with_lengths_and_a_d
 }
 
 TEST_F(content_fixture, the_party_and_the_villains_are_told_apart) {
-  const std::string_view figures[] = {c::rig::hero,     c::rig::robin,     c::rig::elisha,     c::rig::duncan,
-                                      c::rig::aron,     c::rig::kundu,     c::rig::pet_heal,   c::rig::pet_magic,
-                                      c::rig::pet_dragon, c::rig::pet_fourth, c::rig::chaos,   c::rig::lilith,
-                                      c::rig::mammon,   c::rig::ares,      c::rig::dark_merchant, c::rig::blacksmith};
+  const std::string_view figures[] = {
+      c::rig::hero,     c::rig::robin,     c::rig::elisha,        c::rig::duncan,     c::rig::aron,  c::rig::kundu,
+      c::rig::pet_heal, c::rig::pet_magic, c::rig::pet_dragon,    c::rig::pet_fourth, c::rig::chaos, c::rig::lilith,
+      c::rig::mammon,   c::rig::ares,      c::rig::dark_merchant, c::rig::blacksmith};
   for (std::size_t i = 0; i < std::size(figures); ++i) {
     const auto& a = sprites().get(c::rig_sprite(figures[i]));
     EXPECT_FALSE(a.label.empty()) << figures[i] << " has no name plate";
@@ -278,7 +325,6 @@ TEST_F(content_fixture, the_party_and_the_villains_are_told_apart) {
             sprites().get(c::rig_skin_sprite(std::string(c::rig::hero), "mdefault")).fill);
 }
 
-
 // What each figure is asked to play and wear, by the code that drives it.
 struct rig_case {
   std::string_view rig;
@@ -292,27 +338,33 @@ TEST_F(content_fixture, figures_play_and_wear_what_the_game_asks_for) {
   const rig_case cases[] = {
       {c::rig::hero, {"attack_1", "attack_2", "attack_3", "attack_4", "swing", "cheer", "jump", "revival"}, hero_skins},
       {c::rig::robin, {"m_idle", "m_run", "m_attack", "m_b_walk"}, {"man_new"}},
-      {c::rig::elisha, {"g_idle", "g_run", "g_attack", "g_b_walk", "bad_idle", "bad_run", "bad_attack_1", "bad_dmg"}, {"girl_new"}},
+      {c::rig::elisha,
+       {"g_idle", "g_run", "g_attack", "g_b_walk", "bad_idle", "bad_run", "bad_attack_1", "bad_dmg"},
+       {"girl_new"}},
       {c::rig::duncan, {"duncan_idle", "duncan_run", "duncan_attack", "duncan_dmg", "duncan_die", "duncan_b_walk"}, {}},
       {c::rig::aron, {"aron_idle", "aron_run", "aron_attack", "aron_s_attack", "aron_b_walk"}, {}},
       {c::rig::kundu, {"orc_idle", "orc_run", "orc_attack_1", "orc_attack_2", "orc_dmg", "orc_die", "orc_b_walk"}, {}},
       {c::rig::pet_heal, {"attack"}, {"heal_lv"}},
       {c::rig::pet_magic, {"attack"}, {"cat_lv"}},
-      {c::rig::monster_slime, {"atk", "dmg"},
+      {c::rig::monster_slime,
+       {"atk", "dmg"},
        {"slime", "bird", "cactus", "mushroom", "bee", "snake", "mandragora", "snail", "pig", "frog", "bat", "entbaby",
         "mimic", "spider", "turtlebady", "scolrpion", "hell_pig"}},
-      {c::rig::monster_goblin, {"orc_s_attack", "g_t_attck", "g_w_s_attack", "dmg"},
+      {c::rig::monster_goblin,
+       {"orc_s_attack", "g_t_attck", "g_w_s_attack", "dmg"},
        {"orc_soldier", "soldier", "sorcerer", "thief", "worker", "frog", "frog_g", "frog_s", "skeleton", "s_sword",
         "sspear", "hell_goblin", "hell_goblin_1", "hell_goblin_2"}},
       {c::rig::boss_1,
        {"g_boss_idle", "g_boss_attack_1", "g_boss_attack_2", "g_boss_dmg", "g_boss_die", "orc_boss_idle",
         "orc_boss_attack_1", "orc_boss_attack_2", "orc_boss_dmg", "orc_boss_die"},
        {"goblin_boss", "orc_boss_1", "orc_warrior"}},
-      {c::rig::boss_2, {"attack_1", "attack_2"},
+      {c::rig::boss_2,
+       {"attack_1", "attack_2"},
        {"golem", "crystal", "fire", "desert", "stone", "sking", "hell_troll", "hell_eye", "hell_golem", "hell_oger",
         "hell_snake"}},
       {c::rig::boss_3, {"attack_1", "attack_2", "dmg"}, {"oger", "ogerking", "crocodile", "gladiator", "minotaurus"}},
-      {c::rig::boss_4, {"attack_1", "attack_2", "attack_3", "dmg"},
+      {c::rig::boss_4,
+       {"attack_1", "attack_2", "attack_3", "dmg"},
        {"wolf", "lizardman", "ent", "whitewolf", "turtleman", "crab"}},
       {c::rig::boss_king, {"attack_1", "attack_2"}, {}},
       {c::rig::boss_devil, {"attack_1", "attack_2", "groggy"}, {"mammon", "lilith", "ares", "sin"}},
@@ -339,9 +391,9 @@ TEST_F(content_fixture, figures_play_and_wear_what_the_game_asks_for) {
     for (const auto& s : rc.skins) EXPECT_TRUE(fig.set_skin(s)) << rc.rig << " " << s;
   }
   // Every rig named by the header is registered.
-  for (std::string_view r : {c::rig::pet_dragon, c::rig::pet_fourth, c::rig::cloth_seller, c::rig::shopkeeper,
-                             c::rig::soldier, c::rig::artifact_seller, c::rig::dark_merchant, c::rig::ent,
-                             c::rig::ares_human, c::rig::fire_boss})
+  for (std::string_view r :
+       {c::rig::pet_dragon, c::rig::pet_fourth, c::rig::cloth_seller, c::rig::shopkeeper, c::rig::soldier,
+        c::rig::artifact_seller, c::rig::dark_merchant, c::rig::ent, c::rig::ares_human, c::rig::fire_boss})
     EXPECT_TRUE(rigs().contains(r)) << r;
 }
 
@@ -369,12 +421,11 @@ TEST_F(content_fixture, a_queued_idle_starts_when_the_one_shot_has_played_throug
 // ---------------------------------------------------------------- clips
 
 TEST_F(content_fixture, every_effect_the_sound_player_uses_is_a_short_audible_clip) {
-  const char* player_clips[] = {"armor_use", "sword_upgrade", "hit_1",      "hit_2",       "hit_3",       "sword_1",
-                                "kill_1",    "kill_2",        "kill_3",     "coin_drop_1", "coin_drop_2", "coin_drop_3",
-                                "iron_drop", "gem_drop",      "score_up",   "fever_start", "level_up",    "player_hit",
-                                "boss_kill", "item_get",      "get_achive", "get_friend",  "heal",        "talk_1",
-                                "talk_2",    "talk_3",        "thunder",    "pop_open",    "blacksmith",  "sword_use",
-                                "equip_1",   "equip_2"};
+  const char* player_clips[] = {
+      "armor_use", "sword_upgrade", "hit_1",       "hit_2",       "hit_3",      "sword_1",    "kill_1",   "kill_2",
+      "kill_3",    "coin_drop_1",   "coin_drop_2", "coin_drop_3", "iron_drop",  "gem_drop",   "score_up", "fever_start",
+      "level_up",  "player_hit",    "boss_kill",   "item_get",    "get_achive", "get_friend", "heal",     "talk_1",
+      "talk_2",    "talk_3",        "thunder",     "pop_open",    "blacksmith", "sword_use",  "equip_1",  "equip_2"};
   std::set<std::string> listed(c::clip_names().begin(), c::clip_names().end());
   for (const char* name : player_clips) EXPECT_TRUE(listed.count(name)) << name;
 
@@ -410,7 +461,7 @@ TEST_F(content_fixture, effect_clips_are_all_different) {
 }
 
 TEST_F(content_fixture, music_themes_loop_without_a_seam) {
-  const std::vector<std::string> expected = {"music_battle", "music_boss",    "music_dungeon",
+  const std::vector<std::string> expected = {"music_battle", "music_boss",       "music_dungeon",
                                              "music_sad",    "music_story_boss", "music_village"};
   EXPECT_EQ(c::music_names(), expected);
   std::set<std::size_t> lengths;
