@@ -1,9 +1,16 @@
-#include <cstdio>
+// Quillmoor on the desktop: the window, or a headless run, or a screenshot (see --help).
+#include <string>
 
+#include "engine/platform/desktop_app.hpp"
 #include "game/game_info.hpp"
+#include "game/scenes/scenes.hpp"
 
-int main() {
-  std::printf("%.*s %.*s: the game is not built yet.\n", int(qm::kGameTitle.size()), qm::kGameTitle.data(),
-              int(qm::version().size()), qm::version().data());
-  return 0;
+int main(int argc, char** argv) {
+  eng::platform::game_hooks game;
+  game.name = std::string(qm::kGameName);
+  game.title = std::string(qm::kGameTitle);
+  game.first_scene = std::string(qm::kTitleScene);
+  game.register_content = [] { qm::register_content(); };
+  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
+  return eng::platform::run_app_main(argc, argv, game);
 }

@@ -56,7 +56,8 @@ remainder_parts split_remainder(std::int64_t seconds) {
   r.m = static_cast<int>(seconds / 60);
   r.s = static_cast<int>(seconds % 60);
   r.m_string = std::to_string(r.m);
-  r.s_string = (r.s <= 9 ? "0" : "") + std::to_string(r.s);
+  // Always two digits: "05".
+  r.s_string = {static_cast<char>('0' + r.s / 10), static_cast<char>('0' + r.s % 10)};
   return r;
 }
 

@@ -103,7 +103,7 @@ eng::ui_button& make_button(eng::scene& s, eng::scene_object& parent, std::strin
 eng::scene_object* build_debug_panel(eng::scene& s, eng::scene_object& canvas, game_manager& gm) {
   if (!debug_panel_enabled()) return nullptr;
   game_manager* g = &gm;
-  make_button(s, canvas, "test_btn_on_off", "TEST", -470, 700, 120, 80, [g] { g->test_btn_on_off(); });
+  make_button(s, canvas, "test_btn_on_off", "TEST", 470, 580, 120, 80, [g] { g->test_btn_on_off(); });
 
   auto& panel = s.create_object("test_btn_set", &canvas);
   panel.set_local_position(-330, 220, 0);

@@ -1,5 +1,6 @@
 #include "game/core/game_settings.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -48,6 +49,7 @@ game_settings& game_settings::current() {
   auto& s = slot();
   if (!s) {
     s = defaults();
+    if (const char* env = std::getenv("QUILLMOOR_SETTINGS"); env != nullptr && *env != '\0') s->apply_file(env);
     constexpr std::string_view flag = "--settings=";
     for (const std::string& arg : eng::app_options::current().args) {
       if (arg.rfind(flag, 0) == 0) s->apply_file(arg.substr(flag.size()));

@@ -1,6 +1,7 @@
 // Outside-service settings: the ad unit identifiers, the ads test device and the services
-// environment. Built-in defaults, optionally replaced by a small settings file named on the command
-// line (--settings=FILE) with lines "key = value" ('#' starts a comment):
+// environment. Built-in defaults, optionally replaced by a small settings file named by the
+// environment variable QUILLMOOR_SETTINGS or on the command line (--settings=FILE), with lines
+// "key = value" ('#' starts a comment):
 //
 //   rewarded_ad_unit = ...
 //   banner_ad_unit = ...
@@ -22,7 +23,8 @@ struct game_settings {
 
   static game_settings defaults();
 
-  // The process's settings: the defaults, then the file of --settings=FILE in the app's options (once).
+  // The process's settings: the defaults, then the files named by QUILLMOOR_SETTINGS and by
+  // --settings=FILE in the app's options (read once).
   static game_settings& current();
   // Back to "not read yet" (tests).
   static void reset();

@@ -126,7 +126,6 @@ class home_ui_script : public eng::component {
 
   // ---- engine ----
   void awake() override;
-  void start() override;
   void update() override;
   void fixed_update() override;
 

@@ -1,7 +1,11 @@
 #include "game/core/reset_statics.hpp"
 
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/options.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/equipment/armor_script.hpp"
@@ -23,6 +27,10 @@ void reset_all_statics() {
   sound_script::reset_statics();
   reward_ad_script::reset_statics();
   player_act::reset_statics();
+  monster_script::reset_statics();
+  battle_ui_script::reset_statics();
+  home_ui_script::reset_statics();
+  option_script::reset_statics();
   sword_script::reset_statics();
   armor_script::reset_statics();
   blacksmith_script::reset_statics();

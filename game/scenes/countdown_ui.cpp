@@ -47,7 +47,7 @@ reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& 
   // The boost icon: on screen while the boost runs, parked past the right edge otherwise. The holder
   // puts the shown and parked positions of the icon where the top bar wants them.
   auto& x2_holder = s.create_object("top_x2_holder", p.top_bar ? p.top_bar : &canvas);
-  x2_holder.set_local_position(160, -130, 0);
+  x2_holder.set_local_position(100, -200, 0);
   auto& x2_icon = s.create_object("top_x2", &x2_holder);
   x2_icon.set_local_position(kBoostIconParkedX, 0, 0);
   x2_icon.add_component<eng::ui_rect>(96.0f, 80.0f);
@@ -58,7 +58,7 @@ reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& 
   // The shop's three offers, each a button with its cool-down label beside it.
   eng::scene_object& shop = p.shop_panel ? *p.shop_panel : canvas;
   auto& offers = s.create_object("shop_time_offers", &shop);
-  offers.set_local_position(0, -420, 0);
+  offers.set_local_position(0, -150, 0);
   gm.shop_ad_atk_btn_obj = &button(s, offers, "shop_ad_atk_btn", "ui_button_red", "AD  x2  10:00", -250, 0, 420, 110,
                                    [g] { g->x2_time_go(); });
   gm.shop_x2_text = &label(s, offers, "shop_x2_text", 250, 0, 300, 80, 40);

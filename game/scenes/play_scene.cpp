@@ -7,7 +7,13 @@
 #include "engine/core/context.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/debug_panel.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/options.hpp"
+#include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
@@ -18,6 +24,8 @@
 #include "game/rewards/shop_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/scenes/countdown_ui.hpp"
+#include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -47,11 +55,6 @@ void build_play_scene(eng::scene& s) {
   auto& canvas = s.create_object("canvas");
   canvas.add_component<eng::ui_canvas>();
 
-  // The village backdrop.
-  auto& village = s.create_object("village_bg", &canvas);
-  village.add_component<eng::ui_rect>(1080.0f, 1920.0f);
-  village.add_component<eng::ui_image>("village_bg").set_raycast_target(false);
-
   // The battle HUD's frame: the top bar with the four totals and the stage label.
   auto& top = s.create_object("top_ui", &canvas);
   top.set_local_position(0, 900, 0);
@@ -62,6 +65,9 @@ void build_play_scene(eng::scene& s) {
   auto& key_text = make_label(s, top, "key_total_text", 130, 0, 240, 80, 44);
   auto& gem_text = make_label(s, top, "gem_total_text", 390, 0, 240, 80, 44);
   auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 790, 600, 70, 48);
+
+  // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
+  auto& reward_layer = s.create_object("reward_ui", &canvas);
 
   // The black cover the start fades out; drawn over everything else.
   auto& black = s.create_object("bg_all_black", &canvas);
@@ -99,10 +105,52 @@ void build_play_scene(eng::scene& s) {
   gm.gold_get_manager = &gold_get;
   gm.blacksmith_pop_blacksmith_script = &blacksmith;
 
+  // The village: its world, its own canvas under this one, the hub and its pop-ups.
+  village_wiring vw;
+  vw.camera = &cam;
+  vw.cover = &black;
+  vw.cover_image = &black_image;
+  vw.game = &gm;
+  vw.sword = &sword;
+  vw.blacksmith = &blacksmith;
+  vw.armor = &armor;
+  vw.treasure = &treasure;
+  vw.summon = &summon;
+  vw.dark_shop = &dark_shop;
+  vw.archive = &archive;
+  vw.text = &text;
+  const village_parts village = build_village(s, vw);
+  home_ui_script& home = *village.home;
+  player_act& player = *village.player;
+  battle_ui_script& hud = *village.battle_ui;
+  gm.hooks.home_set = [&home] { home.home_set(); };
+  gm.hooks.hp_player_refill = [&hud] {
+    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+    hud.hp_player_set();
+  };
+  gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
+  gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
+  gm.hooks.erase_reset = [] {
+    home_ui_script::home_ui_close = false;
+    player_act::battle_ready = 5;
+  };
+
+  // The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
+  countdown_ui_parents reward_parents;
+  reward_parents.canvas = &reward_layer;
+  reward_parents.top_bar = &top;
+  reward_parents.shop_panel = village.shop_panel;
+  reward_parents.forge_panel = village.forge_panel;
+  reward_parents.forge_button = village.forge_button;
+  build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  home.banner_ad_script_ref = s.find_component<banner_ad_script>();
+  // Test buttons, over everything (only with --debug-panel in builds that carry them).
+  build_debug_panel(s, canvas, gm);
+
   // The sound player first (the load may finish a forging and play its sound), then every component
   // that reads its own keys, and the game state last: its refreshes read what they loaded.
-  s.set_start_order(
-      {&sound, &text, &armor, &summon, &treasure, &shop, &archive, &dark_shop, &gold_get, &sword, &blacksmith, &gm});
+  s.set_start_order({&sound, &text, &armor, &summon, &treasure, &shop, &archive, &dark_shop, &gold_get, &sword,
+                     &blacksmith, village.options, &gm});
 }
 
 }  // namespace qm

@@ -33,7 +33,8 @@ TEST_F(corrupt_store, EachKindOfBadValueLoadsASafeValue) {
        "stage_num: stored -7"},
       {"stage too high", [](eng::kv_store& s) { s.set_int("STAGE_NUM", 2'000'000'000); },
        [] { return gm::stage_num == qm::kMaxStage; }, "stage_num: stored 2000000000"},
-      {"wave too high", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", 9); }, [] { return gm::stage_sub_num == 5; },
+      // Clamped to the boss wave 5, which the village start then turns back into wave 4.
+      {"wave too high", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", 9); }, [] { return gm::stage_sub_num == 4; },
        "stage_sub_num"},
       {"wave negative", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", -2); }, [] { return gm::stage_sub_num == 1; },
        "stage_sub_num"},

@@ -56,9 +56,12 @@ TEST_F(state_load, EmptyStoreStartsInTheVillageWithTheFreshValues) {
   EXPECT_EQ(h.dev().screen_sleep_timeout(), eng::device::never_sleep);
   EXPECT_TRUE(h.log_contains("event_ok_count = 0"));
   EXPECT_TRUE(h.log_contains("comback_second = 0"));
-  // The totals are stored by the refresh even during the prologue; nothing else is.
-  EXPECT_EQ(h.store().size(), 4u);
+  // The totals are stored by the refresh even during the prologue, and the options' sign-in at start
+  // stores its choice; nothing else is.
+  EXPECT_EQ(h.store().size(), 5u);
   EXPECT_EQ(h.store().get_string("GOLD_TOTAL"), "0");
+  EXPECT_TRUE(h.store().has_key("GOOGLE_LOGIN_CHK"));
+  EXPECT_EQ(h.store().get_int("GOOGLE_LOGIN_CHK", -1), 0);
   // No countdown runs.
   EXPECT_EQ(gm::blacksmith_making_now, 0);
   EXPECT_EQ(gm::x2_time_progress, 0);

@@ -33,6 +33,8 @@ chosen_value choose(const field& f, std::size_t i) {
   switch (f.type) {
     case kind::int32:
       v.integer = std::min<std::int64_t>(1 + std::int64_t(i % 97), f.hi);
+      // The village turns a stored boss wave back into wave 4 when the scene starts.
+      if (f.key == "STAGE_SUB_NUM") v.integer = std::min<std::int64_t>(v.integer, 4);
       break;
     case kind::int64_text:
       v.integer = 10'000'000'000LL + std::int64_t(i);

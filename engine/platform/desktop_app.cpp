@@ -1,0 +1,351 @@
+#include "engine/platform/desktop_app.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/app_options.hpp"
+#include "engine/core/context.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/audio_output.hpp"
+#include "engine/platform/demo_scene.hpp"
+#include "engine/platform/input_router.hpp"
+#include "engine/platform/offscreen.hpp"
+#include "engine/platform/overlays.hpp"
+#include "engine/platform/painter.hpp"
+#include "engine/render/sprite_catalog.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/sequence/sequence.hpp"
+#include "engine/services/device.hpp"
+#include "engine/services/games_service.hpp"
+#include "engine/services/main_thread_queue.hpp"
+#include "engine/services/services_core.hpp"
+#include "engine/services/share_service.hpp"
+#include "engine/services/simulated_ads.hpp"
+#include "engine/skeleton/rig.hpp"
+#include "engine/store/kv_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/ui_input.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The session bus library keeps a buffer for the life of the process (SDL talks to it for the screen saver);
+// that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace eng::platform {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kFrame = 1.0 / 60.0;
+
+// When the app started, for the time it takes the window to show.
+std::chrono::steady_clock::time_point& started() {
+  static std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
+  return t;
+}
+
+simulated_ads_settings ads_settings(const app_options& o) {
+  simulated_ads_settings s;
+  s.never_fill = o.ads_mode == "none";
+  return s;
+}
+
+// Everything a running game reaches through eng::context(), for one run of the app.
+class session {
+ public:
+  session(const launch_settings& st, clipboard_share::clipboard_setter clip)
+      : ads_(queue_, ads_settings(st.options)),
+        games_(queue_),
+        share_(std::move(clip)),
+        core_(queue_),
+        ui_(scenes_),
+        top_(&ads_, &games_, &share_) {
+    time::reset();
+    input_state::current().reset();
+    loop_.add_frame_start_hook(
+        [this](const frame_times&) { queue_.pump(static_cast<std::int64_t>(time::frame_count())); });
+    loop_.add_frame_hook([this](const frame_times& ft) { top_.tick(ft.real_delta); });
+    audio_context::shared().set_clock([] { return time::realtime_since_startup(); });
+
+    engine_context& ctx = context();
+    ctx = engine_context{};
+    ctx.store = &store_;
+    ctx.scenes = &scenes_;
+    ctx.loop = &loop_;
+    ctx.queue = &queue_;
+    ctx.ads = &ads_;
+    ctx.games = &games_;
+    ctx.share = &share_;
+    ctx.services = &core_;
+    ctx.analytics = &analytics_;
+    ctx.dev = &device_;
+    ctx.effects = &effects_;
+    ctx.clips = &clip_library::shared();
+    ctx.rigs = &rig_library::shared();
+    ctx.sprites = &sprite_catalog::global();
+  }
+
+  ~session() {
+    scenes_.unload();
+    sequence_scheduler::current().destroy_all();
+    queue_.clear();
+    audio_context::shared().set_backend(nullptr);
+    audio_context::shared().set_clock({});
+    context() = engine_context{};
+    store_.close();
+    input_state::current().reset();
+  }
+  session(const session&) = delete;
+  session& operator=(const session&) = delete;
+
+  // The save file: the one given, else the default path when `persistent`, else memory only.
+  void open_store(const std::string& given, const std::string& game_name, bool persistent) {
+    if (!given.empty()) {
+      store_.open(given);
+    } else if (persistent) {
+      const auto path = default_store_path(game_name);
+      if (path.empty()) {
+        log::debug("store: no home folder for the save file; keeping it in memory");
+        store_.open_in_memory();
+      } else {
+        store_.open(path);
+      }
+    } else {
+      store_.open_in_memory();
+    }
+  }
+
+  // Loads the requested scene, else the first one. False when neither exists.
+  bool load(const std::string& requested, const std::string& first) {
+    if (!requested.empty()) return scenes_.load(requested);
+    return scenes_.load(first);
+  }
+
+  scene_manager& scenes() { return scenes_; }
+  runtime& loop() { return loop_; }
+  device& dev() { return device_; }
+  ui_input& ui() { return ui_; }
+  overlays& top() { return top_; }
+
+ private:
+  scene_manager scenes_;
+  runtime loop_{scenes_};
+  kv_store store_;
+  main_thread_queue queue_;
+  simulated_ads ads_;
+  local_games_service games_;
+  clipboard_share share_;
+  local_services_core core_;
+  local_analytics analytics_;
+  device device_;
+  effect_source effects_;
+  ui_input ui_;
+  overlays top_;
+};
+
+void register_game(const game_hooks& g, session& s) {
+  if (g.register_content) g.register_content();
+  if (g.register_scenes) g.register_scenes(s.scenes());
+}
+
+int run_headless(const launch_settings& st, const game_hooks& g) {
+  session s(st, [](std::string) { return false; });
+  s.open_store(st.options.store_path, g.name, false);
+  random().seed(rng::default_seed);
+  register_game(g, s);
+  if (!s.load(st.scene, g.first_scene)) return 1;
+  const int frames = std::max(0, st.frames);
+  for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  const scene* cur = s.scenes().current();
+  log::debug("headless: ran " + std::to_string(frames) + " frames; scene " + (cur ? cur->name() : std::string("none")));
+  s.loop().notify_quit();
+  return 0;
+}
+
+int run_screenshot(const launch_settings& st, const game_hooks& g) {
+  session s(st, [](std::string) { return false; });
+  s.open_store(st.options.store_path, g.name, false);
+  random().seed(rng::default_seed);
+  text_system text;  // before any frame, so best fit measures with the real fonts
+  register_game(g, s);
+  if (!s.load(st.scene, g.first_scene)) return 1;
+  const int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
+  for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+
+  offscreen_target target(st.width, st.height);
+  if (!target.ok()) return 1;
+  scene_painter painter(target.renderer(), text);
+  painter.draw_scene(s.scenes().current());
+  s.top().draw(painter);
+  const bool ok = target.save_png(st.screenshot_path);
+  if (ok) {
+    const scene* cur = s.scenes().current();
+    log::debug("screenshot: " + st.screenshot_path + " (" + std::to_string(st.width) + "x" +
+               std::to_string(st.height) + ", scene " + (cur ? cur->name() : std::string("none")) + ", " +
+               std::to_string(frames) + " frames)");
+  }
+  s.loop().notify_quit();
+  return ok ? 0 : 1;
+}
+
+int run_window(const launch_settings& st, const game_hooks& g) {
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    std::fprintf(stderr, "error: cannot open a window (%s)\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) {
+    log::debug(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "error: cannot draw into the window (%s)\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  // Show the window at once; the game loads behind it.
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const auto shown_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started()).count();
+  log::debug(std::string("window: ") + (info.name ? info.name : "?") + " renderer" + (vsync ? " with vsync" : "") +
+             ", shown " + std::to_string(shown_ms) + " ms after start");
+
+  int exit_code = 0;
+  {
+    audio_output audio;
+    session s(st, [](std::string text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    s.dev().set_hooks(device_hooks{
+        [](bool keep_awake) { keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+        [renderer, &vsync](int interval) {
+          const bool ok = SDL_RenderSetVSync(renderer, interval > 0 ? 1 : 0) == 0;
+          if (ok) vsync = interval > 0;
+          return ok;
+        },
+        {}});
+    text_system text;
+    scene_painter painter(renderer, text);
+    input_router router(s.loop(), s.ui(), &s.top());
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    router.set_window_size(ww, wh);
+
+    if (audio.open()) audio_context::shared().set_backend(audio.mixer());
+    s.open_store(st.options.store_path, g.name, true);
+    register_game(g, s);
+    bool loaded = s.load(st.scene, g.first_scene);
+    if (!loaded && !st.scene.empty()) loaded = s.load({}, g.first_scene);
+    if (!loaded) {
+      std::fprintf(stderr, "error: no scene to start\n");
+      exit_code = 1;
+    }
+
+    steady_clock_source clock;
+    double last = clock.now_seconds();
+    int frames_run = 0;
+    while (exit_code == 0) {
+      SDL_Event e;
+      if (router.minimised()) {
+        // Paused like a phone app in the background: no frames until the window comes back.
+        if (SDL_WaitEventTimeout(&e, 250) != 0) router.handle(e, painter.view());
+        while (SDL_PollEvent(&e) != 0) router.handle(e, painter.view());
+        last = clock.now_seconds();
+        if (router.quit()) break;
+        continue;
+      }
+      while (SDL_PollEvent(&e) != 0) router.handle(e, painter.view());
+      if (router.quit()) break;
+      const double now = clock.now_seconds();
+      s.loop().frame(now - last);
+      last = now;
+      if (s.dev().quit_requested()) break;
+      painter.draw_scene(s.scenes().current());
+      s.top().draw(painter);
+      SDL_RenderPresent(renderer);
+      if (st.frames >= 0 && ++frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
+      if (!vsync) {
+        const double spent = clock.now_seconds() - now;
+        if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+      }
+    }
+    // The game saves in its quit notification; then the scene goes and the app exits.
+    s.loop().notify_quit();
+    s.scenes().unload();
+    audio_context::shared().set_backend(nullptr);
+    audio.close();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return exit_code;
+}
+
+game_hooks demo_hooks() {
+  game_hooks d;
+  d.name = "quillmoor-engine-demo";
+  d.title = "Engine demo";
+  d.first_scene = std::string(demo_scene_name);
+  d.register_content = [] { register_demo_content(); };
+  d.register_scenes = [](scene_manager& m) { register_demo_scene(m); };
+  return d;
+}
+
+}  // namespace
+
+int run_app(const launch_settings& st, const game_hooks& game) {
+  started();
+  app_options::current() = st.options;
+  const game_hooks demo = st.demo ? demo_hooks() : game_hooks{};
+  const game_hooks& g = st.demo ? demo : game;
+  switch (st.mode) {
+    case run_mode::help:
+      std::fputs(usage(st.options.args.empty() ? "" : st.options.args[0]).c_str(), stdout);
+      return 0;
+    case run_mode::headless:
+      return run_headless(st, g);
+    case run_mode::screenshot:
+      return run_screenshot(st, g);
+    case run_mode::window:
+      return run_window(st, g);
+  }
+  return 0;
+}
+
+int run_app_main(int argc, char** argv, const game_hooks& game) {
+  started();
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  launch_settings st = parse_command_line(args);
+  if (!st.error.empty()) {
+    std::fprintf(stderr, "error: %s\n\n%s", st.error.c_str(), usage(args.empty() ? "" : args[0]).c_str());
+    return 2;
+  }
+  return run_app(st, game);
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,33 @@
+// The desktop app around a game: the services and the engine context, then one of three runs —
+// a window (SDL renderer, real clock, sound), a headless run of N frames, or a screenshot rendered by the
+// software renderer into a PNG after some seconds of virtual frames (no display needed).
+//
+// The game comes in through game_hooks, so the engine names no game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/cli.hpp"
+
+namespace eng {
+class scene_manager;
+}
+
+namespace eng::platform {
+
+struct game_hooks {
+  std::string name;         // the game's folder name for the default store path
+  std::string title;        // the window title
+  std::string first_scene;  // loaded at start (unless --scene says otherwise)
+  std::function<void()> register_content;
+  std::function<void(scene_manager&)> register_scenes;
+};
+
+// Runs the app as the settings say; the process exit code.
+int run_app(const launch_settings& settings, const game_hooks& game);
+
+// The same from main's arguments (parses them, answers --help and bad options).
+int run_app_main(int argc, char** argv, const game_hooks& game);
+
+}  // namespace eng::platform

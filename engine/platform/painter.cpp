@@ -1,0 +1,330 @@
+#include "engine/platform/painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/figure.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace eng::platform {
+
+namespace {
+
+// Behind everything: the bars, and the canvas area before the world is drawn.
+constexpr color kBars{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr color kBackdrop{0.11f, 0.13f, 0.17f, 1.0f};
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{};
+  if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return SDL_Rect{a.x, a.y, 0, 0};
+  return r;
+}
+
+}  // namespace
+
+// ---- text_system ----
+
+text_system::text_system() {
+  hint_ = ui_text::language_hint();
+  primary_ = face_for_language(hint_);
+  install();
+}
+
+text_system::~text_system() { ui_text::reset_measure(); }
+
+void text_system::install() {
+  ui_text::set_measure([this](const ui_text& t, int size) {
+    const text_layout& l = layout_of(t, size);
+    return vec2{l.width, l.height};
+  });
+}
+
+void text_system::sync_language() {
+  const std::string& hint = ui_text::language_hint();
+  if (hint == hint_) return;
+  hint_ = hint;
+  primary_ = face_for_language(hint_);
+  install();
+}
+
+const text_layout& text_system::layout_of(const ui_text& t, int font_size) {
+  const ui_rect* box = t.object().get_component<ui_rect>();
+  layout_request req;
+  req.text = t.plain_text();
+  req.runs = t.runs();
+  req.base_size = font_size;
+  req.wrap_width = box != nullptr ? box->width() : 0.0f;
+  req.line_spacing = t.line_spacing();
+  req.primary = primary_;
+  return fonts_.layout(req);
+}
+
+// ---- scene_painter ----
+
+scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sprite_catalog& catalog)
+    : renderer_(renderer), text_(text), catalog_(catalog), text_painter_(renderer, text.fonts()), shapes_(renderer) {
+  world_.reserve(256);
+  ui_items_.reserve(256);
+  one_run_.resize(1);
+}
+
+SDL_Rect scene_painter::canvas_px_rect(rect r) const {
+  const vec2 a = canvas_px({r.cx - r.w * 0.5f, r.cy + r.h * 0.5f});
+  const vec2 b = canvas_px({r.cx + r.w * 0.5f, r.cy - r.h * 0.5f});
+  // Kept to a sane range before turning into integers (a wildly scaled element must not overflow them).
+  auto px = [](float v) { return std::isfinite(v) ? std::clamp(v, -1.0e6f, 1.0e6f) : 0.0f; };
+  const int x0 = int(std::floor(px(std::min(a.x, b.x))));
+  const int y0 = int(std::floor(px(std::min(a.y, b.y))));
+  const int x1 = int(std::ceil(px(std::max(a.x, b.x))));
+  const int y1 = int(std::ceil(px(std::max(a.y, b.y))));
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void scene_painter::set_clip(const SDL_Rect* r) { SDL_RenderSetClipRect(renderer_, r); }
+
+void scene_painter::draw_scene(const scene* s) {
+  text_.sync_language();
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (view_.fitted().window_w != w || view_.fitted().window_h != h) view_.fit(w, h);
+  const letterbox& box = view_.fitted();
+  canvas_area_ = SDL_Rect{int(std::lround(box.offset_x)), int(std::lround(box.offset_y)),
+                          int(std::lround(ui_canvas::reference_width * box.scale)),
+                          int(std::lround(ui_canvas::reference_height * box.scale))};
+  counters_ = {};
+
+  set_clip(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color bars = to_sdl(kBars);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+  SDL_RenderClear(renderer_);
+  const SDL_Color back = to_sdl(kBackdrop);
+  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
+  SDL_RenderFillRect(renderer_, &canvas_area_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (s != nullptr) {
+    set_clip(&canvas_area_);
+    world_pass(*s);
+    ui_pass(*s);
+  }
+  set_clip(nullptr);
+}
+
+void scene_painter::draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black) {
+  if (def.label.empty()) return;
+  const float size_units = def.label_size > 0.0f ? def.label_size : def.size.y / 3.0f;
+  const float px_f = size_units * std::fabs(px_per_unit_y);
+  if (!(px_f >= 3.0f && px_f <= 1024.0f)) return;
+  const int px = int(std::lround(px_f));
+  layout_request req;
+  req.text = def.label;
+  req.base_size = px;
+  req.primary = text_.primary();
+  const text_layout& l = text_.fonts().layout(req);
+  text_box tb{centre_px.x, centre_px.y, 0.0f, 0.0f, 1.0f};
+  text_look look;
+  look.alignment = text_anchor::middle_center;
+  look.fallback = shade(def.label_color, tint, black);
+  text_painter_.draw(l, tb, look);
+}
+
+void scene_painter::world_pass(const scene& s) {
+  const camera* cam = camera::main_of(s);
+  if (cam == nullptr) return;
+  world_.build(s, cam, catalog_);
+  counters_.world_items = world_.size();
+  const letterbox& box = view_.fitted();
+  // View pixels -> canvas pixels: the view is laid over the whole canvas area.
+  const float view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam->view_width()));
+  const float ppu = cam->pixels_per_unit() * view_to_px;
+  auto to_px = [&](vec3 world) {
+    const vec2 v = cam->world_to_view(world);
+    return vec2{box.offset_x + v.x * view_to_px, box.offset_y + v.y * view_to_px};
+  };
+
+  for (const draw_item& it : world_.items()) {
+    const vec2 centre = to_px(it.position);
+    switch (it.kind) {
+      case drawable_kind::sprite: {
+        const sprite_renderer& sr = it.as_sprite();
+        const sprite_def& def = *it.sprite;
+        placement at;
+        at.centre = centre;
+        at.sx = it.scale.x * ppu * (sr.flip_x() ? -1.0f : 1.0f);
+        at.sy = it.scale.y * ppu * (sr.flip_y() ? -1.0f : 1.0f);
+        at.set_rotation(it.rotation);
+        const color tint = sr.get_color();
+        const color black = sr.get_material_color("_Black");
+        shapes_.draw_sprite(def, at, tint, black);
+        draw_label(def, centre, it.scale.y * ppu, tint, black);
+        break;
+      }
+      case drawable_kind::particles: {
+        const particle_system& ps = it.as_particles();
+        const std::string& sprite = ps.settings().sprite;
+        const bool use_sprite = !sprite.empty() && catalog_.contains(sprite);
+        const color black = ps.get_material_color("_Black");
+        if (!use_sprite) shapes_.batch_begin();
+        for (const particle& p : ps.particles()) {
+          const vec2 c = to_px({p.position.x, p.position.y, it.position.z});
+          const float size_px = ps.particle_size(p) * ppu;
+          if (!(size_px > 0.25f)) continue;
+          const color col = ps.particle_color(p);
+          if (use_sprite) {
+            const sprite_def& def = catalog_.get(sprite);
+            const float k = ps.particle_size(p) / std::max(1.0f, std::max(def.size.x, def.size.y));
+            placement at;
+            at.centre = c;
+            at.sx = k * ppu;
+            at.sy = k * ppu;
+            shapes_.draw_sprite(def, at, col, black);
+          } else {
+            const int n = int(std::clamp(size_px * 0.5f, 6.0f, 16.0f));
+            scratch_.clear();
+            for (int i = 0; i < n; ++i) {
+              const float t = 6.2831853f * float(i) / float(n);
+              scratch_.push_back({c.x + 0.5f * size_px * std::cos(t), c.y + 0.5f * size_px * std::sin(t)});
+            }
+            shapes_.batch_convex(scratch_, shade(color::white(), col, black));
+          }
+        }
+        if (!use_sprite) shapes_.batch_end();
+        break;
+      }
+      case drawable_kind::skeleton:
+        draw_figure(shapes_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
+        break;
+    }
+  }
+}
+
+void scene_painter::ui_pass(const scene& s) {
+  ui::build_draw_list(s, ui_items_);
+  counters_.ui_items = ui_items_.size();
+  const letterbox& box = view_.fitted();
+  const ui_canvas* fitted = nullptr;
+  for (const ui::draw_item& it : ui_items_) {
+    // Game code reads its canvas's letterbox (pointer mapping), so keep it fitted to the real output.
+    if (it.canvas != nullptr && it.canvas != fitted) {
+      fitted = it.canvas;
+      if (it.canvas->fitted().window_w != box.window_w || it.canvas->fitted().window_h != box.window_h) {
+        const_cast<ui_canvas*>(it.canvas)->fit(box.window_w, box.window_h);
+      }
+    }
+    SDL_Rect clip = canvas_area_;
+    if (it.clipped) {
+      if (!(it.clip.w > 0.0f && it.clip.h > 0.0f)) continue;
+      clip = intersect(clip, canvas_px_rect(it.clip));
+      if (clip.w <= 0 || clip.h <= 0) continue;
+    }
+    set_clip(&clip);
+    if (it.graphic->kind() == ui_graphic_kind::image) {
+      const auto& img = static_cast<const ui_image&>(*it.graphic);
+      if (img.fill() != image_fill::none) {
+        const SDL_Rect filled = intersect(clip, canvas_px_rect(img.filled_area(it.area)));
+        if (filled.w <= 0 || filled.h <= 0) continue;
+        set_clip(&filled);
+      }
+      draw_image(it, img);
+    } else {
+      draw_text(it, static_cast<const ui_text&>(*it.graphic));
+    }
+  }
+  set_clip(&canvas_area_);
+}
+
+void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
+  const color c = img.color();
+  rect area = it.area;
+  if (img.sprite_name().empty()) {
+    fill_canvas_rect(area, c);
+    return;
+  }
+  const sprite_def& def = catalog_.get(img.sprite_name());
+  if (def.size.x <= 0.0f || def.size.y <= 0.0f) return;
+  if (img.preserve_aspect()) {
+    const float k = std::min(std::fabs(area.w) / def.size.x, std::fabs(area.h) / def.size.y);
+    area.w = def.size.x * k;
+    area.h = def.size.y * k;
+  }
+  const float s = view_.fitted().scale;
+  placement at;
+  at.centre = canvas_px({area.cx, area.cy});
+  at.sx = area.w / def.size.x * s;
+  at.sy = area.h / def.size.y * s;
+  const color none = color::clear();
+  shapes_.draw_sprite(def, at, c, none);
+  draw_label(def, at.centre, at.sy, c, none);
+}
+
+void scene_painter::draw_text(const ui::draw_item& it, const ui_text& t) {
+  if (t.plain_text().empty()) return;
+  const int size = t.resolved_font_size();
+  const text_layout& l = text_.layout_of(t, size);
+  if (l.lines.empty()) return;
+  // The element may be scaled against its own rect (a popping damage number): draw at that scale.
+  const ui_rect* r = t.object().get_component<ui_rect>();
+  float k = 1.0f;
+  if (r != nullptr && r->height() > 0.0f) {
+    k = std::fabs(it.area.h) / r->height();
+  } else if (r != nullptr && r->width() > 0.0f) {
+    k = std::fabs(it.area.w) / r->width();
+  }
+  if (!(k > 0.0f)) return;
+  run_colors_.clear();
+  for (const text_run& run : t.runs()) run_colors_.push_back(t.run_color(run));
+
+  const float s = view_.fitted().scale;
+  const vec2 top_left = canvas_px({it.area.cx - std::fabs(it.area.w) * 0.5f, it.area.cy + std::fabs(it.area.h) * 0.5f});
+  text_box tb{top_left.x, top_left.y, std::fabs(it.area.w) * s, std::fabs(it.area.h) * s, s * k};
+  text_look look;
+  look.alignment = t.alignment();
+  look.effect = t.effect();
+  look.effect_color = t.effect_color();
+  look.effect_distance = t.effect_distance();
+  look.fallback = t.color();
+  look.run_colors = run_colors_;
+  text_painter_.draw(l, tb, look);
+}
+
+void scene_painter::fill_canvas_rect(rect r, color c) {
+  const vec2 a = canvas_px({r.cx - r.w * 0.5f, r.cy + r.h * 0.5f});
+  const vec2 b = canvas_px({r.cx + r.w * 0.5f, r.cy - r.h * 0.5f});
+  shapes_.fill_rect(a.x, a.y, b.x - a.x, b.y - a.y, c);
+}
+
+void scene_painter::outline_canvas_rect(rect r, float width, color c) {
+  const float w = width;
+  fill_canvas_rect({r.cx, r.cy + r.h * 0.5f - w * 0.5f, r.w, w}, c);
+  fill_canvas_rect({r.cx, r.cy - r.h * 0.5f + w * 0.5f, r.w, w}, c);
+  fill_canvas_rect({r.cx - r.w * 0.5f + w * 0.5f, r.cy, w, r.h - 2.0f * w}, c);
+  fill_canvas_rect({r.cx + r.w * 0.5f - w * 0.5f, r.cy, w, r.h - 2.0f * w}, c);
+}
+
+void scene_painter::canvas_text(std::string_view text, rect r, int size, color c, text_anchor align, bool bold) {
+  if (text.empty()) return;
+  one_run_[0] = text_run{0, text.size(), false, {}, 0, bold};
+  layout_request req;
+  req.text = text;
+  req.runs = one_run_;
+  req.base_size = size;
+  req.wrap_width = r.w;
+  req.primary = text_.primary();
+  const text_layout& l = text_.fonts().layout(req);
+  const float s = view_.fitted().scale;
+  const vec2 top_left = canvas_px({r.cx - r.w * 0.5f, r.cy + r.h * 0.5f});
+  text_box tb{top_left.x, top_left.y, r.w * s, r.h * s, s};
+  text_look look;
+  look.alignment = align;
+  look.fallback = c;
+  text_painter_.draw(l, tb, look);
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,428 @@
+#include "engine/platform/text_layout.hpp"
+
+#include <algorithm>
+
+namespace eng::platform {
+
+namespace {
+
+bool in(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
+
+bool is_hangul(char32_t cp) {
+  return in(cp, 0x1100, 0x11FF) || in(cp, 0x3130, 0x318F) || in(cp, 0xA960, 0xA97F) || in(cp, 0xAC00, 0xD7AF) ||
+         in(cp, 0xD7B0, 0xD7FF);
+}
+bool is_kana(char32_t cp) { return in(cp, 0x3040, 0x30FF) || in(cp, 0x31F0, 0x31FF) || in(cp, 0xFF66, 0xFF9F); }
+bool is_han(char32_t cp) {
+  return in(cp, 0x3400, 0x4DBF) || in(cp, 0x4E00, 0x9FFF) || in(cp, 0xF900, 0xFAFF) || in(cp, 0x20000, 0x3134F);
+}
+
+// Spaces after which a line may break.
+bool is_break_space(char32_t cp) { return cp == 0x20 || cp == 0x09 || cp == 0x3000 || cp == 0x200B; }
+
+// Japanese and Chinese run without spaces: a line may break between any two of these characters.
+bool is_cjk_breakable(char32_t cp) {
+  return is_han(cp) || is_kana(cp) || in(cp, 0x3000, 0x303F) || in(cp, 0xFF01, 0xFF60);
+}
+
+// Closing marks that must not start a line.
+bool no_break_before(char32_t cp) {
+  switch (cp) {
+    case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'：': case U'；':
+    case U'）': case U'」': case U'』': case U'】': case U'〕': case U'〉': case U'》': case U'ー': case U'々':
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ':
+    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ':
+    case U')': case U']': case U'}': case U'.': case U',': case U'!': case U'?': case U':': case U';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_digit(char32_t cp) { return in(cp, '0', '9') || in(cp, 0x660, 0x669) || in(cp, 0x6F0, 0x6F9); }
+
+// Spaces and punctuation: no direction of their own.
+bool is_neutral(char32_t cp) {
+  if (cp < 0x80) return !(in(cp, '0', '9') || in(cp, 'A', 'Z') || in(cp, 'a', 'z'));
+  return in(cp, 0xA0, 0xBF) || cp == 0xD7 || cp == 0xF7 || in(cp, 0x2000, 0x206F) || in(cp, 0x20A0, 0x20CF) ||
+         in(cp, 0x2190, 0x2BFF) || in(cp, 0x3000, 0x3003) || in(cp, 0x3008, 0x3011) || cp == 0x060C ||
+         cp == 0x061B || cp == 0x061F || in(cp, 0xFE50, 0xFE6F) || in(cp, 0xFF01, 0xFF0F);
+}
+
+// Characters that may stay in whatever face they sit in.
+bool is_common(char32_t cp) { return cp < 0x20 || is_neutral(cp) || is_digit(cp); }
+
+font_face cjk_face_for(char32_t cp, font_face primary) {
+  if (primary == font_face::cjk_kr || primary == font_face::cjk_jp || primary == font_face::cjk_sc ||
+      primary == font_face::cjk_tc) {
+    return primary;
+  }
+  if (is_hangul(cp)) return font_face::cjk_kr;
+  if (is_kana(cp)) return font_face::cjk_jp;
+  return font_face::cjk_sc;
+}
+
+enum class dir : std::uint8_t { ltr, rtl, neutral };
+
+dir direction_of(char32_t cp) {
+  if (is_arabic_letter(cp)) return dir::rtl;
+  if (is_neutral(cp)) return dir::neutral;
+  return dir::ltr;
+}
+
+struct atom {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  int run = -1;
+  font_face face = font_face::latin;
+  dir d = dir::ltr;
+  bool bold = false;
+  int size = 14;
+  bool space = false;
+  bool break_before = false;
+  bool hard = false;     // a "\n"
+  bool dropped = false;  // a space swallowed by a line break
+  int line = 0;
+  float width = 0.0f;
+};
+
+}  // namespace
+
+std::string_view face_name(font_face f) {
+  switch (f) {
+    case font_face::latin: return "latin";
+    case font_face::arabic: return "arabic";
+    case font_face::cjk_kr: return "cjk_kr";
+    case font_face::cjk_jp: return "cjk_jp";
+    case font_face::cjk_sc: return "cjk_sc";
+    case font_face::cjk_tc: return "cjk_tc";
+  }
+  return "latin";
+}
+
+font_face face_for_language(std::string_view c) {
+  if (c == "KOREA" || c == "ko" || c.starts_with("ko-") || c.starts_with("ko_")) return font_face::cjk_kr;
+  if (c == "JAPAN" || c == "ja" || c.starts_with("ja-") || c.starts_with("ja_")) return font_face::cjk_jp;
+  if (c == "TAIWAN" || c == "zh-Hant" || c == "zh_TW" || c == "zh-TW" || c == "zh-HK" || c == "zh_HK" ||
+      c.starts_with("zh-Hant")) {
+    return font_face::cjk_tc;
+  }
+  if (c == "CHINA" || c == "zh" || c.starts_with("zh-") || c.starts_with("zh_")) return font_face::cjk_sc;
+  if (c == "EGYPT" || c == "ar" || c.starts_with("ar-") || c.starts_with("ar_")) return font_face::arabic;
+  return font_face::latin;
+}
+
+char32_t decode_utf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int n = 0;
+  char32_t cp = 0;
+  char32_t min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    n = 1, cp = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    n = 2, cp = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    n = 3, cp = b0 & 0x07, min = 0x10000;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + std::size_t(n) >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  for (int k = 1; k <= n; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || in(cp, 0xD800, 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
+  }
+  i += std::size_t(n) + 1;
+  return cp;
+}
+
+bool is_arabic_letter(char32_t cp) {
+  if (in(cp, 0x660, 0x669) || in(cp, 0x6F0, 0x6F9) || cp == 0x060C || cp == 0x061B || cp == 0x061F) return false;
+  return in(cp, 0x0600, 0x06FF) || in(cp, 0x0750, 0x077F) || in(cp, 0x08A0, 0x08FF) || in(cp, 0xFB50, 0xFDFF) ||
+         in(cp, 0xFE70, 0xFEFF);
+}
+
+font_face choose_face(char32_t cp, font_face primary, font_face current, text_metrics& m) {
+  if (is_common(cp) && (cp < 0x20 || m.provides(current, cp))) return current;
+  if (m.provides(primary, cp)) return primary;
+  const font_face cjk = cjk_face_for(cp, primary);
+  const font_face order[] = {font_face::latin,  cjk,          font_face::cjk_kr, font_face::cjk_jp,
+                             font_face::cjk_sc, font_face::cjk_tc, font_face::arabic};
+  for (font_face f : order) {
+    if (f != primary && m.provides(f, cp)) return f;
+  }
+  return primary;
+}
+
+std::vector<font_span> split_by_font(std::string_view text, font_face primary, text_metrics& m) {
+  std::vector<font_span> out;
+  font_face cur = primary;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t at = i;
+    const char32_t cp = decode_utf8(text, i);
+    cur = choose_face(cp, primary, cur, m);
+    if (!out.empty() && out.back().face == cur) {
+      out.back().length = i - out.back().begin;
+    } else {
+      out.push_back({at, i - at, cur});
+    }
+  }
+  return out;
+}
+
+void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
+  out.text.assign(req.text);
+  out.pieces.clear();
+  out.lines.clear();
+  out.width = 0.0f;
+  out.height = 0.0f;
+  const std::string_view text = out.text;
+  if (text.empty()) return;
+
+  const int base = std::max(1, req.base_size);
+  const bool rtl_base = right_to_left(req.primary);
+
+  // 1. Atoms: stretches of one run, face and direction that a line cannot break inside.
+  std::vector<atom> atoms;
+  const text_run plain_run{0, text.size()};
+  const std::span<const text_run> runs = req.runs.empty() ? std::span<const text_run>(&plain_run, 1) : req.runs;
+  font_face cur_face = req.primary;
+  char32_t prev_cp = 0;
+  bool have_prev = false;
+  auto segment = [&](std::size_t seg_begin, std::size_t seg_end, int run_index, const text_run* style) {
+    const bool bold = style != nullptr && style->bold;
+    const int size = style != nullptr && style->size > 0 ? style->size : base;
+    atom* open = nullptr;
+    for (std::size_t i = seg_begin; i < seg_end;) {
+      const std::size_t at = i;
+      const char32_t cp = decode_utf8(text.substr(0, seg_end), i);
+      if (cp == '\n') {
+        atom a;
+        a.begin = at;
+        a.end = i;
+        a.hard = true;
+        a.run = run_index;
+        a.size = size;
+        atoms.push_back(a);
+        open = nullptr;
+        have_prev = false;
+        continue;
+      }
+      cur_face = choose_face(cp, req.primary, cur_face, m);
+      const dir d = direction_of(cp);
+      const bool sp = is_break_space(cp);
+      bool bb = false;
+      if (have_prev) {
+        bb = is_break_space(prev_cp) ||
+             ((is_cjk_breakable(cp) || is_cjk_breakable(prev_cp)) && !no_break_before(cp) && !sp);
+      }
+      if (open == nullptr || bb || open->face != cur_face || open->d != d || open->space != sp) {
+        atom a;
+        a.begin = at;
+        a.run = run_index;
+        a.face = cur_face;
+        a.d = d;
+        a.bold = bold;
+        a.size = size;
+        a.space = sp;
+        a.break_before = bb;
+        atoms.push_back(a);
+        open = &atoms.back();
+      }
+      open->end = i;
+      prev_cp = cp;
+      have_prev = true;
+    }
+  };
+  std::size_t pos = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const text_run& run = runs[r];
+    const std::size_t b = std::min(run.begin, text.size());
+    const std::size_t e = std::min(b + run.length, text.size());
+    if (b > pos) segment(pos, b, -1, nullptr);
+    if (e > b) segment(b, e, req.runs.empty() ? -1 : int(r), req.runs.empty() ? nullptr : &run);
+    pos = std::max(pos, e);
+  }
+  if (pos < text.size()) segment(pos, text.size(), -1, nullptr);
+
+  for (atom& a : atoms) {
+    if (a.hard) continue;
+    a.width = m.width_em(a.face, a.bold, a.d == dir::rtl, text.substr(a.begin, a.end - a.begin)) * float(a.size);
+  }
+
+  // 2. Lines: greedy filling; spaces at a soft break are dropped.
+  int line = 0;
+  int line_count = 1;
+  float line_w = 0.0f;
+  float pending = 0.0f;  // trailing spaces not yet followed by a word
+  bool has_content = false;
+  bool soft_start = false;
+  std::size_t first_pending = atoms.size();
+  const bool wrap = req.wrap_width > 0.0f;
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    atom& a = atoms[i];
+    if (a.hard) {
+      for (std::size_t k = first_pending; k < i; ++k) atoms[k].dropped = atoms[k].space;
+      a.line = line;
+      ++line;
+      ++line_count;
+      line_w = pending = 0.0f;
+      has_content = soft_start = false;
+      first_pending = atoms.size();
+      continue;
+    }
+    if (a.space) {
+      a.line = line;
+      if (!has_content && soft_start) {
+        a.dropped = true;
+        continue;
+      }
+      if (first_pending == atoms.size()) first_pending = i;
+      pending += a.width;
+      continue;
+    }
+    if (wrap && has_content && a.break_before && line_w + pending + a.width > req.wrap_width) {
+      for (std::size_t k = first_pending; k < i; ++k) atoms[k].dropped = atoms[k].space;
+      ++line;
+      ++line_count;
+      line_w = a.width;
+      soft_start = true;
+    } else {
+      line_w += pending + a.width;
+    }
+    pending = 0.0f;
+    first_pending = atoms.size();
+    has_content = true;
+    a.line = line;
+  }
+  for (std::size_t k = first_pending; k < atoms.size(); ++k) atoms[k].dropped = atoms[k].space || atoms[k].dropped;
+
+  // 3. Per line: directions of the neutrals, pieces, visual order.
+  out.lines.resize(std::size_t(line_count));
+  std::vector<std::size_t> idx;      // this line's atoms, logical order
+  std::vector<dir> resolved;
+  std::vector<layout_piece> logical;  // this line's pieces, logical order
+  std::vector<dir> piece_dir;
+  std::size_t a_i = 0;
+  float top = 0.0f;
+  for (int ln = 0; ln < line_count; ++ln) {
+    idx.clear();
+    while (a_i < atoms.size() && atoms[a_i].line == ln) {
+      if (!atoms[a_i].hard && !atoms[a_i].dropped) idx.push_back(a_i);
+      ++a_i;
+    }
+    resolved.assign(idx.size(), dir::ltr);
+    for (std::size_t k = 0; k < idx.size(); ++k) {
+      const dir d = atoms[idx[k]].d;
+      if (d != dir::neutral) {
+        resolved[k] = d;
+        continue;
+      }
+      dir before = dir::neutral;
+      for (std::size_t j = k; j-- > 0;) {
+        if (atoms[idx[j]].d != dir::neutral) {
+          before = atoms[idx[j]].d;
+          break;
+        }
+      }
+      dir after = dir::neutral;
+      for (std::size_t j = k + 1; j < idx.size(); ++j) {
+        if (atoms[idx[j]].d != dir::neutral) {
+          after = atoms[idx[j]].d;
+          break;
+        }
+      }
+      resolved[k] = (before == after && before != dir::neutral) ? before : (rtl_base ? dir::rtl : dir::ltr);
+    }
+
+    logical.clear();
+    piece_dir.clear();
+    for (std::size_t k = 0; k < idx.size(); ++k) {
+      const atom& a = atoms[idx[k]];
+      const bool contiguous = !logical.empty() && logical.back().begin + logical.back().length == a.begin;
+      if (contiguous && logical.back().run == a.run && logical.back().face == a.face &&
+          logical.back().bold == a.bold && logical.back().size == a.size && piece_dir.back() == resolved[k]) {
+        layout_piece& p = logical.back();
+        p.length = a.end - p.begin;
+        p.width += a.width;
+        p.blank = p.blank && a.space;
+        p.x = -1.0f;  // marks a merged piece: measured again below
+        continue;
+      }
+      layout_piece p;
+      p.begin = a.begin;
+      p.length = a.end - a.begin;
+      p.run = a.run;
+      p.face = a.face;
+      p.bold = a.bold;
+      p.rtl = resolved[k] == dir::rtl;
+      p.blank = a.space;
+      p.size = a.size;
+      p.width = a.width;
+      p.line = ln;
+      logical.push_back(p);
+      piece_dir.push_back(resolved[k]);
+    }
+    for (layout_piece& p : logical) {
+      if (p.x < 0.0f) {
+        p.width = m.width_em(p.face, p.bold, p.rtl, text.substr(p.begin, p.length)) * float(p.size);
+        p.x = 0.0f;
+      }
+    }
+
+    // Visual order: runs of one direction; right-to-left runs read backwards, and on a right-to-left line
+    // the runs themselves go from right to left.
+    layout_line& L = out.lines[std::size_t(ln)];
+    L.first_piece = out.pieces.size();
+    L.max_size = 0;
+    struct span {
+      std::size_t b, e;
+      dir d;
+    };
+    std::vector<span> dir_runs;
+    for (std::size_t k = 0; k < logical.size(); ++k) {
+      if (!dir_runs.empty() && dir_runs.back().d == piece_dir[k]) {
+        dir_runs.back().e = k + 1;
+      } else {
+        dir_runs.push_back({k, k + 1, piece_dir[k]});
+      }
+    }
+    if (rtl_base) std::reverse(dir_runs.begin(), dir_runs.end());
+    float x = 0.0f;
+    for (const span& g : dir_runs) {
+      for (std::size_t n = 0; n < g.e - g.b; ++n) {
+        const std::size_t k = g.d == dir::rtl ? g.e - 1 - n : g.b + n;
+        layout_piece p = logical[k];
+        p.x = x;
+        x += p.width;
+        L.max_size = std::max(L.max_size, p.size);
+        out.pieces.push_back(p);
+      }
+    }
+    L.piece_count = out.pieces.size() - L.first_piece;
+    L.width = x;
+    if (L.max_size == 0) L.max_size = base;
+    L.height = float(L.max_size) * line_height_em * req.line_spacing;
+    L.top = top;
+    top += L.height;
+    out.width = std::max(out.width, L.width);
+  }
+  out.height = top;
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,18 @@
+// The village residents. Here: hiding them.
+#pragma once
+
+#include "engine/scene/scene.hpp"
+
+namespace qm {
+
+class npc_script : public eng::component {
+ public:
+  // Hides every resident and the dark merchant's stall; the merchant's visit ends.
+  void npc_all_hide();
+  // Hides the three village people.
+  void npc_people_hide();
+
+  eng::scene_object* dark_shop_cat = nullptr;
+};
+
+}  // namespace qm

@@ -1,0 +1,120 @@
+// The revival: its gem reward and the timed sequence that starts the hero again at stage 1.
+#include <string>
+
+#include "engine/core/context.hpp"
+#include "engine/numeric/float_math.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/store/kv_store.hpp"
+#include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_detail.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/story/event_script.hpp"
+
+namespace qm {
+
+using namespace home_detail;
+
+revival_reward compute_revival_reward(const int* weapon_levels, int player_level, int stage_num, int gem_bonus_percent) {
+  revival_reward r;
+  for (int n = 1; n < kSwordCount; ++n) {
+    if (weapon_levels[n] >= 1) r.weapons += (n + 1) / 2;
+  }
+  r.level = static_cast<int>(eng::rhe_i64(static_cast<float>(player_level) * 1.2f));
+  r.stage = static_cast<int>(eng::rhe_i64(static_cast<float>(stage_num) * 4.5f));
+  const std::int64_t t = std::int64_t(r.weapons) + r.level + r.stage;
+  const float b = static_cast<float>(gem_bonus_percent) * 0.01f * static_cast<float>(t);
+  r.bonus = static_cast<int>(eng::trunc_i64(b));
+  const std::int64_t total = t + r.bonus;
+  r.total = total > INT32_MAX ? INT32_MAX : (total < 0 ? 0 : static_cast<int>(total));
+  return r;
+}
+
+void home_ui_script::revival_gem_count_void() {
+  const revival_reward r = compute_revival_reward(game_manager::sword_level, game_manager::player_level,
+                                                  game_manager::stage_num, game_manager::revival_gem_bonus);
+  revival_gem = r.weapons;
+  if (revival_reward_gem_1 != nullptr) revival_reward_gem_1->set_text(std::to_string(r.weapons));
+  if (revival_reward_gem_2 != nullptr) revival_reward_gem_2->set_text(std::to_string(r.level));
+  if (revival_reward_gem_3 != nullptr) revival_reward_gem_3->set_text(std::to_string(r.stage));
+  revival_gem_count = r.total;
+}
+
+void home_ui_script::revival_click() {
+  // Only from the village, with nothing else going on: never during a battle, a story scene or a
+  // revival already under way.
+  if (!in_village() || home_ui_close || game_manager::battle_start || revival_running()) return;
+  if (game_manager::player_level < 100 || shown(event_pop_obj)) return;
+  start_coroutine(revival_corou(), &revival_token_);
+}
+
+eng::sequence home_ui_script::revival_corou() {
+  auto flash_and_light = [this] {
+    if (effect_script_ref != nullptr) effect_script_ref->bg_white_on_void();
+    if (player_act_ref != nullptr) player_act_ref->revival_light_start();
+    if (effect_script_ref != nullptr) effect_script_ref->bg_white_on_void();
+  };
+
+  pop_close();
+  flash_and_light();
+  co_await eng::wait(0.5f);
+
+  if (player_skelton_ani != nullptr) player_skelton_ani->set_alpha(0.0f);
+  co_await eng::wait(1.0f);
+
+  if (event_script_ref != nullptr) event_script_ref->all_black_bg_hide_revival_void();
+  game_manager::sword_now_num = 0;
+  game_manager::stage_num = 1;
+  game_manager::stage_sub_num = 1;
+  game_manager::player_level = 1;
+  game_manager::player_now_exp = eng::decimal(1);
+  game_manager::gold_total = eng::decimal(0);
+  game_manager::iron_total = eng::decimal(0);
+  game_manager::key_total = 0;
+  game_manager::stat_total = 0;
+  game_manager::stat_hp = 0;
+  game_manager::stat_atk = 0;
+  game_manager::stat_cri = 0;
+  game_manager::stat_lucky = 0;
+  game_manager::revival_count += 1;
+  game_manager::gem_total += revival_gem_count;
+  eng::kv_store* store = eng::context().store;
+  if (store != nullptr) store->set_int("REVIVAL_COUNT", game_manager::revival_count);
+  co_await eng::wait(1.0f);
+
+  game_manager::sword_level[0] = 1;
+  game_manager::sword_level[1] = 1;
+  for (int n = 2; n < kSwordCount; ++n) {
+    if (game_manager::sword_level[n] >= 2) game_manager::sword_level[n] = 1;
+  }
+  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  if (npc_script_ref != nullptr) npc_script_ref->npc_people_hide();
+  if (game_manager_ref != nullptr) game_manager_ref->game_save();
+  if (store != nullptr) {
+    auto batch = store->batch();
+    store->set_int("SWORD_NOW_NUM", game_manager::sword_now_num);
+    for (int n = 0; n < kSwordCount; ++n) {
+      store->set_int("SWORD_" + std::to_string(n) + "_LEVEL", game_manager::sword_level[n]);
+    }
+  }
+  const auto dark = static_cast<std::size_t>(building::dark);
+  set_look(btn_image[dark], btn_sprite_script[dark], 1);
+  show(dark_shop_cat, false);
+  dark_shop_open_bool = false;
+  co_await eng::wait(1.0f);
+
+  flash_and_light();
+  co_await eng::wait(0.5f);
+
+  if (player_skelton_ani != nullptr) {
+    player_skelton_ani->set_alpha(1.0f);
+    player_skelton_ani->set_animation(0, "cheer", false);
+    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
+    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,806 @@
+// The village's objects, panels and buttons, and the wiring of the hub's references.
+#include "game/scenes/village_layout.hpp"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/context.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
+#include "game/core/cloud_save.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/options.hpp"
+#include "game/core/small_components.hpp"
+#include "game/story/event_script.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr std::uint32_t ink = 0x3A2410;      // text on the light panels
+constexpr std::uint32_t gold_ink = 0xFFE9A8;  // text on the dark bars
+
+// ---------------------------------------------------------------- small builders
+
+eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
+                          float h) {
+  auto& o = s.create_object(std::move(name), parent);
+  o.set_local_position(x, y, 0);
+  o.add_component<eng::ui_rect>(w, h);
+  return o;
+}
+
+eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                     float y, float w, float h, bool raycast = false) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& img = o.add_component<eng::ui_image>(sprite);
+  img.set_raycast_target(raycast);
+  return img;
+}
+
+eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                    float y, float w, float h, int size, std::uint32_t colour = ink,
+                    eng::text_anchor anchor = eng::text_anchor::middle_center) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& t = o.add_component<eng::ui_text>(text);
+  t.set_font_size(size);
+  t.set_best_fit(true);
+  t.set_best_fit_min_size(size / 2 > 10 ? size / 2 : 10);
+  t.set_best_fit_max_size(size);
+  t.set_alignment(anchor);
+  t.set_color(eng::color::rgb(colour));
+  return t;
+}
+
+struct built_button {
+  eng::scene_object* obj = nullptr;
+  eng::ui_button* button = nullptr;
+  eng::ui_image* img = nullptr;
+  eng::ui_text* caption = nullptr;
+};
+
+// A button with press feedback and an optional caption (the label object gets `caption_name`).
+built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                    float y, float w, float h, std::function<void()> on_click, std::string caption_name = {},
+                    std::string_view caption = {}, std::uint32_t caption_colour = 0xFFFFFF) {
+  built_button b;
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  b.obj = &o;
+  b.img = &o.add_component<eng::ui_image>(sprite);
+  auto& feedback = o.add_component<btn_script>();
+  b.button = &o.add_component<eng::ui_button>();
+  if (on_click) b.button->set_on_click(std::move(on_click));
+  b.button->set_on_press([&feedback] { feedback.mouse_down(); });
+  b.button->set_on_release([&feedback] { feedback.mouse_up(); });
+  if (!caption_name.empty()) {
+    b.caption = &label(s, std::move(caption_name), &o, caption, 0, 0, w - 16, h - 12, int(h * 0.36f), caption_colour);
+  }
+  return b;
+}
+
+// A pop-up: a root that is hidden at start, a full-screen layer that takes every click outside the panel
+// (dimmed, or clear where the hero stands in front of the panel), the panel and its title.
+struct built_panel {
+  eng::scene_object* root = nullptr;
+  eng::scene_object* body = nullptr;  // the panel; children are placed relative to its centre
+  eng::ui_text* title = nullptr;
+};
+
+built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
+                  std::string title_name, std::string_view title, bool dim = true,
+                  std::string_view sprite = "ui_panel") {
+  built_panel p;
+  auto& root = ui_obj(s, name, parent, 0, 0, 1080, 1920);
+  p.root = &root;
+  auto& blocker = image(s, name + "_block", &root, "ui_popup_backdrop", 0, 0, 1080, 1920, true);
+  if (!dim) blocker.set_color(eng::color::rgb(0x000000, 0.0f));
+  auto& body_img = image(s, name + "_panel", &root, sprite, x, y, w, h, true);
+  p.body = &body_img.object();
+  if (!title_name.empty()) {
+    p.title = &label(s, std::move(title_name), p.body, title, 0, h * 0.5f - 70, w - 200, 90, 60,
+                     sprite == "ui_panel_dark" ? gold_ink : ink);
+  }
+  root.set_active(false);
+  return p;
+}
+
+// A panel whose content arrives with a later screen: title, a short line, and a close button.
+built_panel simple_panel(eng::scene& s, const std::string& name, eng::scene_object* parent, std::string title_name,
+                         std::string_view title, std::string_view line, std::string close_label_name,
+                         std::function<void()> on_close, bool dim = true, float y = -40, float h = 1400) {
+  built_panel p = panel(s, name, parent, 0, y, 960, h, std::move(title_name), title, dim);
+  label(s, name + "_text", p.body, line, 0, 60, 800, 300, 44);
+  button(s, name + "_close", p.body, "ui_button_red", 0, -h * 0.5f + 110, 320, 120, std::move(on_close),
+         std::move(close_label_name), "Close");
+  return p;
+}
+
+eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
+                          float x, float y, float size) {
+  auto& img = image(s, std::move(name), parent, sprite, x, y, size, size);
+  img.object().set_active(false);
+  return img.object();
+}
+
+sprite_script& looks(eng::scene_object& o, std::string_view list) {
+  return o.add_component<sprite_script>(content::sprite_list(list));
+}
+
+eng::skeleton_animation& figure(eng::scene& s, std::string name, std::string_view rig, float x, float y, float z,
+                                bool face_right = true) {
+  auto& o = s.create_object(std::move(name));
+  o.set_local_position(x, y, z);
+  o.set_local_scale(face_right ? 175.0f : -175.0f, 175.0f);
+  auto& fig = o.add_component<eng::skeleton_animation>(rig);
+  return fig;
+}
+
+// ---------------------------------------------------------------- the world
+
+struct world_parts {
+  eng::scene_object* home_bg = nullptr;
+  eng::scene_object* clouds = nullptr;
+  eng::scene_object* state_backdrop = nullptr;
+  eng::scene_object* chest = nullptr;
+  eng::scene_object* merchant = nullptr;
+  eng::scene_object* white = nullptr;
+  eng::sprite_renderer* white_sprite = nullptr;
+};
+
+world_parts build_world(eng::scene& s) {
+  world_parts wp;
+  // The far backdrop follows the camera at 0.4 of its speed.
+  auto& bg = s.create_object("home_bg");
+  bg.set_local_position(0, 0, 200);
+  wp.home_bg = &bg;
+  auto add_sprite = [&s](std::string name, eng::scene_object* parent, std::string_view sprite, float x, float y,
+                         float z) -> eng::sprite_renderer& {
+    auto& o = s.create_object(std::move(name), parent);
+    o.set_local_position(x, y, z);
+    return o.add_component<eng::sprite_renderer>(sprite);
+  };
+  add_sprite("home_bg_sky", &bg, "village_sky", 0, 150, 100);
+  add_sprite("home_bg_hill", &bg, "village_hill", 0, 120, 50);
+  for (int i = 0; i < 8; ++i) {
+    add_sprite("home_bg_tree_" + std::to_string(i), &bg, "village_tree", -2100.0f + 600.0f * float(i), 180, 40);
+  }
+
+  // The clouds drift left and come back from the right.
+  auto& clouds = s.create_object("home_cloud_set");
+  clouds.set_local_position(0, 620, 150);
+  wp.clouds = &clouds;
+  static constexpr const char* cloud_pics[] = {"cloud_1", "cloud_2", "cloud_3"};
+  for (int i = 0; i < 26; ++i) {
+    const float y = (i % 3 == 0) ? 40.0f : (i % 3 == 1 ? -60.0f : 110.0f);
+    add_sprite("home_cloud_" + std::to_string(i), &clouds, cloud_pics[i % 3], -4000.0f + 480.0f * float(i), y, 0);
+  }
+
+  // The ground and the road move with the camera.
+  // Figures stand on their position: the hero's feet at y -6 are on the road.
+  auto& ground = add_sprite("home_ground", nullptr, "village_ground", 400, -510, 60);
+  ground.object().set_local_scale(1.0f, 2.0f);
+  add_sprite("home_road", nullptr, "village_road", 400, -40, 55);
+
+  // The houses, each at the camera x of its building.
+  for (const building_def& d : buildings) {
+    const std::string name(d.pop_name);
+    std::string pic = name == "weapon" ? "weapon" : name;
+    auto& house = add_sprite("home_house_" + name, nullptr, content::building_sprite(pic), float(d.x), 220, 30);
+    (void)house;
+  }
+
+  // The merchant's figure by his stall, shown while he visits.
+  auto& merchant = figure(s, "dark_shop_cat", content::rig::dark_merchant, 1900, -6, 10, false);
+  merchant.set_animation(0, "idle", true);
+  merchant.object().set_active(false);
+  wp.merchant = &merchant.object();
+
+  // The village's reward chest, parked away while the hub is shown.
+  auto& chest = add_sprite("reasure_chest_obj", nullptr, "chest_weapon_closed", -1000, 1000, 20);
+  wp.chest = &chest.object();
+
+  // The dark backdrop behind the hero while the armor, summon and status pop-ups or the quit pop-up are open.
+  auto& back = add_sprite("bg_black_bg_state_pop", nullptr, "fx_dark", 0, 0, -5);
+  back.object().set_active(false);
+  wp.state_backdrop = &back.object();
+
+  // The white flash of the revival.
+  auto& white = add_sprite("bg_white", nullptr, "fx_flash", 0, 0, -40);
+  white.set_alpha(0.0f);
+  wp.white = &white.object();
+  wp.white_sprite = &white;
+  return wp;
+}
+
+// Plays the village theme while its holder is active (the options' music switch turns the holder off).
+// The battle's music takes over this holder when it arrives.
+class village_music : public eng::component {
+ public:
+  village_music() : source_("music_village") {
+    source_.set_clip(content::music::village);
+    source_.set_loop(true);
+    source_.set_play_on_enable(true);
+    source_.set_enabled(false);
+  }
+  void start() override { sync(); }
+  void update() override { sync(); }
+  void sync() { source_.set_enabled(music_obj != nullptr && music_obj->active_in_hierarchy()); }
+
+  eng::scene_object* music_obj = nullptr;
+
+ private:
+  eng::music_source source_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the village
+
+village_parts build_village(eng::scene& s, const village_wiring& w) {
+  village_parts out;
+  const world_parts world = build_world(s);
+
+  // The hero and the party.
+  auto& hero = figure(s, "player", content::rig::hero, -100, -6, -8.8f);
+  hero.set_animation(0, "idle", true);
+  auto& player = hero.object().add_component<player_act>();
+  out.player = &player;
+  static constexpr std::pair<const char*, std::string_view> party[] = {
+      {"friend_1", content::rig::robin}, {"friend_2", content::rig::elisha}, {"friend_3", content::rig::duncan},
+      {"friend_4", content::rig::aron},  {"friend_5", content::rig::kundu}};
+  std::array<eng::skeleton_animation*, 5> party_figs{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    auto& f = figure(s, party[i].first, party[i].second, -300.0f - 150.0f * float(i), -6, -8.0f + 0.1f * float(i));
+    f.object().set_active(false);
+    party_figs[i] = &f;
+  }
+
+  // Neighbour components the hub calls that no other part of the scene holds yet.
+  auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>();
+  out.battle_ui = &hud;
+  auto& npc = s.create_object("npc_manager").add_component<npc_script>();
+  npc.dark_shop_cat = world.merchant;
+  out.npc = &npc;
+  auto& fx = s.create_object("effect_manager").add_component<effect_script>();
+  fx.camera_obj = w.camera;
+  fx.bg_white_obj = world.white;
+  fx.bg_white_sprite = world.white_sprite;
+  out.effects = &fx;
+  auto& events = s.create_object("event_manager").add_component<event_script>();
+  // The revival's black fade uses the scene's full-screen cover.
+  events.all_black_bg_obj = w.cover;
+  events.all_black_bg_Image = w.cover_image;
+  out.events = &events;
+
+  // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).
+  auto& canvas = s.create_object("village_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
+
+  auto& home = s.create_object("home_ui_manager").add_component<home_ui_script>();
+  out.home = &home;
+  home_ui_script* h = &home;
+
+  // ---- the bottom bar: nine building buttons in two rows, and the status button
+  auto& bottom_anchor = ui_obj(s, "home_bottom_anchor", &canvas, 0, -1394, 10, 10);
+  auto& bar = ui_obj(s, "home_bottom_ui_set", &bottom_anchor, 0, 604, 1080, 340);
+  bar.add_component<eng::ui_image>("ui_bottom_bar").set_raycast_target(true);
+
+  struct slot {
+    building b;
+    float x, y;
+    const char* label_name;
+    const char* caption;
+    const char* list;
+    std::function<void()> click;
+  };
+  const slot slots[] = {
+      {building::weapons, -440, 105, "text_sword", "Weapon", "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
+      {building::blacksmith, -220, 105, "text_blacksmith", "Blacksmith", "btn_blacksmith_sprite_script",
+       [h] { h->btn_blacksmith_click(); }},
+      {building::armor, 0, 105, "text_cloth", "Armor", "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
+      {building::dungeon, 220, 105, "text_dungeon", "Dungeon", "btn_dungeon_sprite_script",
+       [h] { h->btn_dungeon_click(); }},
+      {building::shop, 440, 105, "text_shop", "Shop", "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
+      {building::artifacts, -440, -60, "text_item", "Artifact", "btn_artifact_sprite_script",
+       [h] { h->btn_artifact_click(); }},
+      {building::achievements, -220, -60, "text_achieve", "Achieve", "btn_archive_sprite_script",
+       [h] { h->btn_achieve_click(); }},
+      {building::dark, 0, -60, "dark_btn_text", "Dark Merchant", "btn_dark_sprite_script",
+       [h] { h->btn_dark_click(); }},
+      {building::summons, 220, -60, "text_summon", "Summon", "btn_summon_sprite_script",
+       [h] { h->pop_click_summon(); }},
+  };
+  for (const slot& sl : slots) {
+    const building_def& d = building_info(sl.b);
+    const auto i = static_cast<std::size_t>(sl.b);
+    built_button bb = button(s, std::string(d.button), &bar, content::sprite_list(sl.list).empty() ? "ui_box"
+                                                                   : content::sprite_list(sl.list)[1],
+                             sl.x, sl.y, 120, 120, sl.click);
+    label(s, sl.label_name, bb.obj, sl.caption, 0, -78, 210, 32, 28, gold_ink);
+    home.btn_image[i] = bb.img;
+    home.btn_sprite_script[i] = &looks(*bb.obj, sl.list);
+    if (d.gate >= 0) {
+      home.lock_obj[i] = &marker(s, std::string("lock_") + std::string(d.pop_name), bb.obj, "icon_lock", 40, 40, 56);
+      home.lock_obj[i]->set_active(true);
+    }
+  }
+  if (home.lock_obj[static_cast<std::size_t>(building::dark)] != nullptr) {
+    home.lock_obj[static_cast<std::size_t>(building::dark)]->set_name("dark_lock_obj");
+  }
+  // New markers (other screens show them) and the ready badges.
+  auto btn_of = [&](building b) { return s.find(building_info(b).button); };
+  home.new_blacksmith = &marker(s, "new_blacksmith", btn_of(building::blacksmith), "icon_new", -45, 45, 44);
+  home.new_shop = &marker(s, "new_shop", btn_of(building::shop), "icon_new", -45, 45, 44);
+  home.new_item = &marker(s, "new_item", btn_of(building::artifacts), "icon_new", -45, 45, 44);
+  home.new_dungeon = &marker(s, "new_dungeon", btn_of(building::dungeon), "icon_new", -45, 45, 44);
+  home.new_achive = &marker(s, "new_achive", btn_of(building::achievements), "icon_new", -45, 45, 44);
+  home.new_summon = &marker(s, "new_summon", btn_of(building::summons), "icon_new", -45, 45, 44);
+  home.new_cloth_obj = &marker(s, "new_cloth_obj", btn_of(building::armor), "icon_new", -45, 45, 44);
+  home.item_ready_icon_obj = &marker(s, "item_ready_icon_obj", btn_of(building::artifacts), "icon_stronger", 45, -30, 48);
+
+  built_button state_btn = button(s, "btn_state", &bar, "ui_button", 440, -60, 170, 110, [h] { h->state_pop_click(); },
+                                  "text_state", "Character");
+  home.stat_ready_icon_obj = &marker(s, "stat_ready_icon_obj", state_btn.obj, "icon_stat_point", 70, 40, 50);
+
+  // ---- rebirth and options under the top bar
+  built_button rev = button(s, "btn_revival", &canvas, "ui_button_yellow", -400, 720, 220, 110,
+                            [h] { h->btn_revival_click(); }, "text_revival", "Rebirth", ink);
+  home.btn_revival_Image = rev.img;
+  home.btn_revival_sprite_script = &rev.obj->add_component<sprite_script>(
+      std::vector<std::string>{"ui_button_grey", "ui_button_yellow"});
+  home.lock_revival = &marker(s, "lock_revival", rev.obj, "icon_lock", 95, 40, 50);
+  home.lock_revival->set_active(true);
+  button(s, "btn_option", &canvas, "btn_option", 470, 720, 110, 110, [h] { h->option_click(); });
+  label(s, "text_option", s.find("btn_option"), "Option", 0, -72, 160, 34, 28, gold_ink);
+
+  // ---- the building pop-ups whose content comes with their own screens
+  auto close = [h] { h->pop_close(); };
+  auto& pops = ui_obj(s, "home_pop_set", &canvas, 0, 0, 1080, 1920);
+  home.weapon_pop_obj =
+      simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon Upgrade", "The weapon list.", "sword_pop_close", close)
+          .root;
+  {
+    built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", "Blacksmith",
+                                 "Select a weapon to produce", "btn_blacksmith_pop_close_text", close);
+    home.blacksmith_pop_obj = f.root;
+    out.forge_panel = f.body;
+    out.forge_button = s.find("btn_blacksmith");
+  }
+  // Armor and summons show the hero above the panel.
+  home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
+                                    "btn_armor_pop_close_text", close, false, -390, 1100)
+                           .root;
+  home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", "Artifact", "The artifact collection.",
+                                       "btn_artifact_pop_close_text", close)
+                              .root;
+  {
+    built_panel d = simple_panel(s, "dungeon_pop", &pops, "pop_dungeon", "Dungeon", "Infinite dungeon",
+                                 "dungeon_close_btn_text", close);
+    home.dungeon_pop_obj = d.root;
+    button(s, "dungeon_info_btn", d.body, "icon_info", 380, 600, 80, 80, [h] { h->dungeon_info_pop_open(); });
+    built_panel info = panel(s, "dungeon_info_pop", d.root, 0, 0, 800, 520, "", "");
+    label(s, "dungeon_info_text", info.body, "Normal monsters appear infinite!", 0, 60, 700, 200, 40);
+    button(s, "dungeon_info_pop_close", info.body, "ui_button_red", 0, -170, 300, 110,
+           [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text", "Close");
+    home.dungeon_info_pop_obj = info.root;
+  }
+  {
+    built_panel sp =
+        simple_panel(s, "shop_pop", &pops, "pop_shop", "Shop", "Shop artifacts.", "btn_shop_pop_close_text", close);
+    home.shop_pop_obj = sp.root;
+    out.shop_panel = sp.body;
+  }
+  home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
+                                      "btn_archive_pop_close_text", close)
+                             .root;
+  home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
+                                     "btn_summon_pop_close_text", close, false, -390, 1100)
+                            .root;
+  home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", "Dark Merchant", "The merchant's relics.",
+                                   "dark_pop_text_close", close, true, -40, 1400)
+                          .root;
+  {
+    built_panel n = panel(s, "dark_no_pop", &pops, 0, 0, 900, 620, "", "");
+    home.dark_no_pop_obj = n.root;
+    home.dark_no_text_obj[0] =
+        &label(s, "dark_pop_no_text_1", n.body, "Dark merchants appear random!", 0, 170, 820, 80, 40).object();
+    home.dark_no_text_obj[1] = &label(s, "dark_pop_no_text_2", n.body,
+                                      "The higher the stage, the higher the probability of appearance!", 0, 60, 820,
+                                      120, 36)
+                                    .object();
+    home.dark_no_text_obj[2] = &label(s, "dark_pop_no_text_3", n.body,
+                                      "When you complete 351 stages, it appears randomly!", 0, 0, 820, 120, 40)
+                                    .object();
+    home.dark_no_icon_obj[0] = &marker(s, "dark_no_icon_1", n.body, "icon_lock", -360, 230, 80);
+    home.dark_no_icon_obj[1] = &marker(s, "dark_no_icon_2", n.body, "portrait_dark", 360, 230, 100);
+    button(s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
+           "dark_pop_no_text_close", "Close");
+  }
+
+  // ---- the rebirth pop-up
+  {
+    built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", "Rebirth");
+    home.revival_pop_obj = r.root;
+    auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
+    label(s, "revival_yes_text_1", &ok, "All gold and iron will disappear!\nPlayer level and weapon level are reset!", 0,
+          380, 860, 160, 40);
+    label(s, "revival_reward_text_1", &ok, "Weapon compensation  :", -120, 200, 520, 60, 38, ink,
+          eng::text_anchor::middle_left);
+    home.revival_reward_gem_1 = &label(s, "revival_reward_gem_1", &ok, "0", 300, 200, 240, 60, 38);
+    label(s, "revival_reward_text_2", &ok, "Level compensation  :", -120, 120, 520, 60, 38, ink,
+          eng::text_anchor::middle_left);
+    home.revival_reward_gem_2 = &label(s, "revival_reward_gem_2", &ok, "0", 300, 120, 240, 60, 38);
+    label(s, "revival_reward_text_3", &ok, "Stage compensation :", -120, 40, 520, 60, 38, ink,
+          eng::text_anchor::middle_left);
+    home.revival_reward_gem_3 = &label(s, "revival_reward_gem_3", &ok, "0", 300, 40, 240, 60, 38);
+    label(s, "revival_yes_text_2", &ok, "Get gem", 0, -80, 400, 60, 44);
+    image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
+    home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
+    button(s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
+           "btn_revival_ok_text", "Rebirth", ink);
+    button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close,
+           "btn_revival_pop_close_text_2", "Close");
+    home.revival_ok_set = &ok;
+    auto& no = ui_obj(s, "revival_no_set", r.body, 0, 0, 960, 1200);
+    label(s, "revival_no_text_1", &no, "Rebirth is possible after\n100 levels", 0, 200, 860, 200, 52);
+    label(s, "revival_no_text_2", &no, "Lots of gem during rebirth", 0, 0, 860, 100, 40);
+    button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close,
+           "btn_revival_pop_close_text_1", "Close");
+    home.revival_no_set = &no;
+  }
+
+  // ---- the status screen (its panel leaves the top of the view to the hero and the party)
+  {
+    auto& anchor = ui_obj(s, "state_pop_anchor", &pops, 0, -231, 10, 10);
+    auto& root = ui_obj(s, "state_pop", &anchor, 0, 61, 1000, 680);
+    home.state_pop_obj = &root;
+    // While the screen is open the village behind it takes no clicks; the hero stays in view above it.
+    image(s, "state_pop_block", &root, "ui_popup_backdrop", 0, 170, 1080, 2400, true)
+        .set_color(eng::color::rgb(0x000000, 0.0f));
+    image(s, "state_pop_panel", &root, "ui_panel", 0, 0, 1000, 680, true);
+    home.state_text_level_Text = &label(s, "state_text_level", &root, "LEVEL 1", -300, 290, 340, 60, 44);
+    home.state_text_exp_Text = &label(s, "state_text_exp", &root, "EXP : 0/40", 70, 290, 400, 60, 34);
+    label(s, "state_text_1_Text", &root,
+          "Max HP\nAverage ATK\nCritical ATK\nCritical rate\nAutoplay Attack\nDamage reduction\nFever Time\nGold "
+          "bonus\nIron bonus\nEXP bonus\nWeapon-up cost\nBlacksmith cost\nPet Pudy - Heal\nPet Nero - ATK\nRebirth "
+          "count",
+          -250, 40, 440, 440, 26, ink, eng::text_anchor::middle_left);
+    home.state_text_2_Text = &label(s, "state_text_2_Text", &root, "", 200, 40, 540, 440, 26, ink,
+                                    eng::text_anchor::middle_left);
+    home.state_text_friend_1 = &label(s, "state_text_friend_1", &root, "", -250, -225, 440, 40, 30);
+    home.state_text_friend_1_atk = &label(s, "state_text_friend_1_atk", &root, "", -250, -265, 460, 36, 24);
+    home.state_text_friend_2 = &label(s, "state_text_friend_2", &root, "", 250, -225, 440, 40, 30);
+    home.state_text_friend_2_atk = &label(s, "state_text_friend_2_atk", &root, "", 250, -265, 460, 36, 24);
+    home.friend_1_armor = &marker(s, "friend_1_armor", &root, "armor_friend_1", -470, -245, 50);
+    home.friend_2_armor = &marker(s, "friend_2_armor", &root, "armor_friend_2", 30, -245, 50);
+    button(s, "btn_state_pop_close", &root, "ui_button_green", 390, 290, 180, 76, [h] { h->state_pop_click(); },
+           "btn_state_pop_close_text", "Confirm");
+    root.set_active(false);
+
+    // The name labels over the party.
+    auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
+    home.state_name_set = &name_set;
+    // Under the feet of the hero (who stands at y 305 while the screen is open) and of the companions.
+    home.state_text_name_player_text = &label(s, "state_text_name_player", &name_set, "", 0, 295, 300, 50, 36, gold_ink);
+    home.state_text_name_left_text = &label(s, "state_text_name_left", &name_set, "", -320, 295, 260, 44, 30, gold_ink);
+    home.state_text_name_right_text = &label(s, "state_text_name_right", &name_set, "", 320, 295, 260, 44, 30, gold_ink);
+    home.state_text_name_pudy_text = &label(s, "state_text_name_pudy", &name_set, "", -200, 620, 200, 40, 28, gold_ink);
+    home.state_text_name_nero_text = &label(s, "state_text_name_nero", &name_set, "", 200, 620, 200, 40, 28, gold_ink);
+    home.state_text_name_pet_3_text = &label(s, "state_text_name_pet_3", &name_set, "", -380, 640, 200, 40, 28, gold_ink);
+    home.state_text_name_pet_4_text = &label(s, "state_text_name_pet_4", &name_set, "", 380, 640, 200, 40, 28, gold_ink);
+    name_set.set_active(false);
+  }
+
+  // ---- the stat-point pop-up, the how-to panel and the automatic setting
+  {
+    // Narrower than the bar, so the status button beside it stays in reach.
+    auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
+    root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
+    home.state_stat_pop_obj = &root;
+    label(s, "total_point_text", &root, "Ability Point", -230, 170, 320, 60, 38);
+    home.stat_total_text = &label(s, "stat_total_text", &root, "0", -20, 170, 140, 60, 44);
+    // One line per spend button: the rows are 75 apart, as the buttons are.
+    auto& names = label(s, "state_point_text", &root, "Vitality\nStrength\nAgility\nLucky", -250, -37.5f, 300, 320,
+                        36, ink, eng::text_anchor::middle_left);
+    names.set_line_spacing(75.0f / (36.0f * 1.2f));
+    home.stat_point_text = &label(s, "stat_point_text", &root, "0\n0\n0\n0", 0, -37.5f, 140, 320, 36);
+    home.stat_point_text->set_line_spacing(75.0f / (36.0f * 1.2f));
+    home.btn_hp_up_sprite_script = &root.add_component<sprite_script>(content::sprite_list("btn_hp_up_sprite_script"));
+    static constexpr const char* spend_names[] = {"btn_hp_up", "btn_hp_atk", "btn_hp_cri", "btn_hp_mas"};
+    using press_fn = void (home_ui_script::*)();
+    static constexpr press_fn presses[] = {&home_ui_script::press_hp, &home_ui_script::press_atk,
+                                           &home_ui_script::press_cri, &home_ui_script::press_lucky};
+    static constexpr press_fn stops[] = {&home_ui_script::press_hp_stop, &home_ui_script::press_atk_stop,
+                                         &home_ui_script::press_cri_stop, &home_ui_script::press_lucky_stop};
+    for (int i = 0; i < 4; ++i) {
+      // The spend buttons act on the press and repeat while held; a release ends the hold.
+      built_button b = button(s, spend_names[i], &root, "btn_stat_active", 140, 75.0f - 75.0f * float(i), 110, 66, {});
+      btn_script* feedback = b.obj->get_component<btn_script>();
+      const press_fn down = presses[i];
+      const press_fn up = stops[i];
+      b.button->set_on_press([h, feedback, down] {
+        feedback->mouse_down();
+        (h->*down)();
+      });
+      b.button->set_on_release([h, feedback, up] {
+        feedback->mouse_up();
+        (h->*up)();
+      });
+      home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
+    }
+    button(s, "btn_stat_info", &root, "ui_button", 310, 110, 180, 80, [h] { h->stat_info_pop_open(); },
+           "state_pop_more", "Detail");
+    built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", 310, 10, 150, 80,
+                                [h] { h->auto_stat_pop_open(); });
+    home.auto_stat_btn_obj = autob.obj;
+    home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
+    autob.obj->set_active(false);
+    button(s, "btn_stat_pop_close", &root, "ui_button_red", 310, -150, 180, 80, [h] { h->pop_stat_point_close(); },
+           "state_pop_back", "Back");
+    // The hint arrow rises towards the first spend button.
+    auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, 140, 325, 10, 10);
+    home.stat_how_arrow = &marker(s, "stat_how_arrow", &arrow_anchor, "ui_tutorial_arrow_left", 120, -300, 80);
+    home.stat_how_arrow->set_local_scale(1.0f, 1.0f);
+    root.set_active(false);
+
+    built_panel info = panel(s, "stat_info_pop", &pops, 0, -40, 960, 1100, "", "");
+    home.stat_info_pop = info.root;
+    static constexpr const char* info_names[4][2] = {{"state_info_text_1", "state_info_text_1_1"},
+                                                     {"state_info_text_2", "state_info_text_2_1"},
+                                                     {"state_info_text_3", "state_info_text_3_1"},
+                                                     {"state_info_text_4", "state_info_text_4_1"}};
+    static constexpr const char* info_texts[4][2] = {
+        {"Vitality", "Maximum HP increases."},
+        {"Strength", "Increases attack power."},
+        {"Agility", "Increases Critical Damage and\nAutoPlay speed (Max : 5 Hit/sec)"},
+        {"Lucky", "Increased gold and iron gains.\nIncreased gold box acquisition."}};
+    for (int i = 0; i < 4; ++i) {
+      const float y = 400.0f - 200.0f * float(i);
+      label(s, info_names[i][0], info.body, info_texts[i][0], 0, y, 800, 60, 44);
+      label(s, info_names[i][1], info.body, info_texts[i][1], 0, y - 75, 800, 90, 32);
+    }
+    button(s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
+           "btn_state_info_pop_close_text", "Back");
+
+    built_panel au = panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", "Automatic setting");
+    home.auto_stat_pop_obj = au.root;
+    label(s, "auto_stat_text_2", au.body, "Automatically increase each time you clear the stage.", 0, 250, 800, 100,
+          36);
+    static constexpr const char* auto_names[] = {"auto_stat_hp", "auto_stat_atk", "auto_stat_cri", "auto_stat_luk"};
+    static constexpr const char* auto_labels[][2] = {{"auto_stat_text_hp", "Vitality"},
+                                                     {"auto_stat_text_atk", "Strength"},
+                                                     {"auto_stat_text_agi", "Agility"},
+                                                     {"auto_stat_text_luck", "Lucky"}};
+    for (int i = 0; i < 4; ++i) {
+      const float x = i % 2 == 0 ? -200.0f : 200.0f;
+      const float y = i < 2 ? 90.0f : -60.0f;
+      built_button b = button(s, auto_names[i], au.body, "btn_stat_greyed", x, y, 300, 110,
+                              [h, i] { h->auto_stat_set(i + 1); }, auto_labels[i][0], auto_labels[i][1]);
+      home.auto_stat_image[static_cast<std::size_t>(i)] = b.img;
+    }
+    button(s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
+           "auto_stat_text_no", "Reset");
+    button(s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
+           "auto_stat_text_close", "Back");
+  }
+
+  // ---- the quit pop-up
+  {
+    built_panel e = panel(s, "end_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+    home.end_pop_obj = e.root;
+    label(s, "end_pop_text", e.body, "Are you sure exit game?", 0, 100, 700, 140, 48);
+    game_manager* gm = w.game;
+    button(s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
+           [gm] {
+             if (gm != nullptr) gm->game_quit();
+           },
+           "btn_game_end_text", "Exit");
+    button(s, "btn_game_end_pop_close", e.body, "ui_button_green", 170, -150, 280, 110, close,
+           "btn_game_end_pop_close_text", "Close");
+  }
+
+  // ---- the leave-battle pop-up the back key opens in a battle (its confirm comes with the battle)
+  {
+    built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+    label(s, "home_back_pop_text", b.body, "Would you like to return to town?", 0, 100, 700, 140, 44);
+    player_act* pa = &player;
+    button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 0, -150, 280, 110,
+           [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", "Close");
+    player.home_back_pop_obj = b.root;
+  }
+
+  // ---- the options panel and its cloud pop-ups
+  auto& opt_holder = s.create_object("option_manager");
+  auto& opt = opt_holder.add_component<option_script>();
+  out.options = &opt;
+  auto& cloud = opt_holder.add_component<cloudsave_script>();
+  out.cloud = &cloud;
+  cloud.bg_all_black = w.cover;
+  cloud.bg_all_black_Image = w.cover_image;
+  cloud.game_manager_ref = w.game;
+  opt.cloudsave_cloudsave_script = &cloud;
+  opt.sound_manager_source = eng::context().effects;
+  option_script* o = &opt;
+  {
+    built_panel p = panel(s, "option_pop", &pops, 0, -40, 960, 1400, "", "");
+    home.option_pop_obj = p.root;
+    opt.option_btn_music_sound_sprite_script =
+        &p.body->add_component<sprite_script>(content::sprite_list("option_btn_music_sound_sprite_script"));
+    opt.option_btn_google_cloud_sprite_script =
+        &p.root->add_component<sprite_script>(content::sprite_list("option_btn_google_cloud_sprite_script"));
+    struct row {
+      const char* label_name;
+      const char* text;
+      const char* on_name;
+      const char* on_label_name;
+      const char* on_text;
+      const char* off_name;
+      const char* off_label_name;
+      const char* off_text;
+    };
+    const row rows[] = {
+        {"option_text_music", "Music", "option_btn_music_on", "option_text_music_on", "On", "option_btn_music_off",
+         "option_text_music_off", "Off"},
+        {"option_text_sound", "Sound", "option_btn_sound_on", "option_text_sound_on", "On", "option_btn_sound_off",
+         "option_text_sound_off", "Off"},
+        {"option_text_google", "Google play", "option_btn_google_on", "option_text_google_on", "Log-in",
+         "option_btn_google_off", "option_text_google_off", "Log-out"},
+        {"option_text_cloud", "Cloud data", "option_btn_cloud_save", "option_text_cloud_on", "Save",
+         "option_btn_cloud_load", "option_text_cloud_off", "Load"},
+    };
+    const std::function<void()> on_clicks[4][2] = {
+        {[o] { o->music_on_click(); }, [o] { o->music_off_click(); }},
+        {[o] { o->sound_on_click(); }, [o] { o->sound_off_click(); }},
+        {[o] { o->google_log_in_click(); }, [o] { o->google_log_out_click(); }},
+        {[o] { o->cloud_save_pop_click(); }, [o] { o->cloud_load_pop_click(); }},
+    };
+    eng::ui_image* imgs[4][2] = {};
+    for (int r = 0; r < 4; ++r) {
+      const float y = 520.0f - 170.0f * float(r);
+      label(s, rows[r].label_name, p.body, rows[r].text, -300, y, 300, 80, 44, ink, eng::text_anchor::middle_left);
+      const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
+      imgs[r][0] = button(s, rows[r].on_name, p.body, sprite, 60, y, 220, 100, on_clicks[r][0], rows[r].on_label_name,
+                          rows[r].on_text)
+                       .img;
+      imgs[r][1] = button(s, rows[r].off_name, p.body, sprite, 320, y, 220, 100, on_clicks[r][1],
+                          rows[r].off_label_name, rows[r].off_text)
+                       .img;
+    }
+    opt.option_btn_music_on_Image = imgs[0][0];
+    opt.option_btn_music_off_Image = imgs[0][1];
+    opt.option_btn_sound_on_Image = imgs[1][0];
+    opt.option_btn_sound_off_Image = imgs[1][1];
+    opt.option_btn_google_on_Image = imgs[2][0];
+    opt.option_btn_google_off_Image = imgs[2][1];
+    button(s, "option_btn_ranking", p.body, "icon_leaderboard", -280, -170, 220, 120,
+           [o] { o->google_api_ranking_show(); }, "option_text_ranking", "Ranking");
+    button(s, "option_btn_archive", p.body, "icon_achievements", 0, -170, 220, 120,
+           [o] { o->google_api_archive_show(); }, "option_text_archive", "Archive");
+    button(s, "option_btn_share", p.body, "icon_share", 280, -170, 220, 120, [o] { o->share_btn_click(); },
+           "option_text_share", "Share");
+    built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, -560, 320, 120,
+                             [h] { h->option_pop_close(); }, "btn_option_ok_text", "OK");
+    opt.option_btn_text = ok.caption;
+    // A short notice for the share and the cloud.
+    auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, -380, 800, 120);
+    opt.option_notice_obj = &notice.object();
+    opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 760, 100, 38);
+    notice.object().set_active(false);
+
+    built_panel cs = panel(s, "cloud_save_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+    label(s, "cloud_save_text", cs.body, "Do you want to store data\nin Google Cloud?", 0, 90, 700, 180, 44);
+    button(s, "cloud_save_yes", cs.body, "ui_button_green", -170, -160, 280, 110, [o] { o->cloud_save_click(); },
+           "cloud_save_text_yes", "Save");
+    button(s, "cloud_save_no", cs.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
+           "cloud_save_text_no", "Close");
+    opt.cloud_save_pop_obj = cs.root;
+
+    built_panel cl = panel(s, "cloud_load_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+    label(s, "cloud_load_text", cl.body, "Do you want to load data\nfrom Google Cloud?", 0, 90, 700, 180, 44);
+    button(s, "cloud_load_yes", cl.body, "ui_button_green", -170, -160, 280, 110, [o] { o->cloud_load_click(); },
+           "cloud_load_text_yes", "Load");
+    button(s, "cloud_load_no", cl.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
+           "cloud_load_text_no", "Close");
+    opt.cloud_load_pop_obj = cl.root;
+
+    built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+    opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);
+    opt.cloud_save_final_btn_text =
+        button(s, "cloud_save_final_btn", cf.body, "ui_button_green", 0, -160, 300, 110,
+               [o] { o->cloud_save_chk_click(); }, "cloud_save_final_btn_text", "OK")
+            .caption;
+    opt.cloud_save_final_pop_obj = cf.root;
+  }
+  // The music belongs to the hero's battle music; the switch only turns its holder on and off.
+  auto& music = s.create_object("music_set");
+  s.create_object("music_player").add_component<village_music>().music_obj = &music;
+  opt.music_obj = &music;
+
+  // ---- the hub's references
+  home.game_manager_ref = w.game;
+  home.player_act_ref = &player;
+  home.battle_ui_script_ref = &hud;
+  home.sword_script_ref = w.sword;
+  home.blacksmith_script_ref = w.blacksmith;
+  home.armor_script_ref = w.armor;
+  home.treasure_script_ref = w.treasure;
+  home.summon_script_ref = w.summon;
+  home.dark_shop_script_ref = w.dark_shop;
+  home.archive_script_ref = w.archive;
+  home.text_script_ref = w.text;
+  home.npc_script_ref = &npc;
+  home.effect_script_ref = &fx;
+  home.event_script_ref = &events;
+  home.banner_ad_script_ref = w.banner;
+  home.event_pop_obj = events.event_pop_obj;
+  home.bg_black_bg_state_pop = world.state_backdrop;
+  home.camera_obj = w.camera;
+  home.player_obj = &hero.object();
+  home.player_skelton_ani = &hero;
+  for (std::size_t i = 0; i < 5; ++i) {
+    home.friend_skelton_ani[i] = party_figs[i];
+    home.friend_obj[i] = &party_figs[i]->object();
+  }
+  player.player_skelton_ani = &hero;
+  player.friend_skelton_ani = party_figs;
+  home.home_bg_obj = world.home_bg;
+  home.home_cloud_set = world.clouds;
+  home.home_bottom_ui_set = &bar;
+  home.reasure_chest_obj = world.chest;
+  home.dark_shop_cat = world.merchant;
+  return out;
+}
+
+bool village_open_pop(eng::scene& s, std::string_view name) {
+  home_ui_script* h = s.find_component<home_ui_script>();
+  if (h == nullptr) return false;
+  if (name == pop::state) {
+    if (game_manager::intro_chk != kIntroDone) {
+      // The status screen as its button shows it after the prologue.
+      const int intro = game_manager::intro_chk;
+      game_manager::intro_chk = kIntroDone;
+      h->state_pop_click();
+      game_manager::intro_chk = intro;
+    } else {
+      h->state_pop_click();
+    }
+    return true;
+  }
+  if (name == pop::option) {
+    h->option_click();
+    return true;
+  }
+  if (name == pop::revival) {
+    h->btn_revival_click();
+    return true;
+  }
+  if (name == pop::end_pop) {
+    h->end_pop_open();
+    return true;
+  }
+  for (const building_def& d : buildings) {
+    if (d.pop_name != name) continue;
+    // Put the camera at the building so the click opens it at once.
+    home_ui_script::ui_select_pos_x = d.x;
+    if (h->camera_obj != nullptr) {
+      eng::vec3 c = h->camera_obj->local_position();
+      c.x = float(d.x);
+      h->camera_obj->set_local_position(c);
+    }
+    h->building_click(d.id);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qm

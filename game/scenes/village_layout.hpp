@@ -1,0 +1,77 @@
+// The village of the scene "play": its world (backdrop, buildings, clouds, the hero and the party, the
+// merchant's figure) and its canvas (the bottom bar with the nine building buttons, the status, rebirth
+// and options buttons, and every pop-up panel of the hub). The play scene builder calls build_village
+// once and wires what it returns into the game state and the start order.
+#pragma once
+
+#include <string_view>
+
+namespace eng {
+class scene;
+class scene_object;
+class ui_image;
+}  // namespace eng
+
+namespace qm {
+
+class game_manager;
+class sword_script;
+class blacksmith_script;
+class armor_script;
+class treasure_script;
+class summon_script;
+class dark_shop_script;
+class archive_script;
+class text_script;
+class banner_ad_script;
+class home_ui_script;
+class option_script;
+class cloudsave_script;
+class player_act;
+class battle_ui_script;
+class npc_script;
+class effect_script;
+class event_script;
+
+// What the play scene already holds and the village uses (any may be null).
+struct village_wiring {
+  eng::scene_object* camera = nullptr;       // the camera carrier the village pans
+  eng::scene_object* cover = nullptr;        // the full-screen black cover
+  eng::ui_image* cover_image = nullptr;
+  game_manager* game = nullptr;
+  sword_script* sword = nullptr;
+  blacksmith_script* blacksmith = nullptr;
+  armor_script* armor = nullptr;
+  treasure_script* treasure = nullptr;
+  summon_script* summon = nullptr;
+  dark_shop_script* dark_shop = nullptr;
+  archive_script* archive = nullptr;
+  text_script* text = nullptr;
+  banner_ad_script* banner = nullptr;
+};
+
+// The components the village adds to the scene.
+struct village_parts {
+  home_ui_script* home = nullptr;
+  option_script* options = nullptr;
+  cloudsave_script* cloud = nullptr;
+  player_act* player = nullptr;
+  battle_ui_script* battle_ui = nullptr;
+  npc_script* npc = nullptr;
+  effect_script* effects = nullptr;
+  event_script* events = nullptr;
+  // Where other screens put their own pieces: the shop's and the forge's panels, the forge's button.
+  eng::scene_object* shop_panel = nullptr;
+  eng::scene_object* forge_panel = nullptr;
+  eng::scene_object* forge_button = nullptr;
+};
+
+village_parts build_village(eng::scene& s, const village_wiring& w);
+
+// Opens a hub pop-up by its name the way its button does, for screenshots and tools: "state" (the status
+// screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
+// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once). False when the scene
+// has no village or the name is unknown.
+bool village_open_pop(eng::scene& s, std::string_view name);
+
+}  // namespace qm

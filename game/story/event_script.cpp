@@ -1,0 +1,26 @@
+#include "game/story/event_script.hpp"
+
+#include "engine/ui/image.hpp"
+
+namespace qm {
+
+void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
+
+eng::sequence event_script::all_black_bg_hide_revival() {
+  if (all_black_bg_obj == nullptr || all_black_bg_Image == nullptr) co_return;
+  all_black_bg_obj->set_active(true);
+  for (int i = 1; i <= 9; ++i) {
+    all_black_bg_Image->set_alpha(0.1f * float(i));
+    co_await eng::wait(0.033f);
+  }
+  all_black_bg_Image->set_alpha(1.0f);
+  co_await eng::wait(1.0f);
+  for (int i = 9; i >= 1; --i) {
+    all_black_bg_Image->set_alpha(0.1f * float(i));
+    co_await eng::wait(0.033f);
+  }
+  all_black_bg_Image->set_alpha(0.0f);
+  all_black_bg_obj->set_active(false);
+}
+
+}  // namespace qm

@@ -1,0 +1,27 @@
+// The story director. Here: the dialog overlay's root and the revival's black fade.
+#pragma once
+
+#include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+
+namespace eng {
+class ui_image;
+}
+
+namespace qm {
+
+class event_script : public eng::component {
+ public:
+  // The revival's black fade: shown, alpha 0.1 up to 0.9 in short waits, 1 for a second, down again, hidden.
+  void all_black_bg_hide_revival_void();
+
+  // The dialog overlay's root; shown while a story scene plays.
+  eng::scene_object* event_pop_obj = nullptr;
+  eng::scene_object* all_black_bg_obj = nullptr;
+  eng::ui_image* all_black_bg_Image = nullptr;
+
+ private:
+  eng::sequence all_black_bg_hide_revival();
+};
+
+}  // namespace qm

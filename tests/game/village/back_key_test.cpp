@@ -1,0 +1,169 @@
+// The back key: what it opens, what it closes for each pop-up name, its debounce and its time scales.
+#include <functional>
+#include <string>
+
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/scenes/village_layout.hpp"
+#include "tests/game/village/village_fixture.hpp"
+
+namespace {
+
+using qm::game_manager;
+using qm::home_ui_script;
+using qm::player_act;
+
+class back_key : public qm::testing::village_fixture {};
+
+// A battle with arrow input open, as the battle sequences leave it.
+void enter_battle() {
+  player_act::battle_ready = 1;
+  game_manager::battle_start = true;
+  game_manager::command_start = true;
+  qm::home_ui_script::home_ui_close = true;
+}
+
+TEST_F(back_key, HeldKeyAlternatesTheQuitPopUpAtTheDebouncePace) {
+  start();
+  h.key_down(eng::key::escape);
+  h.frame();
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_TRUE(shown("end_pop"));
+  EXPECT_EQ(eng::time::time_scale(), 0.000001f);
+  // Half a second of real time passes at that scale before the held key acts again.
+  h.frames(29);
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  h.frames(3);
+  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_FALSE(shown("end_pop"));
+  EXPECT_EQ(eng::time::time_scale(), 1.0f);
+  // After a close, 0.2 s.
+  h.frames(11);
+  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  h.frames(3);
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  h.key_up(eng::key::escape);
+}
+
+struct route {
+  const char* name;
+  std::function<void(qm::testing::village_fixture&)> open;
+  const char* panel;
+};
+
+TEST_F(back_key, EachPopUpNameHasItsCloser) {
+  start();
+  const route routes[] = {
+      {"end_pop", [](qm::testing::village_fixture& f) { f.home().end_pop_open(); }, "end_pop"},
+      {"option", [](qm::testing::village_fixture& f) { f.h.click("btn_option"); }, "option_pop"},
+      {"weapon", [](qm::testing::village_fixture& f) { qm::village_open_pop(*f.h.current(), "weapon"); }, "weapon_pop"},
+      {"cloth", [](qm::testing::village_fixture& f) { qm::village_open_pop(*f.h.current(), "cloth"); }, "cloth_pop"},
+      {"revival", [](qm::testing::village_fixture& f) { f.h.click("btn_revival"); }, "revival_pop"},
+      {"state", [](qm::testing::village_fixture& f) { f.h.click("btn_state"); }, "state_pop"},
+      {"home_back",
+       [](qm::testing::village_fixture& f) {
+         enter_battle();
+         f.h.find_component<player_act>()->battle_out_pop_open();
+       },
+       "home_back_pop"},
+      {"auto",
+       [](qm::testing::village_fixture&) {
+         // As the auto-play offer leaves it.
+         enter_battle();
+         home_ui_script::pop_open_name = "auto";
+         eng::time::set_time_scale(0.0f);
+       },
+       nullptr},
+      {"auto_no",
+       [](qm::testing::village_fixture&) {
+         enter_battle();
+         home_ui_script::pop_open_name = "auto_no";
+         eng::time::set_time_scale(0.0f);
+       },
+       nullptr},
+  };
+  for (const route& r : routes) {
+    SCOPED_TRACE(r.name);
+    r.open(*this);
+    h.frame();
+    ASSERT_EQ(home_ui_script::pop_open_name, r.name);
+    if (r.panel != nullptr) {
+      ASSERT_TRUE(shown(r.panel));
+    }
+    back();
+    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    if (r.panel != nullptr) {
+      EXPECT_FALSE(shown(r.panel));
+    }
+    EXPECT_EQ(eng::time::time_scale(), 1.0f);
+    EXPECT_TRUE(home().pop_delay_bool);
+    run(0.25);
+    EXPECT_FALSE(home().pop_delay_bool);
+    // Back to the village for the next row.
+    player_act::battle_ready = 5;
+    game_manager::battle_start = false;
+    game_manager::command_start = false;
+    home_ui_script::home_ui_close = false;
+  }
+}
+
+TEST_F(back_key, InBattleItAsksToLeaveOnceThePrologueIsDone) {
+  start();
+  enter_battle();
+  h.key_down(eng::key::escape);
+  h.frame();
+  h.key_up(eng::key::escape);
+  EXPECT_EQ(home_ui_script::pop_open_name, "home_back");
+  EXPECT_TRUE(shown("home_back_pop"));
+  EXPECT_EQ(eng::time::time_scale(), 0.000001f);
+}
+
+TEST_F(back_key, InBattleDuringThePrologueItOffersToQuit) {
+  start({}, false);
+  enter_battle();
+  h.key_press(eng::key::escape);
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_TRUE(shown("end_pop"));
+}
+
+TEST_F(back_key, ARefusedLeavePopUpLeavesNameTimeAndDebounceAlone) {
+  start();
+  enter_battle();
+  // The fever start's slow motion: the leave pop-up only opens at time scale 1.
+  eng::time::set_time_scale(0.02f);
+  h.key_down(eng::key::escape);
+  h.frame();
+  h.key_up(eng::key::escape);
+  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_FALSE(shown("home_back_pop"));
+  EXPECT_EQ(eng::time::time_scale(), 0.02f);
+  EXPECT_FALSE(home().pop_delay_bool);
+}
+
+TEST_F(back_key, IgnoredWhileTheHeroIsDownOrABigAttackOrTheAdventureRuns) {
+  start();
+  const std::function<void(bool)> blockers[] = {
+      [](bool on) { qm::battle_ui_script::hp_player_now = on ? eng::decimal(0) : eng::decimal(100); },
+      [](bool on) { qm::monster_script::boss_big_attack = on; },
+      [](bool on) { player_act::adven_bool = on; },
+  };
+  for (const auto& block : blockers) {
+    block(true);
+    back();
+    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    block(false);
+  }
+  back();
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+}
+
+TEST_F(back_key, OutsideTheVillageAndWithoutOpenInputItDoesNothing) {
+  start();
+  player_act::battle_ready = 2;  // running into a battle: input still shut
+  back();
+  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(eng::time::time_scale(), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The cloud save on the desktop: a checked snapshot file next to the save, written whole or not at all,
+// read back only when it is exactly what the game writes.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/core/cloud_save.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/texts/text_script.hpp"
+#include "tests/game/village/village_fixture.hpp"
+
+namespace {
+
+using qm::game_manager;
+using qm::SaveData;
+
+class cloud_save : public qm::testing::village_fixture {
+ protected:
+  std::filesystem::path backup() { return h.store_path().parent_path() / "cloud_save.txt"; }
+  std::string read_backup() {
+    std::ifstream in(backup(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write_backup(const std::string& bytes) {
+    std::ofstream out(backup(), std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  void save_through_the_panel() {
+    h.click("btn_option");
+    h.click("option_btn_cloud_save");
+    ASSERT_TRUE(shown("cloud_save_pop"));
+    h.click("cloud_save_yes");
+  }
+  void load_through_the_panel() {
+    h.click("btn_option");
+    h.click("option_btn_cloud_load");
+    ASSERT_TRUE(shown("cloud_load_pop"));
+    h.click("cloud_load_yes");
+  }
+};
+
+TEST_F(cloud_save, TheSnapshotHasEveryFieldInOrderAndRoundTrips) {
+  start();
+  game_manager::stage_num = 321;
+  game_manager::gold_total = eng::decimal::parse("123456789012345678901.5").value();
+  qm::archive_script::monster_kill_count = 9000000000LL;
+  qm::text_script::language_string = "JAPAN";
+  const SaveData d = SaveData::capture();
+  EXPECT_EQ(SaveData::layout().front().name, "archive_step_1_stage");
+  EXPECT_EQ(SaveData::layout().back().name, "dark_save_string");
+  EXPECT_EQ(d.value("stage_num"), "321");
+  EXPECT_EQ(d.value("gold_total"), "123456789012345678901.5");
+  EXPECT_EQ(d.value("monster_kill_count"), "9000000000");
+  EXPECT_EQ(d.value("language_string"), "JAPAN");
+  std::string error;
+  const auto back = SaveData::FromBytes(d.ToBytes(), error);
+  ASSERT_TRUE(back.has_value()) << error;
+  EXPECT_EQ(back->ToBytes(), d.ToBytes());
+}
+
+TEST_F(cloud_save, SaveWritesTheBackupAndSaysSo) {
+  start();
+  game_manager::stage_num = 77;
+  save_through_the_panel();
+  EXPECT_TRUE(shown("cloud_save_final_pop"));
+  EXPECT_EQ(text_of("cloud_save_final_text"), "Saved!");
+  EXPECT_EQ(eng::time::time_scale(), 1.0f);
+  ASSERT_TRUE(std::filesystem::exists(backup()));
+  std::string error;
+  const auto d = SaveData::FromBytes(read_backup(), error);
+  ASSERT_TRUE(d.has_value()) << error;
+  EXPECT_EQ(d->value("stage_num"), "77");
+  EXPECT_FALSE(std::filesystem::exists(backup().string() + ".tmp"));
+}
+
+TEST_F(cloud_save, ASaveThatCannotBeWrittenSaysWhy) {
+  start();
+  auto* cloud = h.find_component<qm::cloudsave_script>();
+  cloud->path_override = h.temp_dir() / "missing_file_as_folder";
+  std::filesystem::create_directories(cloud->path_override);  // a folder in the way of the file
+  const qm::cloud_result r = cloud->cloud_save();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("Save failed"), std::string::npos);
+}
+
+TEST_F(cloud_save, LoadAppliesTheBackupAndRestartsTheGameScene) {
+  start();
+  game_manager::stage_num = 250;
+  game_manager::gem_total = 4321;
+  game_manager::sword_level[12] = 9;
+  save_through_the_panel();
+  h.click("cloud_save_final_btn");
+  // Play on, then load the backup.
+  game_manager::stage_num = 3;
+  game_manager::gem_total = 1;
+  game_manager::sword_level[12] = 0;
+  const auto loads = h.scenes().load_count();
+  load_through_the_panel();
+  h.frames(3);
+  EXPECT_EQ(h.scenes().load_count(), loads + 1);
+  EXPECT_EQ(game_manager::stage_num, 250);
+  EXPECT_EQ(game_manager::gem_total, 4321);
+  EXPECT_EQ(game_manager::sword_level[12], 9);
+  EXPECT_EQ(h.store().get_int("STAGE_NUM"), 250);
+}
+
+struct bad_file {
+  const char* what;
+  std::function<std::string(std::string)> spoil;
+  const char* says;
+};
+
+TEST_F(cloud_save, ABadBackupIsRefusedTheErrorShownAndTheCoverRemoved) {
+  start();
+  const std::string good = SaveData::capture().ToBytes();
+  auto resum = [](std::string body_without_sum) {
+    return body_without_sum + "checksum=" + [&] {
+      static constexpr char digits[] = "0123456789abcdef";
+      std::uint64_t v = qm::cloud_checksum(body_without_sum);
+      std::string s(16, '0');
+      for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = digits[v & 0xF];
+      return s;
+    }() + "\n";
+  };
+  auto body = [](const std::string& bytes) { return bytes.substr(0, bytes.rfind("checksum=")); };
+  const bad_file cases[] = {
+      {"a flipped byte", [](std::string b) { b[30] ^= 1; return b; }, "damaged"},
+      {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }, "incomplete"},
+      {"another game", [&](std::string b) { return resum("something else\n" + body(b).substr(body(b).find('\n') + 1)); },
+       "not a backup"},
+      {"a newer version",
+       [&](std::string b) {
+         std::string x = body(b);
+         x.replace(x.find("version=1"), 9, "version=2");
+         return resum(x);
+       },
+       "another version"},
+      {"an unknown field", [&](std::string b) { return resum(body(b) + "cheat_mode=1\n"); }, "unknown"},
+      {"a missing field",
+       [&](std::string b) {
+         std::string x = body(b);
+         const auto at = x.find("stage_num=");
+         x.erase(at, x.find('\n', at) - at + 1);
+         return resum(x);
+       },
+       "lacks stage_num"},
+      {"a level out of range",
+       [&](std::string b) {
+         std::string x = body(b);
+         const auto at = x.find("stage_sub_num=");
+         x.replace(at, x.find('\n', at) - at, "stage_sub_num=9");
+         return resum(x);
+       },
+       "out of range"},
+      {"an unknown relic letter",
+       [&](std::string b) {
+         std::string x = body(b);
+         const auto at = x.find("dark_save_string=");
+         x.replace(at, x.find('\n', at) - at, "dark_save_string=z");
+         return resum(x);
+       },
+       "unknown code"},
+      {"not a number",
+       [&](std::string b) {
+         std::string x = body(b);
+         const auto at = x.find("gem_total=");
+         x.replace(at, x.find('\n', at) - at, "gem_total=1e9");
+         return resum(x);
+       },
+       "not a whole number"},
+  };
+  for (const bad_file& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_backup(c.spoil(good));
+    const auto loads = h.scenes().load_count();
+    load_through_the_panel();
+    h.frames(2);
+    EXPECT_EQ(h.scenes().load_count(), loads);
+    EXPECT_TRUE(shown("cloud_save_final_pop"));
+    EXPECT_NE(text_of("cloud_save_final_text").find(c.says), std::string::npos) << text_of("cloud_save_final_text");
+    EXPECT_FALSE(shown("bg_all_black"));
+    h.click("cloud_save_final_btn");
+    run(0.3);
+    h.click("btn_option_ok");
+  }
+}
+
+TEST_F(cloud_save, LoadWithoutABackupSaysSo) {
+  start();
+  load_through_the_panel();
+  EXPECT_NE(text_of("cloud_save_final_text").find("no saved data"), std::string::npos);
+  EXPECT_FALSE(shown("bg_all_black"));
+}
+
+}  // namespace

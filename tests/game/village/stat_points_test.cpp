@@ -1,0 +1,286 @@
+// Stat points: the spend steps, the press-and-hold repeat in real time, the automatic setting and the
+// status screen's texts.
+#include <string>
+#include <vector>
+
+#include "engine/ui/layout.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/texts/text_script.hpp"
+#include "tests/game/village/village_fixture.hpp"
+
+namespace {
+
+using qm::game_manager;
+using qm::home_ui_script;
+
+class stat_points : public qm::testing::village_fixture {
+ protected:
+  eng::vec2 centre(std::string_view name) {
+    eng::rect r{};
+    EXPECT_TRUE(eng::ui::element_rect(*h.object(name), r));
+    return {r.cx, r.cy};
+  }
+  void press(std::string_view name) { h.ui().pointer_down(centre(name)); }
+  void release(std::string_view name) { h.ui().pointer_up(centre(name)); }
+  void open_status() {
+    h.click("btn_state");
+    ASSERT_TRUE(shown("state_pop"));
+    ASSERT_TRUE(shown("state_stat_pop"));
+  }
+  // stat_hp after each of `frames` frames of a hold on the HP button.
+  std::vector<int> hold_trace(int frames) {
+    std::vector<int> out;
+    press("btn_hp_up");
+    out.push_back(game_manager::stat_hp);
+    for (int i = 0; i < frames; ++i) {
+      h.frame();
+      out.push_back(game_manager::stat_hp);
+    }
+    release("btn_hp_up");
+    return out;
+  }
+};
+
+TEST_F(stat_points, StepsFollowTheUnspentPoints) {
+  const std::pair<int, int> cases[] = {{1001, 100}, {1000, 50}, {501, 50}, {500, 10}, {101, 10}, {100, 5}, {51, 5},
+                                       {50, 2},     {21, 2},    {20, 1},   {2, 1},    {1, 1},    {0, 0},  {-3, 0}};
+  for (auto [unspent, step] : cases) EXPECT_EQ(qm::stat_spend_step(unspent), step) << unspent;
+}
+
+TEST_F(stat_points, ATapSpendsOneStepAndStoresTheStats) {
+  start();
+  open_status();
+  game_manager::stat_total = 1001;
+  press("btn_hp_atk");
+  release("btn_hp_atk");
+  h.frame();
+  EXPECT_EQ(game_manager::stat_total, 901);
+  EXPECT_EQ(game_manager::stat_atk, 100);
+  EXPECT_EQ(h.store().get_int("STAT_TOTAL"), 901);
+  EXPECT_EQ(h.store().get_int("STAT_ATK"), 100);
+  EXPECT_EQ(text_of("stat_total_text"), "901");
+  EXPECT_EQ(text_of("stat_point_text"), "0\n100\n0\n0");
+}
+
+TEST_F(stat_points, NoPointsNoSpendAndTheButtonsGreyOut) {
+  start();
+  game_manager::stat_total = 1;
+  open_status();
+  const std::string active = sprite_of("btn_hp_cri");
+  press("btn_hp_cri");
+  release("btn_hp_cri");
+  EXPECT_EQ(game_manager::stat_cri, 1);
+  EXPECT_NE(sprite_of("btn_hp_cri"), active);
+  const std::size_t clicks = h.audio().one_shot_count("score_up");
+  press("btn_hp_cri");
+  release("btn_hp_cri");
+  EXPECT_EQ(game_manager::stat_cri, 1);
+  EXPECT_EQ(h.audio().one_shot_count("score_up"), clicks);  // not even the click
+}
+
+TEST_F(stat_points, AHoldRepeatsAtTheSameRealPaceAtAnyTimeScale) {
+  start();
+  open_status();
+  game_manager::stat_total = 20;
+  const std::vector<int> normal = hold_trace(90);
+  // One step at once, half a second of lead-in, then one step every 0.1 s.
+  EXPECT_EQ(normal[0], 1);
+  EXPECT_EQ(normal[35], 1);
+  EXPECT_EQ(normal[36], 2);
+  EXPECT_EQ(normal[42], 3);
+  EXPECT_EQ(normal[60], 6);
+
+  h.frames(10);
+  game_manager::stat_hp = 0;
+  game_manager::stat_total = 20;
+  eng::time::set_time_scale(0.0001f);
+  const std::vector<int> slowed = hold_trace(90);
+  EXPECT_EQ(slowed, normal);
+}
+
+TEST_F(stat_points, AHoldWithThreePointsSpendsThemAtTheFirstTwoCycles) {
+  start();
+  open_status();
+  game_manager::stat_total = 3;
+  const std::vector<int> trace = hold_trace(80);
+  EXPECT_EQ(trace[0], 1);
+  EXPECT_EQ(trace[36], 2);
+  EXPECT_EQ(trace[42], 3);
+  EXPECT_EQ(trace[80], 3);
+  EXPECT_EQ(game_manager::stat_total, 0);
+}
+
+TEST_F(stat_points, AHoldStopsWhenTheStatusScreenCloses) {
+  start();
+  open_status();
+  game_manager::stat_total = 20;
+  press("btn_hp_up");
+  h.frames(37);
+  ASSERT_EQ(game_manager::stat_hp, 2);
+  home().state_pop_click();  // the screen closes under the held button
+  ASSERT_FALSE(shown("state_pop"));
+  h.frames(30);
+  EXPECT_EQ(game_manager::stat_hp, 2);
+  EXPECT_FALSE(home().press_on);
+  release("btn_hp_up");
+}
+
+TEST_F(stat_points, AnHpPointHealsInTheVillageButNotInABattle) {
+  start();
+  open_status();
+  game_manager::stat_total = 10;
+  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  press("btn_hp_up");
+  release("btn_hp_up");
+  EXPECT_EQ(qm::battle_ui_script::hp_player_now, game_manager::player_max_hp);
+
+  qm::player_act::battle_ready = 1;
+  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  home().stat_hp_click();
+  EXPECT_EQ(qm::battle_ui_script::hp_player_now, eng::decimal(1));
+}
+
+TEST_F(stat_points, AutoStatMovesEveryPointOrWithTheChoiceOffOnlyHidesTheBadges) {
+  start();
+  game_manager::stat_total = 7;
+  home().auto_new_stat_chk();
+  home().stat_ready_icon_chk();
+  ASSERT_TRUE(shown("new_auto_stat"));
+  home().auto_stat_set(0);
+  home().auto_stat_up();
+  EXPECT_EQ(game_manager::stat_total, 7);
+  EXPECT_FALSE(shown("new_auto_stat"));
+  EXPECT_FALSE(shown("stat_ready_icon_obj"));
+
+  home().auto_stat_set(4);
+  EXPECT_EQ(h.store().get_int("AUTO_STAT_INT"), 4);
+  home().auto_stat_up();
+  EXPECT_EQ(game_manager::stat_total, 0);
+  EXPECT_EQ(game_manager::stat_lucky, 7);
+  EXPECT_EQ(h.store().get_int("STAT_LUCKY"), 7);
+}
+
+TEST_F(stat_points, CompanionLines) {
+  struct row {
+    int atk, armor;
+    float period;
+    int period_x100, k, l;
+    const char* text;
+  };
+  const row rows[] = {
+      {200, 200, 2.5f, 250, 0, 0, "400%/2.5sec<color=#5CCC30> (+200%/+0.00)</color>"},   // Robin upgraded
+      {300, 0, 3.3f, 330, 0, 1, "300%/3.23sec<color=#5CCC30> (+0%/+0.07)</color>"},      // Elisha, L = 1
+      {200, 0, 2.5f, 250, 0, 20, "200%/1.5sec<color=#5CCC30> (+0%/+1.00)</color>"},      // Robin, L = 20
+      {400, 0, 3.1f, 310, 0, 3, "400%/2.91sec<color=#5CCC30> (+0%/+0.19)</color>"},      // Duncan, L = 3
+      {380, 0, 3.6f, 360, 2, 0, "420%/3.6sec<color=#5CCC30> (+40%/+0.00)</color>"},      // Kundu, K = 2
+  };
+  for (const row& r : rows) EXPECT_EQ(qm::build_companion_line(r.atk, r.armor, r.period, r.period_x100, r.k, r.l).text, r.text);
+}
+
+TEST_F(stat_points, TheDetailTextHasEveryLineAndColour) {
+  start();
+  game_manager::player_max_hp = eng::decimal(1500);
+  game_manager::damage_total = eng::decimal(250000);
+  game_manager::hp_bonus = 12.5f;
+  game_manager::damage_bonus = 0.0f;
+  game_manager::cri_damage = 200;
+  game_manager::cri_damage_bonus = 10;
+  game_manager::stat_cri = 3;
+  game_manager::cri_rate = 5;
+  game_manager::cri_rate_bonus = 2;
+  game_manager::auto_play_sec = 0.5f;
+  qm::sword_script::auto_play_hit = 2.0f;
+  game_manager::defense_bonus = 4;
+  game_manager::fever_time = 5.0f;
+  game_manager::fever_time_bonus = 0.5f;
+  game_manager::gold_bonus = 3;
+  game_manager::iron_bonus = 4;
+  game_manager::exp_bonus = 5;
+  game_manager::upgrade_bonus = 6;
+  game_manager::sword_make_bonus = 7;
+  game_manager::revival_count = 2;
+  home().hp_x2 = " (X 2)";
+  home().pet_1_string = "0";
+  home().pet_2_string = "0";
+  home().state_detail_set();
+  EXPECT_EQ(text_of("state_text_2_Text"),
+            "1500<color=#5CCC30> (+12.5%)</color><color=#e000ff> (X 2)</color>\n"
+            "250K<color=#5CCC30> (+0%)</color><color=#e000ff></color>\n"
+            "213%<color=#5CCC30> (+10%)</color>\n"
+            "7%<color=#5CCC30> (+2%)</color>\n"
+            "2 Hit/sec\n"
+            "4%\n"
+            "5.5 sec<color=#5CCC30> (+0.5)</color>\n"
+            "+3%\n"
+            "+4%\n"
+            "+5%<color=#e000ff></color>\n"
+            "-6%\n"
+            "-7%\n"
+            "0\n"
+            "0\n"
+            "2");
+  game_manager::auto_play_sec = 0.2f;
+  home().state_detail_set();
+  EXPECT_NE(text_of("state_text_2_Text").find("\n5 Hit/sec<color=#e000ff>(Max)</color>\n"), std::string::npos);
+}
+
+TEST_F(stat_points, TheStatusScreenShowsLevelExperienceAndPets) {
+  start();
+  game_manager::player_level = 1;
+  game_manager::player_now_exp = eng::decimal(-3);
+  game_manager::pet_1_level = 1;
+  game_manager::pet_heal_bonus = 6;
+  game_manager::pet_2_level = 0;
+  game_manager::x2_int = 2;
+  open_status();
+  EXPECT_EQ(text_of("state_text_level"), "LEVEL 1");
+  EXPECT_EQ(text_of("state_text_exp"), "EXP : 0/40");  // 40.6, digits cut
+  EXPECT_EQ(game_manager::player_now_exp, eng::decimal(0));
+  EXPECT_EQ(home().pet_1_string, "16%<color=#5CCC30> (+6%)</color>(+0.1% Combo)");
+  EXPECT_EQ(home().pet_2_string, "0");
+  EXPECT_EQ(home().hp_x2, " (X 2)");
+}
+
+TEST_F(stat_points, CompanionSlotsFollowTheParty) {
+  start();
+  auto* text = h.find_component<qm::text_script>();
+  auto name = [text](std::string_view key) {
+    text->name_string_set(key);
+    return text->name_string;
+  };
+  // Aron alone takes the first slot with his own line.
+  game_manager::friend_4_get_bool = 1;
+  open_status();
+  EXPECT_EQ(text_of("state_text_friend_1"), name("aron"));
+  EXPECT_EQ(text_of("state_text_friend_1_atk"), home().state_text_friend_aron);
+  EXPECT_EQ(text_of("state_text_friend_2"), "");
+  h.click("btn_state_pop_close");
+
+  // Robin and Duncan: Robin left, Duncan right; Kundu takes the right slot over Elisha.
+  game_manager::friend_4_get_bool = 0;
+  game_manager::friend_1_get_bool = 1;
+  game_manager::friend_3_get_bool = 1;
+  open_status();
+  EXPECT_EQ(text_of("state_text_friend_1"), name("robin"));
+  EXPECT_EQ(text_of("state_text_friend_2"), name("duncan"));
+  h.click("btn_state_pop_close");
+  game_manager::friend_1_get_bool = 0;
+  game_manager::friend_3_get_bool = 0;
+  game_manager::friend_2_get_bool = 1;
+  game_manager::friend_5_get_bool = 1;
+  open_status();
+  EXPECT_EQ(text_of("state_text_friend_2"), name("kundu"));
+  EXPECT_EQ(text_of("state_text_name_right"), name("kundu"));
+}
+
+TEST_F(stat_points, BeforeThePrologueEndsOnlyTheStatPopUpOpens) {
+  start({}, false);
+  h.click("btn_state");
+  EXPECT_TRUE(shown("state_stat_pop"));
+  EXPECT_FALSE(shown("state_pop"));
+  EXPECT_EQ(home_ui_script::pop_open_name, "");
+}
+
+}  // namespace

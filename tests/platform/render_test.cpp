@@ -1,0 +1,381 @@
+// The painter, drawn with the SDL software renderer into memory: where the world and the UI land on the
+// canvas, colours and tints, clipping, fills, figure poses, the panels on top, and the text cache.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+
+#include "engine/platform/demo_scene.hpp"
+#include "engine/platform/figure.hpp"
+#include "engine/platform/offscreen.hpp"
+#include "engine/platform/overlays.hpp"
+#include "engine/platform/painter.hpp"
+#include "engine/render/render.hpp"
+#include "engine/services/games_service.hpp"
+#include "engine/services/main_thread_queue.hpp"
+#include "engine/services/simulated_ads.hpp"
+#include "engine/ui/ui.hpp"
+
+namespace {
+
+using eng::color;
+using eng::platform::offscreen_target;
+using eng::platform::scene_painter;
+
+struct rgb {
+  int r, g, b;
+};
+rgb at(const offscreen_target& t, int x, int y) {
+  const std::uint32_t p = t.pixel(x, y);
+  return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+}
+bool near(rgb a, rgb b, int tol = 6) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+constexpr rgb kBackdrop{28, 33, 43};  // the painter's empty canvas (0.11, 0.13, 0.17)
+
+// Pixels in a region that differ from the backdrop.
+struct box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  int count = 0;
+  int w() const { return x1 - x0 + 1; }
+  int h() const { return y1 - y0 + 1; }
+};
+box ink(const offscreen_target& t, int x0, int y0, int x1, int y1, int step = 2) {
+  box b;
+  for (int y = y0; y < y1; y += step) {
+    for (int x = x0; x < x1; x += step) {
+      if (near(at(t, x, y), kBackdrop, 3)) continue;
+      ++b.count;
+      b.x0 = std::min(b.x0, x);
+      b.y0 = std::min(b.y0, y);
+      b.x1 = std::max(b.x1, x);
+      b.y1 = std::max(b.y1, y);
+    }
+  }
+  return b;
+}
+
+eng::sprite_def square(const char* name, color fill) {
+  eng::sprite_def d;
+  d.name = name;
+  d.size = {100.0f, 100.0f};
+  d.fill = fill;
+  return d;
+}
+
+class Painter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::ui_text::set_language_hint("");
+    eng::platform::register_demo_content();
+    eng::sprite_catalog::global().add(square("test_white", color::white()));
+    eng::sprite_catalog::global().add(square("test_grey", color{0.2f, 0.2f, 0.2f, 1.0f}));
+    ASSERT_TRUE(target.ok());
+  }
+  eng::scene_object& add_camera(eng::scene& s) {
+    auto& cam = s.create_object("Main Camera");
+    cam.set_local_position(0.0f, 0.0f, -10.0f);
+    cam.add_component<eng::camera>(900.0f);
+    return cam;
+  }
+  eng::sprite_renderer& add_sprite(eng::scene& s, const char* sprite, eng::vec3 pos, color tint = color::white()) {
+    auto& o = s.create_object(sprite);
+    o.set_local_position(pos);
+    return o.add_component<eng::sprite_renderer>(sprite, tint);
+  }
+  eng::platform::text_system text;
+  offscreen_target target{1080, 1920};
+  scene_painter painter{target.renderer(), text};
+};
+
+TEST_F(Painter, TheDemoSceneIsNotBlankAndItsTitleHasGlyphs) {
+  eng::scene s("demo");
+  eng::platform::build_demo_scene(s);
+  painter.draw_scene(&s);
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < 1920; y += 7) {
+    for (int x = 0; x < 1080; x += 7) colours.insert(target.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 60u);
+  EXPECT_GT(painter.last_frame().world_items, 15u);
+  EXPECT_GT(painter.last_frame().ui_items, 15u);
+  // The title sits at canvas y 820: pixel rows 60..220. Its white glyphs are there.
+  int white = 0;
+  for (int y = 60; y < 220; ++y) {
+    for (int x = 100; x < 980; ++x) {
+      const rgb c = at(target, x, y);
+      white += (c.r > 230 && c.g > 230 && c.b > 230) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(white, 2000);
+}
+
+TEST_F(Painter, AnUnchangedFrameMakesNoNewTextTextures) {
+  eng::scene s("demo");
+  eng::platform::build_demo_scene(s, 0, 30);
+  painter.draw_scene(&s);
+  const auto made = painter.texts().stats().textures_made;
+  const auto built = text.fonts().stats().layouts_built;
+  EXPECT_GT(made, 30u);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.texts().stats().textures_made, made);
+  EXPECT_EQ(text.fonts().stats().layouts_built, built);
+
+  // A fade or a new colour reuses the textures; new words need new ones.
+  auto* label = s.find("text_3")->get_component<eng::ui_text>();
+  label->set_color(color{1.0f, 0.0f, 0.0f, 0.5f});
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.texts().stats().textures_made, made);
+  label->set_text("Something else");
+  painter.draw_scene(&s);
+  EXPECT_GT(painter.texts().stats().textures_made, made);
+}
+
+TEST_F(Painter, TheWorldIsSeenThroughTheCameraInsideTheLetterbox) {
+  eng::scene s("world");
+  add_camera(s);
+  add_sprite(s, "test_white", {300.0f, -400.0f, 0.0f}, color::rgb(0xFF0000));
+  painter.draw_scene(&s);
+  // 1920 pixels show 1800 units: (300, -400) lands at (540 + 320, 960 + 426.7).
+  EXPECT_TRUE(near(at(target, 860, 1387), {255, 0, 0}));
+  EXPECT_TRUE(near(at(target, 860 + 45, 1387 + 45), {255, 0, 0}));
+  EXPECT_TRUE(near(at(target, 860 + 60, 1387), kBackdrop));
+  EXPECT_TRUE(near(at(target, 860, 1387 - 60), kBackdrop));
+
+  // A landscape output: the canvas shrinks to the height and black bars fill the sides.
+  offscreen_target wide(1920, 1080);
+  scene_painter p2(wide.renderer(), text);
+  p2.draw_scene(&s);
+  const float k = 1080.0f / 1920.0f;
+  const int x = int(656.25f + 860.0f * k);
+  const int y = int(1386.7f * k);
+  EXPECT_TRUE(near(at(wide, x, y), {255, 0, 0}));
+  EXPECT_TRUE(near(at(wide, 100, 540), {0, 0, 0}));
+  EXPECT_TRUE(near(at(wide, 1800, 540), {0, 0, 0}));
+  EXPECT_TRUE(near(at(wide, 700, 100), kBackdrop));
+}
+
+TEST_F(Painter, SpritesAreTintedAndLiftedByTheirBlackColour) {
+  eng::scene s("tint");
+  add_camera(s);
+  auto& blue = add_sprite(s, "test_white", {-300.0f, 0.0f, 0.0f}, color::rgb(0x0000FF));
+  auto& lifted = add_sprite(s, "test_grey", {0.0f, 0.0f, 0.0f});
+  lifted.set_material_color("_Black", color{1.0f, 0.0f, 0.0f, 1.0f});
+  auto& hidden = add_sprite(s, "test_white", {300.0f, 0.0f, 0.0f}, color{1.0f, 1.0f, 1.0f, 0.0f});
+  (void)blue;
+  (void)hidden;
+  painter.draw_scene(&s);
+  EXPECT_TRUE(near(at(target, 540 - 320, 960), {0, 0, 255}));
+  // rgb = base * tint + (1 - base) * black: red 0.2 + 0.8, green and blue stay 0.2.
+  EXPECT_TRUE(near(at(target, 540, 960), {255, 51, 51}));
+  EXPECT_TRUE(near(at(target, 540 + 320, 960), kBackdrop));
+}
+
+TEST_F(Painter, NearerSpritesCoverFartherOnesAndRotationTurnsThem) {
+  eng::scene s("order");
+  add_camera(s);
+  auto& far_sprite = add_sprite(s, "test_white", {0.0f, 0.0f, 10.0f}, color::rgb(0x00FF00));
+  add_sprite(s, "test_white", {0.0f, 0.0f, 5.0f}, color::rgb(0xFF0000));
+  (void)far_sprite;
+  auto& turned = add_sprite(s, "test_white", {0.0f, 500.0f, 0.0f});
+  turned.object().set_local_rotation(45.0f);
+  painter.draw_scene(&s);
+  EXPECT_TRUE(near(at(target, 540, 960), {255, 0, 0}));
+  // A square turned by 45 degrees reaches further along the axes (to 70.7 units) but not into its old corner.
+  const int cy = int(960.0f - 500.0f * 1920.0f / 1800.0f);
+  EXPECT_TRUE(near(at(target, 540 + 65, cy), {255, 255, 255}));
+  EXPECT_TRUE(near(at(target, 540 + 48, cy - 48), kBackdrop));
+}
+
+TEST_F(Painter, ScrollAreasClipTheirContentAndFillsCutImages) {
+  eng::scene s("ui");
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& view = s.create_object("view", &canvas);
+  view.add_component<eng::ui_rect>(300.0f, 100.0f);
+  auto& area = view.add_component<eng::ui_scroll_area>(300.0f, 100.0f);
+  auto& content = s.create_object("content", &view);
+  area.set_content(&content);
+  area.set_content_size(300.0f, 100.0f);
+  auto add_rect = [&](eng::scene_object& parent, const char* name, eng::vec2 p, eng::vec2 size, color c) -> eng::ui_image& {
+    auto& o = s.create_object(name, &parent);
+    o.set_local_position(p.x, p.y, 0.0f);
+    o.add_component<eng::ui_rect>(size.x, size.y);
+    auto& img = o.add_component<eng::ui_image>("");
+    img.set_color(c);
+    return img;
+  };
+  add_rect(content, "inside", {0.0f, 0.0f}, {200.0f, 50.0f}, color::rgb(0x00FF00));
+  add_rect(content, "outside", {0.0f, 200.0f}, {200.0f, 50.0f}, color::rgb(0xFF0000));
+  auto& bar = add_rect(canvas, "bar", {0.0f, -400.0f}, {400.0f, 40.0f}, color::white());
+  bar.set_fill(eng::image_fill::horizontal);
+  bar.set_fill_amount(0.25f);
+  painter.draw_scene(&s);
+  EXPECT_TRUE(near(at(target, 540, 960), {0, 255, 0}));
+  EXPECT_TRUE(near(at(target, 540, 760), kBackdrop));  // canvas y 200: clipped away
+  EXPECT_TRUE(near(at(target, 345, 1360), {255, 255, 255}));
+  EXPECT_TRUE(near(at(target, 435, 1360), {255, 255, 255}));
+  EXPECT_TRUE(near(at(target, 600, 1360), kBackdrop));
+}
+
+TEST_F(Painter, UiTextsAlignInTheirRectAndScaleWithTheirObject) {
+  eng::scene s("ui");
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto add_text = [&](const char* name, float y, eng::text_anchor a) -> eng::scene_object& {
+    auto& o = s.create_object(name, &canvas);
+    o.set_local_position(0.0f, y, 0.0f);
+    o.add_component<eng::ui_rect>(800.0f, 100.0f);
+    auto& t = o.add_component<eng::ui_text>("Mm");
+    t.set_font_size(60);
+    t.set_alignment(a);
+    return o;
+  };
+  add_text("left", 600.0f, eng::text_anchor::middle_left);
+  add_text("right", 300.0f, eng::text_anchor::middle_right);
+  auto& big = add_text("big", -300.0f, eng::text_anchor::middle_center);
+  painter.draw_scene(&s);
+  const box l = ink(target, 0, 300, 1080, 420);
+  const box r = ink(target, 0, 600, 1080, 720);
+  ASSERT_GT(l.count, 0);
+  ASSERT_GT(r.count, 0);
+  EXPECT_LT(l.x0, 150);  // the rect's left edge is at pixel 140
+  EXPECT_GT(r.x1, 930);  // and its right edge at 940
+  const box normal = ink(target, 0, 1200, 1080, 1330);
+  big.set_local_scale(2.0f, 2.0f);
+  painter.draw_scene(&s);
+  const box doubled = ink(target, 0, 1100, 1080, 1430);
+  EXPECT_NEAR(double(doubled.w()), 2.0 * normal.w(), 8.0);
+}
+
+TEST_F(Painter, FiguresFaceTheirScaleAndFallWhenTheyDie) {
+  eng::scene s("fig");
+  add_camera(s);
+  auto& o = s.create_object("hero");
+  o.set_local_position(0.0f, -150.0f, 0.0f);
+  auto& fig = o.add_component<eng::skeleton_animation>("demo_hero");
+  ASSERT_TRUE(fig.has_rig());
+  fig.set_animation(0, "idle", true);
+  painter.draw_scene(&s);
+  const box standing = ink(target, 0, 0, 1080, 1920);
+  ASSERT_GT(standing.count, 100);
+  EXPECT_GT(standing.h(), standing.w());
+  // The sword is held forward: more of the figure lies on the side it faces.
+  const int right = ink(target, 542, 0, 1080, 1920).count;
+  const int left = ink(target, 0, 0, 538, 1920).count;
+  EXPECT_GT(right, left);
+  o.set_local_scale(-1.0f, 1.0f);
+  painter.draw_scene(&s);
+  EXPECT_GT(ink(target, 0, 0, 538, 1920).count, ink(target, 542, 0, 1080, 1920).count);
+
+  fig.set_animation(0, "die", false);
+  fig.advance(1.0f);
+  painter.draw_scene(&s);
+  const box fallen = ink(target, 0, 0, 1080, 1920);
+  EXPECT_GT(fallen.w(), fallen.h());
+
+  fig.set_alpha(0.0f);
+  painter.draw_scene(&s);
+  EXPECT_EQ(ink(target, 0, 0, 1080, 1920).count, 0);
+}
+
+TEST_F(Painter, BrokenNumbersDrawNothingInsteadOfCrashing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  eng::scene s("broken");
+  add_camera(s);
+  add_sprite(s, "test_white", {nan, 0.0f, 0.0f});
+  add_sprite(s, "test_white", {0.0f, 0.0f, 0.0f}).object().set_local_scale(1e30f, -1e30f);
+  add_sprite(s, "demo_star", {0.0f, 100.0f, 0.0f}).object().set_local_scale(inf, 1.0f);
+  add_sprite(s, "test_white", {0.0f, 200.0f, 0.0f}, color{nan, nan, nan, nan});
+  auto& fig = s.create_object("fig");
+  fig.set_local_scale(nan, 1.0f);
+  fig.add_component<eng::skeleton_animation>("demo_hero").set_animation(0, "walk", true);
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& t = s.create_object("huge", &canvas);
+  t.add_component<eng::ui_rect>(100.0f, 100.0f);
+  t.set_local_scale(1e20f, 1e20f);
+  t.add_component<eng::ui_text>("Huge").set_font_size(100000);
+  auto& img = s.create_object("img", &canvas);
+  img.add_component<eng::ui_rect>(nan, 100.0f);
+  img.add_component<eng::ui_image>("demo_box").set_color(color{inf, 0.0f, nan, 1.0f});
+  painter.draw_scene(&s);
+  SUCCEED();
+}
+
+TEST(FigurePose, AnimationNamesChooseThePose) {
+  using eng::platform::pose_kind;
+  const std::pair<const char*, pose_kind> cases[] = {
+      {"idle", pose_kind::idle},     {"Idle_2", pose_kind::idle},      {"walk", pose_kind::walk},
+      {"move", pose_kind::walk},     {"run", pose_kind::run},          {"dash_loop", pose_kind::run},
+      {"attack", pose_kind::attack}, {"atk_2", pose_kind::attack},     {"skill1", pose_kind::attack},
+      {"damage", pose_kind::hurt},   {"hit", pose_kind::hurt},         {"die", pose_kind::die},
+      {"Death", pose_kind::die},     {"jump", pose_kind::jump},        {"win", pose_kind::cheer},
+      {"", pose_kind::idle},         {"something", pose_kind::idle},
+  };
+  for (const auto& [name, kind] : cases) EXPECT_EQ(eng::platform::pose_kind_of(name), kind) << name;
+
+  const auto die0 = eng::platform::pose_for(pose_kind::die, 0.0f);
+  const auto die1 = eng::platform::pose_for(pose_kind::die, 1.0f);
+  EXPECT_EQ(die0.fall, 0.0f);
+  EXPECT_GT(die1.fall, 80.0f);
+  EXPECT_GT(eng::platform::pose_for(pose_kind::hurt, 0.0f).flash, 0.9f);
+  EXPECT_EQ(eng::platform::pose_for(pose_kind::hurt, 1.0f).flash, 0.0f);
+  const auto w1 = eng::platform::pose_for(pose_kind::walk, 0.25f);
+  const auto w3 = eng::platform::pose_for(pose_kind::walk, 0.75f);
+  EXPECT_GT(w1.front_leg, 20.0f);
+  EXPECT_LT(w3.front_leg, -20.0f);  // the legs swap over the cycle
+  EXPECT_EQ(eng::platform::palette_for("red", "hero").body, eng::platform::palette_for("red", "other").body);
+  EXPECT_NE(eng::platform::palette_for("red", "hero").body, eng::platform::palette_for("blue", "hero").body);
+}
+
+TEST_F(Painter, TheAdPanelCoversTheGameAndItsButtonClosesIt) {
+  eng::main_thread_queue queue;
+  eng::simulated_ads_settings st;
+  st.load_delay_frames = 1;
+  st.countdown_seconds = 3.0;
+  eng::simulated_ads ads(queue, st);
+  eng::local_games_service games(queue);
+  eng::platform::overlays top(&ads, &games, nullptr);
+  ads.load_rewarded("unit");
+  for (int f = 1; f <= 3; ++f) queue.pump(f);
+  ASSERT_TRUE(ads.is_loaded());
+  ASSERT_TRUE(ads.show_rewarded());
+  EXPECT_TRUE(top.modal());
+
+  eng::scene s("bright");
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& bg = s.create_object("bg", &canvas);
+  bg.add_component<eng::ui_rect>(1080.0f, 1920.0f);
+  bg.add_component<eng::ui_image>("").set_color(color::white());
+  painter.draw_scene(&s);
+  top.draw(painter);
+  // The dimmed game shows around the panel; the panel shows its countdown.
+  const rgb dim = at(target, 20, 20);
+  EXPECT_LT(dim.r, 80);
+  EXPECT_TRUE(near(at(target, 540, 960 - 500), {41, 43, 56}, 8));  // canvas y 500: inside the panel, above its title
+
+  EXPECT_TRUE(top.pointer_down({0.0f, 0.0f}));  // elsewhere on the panel: taken, nothing happens
+  EXPECT_TRUE(top.pointer_up({0.0f, 0.0f}));
+  EXPECT_TRUE(ads.panel_open());
+  const eng::rect b = eng::platform::overlays::ad_button_rect();
+  EXPECT_TRUE(top.pointer_down({b.cx, b.cy}));
+  EXPECT_TRUE(top.pointer_up({b.cx, b.cy}));
+  EXPECT_FALSE(ads.panel_open());
+  EXPECT_FALSE(top.modal());
+  EXPECT_FALSE(top.pointer_down({0.0f, 0.0f}));
+
+  games.show_leaderboard();
+  EXPECT_TRUE(top.modal());
+  const eng::rect gb = eng::platform::overlays::games_button_rect();
+  top.pointer_down({gb.cx, gb.cy});
+  top.pointer_up({gb.cx, gb.cy});
+  EXPECT_FALSE(games.panel_open());
+}
+
+}  // namespace
