@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/platform/desktop_app.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/village_layout.hpp"
 
 int main(int argc, char** argv) {
   eng::platform::game_hooks game;
@@ -12,5 +14,8 @@ int main(int argc, char** argv) {
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
+  game.open_panel = [](eng::scene_manager& scenes, const std::string& name) {
+    return scenes.current() != nullptr && qm::village_open_pop(*scenes.current(), name);
+  };
   return eng::platform::run_app_main(argc, argv, game);
 }

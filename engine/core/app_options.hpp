@@ -10,6 +10,8 @@ struct app_options {
   std::string language_override;  // a language code to start in; "" = the game's own choice
   std::string store_path;         // the save file; "" = the default path
   std::string ads_mode = "sim";   // "sim": the simulated ad panel; "none": every ad load fails with no fill
+  std::string settings_path;      // a settings file (ad units, services environment); "" = none
+  std::string open_panel;         // screenshot: a panel the game opens before the picture is taken
   bool debug_panel = false;
   bool headless = false;          // no window (--headless, --screenshot)
   std::vector<std::string> args;  // the command line as given, program name first

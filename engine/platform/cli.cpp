@@ -77,6 +77,10 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
           fail("--ads is \"none\" or \"sim\", not \"" + v + "\"");
         }
       }
+    } else if (a == "--settings") {
+      if (value(v)) st.options.settings_path = v;
+    } else if (a == "--open") {
+      if (value(v)) st.options.open_panel = v;
     } else if (a == "--debug-panel") {
       st.options.debug_panel = true;
     } else if (a == "--demo") {
@@ -117,6 +121,8 @@ std::string usage(std::string_view program) {
          "                      --headless and --screenshot use a fresh in-memory store unless given)\n"
          "  --language CODE     start in this language (KOREA, ENGLISH, JAPAN, CHINA, TAIWAN, EGYPT, ...)\n"
          "  --ads=none          no rewarded ads (every load fails with no fill); --ads=sim is the default\n"
+         "  --settings FILE     ad units and services settings (lines of key = value)\n"
+         "  --open NAME         screenshot: have the game open this panel first (e.g. state, option)\n"
          "  --debug-panel       show the debug panel\n"
          "  --scene NAME        start in this scene\n"
          "  --after SECONDS     screenshot: run this many seconds of 1/60 s frames first (default 0)\n"

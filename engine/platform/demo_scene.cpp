@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/figure.hpp"
 #include "engine/render/render.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/skeleton/rig.hpp"
@@ -10,6 +11,9 @@
 namespace eng::platform {
 
 namespace {
+
+// The demo's figures stand 300 world units tall.
+constexpr float kFigureScale = 300.0f / figure_height;
 
 sprite_def shape(std::string name, shape_kind k, vec2 size, std::uint32_t fill, std::string label = "") {
   sprite_def d;
@@ -63,9 +67,35 @@ void register_demo_content() {
   sprite_def poly = shape("demo_poly", shape_kind::polygon, {180.0f, 160.0f}, 0x8E44AD);
   poly.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-0.5f, 0.5f}};  // a notched square
   cat.add(poly);
-  cat.add(shape("demo_sword", shape_kind::rect, {18.0f, 150.0f}, 0xD0D6DE));
+  // Held in a figure's hand, so sized in rig units (a figure is figure_height tall at scale 1).
+  sprite_def sword = shape("demo_sword", shape_kind::rect, {0.09f, 0.8f}, 0xD0D6DE);
+  sword.outline_width = 0.02f;
+  cat.add(sword);
   cat.add(shape("demo_panel", shape_kind::rounded_rect, {400.0f, 200.0f}, 0x2C3E50));
   cat.add(shape("demo_button", shape_kind::rounded_rect, {300.0f, 100.0f}, 0xD4A94A));
+
+  // Figure looks (rig units): the hero's build and name plate, a skin of its own, a crawler and a flyer.
+  sprite_def hero = shape("rig/demo_hero", shape_kind::rounded_rect, {0.9f, 1.6f}, 0xC0504D, "Hero");
+  hero.label_size = 0.26f;
+  cat.add(hero);
+  sprite_def blue = hero;
+  blue.name = "rig/demo_hero/blue";
+  blue.fill = color::rgb(0x3A7BD5);
+  blue.label = "Rival";
+  cat.add(blue);
+  sprite_def slime = shape("rig/demo_slime", shape_kind::ellipse, {1.0f, 0.8f}, 0x5CC65C, "Slime");
+  slime.label_size = 0.24f;
+  cat.add(slime);
+  sprite_def bat = shape("rig/demo_bat", shape_kind::circle, {0.8f, 0.8f}, 0x6A4C93, "Bat");
+  bat.label_size = 0.22f;
+  cat.add(bat);
+
+  rig_def crawler;
+  crawler.name = "demo_slime";
+  crawler.animations = {{"idle", 1.0f}, {"walk", 0.8f}, {"attack", 0.6f}, {"damage", 0.4f}, {"die", 1.0f}};
+  rig_library::shared().add(crawler);
+  crawler.name = "demo_bat";
+  rig_library::shared().add(crawler);
 
   rig_def rig;
   rig.name = "demo_hero";
@@ -99,20 +129,30 @@ void build_demo_scene(scene& s, int sprites, int texts) {
   bar.add_component<sprite_renderer>("demo_bar");
 
   scene_object& hero = s.create_object("hero");
-  hero.set_local_position(-220.0f, -620.0f, 10.0f);
+  hero.set_local_position(-330.0f, -640.0f, 10.0f);
+  hero.set_local_scale(kFigureScale, kFigureScale);
   auto& fig = hero.add_component<skeleton_animation>("demo_hero");
   fig.set_animation(0, "walk", true);
   fig.skeleton().set_skin("red");
 
   scene_object& foe = s.create_object("foe");
-  foe.set_local_position(220.0f, -620.0f, 10.0f);
-  foe.set_local_scale(-1.0f, 1.0f);
+  foe.set_local_position(330.0f, -640.0f, 10.0f);
+  foe.set_local_scale(-kFigureScale, kFigureScale);
   auto& fig2 = foe.add_component<skeleton_animation>("demo_hero");
   fig2.set_animation(0, "attack", true);
   fig2.skeleton().set_skin("blue");
 
+  scene_object& slime_obj = s.create_object("slime");
+  slime_obj.set_local_position(0.0f, -720.0f, 8.0f);
+  slime_obj.set_local_scale(kFigureScale * 0.6f, kFigureScale * 0.6f);
+  slime_obj.add_component<skeleton_animation>("demo_slime").set_animation(0, "walk", true);
+  scene_object& bat_obj = s.create_object("bat");
+  bat_obj.set_local_position(0.0f, -400.0f, 8.0f);
+  bat_obj.set_local_scale(-kFigureScale * 0.5f, kFigureScale * 0.5f);
+  bat_obj.add_component<skeleton_animation>("demo_bat").set_animation(0, "idle", true);
+
   scene_object& sparks = s.create_object("sparks");
-  sparks.set_local_position(0.0f, -480.0f, 5.0f);
+  sparks.set_local_position(0.0f, -520.0f, 5.0f);
   particle_settings ps;
   ps.burst = 24;
   ps.loop = true;

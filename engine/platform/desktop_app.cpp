@@ -35,6 +35,7 @@
 #include "engine/ui/ui_input.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
 // The session bus library keeps a buffer for the life of the process (SDL talks to it for the screen saver);
 // that is not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -179,8 +180,16 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
   text_system text;  // before any frame, so best fit measures with the real fonts
   register_game(g, s);
   if (!s.load(st.scene, g.first_scene)) return 1;
-  const int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
+  int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
   for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  if (!st.options.open_panel.empty()) {
+    if (!g.open_panel || !g.open_panel(s.scenes(), st.options.open_panel)) {
+      std::fprintf(stderr, "error: no panel named \"%s\" to open\n", st.options.open_panel.c_str());
+      return 1;
+    }
+    // Let the panel's opening run its course.
+    for (int i = 0; i < 60; ++i, ++frames) s.loop().frame(kFrame);
+  }
 
   offscreen_target target(st.width, st.height);
   if (!target.ok()) return 1;
@@ -198,8 +207,20 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
   return ok ? 0 : 1;
 }
 
+// The window system's libraries keep a few allocations of their own until the process ends (and SDL unloads
+// them, so the leak checker cannot even name them); sanitizer builds leave a windowed run out of the leak check.
+// The headless and screenshot runs, which the tests drive, stay checked.
+class window_system_allocations {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  window_system_allocations() { __lsan_disable(); }
+  ~window_system_allocations() { __lsan_enable(); }
+#endif
+};
+
 int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_SetMainReady();
+  [[maybe_unused]] const window_system_allocations unchecked;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
     return 1;

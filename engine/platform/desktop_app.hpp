@@ -22,6 +22,8 @@ struct game_hooks {
   std::string first_scene;  // loaded at start (unless --scene says otherwise)
   std::function<void()> register_content;
   std::function<void(scene_manager&)> register_scenes;
+  // Screenshot runs: opens the named panel (--open) once the frames have run; false when there is none.
+  std::function<bool(scene_manager&, const std::string&)> open_panel;
 };
 
 // Runs the app as the settings say; the process exit code.

@@ -182,6 +182,7 @@ figure_pose pose_of(const skeleton& sk) {
     const figure_pose q = pose_for(kind, sk.progress(track));
     if (!body_set) {
       p = q;
+      p.phase = sk.progress(track);
       body_set = true;
       continue;
     }
@@ -207,27 +208,49 @@ figure_palette palette_for(std::string_view skin, std::string_view rig) {
   return pal;
 }
 
-void draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog, vec2 origin,
-                 float px_per_unit, vec2 scale, float rotation) {
-  if (!figure.has_rig()) return;
-  const skeleton& sk = figure.skeleton();
-  const color tint = sk.get_color();
-  if (!(tint.a > 0.0f)) return;
-  const color black = sk.black_tint();
-  const figure_pose p = pose_of(sk);
-  const figure_palette pal = palette_for(sk.skin(), figure.rig_name());
-  const bool mirrored = scale.x < 0.0f;
-  const float sx = (mirrored ? -1.0f : 1.0f) * figure_height * std::fabs(scale.x) * px_per_unit;
-  const float sy = figure_height * std::fabs(scale.y) * px_per_unit;
-  if (std::fabs(sx) < 0.5f || sy < 0.5f) return;
-  const figure_space space(origin, sx, sy, rotation, p.fall);
+const sprite_def* figure_look(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
+                              std::string& name) {
+  name.assign("rig/");
+  name.append(rig);
+  const std::size_t base = name.size();
+  if (!skin.empty()) {
+    name.push_back('/');
+    name.append(skin);
+    if (catalog.contains(name)) return &catalog.get(name);
+    name.resize(base);
+  }
+  return catalog.contains(name) ? &catalog.get(name) : nullptr;
+}
 
-  auto paint = [&](color base) {
-    color c = shade(base, tint, black);
-    return p.flash > 0.0f ? mix(c, color{1.0f, 1.0f, 1.0f, c.a}, p.flash) : c;
-  };
+figure_body body_of(const sprite_def* look) {
+  if (look == nullptr) return figure_body::person;
+  switch (look->shape) {
+    case shape_kind::rect:
+    case shape_kind::rounded_rect:
+      return look->size.x > 1.5f * look->size.y ? figure_body::banner : figure_body::person;
+    case shape_kind::ellipse: return figure_body::crawler;
+    case shape_kind::circle: return figure_body::flyer;
+    case shape_kind::triangle: return figure_body::tree;
+    default: return figure_body::picture;
+  }
+}
+
+namespace {
+
+struct figure_painter {
+  shape_painter& painter;
+  const figure_space& space;
+  const figure_pose& p;
+  color tint;
+  color black;
   std::array<vec2, 24> pts{};
-  auto limb = [&](vec2 joint, float angle, float length, float width, color c) {
+
+  color paint(color base) const {
+    const color c = shade(base, tint, black);
+    return p.flash > 0.0f ? mix(c, color{1.0f, 1.0f, 1.0f, c.a}, p.flash) : c;
+  }
+  // A limb from a joint at an angle (0 straight down, positive forward); returns its far end.
+  vec2 limb(vec2 joint, float angle, float length, float width, color c) {
     const float r = angle * kPi / 180.0f;
     const vec2 d{std::sin(r), -std::cos(r)};
     const vec2 n{-d.y * width * 0.5f, d.x * width * 0.5f};
@@ -236,35 +259,147 @@ void draw_figure(shape_painter& painter, const skeleton_animation& figure, const
     for (int i = 0; i < 4; ++i) pts[std::size_t(i)] = space.to_px(quad[i]);
     painter.fill(std::span<const vec2>(pts.data(), 4), c, true);
     return end;
-  };
-  auto blob = [&](vec2 centre, float rx, float ry, float tilt, color c, int n) {
+  }
+  void blob(vec2 centre, float rx, float ry, float tilt, color c, int n = 20) {
     n = std::min(n, int(pts.size()));
     for (int i = 0; i < n; ++i) {
       const float t = 2.0f * kPi * float(i) / float(n);
       pts[std::size_t(i)] = space.to_px(rotate(centre + vec2{rx * std::cos(t), ry * std::sin(t)}, centre, tilt));
     }
     painter.fill(std::span<const vec2>(pts.data(), std::size_t(n)), c, true);
-  };
+  }
+  void triangle(vec2 a, vec2 b, vec2 c, color col) {
+    pts[0] = space.to_px(a);
+    pts[1] = space.to_px(b);
+    pts[2] = space.to_px(c);
+    painter.fill(std::span<const vec2>(pts.data(), 3), col, true);
+  }
+};
 
-  const vec2 hip{p.shift * 0.5f, 0.46f + p.lift};
-  const float lean = -p.lean;  // forward lean turns the upper body clockwise
-  const vec2 shoulder = rotate({hip.x + p.shift * 0.5f, 0.80f + p.lift}, hip, lean);
-  const vec2 neck = rotate({hip.x + p.shift * 0.5f, 0.93f + p.lift}, hip, lean);
-  const vec2 torso = rotate({hip.x + p.shift * 0.5f, 0.64f + p.lift}, hip, lean);
+}  // namespace
 
-  const color limbs_back = paint(mix(pal.limbs, color::black(), 0.25f));
-  const color limbs = paint(pal.limbs);
-  // Back limbs, body, head, front limbs.
-  limb(hip, p.back_leg, 0.46f, 0.09f, limbs_back);
-  const vec2 back_hand = limb(shoulder, p.back_arm + p.lean, 0.34f, 0.07f, limbs_back);
-  blob(back_hand, 0.035f, 0.035f, 0.0f, limbs_back, 10);
-  blob(torso, 0.15f, 0.21f, lean, paint(pal.body), 20);
-  blob(neck, 0.12f, 0.12f, 0.0f, paint(pal.head), 20);
-  blob(neck + vec2{0.055f, 0.02f}, 0.022f, 0.03f, 0.0f, paint(pal.eye), 10);
-  limb(hip, p.front_leg, 0.46f, 0.09f, limbs);
-  const float arm_angle = p.front_arm + p.lean;
-  const vec2 hand = limb(shoulder, arm_angle, 0.34f, 0.07f, limbs);
-  blob(hand, 0.04f, 0.04f, 0.0f, paint(pal.head), 10);
+figure_label draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog,
+                         vec2 origin, float px_per_unit, vec2 scale, float rotation) {
+  figure_label label;
+  if (!figure.has_rig()) return label;
+  const skeleton& sk = figure.skeleton();
+  const color tint = sk.get_color();
+  if (!(tint.a > 0.0f)) return label;
+  const color black = sk.black_tint();
+  const figure_pose p = pose_of(sk);
+  thread_local std::string look_name;
+  const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), look_name);
+  const figure_body body = body_of(look);
+
+  // Figure space: feet at the origin, y up, one unit = the figure's height, facing right.
+  const float height = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
+  const float build = look != nullptr && look->size.y > 0.0f ? look->size.x / look->size.y : 0.5625f;
+  const bool mirrored = scale.x < 0.0f;
+  const float sx = (mirrored ? -1.0f : 1.0f) * height * std::fabs(scale.x) * px_per_unit;
+  const float sy = height * std::fabs(scale.y) * px_per_unit;
+  if (!(std::fabs(sx) >= 0.5f && sy >= 0.5f)) return label;
+  const figure_space space(origin, sx, sy, rotation, p.fall);
+  figure_painter f{painter, space, p, tint, black};
+
+  figure_palette pal = palette_for(sk.skin(), figure.rig_name());
+  if (look != nullptr) {
+    pal.body = look->fill;
+    pal.limbs = mix(look->fill, color::black(), 0.35f);
+  }
+  const float girth = build / 0.5625f;  // 1 for a person of the usual build, more for a giant
+  vec2 hand{0.3f, 0.45f};
+  float arm_angle = 0.0f;
+
+  switch (body) {
+    case figure_body::person: {
+      const vec2 hip{p.shift * 0.5f, 0.46f + p.lift};
+      const float lean = -p.lean;  // forward lean turns the upper body clockwise
+      const vec2 shoulder = rotate({hip.x + p.shift * 0.5f, 0.80f + p.lift}, hip, lean);
+      const vec2 neck = rotate({hip.x + p.shift * 0.5f, 0.93f + p.lift}, hip, lean);
+      const vec2 torso = rotate({hip.x + p.shift * 0.5f, 0.64f + p.lift}, hip, lean);
+      const color back = f.paint(mix(pal.limbs, color::black(), 0.25f));
+      const color front = f.paint(pal.limbs);
+      f.limb(hip, p.back_leg, 0.46f, 0.09f * girth, back);
+      const vec2 back_hand = f.limb(shoulder, p.back_arm + p.lean, 0.34f, 0.07f * girth, back);
+      f.blob(back_hand, 0.035f, 0.035f, 0.0f, back, 10);
+      f.blob(torso, 0.15f * girth, 0.21f, lean, f.paint(pal.body));
+      f.blob(neck, 0.12f, 0.12f, 0.0f, f.paint(pal.head));
+      f.blob(neck + vec2{0.055f, 0.02f}, 0.022f, 0.03f, 0.0f, f.paint(pal.eye), 10);
+      f.limb(hip, p.front_leg, 0.46f, 0.09f * girth, front);
+      arm_angle = p.front_arm + p.lean;
+      hand = f.limb(shoulder, arm_angle, 0.34f, 0.07f * girth, front);
+      f.blob(hand, 0.04f, 0.04f, 0.0f, f.paint(pal.head), 10);
+      break;
+    }
+    case figure_body::crawler: {
+      // A round body on little feet that step with the legs and hop with the lift.
+      const float rx = 0.5f * build;
+      const vec2 centre{p.shift * 0.6f, 0.45f + p.lift};
+      const color feet = f.paint(pal.limbs);
+      const float step_b = 0.12f * std::sin(p.back_leg * kPi / 180.0f);
+      const float step_f = 0.12f * std::sin(p.front_leg * kPi / 180.0f);
+      f.blob({centre.x - rx * 0.45f + step_b, 0.06f + p.lift * 0.5f}, rx * 0.22f, 0.07f, 0.0f, feet, 12);
+      f.blob(centre, rx, 0.42f, -p.lean, f.paint(pal.body));
+      f.blob({centre.x + rx * 0.45f + step_f, 0.06f + p.lift * 0.5f}, rx * 0.22f, 0.07f, 0.0f, feet, 12);
+      const vec2 eye = rotate({centre.x + rx * 0.55f, centre.y + 0.12f}, centre, -p.lean);
+      f.blob(eye, 0.07f, 0.08f, 0.0f, f.paint(color::white()), 12);
+      f.blob(eye + vec2{0.02f, 0.0f}, 0.035f, 0.045f, 0.0f, f.paint(pal.eye), 10);
+      hand = {centre.x + rx * 0.8f, centre.y - 0.1f};
+      arm_angle = p.front_arm * 0.5f + 60.0f;
+      break;
+    }
+    case figure_body::flyer: {
+      // A round body hovering on beating wings.
+      const float hover = 0.06f * std::sin(2.0f * kPi * p.phase);
+      const float r = 0.5f * std::min(1.0f, build);
+      const vec2 centre{p.shift * 0.6f, 0.55f + p.lift + hover};
+      const float beat = 35.0f * std::sin(4.0f * kPi * p.phase);
+      const color wing = f.paint(pal.limbs);
+      const vec2 root_b = centre + vec2{-r * 0.2f, r * 0.3f};
+      const vec2 root_f = centre + vec2{r * 0.2f, r * 0.3f};
+      f.triangle(root_b, rotate(root_b + vec2{-r * 1.3f, r * 0.9f}, root_b, beat),
+                 rotate(root_b + vec2{-r * 0.4f, r * 1.1f}, root_b, beat), mix(wing, color::black(), 0.2f));
+      f.blob(centre, r, r, 0.0f, f.paint(pal.body));
+      f.triangle(root_f, rotate(root_f + vec2{r * 1.2f, r * 1.0f}, root_f, -beat),
+                 rotate(root_f + vec2{r * 0.3f, r * 1.1f}, root_f, -beat), wing);
+      const vec2 eye = centre + vec2{r * 0.5f, r * 0.2f};
+      f.blob(eye, r * 0.2f, r * 0.22f, 0.0f, f.paint(color::white()), 12);
+      f.blob(eye + vec2{r * 0.06f, 0.0f}, r * 0.1f, r * 0.12f, 0.0f, f.paint(pal.eye), 10);
+      hand = centre + vec2{r * 0.9f, -r * 0.4f};
+      arm_angle = 90.0f;
+      break;
+    }
+    case figure_body::tree: {
+      // A trunk, and the crown swaying over it.
+      const float sway = -p.lean + 4.0f * std::sin(2.0f * kPi * p.phase);
+      f.limb({0.0f, 0.0f}, 180.0f + sway * 0.3f, 0.35f, 0.12f * build, f.paint(color::rgb(0x6B4423)));
+      const vec2 base = rotate({0.0f, 0.3f}, {0.0f, 0.0f}, sway * 0.3f);
+      const float w = 0.5f * build;
+      f.triangle(base + vec2{-w, 0.0f}, base + vec2{w, 0.0f}, rotate(base + vec2{0.0f, 0.7f}, base, sway),
+                 f.paint(pal.body));
+      break;
+    }
+    case figure_body::banner:
+    case figure_body::picture: {
+      // The look itself, popping in at the start of its animation and moved by the pose.
+      const float pop = body == figure_body::banner ? 0.7f + 0.3f * std::min(1.0f, p.phase * 5.0f) : 1.0f;
+      placement at;
+      const vec2 centre = space.to_px({p.shift, 0.5f + p.lift});
+      at.centre = centre;
+      at.sx = sx / height * pop;
+      at.sy = sy / height * pop;
+      const float turn = p.fall - p.lean;  // counter-clockwise for a figure facing right
+      at.set_rotation(rotation + (mirrored ? -turn : turn));
+      painter.draw_sprite(*look, at, f.paint(color::white()), black);
+      if (!look->label.empty()) {
+        label.text = look->label;
+        label.centre = centre;
+        label.px = (look->label_size > 0.0f ? look->label_size : look->size.y / 3.0f) * std::fabs(at.sy);
+        label.tint = shade(look->label_color, tint, black);
+      }
+      return label;
+    }
+  }
 
   // Held things: attachments that name a sprite of the catalogue.
   for (const rig_slot& slot : sk.rig().slots) {
@@ -280,6 +415,16 @@ void draw_figure(shape_painter& painter, const skeleton_animation& figure, const
     at.centre = at.apply({0.0f, def.size.y * 0.4f});  // held by its lower end
     painter.draw_sprite(def, at, tint, black);
   }
+
+  // The name plate under the feet.
+  if (look != nullptr && !look->label.empty()) {
+    const float size_units = look->label_size > 0.0f ? look->label_size : look->size.y * 0.15f;
+    label.text = look->label;
+    label.centre = space.to_px({0.0f, -0.6f * size_units / height});
+    label.px = size_units * std::fabs(scale.y) * px_per_unit;
+    label.tint = shade(color::white(), tint, black);
+  }
+  return label;
 }
 
 }  // namespace eng::platform

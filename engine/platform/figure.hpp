@@ -1,12 +1,19 @@
-// Skeleton figures drawn procedurally: a body, a head, two arms and two legs, posed by the figure's current
-// animations. The pose is read from the animation's name and its normalised time (idle breathing, walk and
-// run cycles, attack lunges, a hit flash, the fall of a death, a jump, a cheer); the colours come from the
-// skin (hashed to a palette, so every skin looks the same every run). The figure stands on its object's
-// position, faces right unless its x scale is negative, and attachments that name a catalogue sprite are
-// drawn in its front hand.
+// Skeleton figures drawn procedurally, posed by the figure's current animations. The pose is read from the
+// animation's name and its normalised time (idle breathing, walk and run cycles, attack lunges, a hit flash,
+// the fall of a death, a jump, a cheer).
+//
+// A figure's look is the catalogue sprite "rig/<rig>/<skin>" while that skin is set and the catalogue has it,
+// else "rig/<rig>"; it is in rig units, centred on the figure. Its size gives the figure's height and build,
+// its shape the kind of body (a rounded or plain rect: a person, or a banner when much wider than tall; an
+// ellipse: a crawling creature; a circle: a flyer; a triangle: a tree; anything else: the picture itself),
+// its colour the body's colour and its label the name plate under the feet. Without a look the figure is a
+// person figure_height tall in colours hashed from its skin name. The figure stands on its object's position,
+// faces right unless its x scale is negative, and slot attachments that name a catalogue sprite (rig units
+// too) are drawn in its front hand.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.hpp"
@@ -16,8 +23,9 @@
 
 namespace eng::platform {
 
-// Height of a figure at object scale 1, in world units.
-inline constexpr float figure_height = 300.0f;
+// Height of a figure without a look, in world units at object scale 1 (rig units: a person is about 1.6 tall,
+// and the scene scales figures up, e.g. the hero by 175).
+inline constexpr float figure_height = 1.6f;
 
 enum class pose_kind : std::uint8_t { idle, walk, run, attack, hurt, die, jump, cheer };
 pose_kind pose_kind_of(std::string_view animation);
@@ -33,12 +41,20 @@ struct figure_pose {
   float front_leg = 0.0f;
   float back_leg = 0.0f;
   float flash = 0.0f;  // 0..1 toward white
+  float phase = 0.0f;  // the body track's normalised time (wing beats, sway)
 };
 
 // The pose of one animation at phase t in [0, 1].
 figure_pose pose_for(pose_kind kind, float t);
 // Track 0 poses the whole body; higher tracks with an attack or cheer take over the arms, a hurt adds its flash.
 figure_pose pose_of(const skeleton& sk);
+
+enum class figure_body : std::uint8_t { person, crawler, flyer, tree, banner, picture };
+
+// The look sprite of a figure, or null. `name` is scratch space for the lookup.
+const sprite_def* figure_look(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
+                              std::string& name);
+figure_body body_of(const sprite_def* look);
 
 struct figure_palette {
   color body;
@@ -49,9 +65,17 @@ struct figure_palette {
 // From the skin name (the rig name when the figure has no skin).
 figure_palette palette_for(std::string_view skin, std::string_view rig);
 
+// The name plate a figure wants drawn (the painter owns the text).
+struct figure_label {
+  std::string_view text;  // empty: none
+  vec2 centre{};          // target pixels
+  float px = 0.0f;        // text height in pixels
+  color tint{};
+};
+
 // Draws the figure. origin: the object's position in target pixels; px_per_unit: target pixels per world
 // unit; scale: the object's world scale; rotation: its world rotation in degrees.
-void draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog, vec2 origin,
-                 float px_per_unit, vec2 scale, float rotation);
+figure_label draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog,
+                         vec2 origin, float px_per_unit, vec2 scale, float rotation);
 
 }  // namespace eng::platform

@@ -135,6 +135,24 @@ void scene_painter::draw_label(const sprite_def& def, vec2 centre_px, float px_p
   text_painter_.draw(l, tb, look);
 }
 
+void scene_painter::draw_plate(const figure_label& plate) {
+  if (!(plate.px >= 3.0f && plate.px <= 1024.0f)) return;
+  layout_request req;
+  req.text = plate.text;
+  req.base_size = int(std::lround(plate.px));
+  req.primary = text_.primary();
+  const text_layout& l = text_.fonts().layout(req);
+  text_box tb{plate.centre.x, plate.centre.y, 0.0f, 0.0f, 1.0f};
+  text_look look;
+  look.alignment = text_anchor::middle_center;
+  look.fallback = plate.tint;
+  look.effect = text_effect::outline;
+  look.effect_color = color{0.05f, 0.05f, 0.08f, 0.85f};
+  const float d = std::max(1.0f, plate.px * 0.06f);
+  look.effect_distance = {d, -d};
+  text_painter_.draw(l, tb, look);
+}
+
 void scene_painter::world_pass(const scene& s) {
   const camera* cam = camera::main_of(s);
   if (cam == nullptr) return;
@@ -198,9 +216,11 @@ void scene_painter::world_pass(const scene& s) {
         if (!use_sprite) shapes_.batch_end();
         break;
       }
-      case drawable_kind::skeleton:
-        draw_figure(shapes_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
+      case drawable_kind::skeleton: {
+        const figure_label plate = draw_figure(shapes_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
+        if (!plate.text.empty()) draw_plate(plate);
         break;
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/figure.hpp"
 #include "engine/platform/fonts.hpp"
 #include "engine/platform/shapes.hpp"
 #include "engine/platform/text_painter.hpp"
@@ -83,6 +84,7 @@ class scene_painter {
   void draw_image(const ui::draw_item& it, const ui_image& img);
   void draw_text(const ui::draw_item& it, const ui_text& t);
   void draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black);
+  void draw_plate(const figure_label& plate);
   vec2 canvas_px(vec2 c) const { return view_.canvas_to_window(c); }
   SDL_Rect canvas_px_rect(rect r) const;
   void set_clip(const SDL_Rect* r);

@@ -304,8 +304,10 @@ void shape_painter::draw_sprite(const sprite_def& def, const placement& at, colo
     fill(px_, fill_c, shape_is_convex(def.shape));
   }
   if (def.outline.a > 0.0f && def.outline_width > 0.0f) {
+    // An outline is never more than a sixth of the shape across, whatever the units it was given in.
+    const float width = std::min(def.outline_width, std::min(def.size.x, def.size.y) / 6.0f);
     const float k = std::sqrt(std::fabs(at.sx * at.sy));
-    ring(px_, std::max(1.0f, def.outline_width * k), shade(def.outline, tint, black));
+    ring(px_, std::max(1.0f, width * k), shade(def.outline, tint, black));
   }
 }
 

@@ -252,8 +252,8 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
   std::size_t pos = 0;
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const text_run& run = runs[r];
-    const std::size_t b = std::min(run.begin, text.size());
-    const std::size_t e = std::min(b + run.length, text.size());
+    const std::size_t b = std::clamp(run.begin, pos, text.size());  // runs never overlap, but do not trust it
+    const std::size_t e = b + std::min(run.length, text.size() - b);
     if (b > pos) segment(pos, b, -1, nullptr);
     if (e > b) segment(b, e, req.runs.empty() ? -1 : int(r), req.runs.empty() ? nullptr : &run);
     pos = std::max(pos, e);

@@ -87,7 +87,10 @@ class book {
     d.size = size;
     d.fill = fill;
     d.outline = shade(fill, 0.5f);
-    d.outline_width = std::max(1.0f, std::min(size.x, size.y) * 0.04f);
+    // Outlines scale with the sprite; the one-unit floor is for picture-sized sprites only, since rig
+    // sprites are a unit or two across and are scaled up on screen.
+    const float side = std::min(size.x, size.y);
+    d.outline_width = side >= 25.0f ? std::max(1.0f, side * 0.04f) : side * 0.04f;
     if (shape == sk::rounded_rect) d.corner_radius = std::min(size.x, size.y) * 0.18f;
     d.label = std::move(label);
     d.label_color = text_on(fill);

@@ -50,10 +50,7 @@ game_settings& game_settings::current() {
   if (!s) {
     s = defaults();
     if (const char* env = std::getenv("QUILLMOOR_SETTINGS"); env != nullptr && *env != '\0') s->apply_file(env);
-    constexpr std::string_view flag = "--settings=";
-    for (const std::string& arg : eng::app_options::current().args) {
-      if (arg.rfind(flag, 0) == 0) s->apply_file(arg.substr(flag.size()));
-    }
+    if (const std::string& file = eng::app_options::current().settings_path; !file.empty()) s->apply_file(file);
   }
   return *s;
 }

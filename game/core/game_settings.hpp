@@ -1,6 +1,6 @@
 // Outside-service settings: the ad unit identifiers, the ads test device and the services
 // environment. Built-in defaults, optionally replaced by a small settings file named by the
-// environment variable QUILLMOOR_SETTINGS or on the command line (--settings=FILE), with lines
+// environment variable QUILLMOOR_SETTINGS or on the command line (--settings FILE), with lines
 // "key = value" ('#' starts a comment):
 //
 //   rewarded_ad_unit = ...

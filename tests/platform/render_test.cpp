@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <string>
 
 #include "engine/platform/demo_scene.hpp"
 #include "engine/platform/figure.hpp"
@@ -256,6 +257,8 @@ TEST_F(Painter, FiguresFaceTheirScaleAndFallWhenTheyDie) {
   add_camera(s);
   auto& o = s.create_object("hero");
   o.set_local_position(0.0f, -150.0f, 0.0f);
+  const float k = 300.0f / eng::platform::figure_height;  // 300 world units tall
+  o.set_local_scale(k, k);
   auto& fig = o.add_component<eng::skeleton_animation>("demo_hero");
   ASSERT_TRUE(fig.has_rig());
   fig.set_animation(0, "idle", true);
@@ -267,7 +270,7 @@ TEST_F(Painter, FiguresFaceTheirScaleAndFallWhenTheyDie) {
   const int right = ink(target, 542, 0, 1080, 1920).count;
   const int left = ink(target, 0, 0, 538, 1920).count;
   EXPECT_GT(right, left);
-  o.set_local_scale(-1.0f, 1.0f);
+  o.set_local_scale(-k, k);
   painter.draw_scene(&s);
   EXPECT_GT(ink(target, 0, 0, 538, 1920).count, ink(target, 542, 0, 1080, 1920).count);
 
@@ -305,6 +308,55 @@ TEST_F(Painter, BrokenNumbersDrawNothingInsteadOfCrashing) {
   img.add_component<eng::ui_image>("demo_box").set_color(color{inf, 0.0f, nan, 1.0f});
   painter.draw_scene(&s);
   SUCCEED();
+}
+
+TEST(FigureLook, TheSkinsLookComesFirstThenTheRigsAndItsShapeChoosesTheBody) {
+  eng::platform::register_demo_content();
+  const auto& cat = eng::sprite_catalog::global();
+  std::string scratch;
+  const eng::sprite_def* blue = eng::platform::figure_look(cat, "demo_hero", "blue", scratch);
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(blue->name, "rig/demo_hero/blue");
+  const eng::sprite_def* red = eng::platform::figure_look(cat, "demo_hero", "red", scratch);  // no look of its own
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->name, "rig/demo_hero");
+  EXPECT_EQ(eng::platform::figure_look(cat, "no_such_rig", "", scratch), nullptr);
+
+  using eng::platform::figure_body;
+  auto body = [](eng::shape_kind k, float w, float h) {
+    eng::sprite_def d;
+    d.shape = k;
+    d.size = {w, h};
+    return eng::platform::body_of(&d);
+  };
+  EXPECT_EQ(eng::platform::body_of(nullptr), figure_body::person);
+  EXPECT_EQ(body(eng::shape_kind::rounded_rect, 0.9f, 1.6f), figure_body::person);
+  EXPECT_EQ(body(eng::shape_kind::rounded_rect, 3.0f, 0.9f), figure_body::banner);
+  EXPECT_EQ(body(eng::shape_kind::ellipse, 1.6f, 1.0f), figure_body::crawler);
+  EXPECT_EQ(body(eng::shape_kind::circle, 0.8f, 0.8f), figure_body::flyer);
+  EXPECT_EQ(body(eng::shape_kind::triangle, 1.4f, 2.0f), figure_body::tree);
+  EXPECT_EQ(body(eng::shape_kind::star, 1.0f, 1.0f), figure_body::picture);
+}
+
+TEST_F(Painter, AFigureWearsItsLooksColourAndNamePlate) {
+  eng::scene s("look");
+  add_camera(s);
+  auto& o = s.create_object("slime");
+  const float k = 400.0f / 0.8f;  // the look is 0.8 rig units tall: 400 world units
+  o.set_local_scale(k, k);
+  o.set_local_position(0.0f, -200.0f, 0.0f);
+  auto& fig = o.add_component<eng::skeleton_animation>("demo_slime");
+  fig.set_animation(0, "idle", true);
+  painter.draw_scene(&s);
+  // The body's middle (feet at pixel row 1173, the body centred 0.45 of its height up) has the look's colour.
+  const int feet_y = int(960.0f + 200.0f * 1920.0f / 1800.0f);
+  EXPECT_TRUE(near(at(target, 540, feet_y - int(0.45f * 400.0f * 1920.0f / 1800.0f)), {0x5C, 0xC6, 0x5C}));
+  // A crawler is wider than tall, and its plate ("Slime") sits below its feet.
+  const box body = ink(target, 0, 0, 1080, feet_y);
+  EXPECT_GT(body.w(), body.h());
+  const box plate = ink(target, 0, feet_y + 4, 1080, 1920);
+  EXPECT_GT(plate.count, 50);
+  EXPECT_LT(plate.y1, feet_y + 200);
 }
 
 TEST(FigurePose, AnimationNamesChooseThePose) {

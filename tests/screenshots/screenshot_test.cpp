@@ -131,4 +131,38 @@ TEST_P(title_shot, ShowsTheTitleAndTheNoticeInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, title_shot, ::testing::Values("ENGLISH", "KOREA", "JAPAN", "CHINA", "EGYPT"));
 
+TEST(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
+  const auto path = shoot("village", "--scene play --after 3 --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  EXPECT_GT(distinct_colours(*img), 12) << "too plain for the village";
+  // Sky above the rooftops.
+  const int sky = count_in_rows(*img, 0.08f, 0.25f, [](const std::uint8_t* p) {
+    return p[2] > 200 && p[1] > 170 && p[0] < 190;
+  });
+  EXPECT_GT(sky, 20000) << "no sky";
+  // The building menu's labels along the bottom.
+  const int labels = count_in_rows(*img, 0.84f, 1.0f, [](const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+  });
+  EXPECT_GT(labels, 300) << "no menu labels";
+}
+
+TEST(status_shot, ShowsTheStatusScreenWithItsLines) {
+  const auto path = shoot("status", "--scene play --after 2 --open state --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel in the lower half, with dark text lines on it.
+  const int panel = count_in_rows(*img, 0.45f, 0.70f, [](const std::uint8_t* p) {
+    return p[0] > 220 && p[1] > 210 && p[2] > 160 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 40000) << "no status panel";
+  const int ink = count_in_rows(*img, 0.45f, 0.70f, [](const std::uint8_t* p) {
+    return p[0] < 80 && p[1] < 80 && p[2] < 80;
+  });
+  EXPECT_GT(ink, 1500) << "no status lines";
+}
+
 }  // namespace
