@@ -56,6 +56,11 @@ TEST(CommandLine, SwitchesFillTheOptionsTheGameReads) {
   EXPECT_TRUE(h.options.debug_panel);
   EXPECT_EQ(h.options.store_path, "/tmp/x.db");
 
+  const launch_settings o = parse({"--screenshot", "s.png", "--open", "state", "--settings=/tmp/q.ini"});
+  EXPECT_EQ(o.error, "");
+  EXPECT_EQ(o.options.open_panel, "state");
+  EXPECT_EQ(o.options.settings_path, "/tmp/q.ini");
+
   EXPECT_EQ(parse({"--frames", "3", "--help"}).mode, run_mode::help);
 }
 

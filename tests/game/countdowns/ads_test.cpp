@@ -276,7 +276,7 @@ TEST(game_settings, EnvironmentAndCommandLineNameTheFiles) {
   const std::string arg_file = write("arg.ini", "services_environment = from-arg\n");
   ::setenv("QUILLMOOR_SETTINGS", env_file.c_str(), 1);
   qm::game_settings::reset();
-  eng::app_options::current().args = {"quillmoor", "--settings=" + arg_file};
+  eng::app_options::current().settings_path = arg_file;  // --settings FILE
   // The command line's file comes last and wins where both set a key.
   EXPECT_EQ(qm::game_settings::current().services_environment, "from-arg");
   EXPECT_EQ(qm::game_settings::current().banner_ad_unit, "env-banner");
