@@ -210,10 +210,33 @@ void shape_painter::submit(const std::vector<SDL_Vertex>& v, const std::vector<i
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+namespace {
+// An axis-aligned rectangle given as four corners in order: the bounds, or false.
+bool axis_aligned_rect(std::span<const vec2> px, SDL_FRect& out) {
+  if (px.size() != 4) return false;
+  const bool a = px[0].y == px[1].y && px[1].x == px[2].x && px[2].y == px[3].y && px[3].x == px[0].x;
+  const bool b = px[0].x == px[1].x && px[1].y == px[2].y && px[2].x == px[3].x && px[3].y == px[0].y;
+  if (!a && !b) return false;
+  const float x0 = std::min(px[0].x, px[2].x);
+  const float y0 = std::min(px[0].y, px[2].y);
+  out = SDL_FRect{x0, y0, std::max(px[0].x, px[2].x) - x0, std::max(px[0].y, px[2].y) - y0};
+  return out.w > 0.0f && out.h > 0.0f;
+}
+}  // namespace
+
 void shape_painter::fill(std::span<const vec2> px, color c, bool convex) {
   if (px.size() < 3 || !drawable_points(px)) return;
   const SDL_Color sc = to_sdl(c);
   if (sc.a == 0) return;
+  // Upright rectangles (backdrops, panels, bars) take the renderer's rectangle fill, which is far
+  // cheaper than general geometry in the software renderer.
+  if (SDL_FRect r; axis_aligned_rect(px, r)) {
+    // Opaque fills skip blending: a plain fill is several times cheaper per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
   verts_.clear();
   for (vec2 p : px) verts_.push_back(SDL_Vertex{{p.x, p.y}, sc, {0.0f, 0.0f}});
   if (convex) {
@@ -230,6 +253,18 @@ void shape_painter::ring(std::span<const vec2> px, float width_px, color c) {
   if (n < 3 || !(width_px > 0.0f) || !(width_px < kFar) || !drawable_points(px)) return;
   const SDL_Color sc = to_sdl(c);
   if (sc.a == 0) return;
+  if (SDL_FRect r; axis_aligned_rect(px, r)) {
+    // An upright rectangle's outline: four strips inside its edge.
+    const float w = std::min({width_px, r.w * 0.5f, r.h * 0.5f});
+    const SDL_FRect strips[4] = {{r.x, r.y, r.w, w},
+                                 {r.x, r.y + r.h - w, r.w, w},
+                                 {r.x, r.y + w, w, r.h - 2.0f * w},
+                                 {r.x + r.w - w, r.y + w, w, r.h - 2.0f * w}};
+    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectsF(renderer_, strips, 4);
+    return;
+  }
   const float orient = signed_area(px) >= 0.0f ? 1.0f : -1.0f;
   inset_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {

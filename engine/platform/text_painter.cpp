@@ -46,25 +46,28 @@ text_painter::text_painter(SDL_Renderer* renderer, font_library& fonts)
 
 text_painter::~text_painter() { cache_.clear(); }
 
-const text_painter::entry* text_painter::texture_for(const text_layout& l, const layout_piece& p, int px) {
+const text_painter::entry* text_painter::texture_for(const text_layout& l, const layout_piece& p, int px,
+                                                     std::uint32_t rgb) {
   const std::string_view s = l.piece_text(p);
   std::uint64_t h = hash_bytes(s);
   h = hash_mix(h, std::uint64_t(p.face) * 4 + (p.bold ? 2 : 0) + (p.rtl ? 1 : 0));
   h = hash_mix(h, std::uint64_t(px));
-  if (const entry* e = cache_.find(h);
-      e != nullptr && e->text == s && e->face == p.face && e->bold == p.bold && e->rtl == p.rtl && e->px == px) {
+  h = hash_mix(h, std::uint64_t(rgb));
+  if (const entry* e = cache_.find(h); e != nullptr && e->text == s && e->face == p.face && e->bold == p.bold &&
+                                       e->rtl == p.rtl && e->px == px && e->rgb == rgb) {
     ++stats_.texture_hits;
     return e->texture != nullptr ? e : nullptr;
   }
   TTF_Font* font = fonts_.render_font(p.face, p.bold, p.rtl, px);
-  entry e{std::string(s), p.face, p.bold, p.rtl, px, nullptr, 0, 0, 0, 0};
+  entry e{std::string(s), p.face, p.bold, p.rtl, px, rgb, nullptr, 0, 0, 0, 0};
   if (font != nullptr) {
     const char* text = e.text.c_str();
     if (p.rtl && !fonts_.shaping()) {
       reverse_code_points(s, scratch_);
       text = scratch_.c_str();
     }
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    const SDL_Color glyphs{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text, glyphs);
     if (surf != nullptr) {
       e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
       e.w = surf->w;
@@ -112,8 +115,6 @@ void text_painter::draw_pass(const text_layout& layout, const text_box& box, con
       const float px_f = float(p.size) * box.scale;
       if (!(px_f >= 2.0f && px_f <= 1024.0f)) continue;
       const int px = int(std::lround(px_f));
-      const entry* e = texture_for(layout, p, px);
-      if (e == nullptr) continue;
       color c = look.fallback;
       if (only != nullptr) {
         c = *only;
@@ -122,7 +123,10 @@ void text_painter::draw_pass(const text_layout& layout, const text_box& box, con
       }
       c = clamped(c);
       if (c.a <= 0.0f) continue;
-      SDL_SetTextureColorMod(e->texture, to_channel(c.r), to_channel(c.g), to_channel(c.b));
+      const std::uint32_t rgb = (std::uint32_t(to_channel(c.r)) << 16) | (std::uint32_t(to_channel(c.g)) << 8) |
+                                std::uint32_t(to_channel(c.b));
+      const entry* e = texture_for(layout, p, px, rgb);
+      if (e == nullptr) continue;
       SDL_SetTextureAlphaMod(e->texture, to_channel(c.a));
       const SDL_FRect dst{std::round(left + p.x * box.scale + offset_px.x),
                           std::round(baseline - float(e->ascent) + offset_px.y), float(e->w), float(e->h)};

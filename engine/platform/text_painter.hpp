@@ -64,13 +64,16 @@ class text_painter {
     bool bold;
     bool rtl;
     int px;
+    std::uint32_t rgb;  // the colour the glyphs are rendered in (alpha is applied when drawn)
     SDL_Texture* texture;
     int w;
     int h;
     int ascent;
     std::size_t bytes;
   };
-  const entry* texture_for(const text_layout& l, const layout_piece& p, int px);
+  // Glyphs are rendered in their final colour, so drawing needs only an alpha modulation: the software
+  // renderer's modulated-colour blit is several times slower than a plain blended one.
+  const entry* texture_for(const text_layout& l, const layout_piece& p, int px, std::uint32_t rgb);
   void draw_pass(const text_layout& layout, const text_box& box, const text_look& look, vec2 offset_px,
                  const color* only);
 
