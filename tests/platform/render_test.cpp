@@ -125,14 +125,22 @@ TEST_F(Painter, AnUnchangedFrameMakesNoNewTextTextures) {
   EXPECT_EQ(painter.texts().stats().textures_made, made);
   EXPECT_EQ(text.fonts().stats().layouts_built, built);
 
-  // A fade or a new colour reuses the textures; new words need new ones.
+  // A fade reuses the textures; glyphs are rendered in their colour, so a new colour makes new ones
+  // (once: drawing it again reuses them), and so do new words.
   auto* label = s.find("text_3")->get_component<eng::ui_text>();
-  label->set_color(color{1.0f, 0.0f, 0.0f, 0.5f});
+  const color before = label->color();
+  label->set_color(color{before.r, before.g, before.b, 0.5f});
   painter.draw_scene(&s);
   EXPECT_EQ(painter.texts().stats().textures_made, made);
+  label->set_color(color{1.0f, 0.0f, 0.0f, 0.5f});
+  painter.draw_scene(&s);
+  const auto recoloured = painter.texts().stats().textures_made;
+  EXPECT_GT(recoloured, made);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.texts().stats().textures_made, recoloured);
   label->set_text("Something else");
   painter.draw_scene(&s);
-  EXPECT_GT(painter.texts().stats().textures_made, made);
+  EXPECT_GT(painter.texts().stats().textures_made, recoloured);
 }
 
 TEST_F(Painter, TheWorldIsSeenThroughTheCameraInsideTheLetterbox) {
