@@ -42,6 +42,7 @@ game_settings game_settings::defaults() {
   s.ads_test_device = "5A0C3E9F17B24D68A1F09C7E3B52D846";
 #endif
   s.services_environment = "production";
+  s.share_link = "https://quillmoor.example.org/get";
   return s;
 }
 
@@ -86,6 +87,8 @@ void game_settings::apply_text(std::string_view text) {
       }
     } else if (key == "services_environment") {
       services_environment = value;
+    } else if (key == "share_link") {
+      share_link = value;
     } else {
       eng::log::debug("settings: unknown key \"" + std::string(key) + "\" skipped");
     }

@@ -7,6 +7,7 @@
 //   banner_ad_unit = ...
 //   ads_test_device = ...      (32 hexadecimal characters, or empty for none)
 //   services_environment = production
+//   share_link = ...           (the store page the share button hands on)
 #pragma once
 #include <filesystem>
 #include <string>
@@ -20,11 +21,12 @@ struct game_settings {
   // Registered with the ads service so that our own devices get test ads; release builds register none.
   std::string ads_test_device;
   std::string services_environment;
+  std::string share_link;
 
   static game_settings defaults();
 
   // The process's settings: the defaults, then the files named by QUILLMOOR_SETTINGS and by
-  // --settings=FILE in the app's options (read once).
+  // --settings FILE in the app's options (read once).
   static game_settings& current();
   // Back to "not read yet" (tests).
   static void reset();

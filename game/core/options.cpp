@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/cloud_save.hpp"
+#include "game/core/game_settings.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/small_components.hpp"
 #include "game/texts/text_script.hpp"
@@ -157,7 +158,8 @@ eng::sequence option_script::share_corou() {
     co_return;
   }
   // The share service tells the player what became of it (the desktop's says it copied the text).
-  const bool ok = share->share(subject, store_link, share_chooser_title);
+  // The store page is a setting (game_settings), not part of the code.
+  const bool ok = share->share(subject, game_settings::current().share_link, share_chooser_title);
   eng::log::debug(std::string("share: ") + std::string(subject) + (ok ? " (handed on)" : " (failed)"));
 }
 

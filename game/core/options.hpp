@@ -25,12 +25,7 @@ class option_script : public eng::component {
  public:
   // 0: sign in when the game starts; 1: the player chose to stay signed out.
   static inline int google_login_chk = 0;
-  // Where the share button points.
-  static inline std::string store_link = "https://quillmoor.example.org/get";
-  static void reset_statics() {
-    google_login_chk = 0;
-    store_link = "https://quillmoor.example.org/get";
-  }
+  static void reset_statics() { google_login_chk = 0; }
 
   static constexpr std::string_view share_subject_korean = "켈보의 모험";
   static constexpr std::string_view share_subject = "Tessaroon";

@@ -6,6 +6,7 @@
 #include "engine/core/context.hpp"
 #include "engine/services/share_service.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/core/game_settings.hpp"
 #include "game/core/options.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
@@ -113,7 +114,7 @@ TEST_F(options, ShareSendsTheSubjectOfTheLanguageAndTheLink) {
   ASSERT_EQ(h.share().calls().size(), 2u);
   EXPECT_EQ(h.share().calls()[0].subject, "켈보의 모험");
   EXPECT_EQ(h.share().calls()[1].subject, "Tessaroon");
-  EXPECT_EQ(h.share().calls()[1].text, option_script::store_link);
+  EXPECT_EQ(h.share().calls()[1].text, qm::game_settings::current().share_link);
   EXPECT_EQ(h.share().calls()[1].chooser_title, "Share");
 }
 
