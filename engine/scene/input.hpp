@@ -14,7 +14,9 @@ class input_state {
 
   void key_down(key k);
   void key_up(key k);
-  bool held(key k) const { return held_[idx(k)]; }
+  // True while the key is down, and in the frame it went down even if it came up again before the
+  // frame ran (a quick tap between two frames still counts once).
+  bool held(key k) const { return held_[idx(k)] || pressed_[idx(k)]; }
   // True in the frame the key went down (key repeat does not count).
   bool pressed(key k) const { return pressed_[idx(k)]; }
   bool released(key k) const { return released_[idx(k)]; }

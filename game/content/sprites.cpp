@@ -751,29 +751,30 @@ const std::vector<sprite_def>& all_sprites() {
 
 // ---------------------------------------------------------------- sprite lists
 
-std::vector<std::string> series(std::string_view prefix, int count) {
+// The names name_of(0) .. name_of(count - 1), in order.
+template <class Fn>
+std::vector<std::string> numbered_names(int count, Fn name_of) {
   std::vector<std::string> out;
-  for (int k = 0; k < count; ++k) out.push_back(frame_name(prefix, k));
+  for (int k = 0; k < count; ++k) out.push_back(name_of(k));
   return out;
+}
+
+std::vector<std::string> series(std::string_view prefix, int count) {
+  return numbered_names(count, [prefix](int k) { return frame_name(prefix, k); });
 }
 
 std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
   std::map<std::string, std::vector<std::string>, std::less<>> m;
 
-  std::vector<std::string> weapons;
-  for (int w = 0; w < weapon_count; ++w) weapons.push_back(weapon_sprite(w));
+  const std::vector<std::string> weapons = numbered_names(weapon_count, weapon_sprite);
   for (const char* l : {"weapon_box_sprite_script", "weapon_box_make_sprite_script", "weapon_box_now_sprite_script",
                         "weapon_box_fly_sprite_script"})
     m[l] = weapons;
 
-  std::vector<std::string> armors, faces;
-  for (int a = 0; a < armor_count; ++a) {
-    armors.push_back(armor_sprite(a));
-    faces.push_back(player_face_sprite(a));
-  }
+  const std::vector<std::string> armors = numbered_names(armor_count, armor_sprite);
   m["armor_now_main_sprite_script"] = armors;
   m["info_icon_armor_sprite_script"] = armors;
-  m["player_face_sprite_script"] = faces;
+  m["player_face_sprite_script"] = numbered_names(armor_count, player_face_sprite);
 
   // The armor reward box: chest armors, then the special items.
   m["armor_box_fly_sprite_script"] = {armor_sprite(8),  armor_sprite(9),     armor_sprite(10),    armor_sprite(11),
@@ -783,9 +784,7 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
                                       "icon_gold",      artifact_sprite(27), artifact_sprite(28), artifact_sprite(29),
                                       "armor_friend_1", "armor_friend_2",    armor_sprite(20),    pet_sprite(4)};
 
-  std::vector<std::string> monster_faces;
-  for (int f = 0; f < k_monster_face_count; ++f) monster_faces.push_back(monster_face_sprite(f));
-  m["monster_face_sprite_script"] = monster_faces;
+  m["monster_face_sprite_script"] = numbered_names(k_monster_face_count, monster_face_sprite);
 
   std::vector<std::string> summons;
   for (char l = 'a'; l <= 'o'; ++l) summons.push_back(summon_sprite(l));
@@ -867,11 +866,8 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
                         {"bg_front_1_sprite_script", backdrop_layer::front},
                         {"bg_1_1_sprite_script", backdrop_layer::far_1},
                         {"bg_2_1_sprite_script", backdrop_layer::far_2}};
-  for (const auto& bl : backdrop_lists) {
-    std::vector<std::string> pics;
-    for (int s = 0; s < backdrop_set_count; ++s) pics.push_back(backdrop_sprite(bl.layer, s));
-    m[bl.list] = pics;
-  }
+  for (const auto& bl : backdrop_lists)
+    m[bl.list] = numbered_names(backdrop_set_count, [&bl](int s) { return backdrop_sprite(bl.layer, s); });
   return m;
 }
 

@@ -381,6 +381,8 @@ class home_ui_script : public eng::component {
   void set_look(eng::ui_image* img, sprite_script* looks, int look);
   void set_stat_button_looks();
   void spend(int which);
+  void stat_totals_refresh(int which, bool refill_in_village);
+  void apply_companion_line(int base_atk, int armor_bonus, float period, int period_x100, std::string& text);
   void press(int which);
   void press_stop(int which);
   eng::sequence press_corou(int which);

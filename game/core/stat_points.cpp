@@ -86,10 +86,16 @@ void home_ui_script::spend(int which) {
   const int s = stat_spend_step(game_manager::stat_total);
   game_manager::stat_total -= s;
   stat_field(which) += s;
+  stat_totals_refresh(which, true);
+  stat_pop_set();
+}
+
+// Recomputes the totals a stat feeds; the hand-spent HP point also fills the bar while in the village.
+void home_ui_script::stat_totals_refresh(int which, bool refill_in_village) {
   switch (which) {
     case stat_hp_i:
       if (sword_script_ref != nullptr) sword_script_ref->player_hp_total_set();
-      if (in_village()) battle_ui_script::hp_player_now = game_manager::player_max_hp;
+      if (refill_in_village && in_village()) battle_ui_script::hp_player_now = game_manager::player_max_hp;
       if (battle_ui_script_ref != nullptr) battle_ui_script_ref->hp_player_set();
       break;
     case stat_atk_i:
@@ -99,7 +105,6 @@ void home_ui_script::spend(int which) {
       if (sword_script_ref != nullptr) sword_script_ref->item_total_set();
       break;
   }
-  stat_pop_set();
 }
 
 void home_ui_script::stat_hp_click() { spend(stat_hp_i); }
@@ -219,18 +224,7 @@ void home_ui_script::auto_stat_up() {
     const int which = choice - 1;
     stat_field(which) += game_manager::stat_total;
     game_manager::stat_total = 0;
-    switch (which) {
-      case stat_hp_i:
-        if (sword_script_ref != nullptr) sword_script_ref->player_hp_total_set();
-        if (battle_ui_script_ref != nullptr) battle_ui_script_ref->hp_player_set();
-        break;
-      case stat_atk_i:
-        if (sword_script_ref != nullptr) sword_script_ref->damage_total_set();
-        break;
-      default:
-        if (sword_script_ref != nullptr) sword_script_ref->item_total_set();
-        break;
-    }
+    stat_totals_refresh(which, false);
     stat_pop_set();
   }
   show(new_auto_stat, false);
@@ -376,17 +370,19 @@ void home_ui_script::state_set() {
   // Slot 1 is the left companion, slot 2 the right; each rule that holds overwrites the earlier ones.
   std::string left;
   std::string right;
-  auto slot1 = [&](std::string_view key, void (home_ui_script::*line)(), const std::string& text) {
-    left = speaker_name(text_script_ref, key);
+  using line_fn = void (home_ui_script::*)();
+  auto put = [&](std::string& name, eng::ui_text* name_text, eng::ui_text* atk_text, std::string_view key,
+                 line_fn line, const std::string& text) {
+    name = speaker_name(text_script_ref, key);
     (this->*line)();
-    set_text(state_text_friend_1, left);
-    set_text(state_text_friend_1_atk, text);
+    set_text(name_text, name);
+    set_text(atk_text, text);
   };
-  auto slot2 = [&](std::string_view key, void (home_ui_script::*line)(), const std::string& text) {
-    right = speaker_name(text_script_ref, key);
-    (this->*line)();
-    set_text(state_text_friend_2, right);
-    set_text(state_text_friend_2_atk, text);
+  auto slot1 = [&](std::string_view key, line_fn line, const std::string& text) {
+    put(left, state_text_friend_1, state_text_friend_1_atk, key, line, text);
+  };
+  auto slot2 = [&](std::string_view key, line_fn line, const std::string& text) {
+    put(right, state_text_friend_2, state_text_friend_2_atk, key, line, text);
   };
   if (robin) slot1("robin", &home_ui_script::robin_state_set, state_text_friend_robin);
   if (elisha) slot2("elisha", &home_ui_script::elisha_state_set, state_text_friend_elisha);
@@ -500,17 +496,22 @@ int artifact_k() { return game_manager::artifact_level[21] + game_manager::artif
 int artifact_l() { return game_manager::artifact_level[22] + game_manager::artifact_level[24]; }
 }  // namespace
 
+void home_ui_script::apply_companion_line(int base_atk, int armor_bonus, float period, int period_x100,
+                                          std::string& text) {
+  const companion_line c = build_companion_line(base_atk, armor_bonus, period, period_x100, artifact_k(), artifact_l());
+  friend_atk_total_set = c.atk_total;
+  friend_atk_speed_set = c.speed;
+  friend_atk_speed_plus = c.speed_plus;
+  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
+  text = c.text;
+}
+
 void home_ui_script::robin_state_set() {
   set_text(state_text_friend_1, speaker_name(text_script_ref, "robin"));
   const bool up = game_manager::friend_1_up_bool == 1;
   show(friend_1_armor, up);
   friend_1_armor_int = up ? 200 : 0;
-  const companion_line c = build_companion_line(200, friend_1_armor_int, 2.5f, 250, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
-  friend_atk_speed_set = c.speed;
-  friend_atk_speed_plus = c.speed_plus;
-  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
-  state_text_friend_robin = c.text;
+  apply_companion_line(200, friend_1_armor_int, 2.5f, 250, state_text_friend_robin);
 }
 
 void home_ui_script::elisha_state_set() {
@@ -518,39 +519,11 @@ void home_ui_script::elisha_state_set() {
   const bool up = game_manager::friend_2_up_bool == 1;
   show(friend_2_armor, up);
   friend_2_armor_int = up ? 300 : 0;
-  const companion_line c = build_companion_line(300, friend_2_armor_int, 3.3f, 330, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
-  friend_atk_speed_set = c.speed;
-  friend_atk_speed_plus = c.speed_plus;
-  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
-  state_text_friend_elisha = c.text;
+  apply_companion_line(300, friend_2_armor_int, 3.3f, 330, state_text_friend_elisha);
 }
 
-void home_ui_script::duncan_state_set() {
-  const companion_line c = build_companion_line(400, 0, 3.1f, 310, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
-  friend_atk_speed_set = c.speed;
-  friend_atk_speed_plus = c.speed_plus;
-  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
-  state_text_friend_duncan = c.text;
-}
-
-void home_ui_script::aron_state_set() {
-  const companion_line c = build_companion_line(350, 0, 3.4f, 340, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
-  friend_atk_speed_set = c.speed;
-  friend_atk_speed_plus = c.speed_plus;
-  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
-  state_text_friend_aron = c.text;
-}
-
-void home_ui_script::kundu_state_set() {
-  const companion_line c = build_companion_line(380, 0, 3.6f, 360, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
-  friend_atk_speed_set = c.speed;
-  friend_atk_speed_plus = c.speed_plus;
-  friend_atk_speed_string = eng::text_n(c.speed_plus, 2);
-  state_text_friend_kundu = c.text;
-}
+void home_ui_script::duncan_state_set() { apply_companion_line(400, 0, 3.1f, 310, state_text_friend_duncan); }
+void home_ui_script::aron_state_set() { apply_companion_line(350, 0, 3.4f, 340, state_text_friend_aron); }
+void home_ui_script::kundu_state_set() { apply_companion_line(380, 0, 3.6f, 360, state_text_friend_kundu); }
 
 }  // namespace qm

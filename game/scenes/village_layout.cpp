@@ -339,13 +339,16 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   }
   // New markers (other screens show them) and the ready badges.
   auto btn_of = [&](building b) { return s.find(building_info(b).button); };
-  home.new_blacksmith = &marker(s, "new_blacksmith", btn_of(building::blacksmith), "icon_new", -45, 45, 44);
-  home.new_shop = &marker(s, "new_shop", btn_of(building::shop), "icon_new", -45, 45, 44);
-  home.new_item = &marker(s, "new_item", btn_of(building::artifacts), "icon_new", -45, 45, 44);
-  home.new_dungeon = &marker(s, "new_dungeon", btn_of(building::dungeon), "icon_new", -45, 45, 44);
-  home.new_achive = &marker(s, "new_achive", btn_of(building::achievements), "icon_new", -45, 45, 44);
-  home.new_summon = &marker(s, "new_summon", btn_of(building::summons), "icon_new", -45, 45, 44);
-  home.new_cloth_obj = &marker(s, "new_cloth_obj", btn_of(building::armor), "icon_new", -45, 45, 44);
+  auto new_mark = [&](std::string name, building b) {
+    return &marker(s, std::move(name), btn_of(b), "icon_new", -45, 45, 44);
+  };
+  home.new_blacksmith = new_mark("new_blacksmith", building::blacksmith);
+  home.new_shop = new_mark("new_shop", building::shop);
+  home.new_item = new_mark("new_item", building::artifacts);
+  home.new_dungeon = new_mark("new_dungeon", building::dungeon);
+  home.new_achive = new_mark("new_achive", building::achievements);
+  home.new_summon = new_mark("new_summon", building::summons);
+  home.new_cloth_obj = new_mark("new_cloth_obj", building::armor);
   home.item_ready_icon_obj = &marker(s, "item_ready_icon_obj", btn_of(building::artifacts), "icon_stronger", 45, -30, 48);
 
   built_button state_btn = button(s, "btn_state", &bar, "ui_button", 440, -60, 170, 110, [h] { h->state_pop_click(); },
@@ -434,15 +437,15 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
     label(s, "revival_yes_text_1", &ok, "All gold and iron will disappear!\nPlayer level and weapon level are reset!", 0,
           380, 860, 160, 40);
-    label(s, "revival_reward_text_1", &ok, "Weapon compensation  :", -120, 200, 520, 60, 38, ink,
-          eng::text_anchor::middle_left);
-    home.revival_reward_gem_1 = &label(s, "revival_reward_gem_1", &ok, "0", 300, 200, 240, 60, 38);
-    label(s, "revival_reward_text_2", &ok, "Level compensation  :", -120, 120, 520, 60, 38, ink,
-          eng::text_anchor::middle_left);
-    home.revival_reward_gem_2 = &label(s, "revival_reward_gem_2", &ok, "0", 300, 120, 240, 60, 38);
-    label(s, "revival_reward_text_3", &ok, "Stage compensation :", -120, 40, 520, 60, 38, ink,
-          eng::text_anchor::middle_left);
-    home.revival_reward_gem_3 = &label(s, "revival_reward_gem_3", &ok, "0", 300, 40, 240, 60, 38);
+    // A compensation row: its caption on the left, its gems on the right.
+    auto reward_row = [&](int n, std::string_view caption, float y) {
+      const std::string k = std::to_string(n);
+      label(s, "revival_reward_text_" + k, &ok, caption, -120, y, 520, 60, 38, ink, eng::text_anchor::middle_left);
+      return &label(s, "revival_reward_gem_" + k, &ok, "0", 300, y, 240, 60, 38);
+    };
+    home.revival_reward_gem_1 = reward_row(1, "Weapon compensation  :", 200);
+    home.revival_reward_gem_2 = reward_row(2, "Level compensation  :", 120);
+    home.revival_reward_gem_3 = reward_row(3, "Stage compensation :", 40);
     label(s, "revival_yes_text_2", &ok, "Get gem", 0, -80, 400, 60, 44);
     image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
     home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
@@ -697,21 +700,21 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 760, 100, 38);
     notice.object().set_active(false);
 
-    built_panel cs = panel(s, "cloud_save_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    label(s, "cloud_save_text", cs.body, "Do you want to store data\nin Google Cloud?", 0, 90, 700, 180, 44);
-    button(s, "cloud_save_yes", cs.body, "ui_button_green", -170, -160, 280, 110, [o] { o->cloud_save_click(); },
-           "cloud_save_text_yes", "Save");
-    button(s, "cloud_save_no", cs.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
-           "cloud_save_text_no", "Close");
-    opt.cloud_save_pop_obj = cs.root;
-
-    built_panel cl = panel(s, "cloud_load_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    label(s, "cloud_load_text", cl.body, "Do you want to load data\nfrom Google Cloud?", 0, 90, 700, 180, 44);
-    button(s, "cloud_load_yes", cl.body, "ui_button_green", -170, -160, 280, 110, [o] { o->cloud_load_click(); },
-           "cloud_load_text_yes", "Load");
-    button(s, "cloud_load_no", cl.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
-           "cloud_load_text_no", "Close");
-    opt.cloud_load_pop_obj = cl.root;
+    // The cloud's save and load questions: the question, a green yes and a red close.
+    auto cloud_question = [&](const std::string& key, std::string_view question, std::string_view yes,
+                              std::function<void()> on_yes) {
+      built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+      label(s, key + "_text", q.body, question, 0, 90, 700, 180, 44);
+      button(s, key + "_yes", q.body, "ui_button_green", -170, -160, 280, 110, std::move(on_yes), key + "_text_yes",
+             yes);
+      button(s, key + "_no", q.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
+             key + "_text_no", "Close");
+      return q.root;
+    };
+    opt.cloud_save_pop_obj = cloud_question("cloud_save", "Do you want to store data\nin Google Cloud?", "Save",
+                                            [o] { o->cloud_save_click(); });
+    opt.cloud_load_pop_obj = cloud_question("cloud_load", "Do you want to load data\nfrom Google Cloud?", "Load",
+                                            [o] { o->cloud_load_click(); });
 
     built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
     opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);

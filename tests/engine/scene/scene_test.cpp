@@ -197,6 +197,14 @@ TEST(input_state_keys, EdgesLastOneFrame) {
   in.key_up(eng::key::escape);
   EXPECT_TRUE(in.released(eng::key::escape));
   EXPECT_FALSE(in.held(eng::key::escape));
+  // A tap whose press and release both land before a frame still counts as held in that frame.
+  in.end_frame();
+  in.key_down(eng::key::left);
+  in.key_up(eng::key::left);
+  EXPECT_TRUE(in.held(eng::key::left));
+  EXPECT_TRUE(in.pressed(eng::key::left));
+  in.end_frame();
+  EXPECT_FALSE(in.held(eng::key::left));
   in.reset();
 }
 

@@ -81,15 +81,28 @@ TEST_F(play_fixture, RewardReportedTwiceGrantsOnce) {
   EXPECT_EQ(h->log_count(kShown), 2u);
 }
 
-TEST_F(play_fixture, ClosedWithoutRewardGrantsNothingFreesTheContinueAndLoadsAgain) {
-  h->ads().set_mode(fake_ads_mode::closed_without_reward);
-  start_game();
-  settle();
-  const int loads = h->ads().load_count();
-  qm::player_act::reward_ad_wait = true;
-  reward_ad_script::ad_name = "revival";
-  ads().ShowRewardedVideo();
-  settle();
+// Asks for the revival ad the way the continue button does.
+class revival_ad : public play_fixture {
+ protected:
+  void ask_for_revival_ad() {
+    qm::player_act::reward_ad_wait = true;
+    reward_ad_script::ad_name = "revival";
+    ads().ShowRewardedVideo();
+  }
+  // Starts the game on the given ad mode, asks and lets the ad play out; gives the loads made before asking.
+  int ask_after_start(fake_ads_mode mode) {
+    h->ads().set_mode(mode);
+    start_game();
+    settle();
+    const int loads = h->ads().load_count();
+    ask_for_revival_ad();
+    settle();
+    return loads;
+  }
+};
+
+TEST_F(revival_ad, ClosedWithoutRewardGrantsNothingFreesTheContinueAndLoadsAgain) {
+  const int loads = ask_after_start(fake_ads_mode::closed_without_reward);
   EXPECT_EQ(h->ads().shown_count(), 1);
   EXPECT_FALSE(qm::player_act::reward_ad_wait);
   EXPECT_EQ(h->log_count(kShown), 0u);
@@ -102,25 +115,16 @@ TEST_F(play_fixture, ClosedWithoutRewardGrantsNothingFreesTheContinueAndLoadsAga
   EXPECT_EQ(game_manager::gem_total, 0);
 }
 
-TEST_F(play_fixture, FailedShowLoadsAgainAndFreesTheContinue) {
-  h->ads().set_mode(fake_ads_mode::show_error);
-  start_game();
-  settle();
-  const int loads = h->ads().load_count();
-  qm::player_act::reward_ad_wait = true;
-  reward_ad_script::ad_name = "revival";
-  ads().ShowRewardedVideo();
-  settle();
+TEST_F(revival_ad, FailedShowLoadsAgainAndFreesTheContinue) {
+  const int loads = ask_after_start(fake_ads_mode::show_error);
   EXPECT_FALSE(qm::player_act::reward_ad_wait);
   EXPECT_EQ(h->ads().load_count(), loads + 1);
 }
 
-TEST_F(play_fixture, RevivalRewardHidesTheAdIconAndEndsTheWait) {
+TEST_F(revival_ad, RevivalRewardHidesTheAdIconAndEndsTheWait) {
   start_game();
   settle();
-  qm::player_act::reward_ad_wait = true;
-  reward_ad_script::ad_name = "revival";
-  ads().ShowRewardedVideo();
+  ask_for_revival_ad();
   h->frames(1);
   EXPECT_TRUE(qm::player_act::reward_ad_wait);  // still on screen
   settle();
