@@ -310,6 +310,10 @@ constexpr plain k_ui[] = {
 constexpr plain k_world[] = {
     {"title_bg", sk::rect, P0, 1080, 1920, 0x1B2A4A, 1, ""},
     {"title_logo", sk::rounded_rect, P0, 900, 300, 0x3A2410, 1, "QUILLMOOR"},
+    {"title_moon", sk::circle, P0, 240, 240, 0xF3E9C6, 1, ""},
+    {"title_moor_far", sk::rect, P0, 1080, 220, 0x22385A, 1, ""},
+    {"title_moor_near", sk::rect, P0, 1080, 260, 0x142238, 1, ""},
+    {"title_pine", sk::triangle, P0, 110, 230, 0x0E1A2C, 1, ""},
     {"village_sky", sk::rect, P0, 4800, 1800, 0x9FD8FF, 1, ""},
     {"village_hill", sk::polygon, poly::hills, 4800, 700, 0x5A9A40, 1, ""},
     {"village_ground", sk::rect, P0, 4800, 420, 0x6FAF4F, 1, ""},

@@ -19,6 +19,20 @@ void build_title_scene(eng::scene& s) {
   bg.add_component<eng::ui_rect>(1080.0f, 1920.0f);
   bg.add_component<eng::ui_image>("title_bg").set_raycast_target(false);
 
+  // A moonlit moor behind the title.
+  auto scenery = [&](const char* name, const char* sprite, float x, float y, float w, float h) {
+    auto& o = s.create_object(name, &canvas);
+    o.set_local_position(x, y, 0);
+    o.add_component<eng::ui_rect>(w, h);
+    o.add_component<eng::ui_image>(sprite).set_raycast_target(false);
+  };
+  scenery("title_moon", "title_moon", 290, 700, 240, 240);
+  // The moor is flat bands: upright rectangles are the cheapest thing to draw.
+  scenery("title_moor_far", "title_moor_far", 0, -650, 1080, 220);
+  scenery("title_moor_near", "title_moor_near", 0, -830, 1080, 260);
+  const float pines[][2] = {{-420, -450}, {-330, -480}, {300, -480}, {400, -510}, {470, -470}};
+  for (const auto& p : pines) scenery("title_pine", "title_pine", p[0], p[1], 110, 230);
+
   auto& title = s.create_object("title_text", &canvas);
   title.set_local_position(0, 380, 0);
   title.add_component<eng::ui_rect>(1000.0f, 240.0f);
