@@ -91,6 +91,8 @@ class book {
     // sprites are a unit or two across and are scaled up on screen.
     const float side = std::min(size.x, size.y);
     d.outline_width = side >= 25.0f ? std::max(1.0f, side * 0.04f) : side * 0.04f;
+    // Backdrops and screen covers span the screen: an outline would frame the screen's edge.
+    if (size.x >= 1080.0f || size.y >= 1920.0f) d.outline_width = 0.0f;
     if (shape == sk::rounded_rect) d.corner_radius = std::min(size.x, size.y) * 0.18f;
     d.label = std::move(label);
     d.label_color = text_on(fill);
