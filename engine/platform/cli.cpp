@@ -119,7 +119,7 @@ std::string usage(std::string_view program) {
          "Options:\n"
          "  --store PATH        the save file (default: $XDG_DATA_HOME/quillmoor/save.db;\n"
          "                      --headless and --screenshot use a fresh in-memory store unless given)\n"
-         "  --language CODE     start in this language (KOREA, ENGLISH, JAPAN, CHINA, TAIWAN, EGYPT, ...)\n"
+         "  --language CODE     start in this language (one of the game's language codes)\n"
          "  --ads=none          no rewarded ads (every load fails with no fill); --ads=sim is the default\n"
          "  --settings FILE     ad units and services settings (lines of key = value)\n"
          "  --open NAME         screenshot: have the game open this panel first (e.g. state, option)\n"

@@ -101,14 +101,14 @@ std::string_view face_name(font_face f) {
 }
 
 font_face face_for_language(std::string_view c) {
-  if (c == "KOREA" || c == "ko" || c.starts_with("ko-") || c.starts_with("ko_")) return font_face::cjk_kr;
-  if (c == "JAPAN" || c == "ja" || c.starts_with("ja-") || c.starts_with("ja_")) return font_face::cjk_jp;
-  if (c == "TAIWAN" || c == "zh-Hant" || c == "zh_TW" || c == "zh-TW" || c == "zh-HK" || c == "zh_HK" ||
+  if (c == "ko" || c.starts_with("ko-") || c.starts_with("ko_")) return font_face::cjk_kr;
+  if (c == "ja" || c.starts_with("ja-") || c.starts_with("ja_")) return font_face::cjk_jp;
+  if (c == "zh-Hant" || c == "zh_TW" || c == "zh-TW" || c == "zh-HK" || c == "zh_HK" ||
       c.starts_with("zh-Hant")) {
     return font_face::cjk_tc;
   }
-  if (c == "CHINA" || c == "zh" || c.starts_with("zh-") || c.starts_with("zh_")) return font_face::cjk_sc;
-  if (c == "EGYPT" || c == "ar" || c.starts_with("ar-") || c.starts_with("ar_")) return font_face::arabic;
+  if (c == "zh" || c.starts_with("zh-") || c.starts_with("zh_")) return font_face::cjk_sc;
+  if (c == "ar" || c.starts_with("ar-") || c.starts_with("ar_")) return font_face::arabic;
   return font_face::latin;
 }
 

@@ -21,10 +21,9 @@ enum class font_face : std::uint8_t { latin, arabic, cjk_kr, cjk_jp, cjk_sc, cjk
 inline constexpr std::size_t font_face_count = 6;
 std::string_view face_name(font_face f);
 
-// The font a language's texts start with. Takes the game's language codes ("KOREA", "JAPAN", "CHINA",
-// "TAIWAN", "EGYPT", ...) and the BCP 47 tags the UI carries ("ko", "ja", "zh-Hans", "zh-Hant", "ar");
-// everything else (Latin and Cyrillic sets, "") is latin.
-font_face face_for_language(std::string_view code_or_tag);
+// The font a language's texts start with, from the BCP 47 tag the UI carries ("ko", "ja", "zh-Hans",
+// "zh-Hant", "ar", and their regional forms); everything else (Latin and Cyrillic scripts, "") is latin.
+font_face face_for_language(std::string_view tag);
 // Arabic lines run right to left.
 inline bool right_to_left(font_face primary) { return primary == font_face::arabic; }
 

@@ -80,14 +80,13 @@ text_layout lay(std::string_view text, float wrap, font_face primary = font_face
   return out;
 }
 
-TEST(FontChoice, EachLanguageCodeAndTagStartsWithItsScriptsFont) {
+TEST(FontChoice, EachLanguageTagStartsWithItsScriptsFont) {
   const std::pair<const char*, font_face> cases[] = {
-      {"KOREA", font_face::cjk_kr},   {"JAPAN", font_face::cjk_jp},   {"CHINA", font_face::cjk_sc},
-      {"TAIWAN", font_face::cjk_tc},  {"EGYPT", font_face::arabic},   {"ENGLISH", font_face::latin},
-      {"RUSIA", font_face::latin},    {"POLAND", font_face::latin},   {"TURKEY", font_face::latin},
-      {"", font_face::latin},         {"ko", font_face::cjk_kr},      {"ja", font_face::cjk_jp},
-      {"zh-Hans", font_face::cjk_sc}, {"zh-Hant", font_face::cjk_tc}, {"ar", font_face::arabic},
-      {"korea", font_face::latin},  // codes are exact
+      {"ko", font_face::cjk_kr},      {"ko-KR", font_face::cjk_kr},   {"ja", font_face::cjk_jp},
+      {"zh-Hans", font_face::cjk_sc}, {"zh", font_face::cjk_sc},      {"zh-Hant", font_face::cjk_tc},
+      {"zh-TW", font_face::cjk_tc},   {"zh_HK", font_face::cjk_tc},   {"ar", font_face::arabic},
+      {"ar-EG", font_face::arabic},   {"", font_face::latin},         {"ru", font_face::latin},
+      {"en", font_face::latin},       {"KOREA", font_face::latin},  // the game's own codes are the game's
   };
   for (const auto& [code, face] : cases) {
     EXPECT_EQ(eng::platform::face_for_language(code), face) << code;
