@@ -1,4 +1,4 @@
-// The title scene: one frame of game logic, and one frame drawn into the software renderer at the window's
+// The title and the village: frames of game logic, and one title frame drawn into the software renderer at the window's
 // default size (540 x 960), its texts cached.
 #if __has_include(<SDL_ttf.h>)
 
@@ -48,6 +48,17 @@ void BM_title_frame_draw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_title_frame_draw)->Unit(benchmark::kMicrosecond);
+
+// One frame of the village's game logic (clouds, bars, camera, the countdowns' sequences).
+void BM_play_frame_logic(benchmark::State& state) {
+  title_world w;
+  w.scenes.load(qm::kPlayScene);
+  for (int i = 0; i < 120; ++i) w.loop.frame(1.0 / 60.0);
+  for (auto _ : state) {
+    w.loop.frame(1.0 / 60.0);
+  }
+}
+BENCHMARK(BM_play_frame_logic)->Unit(benchmark::kMicrosecond);
 
 void BM_title_frame_logic(benchmark::State& state) {
   title_world w;
