@@ -22,6 +22,7 @@
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
 #include "game/story/event_script.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -744,6 +745,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.npc_script_ref = &npc;
   home.effect_script_ref = &fx;
   home.event_script_ref = &events;
+  if (w.text != nullptr) w.text->event_manager = &events;
   home.banner_ad_script_ref = w.banner;
   home.event_pop_obj = events.event_pop_obj;
   home.bg_black_bg_state_pop = world.state_backdrop;

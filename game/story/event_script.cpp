@@ -4,6 +4,17 @@
 
 namespace qm {
 
+void event_script::move_pop_right(float y) {
+  pop_right_height_ = y;
+  if (pop_right_obj == nullptr) return;
+  eng::vec3 p = pop_right_obj->local_position();
+  p.y = y;
+  pop_right_obj->set_local_position(p);
+}
+
+void event_script::pop_right_down() { move_pop_right(pop_right_low); }
+void event_script::pop_right_up() { move_pop_right(pop_right_high); }
+
 void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
 
 eng::sequence event_script::all_black_bg_hide_revival() {

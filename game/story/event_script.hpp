@@ -15,13 +15,24 @@ class event_script : public eng::component {
   // The revival's black fade: shown, alpha 0.1 up to 0.9 in short waits, 1 for a second, down again, hidden.
   void all_black_bg_hide_revival_void();
 
+  // The right speech bubble's height: lowered for most speakers, raised for the four who speak from
+  // above (the speaker lookup moves it on every call).
+  static constexpr float pop_right_low = 250.0f;
+  static constexpr float pop_right_high = 320.0f;
+  void pop_right_down();
+  void pop_right_up();
+  float pop_right_height() const { return pop_right_height_; }
+  eng::scene_object* pop_right_obj = nullptr;
+
   // The dialog overlay's root; shown while a story scene plays.
   eng::scene_object* event_pop_obj = nullptr;
   eng::scene_object* all_black_bg_obj = nullptr;
   eng::ui_image* all_black_bg_Image = nullptr;
 
  private:
+  void move_pop_right(float y);
   eng::sequence all_black_bg_hide_revival();
+  float pop_right_height_ = pop_right_low;
 };
 
 }  // namespace qm

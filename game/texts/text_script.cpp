@@ -8,7 +8,9 @@
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/story/event_script.hpp"
 #include "game/texts/language_codes.hpp"
+#include "game/texts/speaker_names.hpp"
 #include "game/texts/text_fonts.hpp"
 
 namespace qm {
@@ -53,8 +55,24 @@ void text_script::stage_num_set() {
                                 std::to_string(game_manager::stage_sub_num));
 }
 
-// The banner's motion and the speaker names follow with the text tables.
+// The banner's motion follows with the text tables.
 void text_script::stage_text_view() {}
-void text_script::name_string_set(std::string_view key) { name_string.assign(key); }
+
+void text_script::name_string_set(std::string_view key) {
+  if (event_manager != nullptr) event_manager->pop_right_down();
+  const speaker_row* row = find_speaker(key);
+  if (row == nullptr) return;
+  if (row->bubble == int(event_script::pop_right_high) && event_manager != nullptr) event_manager->pop_right_up();
+  if (row->key == "?") {
+    name_string = "???";  // an unnamed speaker, in every language
+    return;
+  }
+  for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
+    if (language_string == kLanguageCodes[i]) {
+      name_string.assign(row->names[i]);
+      return;
+    }
+  }
+}
 
 }  // namespace qm

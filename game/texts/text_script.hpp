@@ -12,6 +12,8 @@ class ui_text;
 
 namespace qm {
 
+class event_script;
+
 class text_script : public eng::component {
  public:
   // The current language code ("ENGLISH", "KOREA", ...).
@@ -28,10 +30,13 @@ class text_script : public eng::component {
   void stage_num_set();
   // Shows the stage banner for the current stage and wave.
   void stage_text_view();
-  // Writes the speaker's name for a key into name_string.
+  // Writes the speaker's name for a key in the current language into name_string (unchanged for a key
+  // without a row or a code without a text), and moves the dialog's right bubble: down on every call,
+  // up again for the speakers who talk from above.
   void name_string_set(std::string_view key);
 
   std::string name_string;
+  event_script* event_manager = nullptr;
 
   eng::ui_text* stage_num_text_Text = nullptr;
   // Motion of the stage banner's number and title; 2 = parked.
