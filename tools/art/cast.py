@@ -93,7 +93,7 @@ HERO_ARMORS = [
     ('golden', 20, '#FFD700', dict(head='golden', top='#F0B830', plate='#FFD24A', pauldron='#FFD24A',
                                    pauldron_style='wing', pauldron_gem='#46B3FF', emblem='#46B3FF',
                                    greave='#FFD24A', glove='#FFD24A', cuff='#FFF4B0', boots='#E0A830',
-                                   pants='#D99A1E', cape='#FFFFFF', cape2='#FFD24A', belt='#D99A1E',
+                                   pants='#D99A1E', cape='#E8A92A', cape2='#FFF4B0', belt='#D99A1E',
                                    buckle='#FFF4B0', collar=None)),
 ]
 
@@ -107,5 +107,121 @@ def hero_skins():
     return out
 
 
+ROBIN = Build(290, head=0.98, girth=0.95, leg=1.08)
+ELISHA = Build(276, girth=0.9, limb=0.92)
+DUNCAN = Build(322, head=0.86, girth=1.75, limb=1.4, leg=1.12, width=280)
+ARON = Build(292, girth=1.05, limb=1.03)
+KUNDU = Build(334, head=0.88, girth=1.95, limb=1.6, leg=1.2, width=300)
+MERCHANT = Build(276, girth=1.15)
+
+ROBIN_LOOK = dict(skin='#FFE0C4', hair='#F2C14E', eye='#2E8B57', hair_style='messy', head='feather_cap',
+                  cap='#3E9A4A', feather='#FF4F6D', cap_band='#FFD24A', top='#2E8B57', top2='#9BE06B',
+                  collar='v', trim='#9BE06B', belt='#7A4A26', buckle='#FFD24A', quiver='#A86A3D',
+                  pants='#E8D8B0', boots='#7A4A26', boot_cuff='#9C7142', cuff='#7A4A26', glove='#A86A3D',
+                  weapon='bow', hem_len=4, mouth='grin')
+
+ELISHA_LOOK = dict(skin='#FFE2CF', hair='#ECE4F6', eye='#B46BFF', hair_style='long', brow='#9A88B8',
+                   head='rival_mask', mask_color='#6A2BA8', top='#7A2BC8', plate='#C9B8E8', pauldron='#C9B8E8',
+                   pauldron_gem='#B46BFF', trim='#FFD24A', skirt='#4E1E8A', skirt_len=6, belt='#3A1460',
+                   buckle='#FFD24A', pants='#3A1460', boots='#3A1460', boot_cuff='#C9B8E8', glove='#4E1E8A',
+                   cuff='#C9B8E8', greave='#C9B8E8', cape='#4E1E8A', cape2='#B46BFF', weapon='rapier',
+                   blade='#E4E8F4', guard_color='#C9B8E8', collar=None, mouth='flat')
+
+DUNCAN_LOOK = dict(skin='#F2C49C', hair='#8C7B6A', eye='#5A3A22', hair_style='short', beard='#9A8A78',
+                   brow='#6A5A4A', jaw=1.0, top='#8A5A2A', plate='#E0A838', pauldron='#E0A838',
+                   pauldron_style='layered', greave='#E0A838', cuff='#E0A838', glove='#7A4A26', pants='#6A4A2A',
+                   boots='#5A3418', belt='#5A3418', buckle='#FFD24A', cape='#8A3B1E', cape2='#C9A271',
+                   shield='#E0A838', shield2='#8A3B1E', weapon='sword', collar='round', top2='#C9A271',
+                   emblem='#FFD24A', emblem_kind='sun', mouth='grin')
+
+ARON_LOOK = dict(skin='#F0C8A4', hair='#3A3E52', eye='#5A7A9A', hair_style='topknot', head='bandana',
+                 band='#5F7A94', top='#6A7F96', top2='#D8D2C4', collar='fur', trim='#4A5A6E', sleeve_len='short',
+                 sleeve='#6A7F96', cuff='#5A4A3A', glove='#5A4A3A', pauldron='#A89A88', pauldron_style='fur',
+                 belt='#4A3A2E', buckle='#B8C0CA', bag='#7A5A40', pants='#4A5466', boots='#4A3A2E',
+                 boot_cuff='#A89A88', weapon='dagger', blade='#C8D4E0', guard_color='#8A9AAA', hem_len=6,
+                 sash='#4A3A2E', face='narrow', mouth='smirk')
+
+KUNDU_LOOK = dict(skin='#7FB34A', hair='#2A2A22', eye='#E0A020', hair_style='mohawk', ears='pointed', tusks=True,
+                  brow='#2A3A1A', jaw=1.5, top='#7A5A3A', sleeve_len='short', sleeve='#7FB34A', collar='fur',
+                  top2='#5A4432', pauldron='#8A929C', spikes='#D8DEE6', cuff='#5A4432', glove='#5A4432',
+                  belt='#3A2A1E', buckle='#B8C0CA', strips='#5A4432', pants='#4A4A3A', boots='#3A2A1E',
+                  boot_cuff='#5A4432', weapon='axe', face='angry', mouth='flat')
+
+MERCHANT_LOOK = dict(skin='#D8B8B0', hair='#2A1A3A', eye='#FFD24A', head='hood', hood='#3B2A5A',
+                     hood_look='glow', veil='#2A1C40', top='#3B2A5A', top_style='robe', hem_len=34, trim='#B46BFF',
+                     sleeve_len='wide', sleeve='#34244F', collar=None, belt='#1E1430', buckle='#B46BFF',
+                     pants='#241838', boots='#1E1430', glove='#4A3A5A', lantern='#4A3A2E', pack='#6A4A3A',
+                     pack2='#B46BFF', emblem='#B46BFF', bag='#5A3A2E')
+
+
 def others():
-    return []
+    out = []
+
+    def add(rig, name, b, **kw):
+        out.append((rig, name, b, outfit(**kw), None))
+
+    add('robin', 'default', ROBIN, **ROBIN_LOOK)
+    add('robin', 'man_new', ROBIN, **dict(ROBIN_LOOK, head='crown', top='#1E7A4A', trim='#FFD24A', collar='high',
+                                          top2='#FFFFFF', cape='#B8283A', cape2='#FFFFFF', sash='#FFD24A',
+                                          pauldron='#FFD24A', pauldron_style='pad', pants='#F4EEDC',
+                                          boots='#4A2A1A', boot_cuff='#FFD24A', cuff='#FFD24A', quiver=None,
+                                          belt='#3A2418', hem_len=8, mouth='smile', weapon='sword'))
+    add('elisha', 'default', ELISHA, **ELISHA_LOOK)
+    add('elisha', 'girl_new', ELISHA, **dict(ELISHA_LOOK, head=None, hair_style='ponytail', ribbon='#B46BFF',
+                                             mouth='smile', top='#9A4BE0', cape2='#FFD24A'))
+    add('duncan', 'default', DUNCAN, **DUNCAN_LOOK)
+    add('aron', 'default', ARON, **ARON_LOOK)
+    add('kundu', 'default', KUNDU, **KUNDU_LOOK)
+    add('npc_dark_merchant', 'default', MERCHANT, **MERCHANT_LOOK)
+
+    # The village. Hans and his apprentice Rion share one rig, so one canvas: Rion's build leaves more room above.
+    add('npc_blacksmith', 'blacksmith_1', Build(308, head=0.9, girth=1.7, limb=1.35, leg=1.05, width=280, room=84),
+        skin='#E8B088', hair='#3A2418', hair_style='bald', beard='#3A2418', brow='#2A1810', jaw=1.2, eye='#5A3A22',
+        head='headband', band='#8B4513', top='#C9A271', sleeve_len='short', sleeve='#E8B088', apron='#6A3E22',
+        collar='round', top2='#8B4513', belt='#3A2418', buckle='#9DB2C4', pants='#5A4A3A', boots='#3A2418',
+        glove='#6A3E22', cuff='#6A3E22', weapon='hammer', mouth='grin')
+    add('npc_blacksmith', 'blacksmith_2', Build(262, girth=0.95, limb=0.98, width=280, room=84 + 46),
+        skin='#FFDCC0', hair='#E0662A', hair_style='messy', eye='#3A8A4A', head='headband', band='#F2C14E',
+        top='#B0703A', top2='#F4EEDC', sleeve_len='short', sleeve='#B0703A', apron='#7A4A26', collar='round',
+        belt='#4A2E1A', buckle='#C8D4E0', pants='#6A5A48', boots='#4A2E1A', glove='#7A4A26', cuff='#7A4A26',
+        weapon='hammer', blade='#8A929C', mouth='grin')
+    add('npc_cloth', 'default', Build(274, girth=0.95),
+        skin='#FFE0CC', hair='#6A2A4A', hair_style='bob', eye='#8A2A6A', glasses='#F4EEDC', head='beret',
+        hat='#C71585', top='#C71585', top2='#FFD6EC', collar='high', trim='#FFD24A', skirt='#8A1A5A', skirt_len=16,
+        belt='#FFD24A', buckle=None, scarf='#FFE98A', pants='#5A1A3A', boots='#5A1A3A', cuff='#FFD6EC',
+        weapon='scissors', mouth='smile')
+    add('npc_shop', 'default', Build(284, head=0.95, girth=1.55, limb=1.2),
+        skin='#FFD2B0', hair='#6A4A2A', hair_style='short', mustache='#6A4A2A', eye='#5A3A22', head='straw',
+        hat='#DAA520', hat_band='#8A3B1E', top='#F4EEDC', apron='#DAA520', collar='round', top2='#8A3B1E',
+        belt='#8A5A2A', buckle='#FFD24A', pants='#7A5A3A', boots='#5A3A24', sleeve='#F4EEDC', cuff='#DAA520',
+        bag='#8A5A2A', mouth='grin')
+    add('npc_treasure', 'default', Build(280, girth=1.05),
+        skin='#F6D2B6', hair='#E8E4DC', hair_style='short', mustache='#F4F0E8', brow='#C8C0B0', eye='#20807A',
+        glasses='#CFE8F0', head='explorer', hat='#D9C08A', hat_band='#20B2AA', top='#20B2AA', top2='#F6E7C1',
+        collar='v', trim='#FFD24A', emblem='#FFD24A', emblem_kind='buttons', sash='#8A5A2A', belt='#5A3A22',
+        buckle='#FFD24A', bag='#8A5A2A', pants='#C9A271', boots='#5A3A22', cuff='#F6E7C1', hem_len=12,
+        mouth='smile')
+    add('npc_soldier', 'default', Build(286, girth=1.1),
+        skin='#F6CBA8', hair='#5A3A22', hair_style='short', eye='#3A5A8A', head='guard', metal='#9DB2C4',
+        top='#4682B4', trim='#FFD24A', plate='#9DB2C4', pauldron='#9DB2C4', collar='round', top2='#9DB2C4',
+        emblem='#FFD24A', emblem_kind='diamond', belt='#5A3A22', buckle='#FFD24A', greave='#9DB2C4',
+        pants='#3A5E86', boots='#4A3A2E', cuff='#9DB2C4', glove='#7A5A3A', weapon='spear', mouth='flat')
+    PEOPLE = Build(270, girth=1.0, room=84 + 20)
+    add('npc_people', 'extra_1', PEOPLE, skin='#F6CBA8', hair='#4A2A1A', hair_style='short', eye='#5A3A22',
+        head='straw', top='#A0522D', top2='#F4EEDC', collar='v', belt='#5A3A22', pants='#6A7F96',
+        boots='#5A3A22', sleeve_len='short', sleeve='#A0522D', mouth='grin')
+    add('npc_people', 'extra_2', PEOPLE, skin='#FFD9B8', hair='#2A2A22', hair_style='short', beard='#2A2A22',
+        eye='#3A5A2A', head='bandana', band='#6B8E23', top='#6B8E23', top2='#C9A271', collar='round',
+        belt='#4A3A2E', buckle='#B8C0CA', pants='#5A4A3A', boots='#3A2A1E', sleeve='#556F1C', cuff='#C9A271',
+        weapon='axe', blade='#AEB8C4', mouth='smile')
+    add('npc_people', 'extra_3', PEOPLE, skin='#E8B896', hair='#8A6A4A', hair_style='short', eye='#3A5A8A',
+        head='beanie', hat='#4682B4', top='#F4EEDC', top2='#4682B4', collar='round', scarf='#4682B4',
+        belt='#5A3A22', pants='#3A4A6A', boots='#2A2A3A', sleeve='#E0D8C8', mouth='smile')
+    add('npc_people', 'extra_4', PEOPLE, skin='#F6D6C0', hair='#D8D4D0', hair_style='bob', eye='#6A4A4A',
+        head='kerchief', hat='#BC8F8F', top='#BC8F8F', top2='#F4EEDC', collar='round', skirt='#8A5A5A',
+        skirt_len=18, apron='#F4EEDC', belt=None, pants='#6A4A4A', boots='#4A3A3A', glasses='#F4EEDC',
+        mouth='smile')
+    add('npc_people', 'extra_5', PEOPLE, skin='#FFE2CF', hair='#F2A040', hair_style='ponytail', ribbon='#FF4F6D',
+        eye='#7A4AC8', top='#9370DB', top2='#FFFFFF', collar='round', skirt='#7A52C8', skirt_len=8, belt='#FFFFFF',
+        buckle=None, pants='#5A3A8A', boots='#7A4A26', cuff='#FFFFFF', mouth='grin')
+    return out

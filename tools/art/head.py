@@ -71,7 +71,15 @@ def hair_cap(L, o):
                            (-30, 18), (-22, 0), (-6, -12), (20, -18), (34, -14)], 0.85)
         L.shape(circle_d(-18, -64, 13), c)
     elif st == 'mohawk':
-        L.shape(smooth_closed([(30, -46), (20, -70), (0, -78), (-24, -74), (-40, -60), (-46, -44), (-20, -50)], 0.8), c)
+        # a crest of spikes over the skull, front to back
+        crest = []
+        for i in range(11):
+            a = math.radians(-62 - i * 9.5)
+            r = 50 if i % 2 == 0 else 72 - abs(i - 5) * 2
+            crest.append((r * math.cos(a), 2 + r * math.sin(a)))
+        crest += [(-40, -20), (-20, -38), (8, -44), (26, -38)]
+        L.shape(poly_d(crest), c)
+        L.line(smooth_open([(16, -56), (-6, -66), (-30, -58)]), light_of(c, 0.4), 2.5, 0.6)
         return
     else:
         return
@@ -225,6 +233,8 @@ def head_picture(o, prefix='hd'):
     face(L, o, spec.get('look', o['face']), spec.get('eyes', True))
     if o['beard']:
         beard(L, o)
+    if o.get('mustache'):
+        mustache(L, o)
     if o['tusks']:
         for x, y in ((26, 38), (42, 36)):
             L.shape('M%s Q%s %s L%s Z' % (pts((x - 3, y + 2)), pts((x - 3, y - 8)), pts((x + 2, y - 11)), pts((x + 3, y + 2))), '#FFF8E8', sw=2)
@@ -247,6 +257,12 @@ def beard(L, o):
     L.fill(ellipse_d(31, 40, 8, 3.5), '#7A2E24', 0.8)
     L.line('M%s Q%s %s' % (pts((18, 32)), pts((32, 28)), pts((50, 30))), c, 5)
     L.line(smooth_open([(6, 46), (12, 56), (22, 60)]), outline_of(c), 1.5, 0.6)
+
+
+def mustache(L, o):
+    c = o['mustache']
+    d = smooth_closed([(30, 24), (40, 22), (54, 26), (56, 34), (46, 31), (34, 34), (22, 36), (16, 30)], 0.8)
+    L.shape(d, c, sw=2.5)
 
 
 def glasses(L, o):
@@ -371,20 +387,22 @@ def hg_wolf(o):
 
 
 def hg_devil(o):
-    def horn(L, x, y, flip=1, c='#2A1424'):
-        d = smooth_closed([(x - 8, y + 4), (x - 10, y - 14), (x - 4 + 10 * flip, y - 32), (x + 22 * flip, y - 44),
-                           (x + 8 * flip, y - 24), (x + 9, y - 8), (x + 8, y + 4)], 0.8)
+    def horn(L, x, y, flip=1, c='#3A1428'):
+        # a thick horn sweeping up and out, its tip lighter
+        d = smooth_closed([(x - 11, y + 6), (x - 12 - 6 * flip, y - 14), (x - 6 + 8 * flip, y - 34), (x + 18 * flip, y - 52),
+                           (x + 10 * flip, y - 30), (x + 11, y - 10), (x + 10, y + 6)], 0.8)
         L.shape(d, c)
-        L.line(smooth_open([(x - 4, y - 10), (x + 4 * flip, y - 24)]), light_of(c, 0.5), 2.4, 0.7)
+        L.fill(smooth_closed([(x - 2 + 6 * flip, y - 36), (x + 18 * flip, y - 52), (x + 8 * flip, y - 30)], 0.6), '#C8B0C0', 0.9)
+        L.line(smooth_open([(x - 6, y - 8), (x + 2 * flip, y - 26)]), light_of(c, 0.5), 2.4, 0.7)
 
     def back(L, o):
-        horn(L, -34, -44, -1)
+        horn(L, -30, -42, -1)
 
     def front(L, o):
-        L.shape(smooth_closed([(-34, -30), (0, -46), (40, -36), (52, -22), (20, -32), (-20, -24)], 0.7), '#3A1020', style='metal', sw=3)
+        L.shape(smooth_closed([(-34, -30), (0, -44), (40, -36), (50, -26), (20, -34), (-20, -26)], 0.7), '#FFD24A', style='metal', sw=2.5)
         L.shape(poly_d([(6, -50), (12, -40), (6, -30), (0, -40)]), '#FF4F6D', sw=2)
         L.shine(4.5, -42, 1.5, 2, 0, 0.9)
-        horn(L, 18, -44, 1)
+        horn(L, 20, -42, 1)
     return dict(hair='full', back=back, front=front, look='angry')
 
 
@@ -666,6 +684,10 @@ def hg_hood(o):
         # shadow under the hood over the brow
         L.fill(smooth_closed([(-8, -12), (24, -22), (50, -14), (56, 4), (30, -4), (0, 0)], 0.7), '#140A22', 0.45)
         L.line(smooth_open([(-44, -36), (-10, -60), (28, -56)]), light_of(c, 0.3), 3, 0.5)
+        if o.get('veil'):
+            L.shape(smooth_closed([(-20, 18), (14, 22), (40, 20), (60, 16), (58, 36), (40, 52), (10, 58), (-16, 52), (-24, 34)], 0.8),
+                    o['veil'])
+            L.line(smooth_open([(-6, 32), (24, 36), (54, 28)]), light_of(o['veil'], 0.3), 1.6, 0.6)
     return dict(hair='none', back=back, front=front, ear=False, look=o.get('hood_look', 'narrow'))
 
 
@@ -706,6 +728,72 @@ def hg_mask_rival(o):
     return dict(hair='full', front=front, eyes=False)
 
 
+def hg_straw(o):
+    c = o.get('hat', '#E8C872')
+
+    def front(L, o):
+        L.shape(smooth_closed([(-34, -36), (-28, -64), (4, -72), (30, -62), (36, -36)], 0.8), c)
+        L.shape(smooth_closed([(-40, -42), (36, -42), (36, -34), (-40, -32)], 0.4), o.get('hat_band', '#C8343C'), sw=2.5)
+        L.shape(smooth_closed([(-78, -30), (-40, -42), (40, -42), (84, -30), (60, -22), (0, -26), (-60, -22)], 0.7), c)
+        for x in (-50, -20, 10, 40, 66):
+            L.line('M%s l4,-6' % pts((x, -28)), outline_of(c), 1.4, 0.6)
+    return dict(hair='full', front=front)
+
+
+def hg_beret(o):
+    c = o.get('hat', '#C71585')
+
+    def front(L, o):
+        L.shape(smooth_closed([(44, -34), (30, -60), (-10, -70), (-52, -58), (-66, -40), (-40, -36), (0, -40)], 0.85), c)
+        L.line('M%s l3,-7' % pts((-6, -70)), outline_of(c), 3)
+        L.line(smooth_open([(-40, -56), (-10, -64), (16, -60)]), light_of(c, 0.35), 3, 0.5)
+    return dict(hair='full', front=front)
+
+
+def hg_kerchief(o):
+    c = o.get('hat', '#BC8F8F')
+
+    def front(L, o):
+        d = smooth_closed([(50, -18), (44, -44), (18, -60), (-14, -62), (-44, -50), (-60, -22), (-58, 10), (-44, 22),
+                           (-30, 14), (-20, -12), (10, -24), (34, -22)], 0.85)
+        L.shape(d, c)
+        L.shape(smooth_closed([(-44, 16), (-56, 30), (-46, 40), (-36, 26)], 0.6), c)
+        for x, y in ((-30, -40), (0, -48), (20, -40), (-44, -14)):
+            L.fill(circle_d(x, y, 3), '#FFFFFF', 0.8)
+    return dict(hair='bangs', front=front, ear=False)
+
+
+def hg_explorer(o):
+    c = o.get('hat', '#D9C08A')
+
+    def front(L, o):
+        L.shape(smooth_closed([(-40, -30), (-36, -60), (0, -74), (34, -62), (42, -30)], 0.8), c)
+        L.shape(smooth_closed([(-44, -36), (44, -36), (44, -28), (-44, -26)], 0.4), o.get('hat_band', '#20B2AA'), sw=2.5)
+        L.shape(smooth_closed([(-66, -24), (-40, -34), (40, -34), (70, -26), (50, -18), (0, -22), (-50, -18)], 0.7), c)
+        L.line(smooth_open([(-24, -56), (0, -66), (20, -60)]), light_of(c, 0.4), 3, 0.6)
+    return dict(hair='full', front=front)
+
+
+def hg_beanie(o):
+    c = o.get('hat', '#4682B4')
+
+    def front(L, o):
+        d = smooth_closed([(48, -24), (40, -50), (12, -64), (-24, -62), (-50, -44), (-58, -18), (-30, -26), (10, -30)], 0.85)
+        L.shape(d, c)
+        L.shape(smooth_closed([(-60, -22), (-30, -30), (12, -32), (50, -26), (52, -16), (10, -20), (-30, -18), (-60, -10)], 0.6),
+                shadow_of(c, 0.1))
+        L.shape(circle_d(-10, -66, 9), '#F4EEDC')
+    return dict(hair='full', front=front)
+
+
+def hg_headband(o):
+    c = o.get('band', '#C8343C')
+
+    def front(L, o):
+        L.shape(smooth_closed([(-54, -22), (0, -38), (50, -30), (52, -20), (0, -28), (-56, -10)], 0.6), c, sw=3)
+    return dict(hair='full', front=front)
+
+
 HEADGEAR = {
     None: dict(hair='full'),
     'guard': hg_guard, 'soldier': hg_soldier, 'viking': hg_viking, 'duncan': hg_duncan, 'wolf': hg_wolf,
@@ -713,5 +801,6 @@ HEADGEAR = {
     'rabbit': hg_rabbit, 'wizard': hg_wizard, 'dragon': hg_dragon, 'pirate': hg_pirate, 'engineer': hg_engineer,
     'crown': hg_crown, 'valkyrie': hg_valkyrie, 'paladin': hg_paladin, 'gladiator': hg_gladiator,
     'golden': hg_golden, 'hood': hg_hood, 'bandana': hg_bandana, 'feather_cap': hg_feather_cap,
-    'rival_mask': hg_mask_rival,
+    'rival_mask': hg_mask_rival, 'straw': hg_straw, 'beret': hg_beret, 'kerchief': hg_kerchief,
+    'explorer': hg_explorer, 'beanie': hg_beanie, 'headband': hg_headband,
 }

@@ -18,6 +18,7 @@ class Build:
         # `room` above the head leaves space for hats, horns and ears in every skin
         self.W = width
         self.H = height + 24 + room
+        self.room = room
         self.ox = width / 2
         self.oy = height + 12 + room   # the feet
         top = self.oy - height          # the top of the head
@@ -153,6 +154,8 @@ def arm(b, o, front):
     if o['cuff']:
         cd = capsule(hx - 0.5, wy - 6, b.wrist_r + 1.8, hx - 0.5, wy + 1, b.wrist_r + 1.8)
         L.shape(cd, dk(o['cuff']), sw=2.5, style='metal' if o['plate'] else 'cel')
+    if front and o.get('weapon'):
+        held(L, o, o['weapon'], hx, hy, b)
     # the mitten, thumb forward
     r = b.hand_r
     md = smooth_closed([(hx - r * 0.95, hy - r * 0.35), (hx - r * 0.5, hy - r * 0.95), (hx + r * 0.45, hy - r * 0.9),
@@ -161,11 +164,96 @@ def arm(b, o, front):
     L.shape(md, dk(o['glove']))
     L.line(smooth_open([(hx + r * 0.15, hy - r * 0.55), (hx + r * 0.55, hy - r * 0.05), (hx + r * 0.35, hy + r * 0.35)]),
            outline_of(o['glove']), 1.6)
+    if not front and o['shield']:
+        shield(L, o, hx, hy, b)
+    if front and o['lantern']:
+        lantern(L, o, hx, hy, b)
     # the shoulder piece, centred on the pivot
     if o['pauldron']:
         pauldron(L, b, o, sx, sy, dk, front)
     extra = {'data-hand': (hx, hy)} if front else {}
     return L, (sx, sy), extra
+
+
+def held(L, o, kind, hx, hy, b):
+    """A companion's own weapon, drawn in the hand and pointing down along the arm at rest."""
+    k = b.limb
+    if kind in ('sword', 'rapier', 'dagger'):
+        blade = {'sword': 74, 'rapier': 78, 'dagger': 34}[kind] * k
+        w = {'sword': 6.5, 'rapier': 3.2, 'dagger': 5}[kind] * k
+        mc = o.get('blade', '#D8E2EC')
+        L.shape(capsule(hx, hy - 10 * k, 3.6 * k, hx, hy + 10 * k, 3.6 * k), o.get('grip', '#6A4024'), sw=2.5)
+        tip = (hx + blade * 0.18, hy + 12 * k + blade)
+        L.shape('M%s L%s L%s L%s L%s Z' % (pts((hx - w, hy + 14 * k)), pts((hx + w, hy + 14 * k)),
+                                            pts((tip[0] + w * 0.6, tip[1] - w * 2.2)), pts(tip),
+                                            pts((tip[0] - w * 0.8, tip[1] - w * 2.0))), mc, style='metal', sw=2.6)
+        L.line('M%s L%s' % (pts((hx, hy + 16 * k)), pts((tip[0] - 1, tip[1] - w * 2.4))), '#FFFFFF', 1.5, 0.8)
+        gc = o.get('guard_color', '#FFD24A')
+        if kind == 'rapier':
+            L.shape(ellipse_d(hx, hy + 12 * k, 11 * k, 5 * k), gc, style='metal', sw=2.4)
+        else:
+            L.shape(capsule(hx - 13 * k, hy + 12 * k, 3.5 * k, hx + 13 * k, hy + 12 * k, 3.5 * k), gc, style='metal', sw=2.4)
+        L.shape(circle_d(hx, hy - 12 * k, 4.2 * k), gc, style='metal', sw=2.2)
+    elif kind == 'axe':
+        hc = o.get('haft', '#7A4A26')
+        L.shape(capsule(hx - 1, hy - 12 * k, 4.2 * k, hx + 8 * k, hy + 64 * k, 4.6 * k), hc, sw=2.8)
+        ax, ay = hx + 8 * k, hy + 52 * k
+        hd = smooth_closed([(ax - 4, ay - 16 * k), (ax + 18 * k, ay - 26 * k), (ax + 30 * k, ay - 6 * k), (ax + 26 * k, ay + 18 * k),
+                            (ax + 16 * k, ay + 10 * k), (ax - 4, ay + 8 * k)], 0.55)
+        L.shape(hd, o.get('blade', '#AEB8C4'), style='metal', sw=3)
+        L.shape(smooth_closed([(ax - 6, ay - 12 * k), (ax - 18 * k, ay - 8 * k), (ax - 22 * k, ay + 2 * k), (ax - 6, ay + 4 * k)], 0.5),
+                o.get('blade', '#AEB8C4'), style='metal', sw=3)
+        L.shine(ax + 16 * k, ay - 12 * k, 5, 2, -50, 0.8)
+    elif kind == 'hammer':
+        hc = o.get('haft', '#7A4A26')
+        L.shape(capsule(hx, hy - 10 * k, 3.8 * k, hx + 4 * k, hy + 46 * k, 3.8 * k), hc, sw=2.6)
+        L.shape(smooth_closed([(hx - 14 * k, hy + 40 * k), (hx + 20 * k, hy + 40 * k), (hx + 21 * k, hy + 58 * k),
+                               (hx - 14 * k, hy + 58 * k)], 0.25), o.get('blade', '#6F7683'), style='metal', sw=3)
+        L.shine(hx - 6 * k, hy + 44 * k, 6, 1.8, 0, 0.8)
+    elif kind == 'spear':
+        L.shape(capsule(hx, hy - 60 * k, 3.2 * k, hx + 3 * k, hy + 40 * k, 3.2 * k), o.get('haft', '#A86A3D'), sw=2.4)
+        L.shape(poly_d([(hx - 6 * k, hy - 60 * k), (hx, hy - 88 * k), (hx + 6 * k, hy - 60 * k)]), '#D8E2EC', style='metal', sw=2.4)
+    elif kind == 'scissors':
+        for dx in (-3, 3):
+            L.line('M%s L%s' % (pts((hx, hy + 6)), pts((hx + 10 + dx, hy + 30))), '#6F7683', 5)
+            L.line('M%s L%s' % (pts((hx, hy + 6)), pts((hx + 10 + dx, hy + 30))), '#D8E2EC', 2.6)
+    elif kind == 'bow':
+        bc = o.get('bow', '#A86A3D')
+        d = smooth_open([(hx + 6, hy - 54 * k), (hx + 22 * k, hy - 26 * k), (hx + 4, hy), (hx + 22 * k, hy + 26 * k), (hx + 6, hy + 54 * k)], 0.9)
+        L.line('M%s L%s' % (pts((hx + 6, hy - 54 * k)), pts((hx + 6, hy + 54 * k))), '#F4EEDC', 1.6)
+        L.line(d, outline_of(bc), 8.5)
+        L.line(d, bc, 4.8)
+        L.line(smooth_open([(hx + 9, hy - 46 * k), (hx + 19 * k, hy - 26 * k)]), light_of(bc, 0.4), 1.8, 0.8)
+        for y in (-54, 54):
+            L.shape(circle_d(hx + 6, hy + y * k, 3.2), '#FFD24A', style='metal', sw=1.8)
+
+
+def shield(L, o, hx, hy, b):
+    k = b.limb
+    c = o['shield']
+    cx, cy = hx + 16 * k, hy - 6 * k
+    d = smooth_closed([(cx - 24 * k, cy - 30 * k), (cx, cy - 36 * k), (cx + 24 * k, cy - 30 * k), (cx + 22 * k, cy + 8 * k),
+                       (cx, cy + 38 * k), (cx - 22 * k, cy + 8 * k)], 0.6)
+    L.shape(d, c, style='metal', sw=4)
+    inner = smooth_closed([(cx - 17 * k, cy - 23 * k), (cx, cy - 28 * k), (cx + 17 * k, cy - 23 * k), (cx + 15 * k, cy + 6 * k),
+                           (cx, cy + 28 * k), (cx - 15 * k, cy + 6 * k)], 0.6)
+    L.shape(inner, o.get('shield2', '#8A3B1E'), sw=2.2)
+    L.shape(poly_d([(cx, cy - 16 * k), (cx + 8 * k, cy - 2 * k), (cx, cy + 14 * k), (cx - 8 * k, cy - 2 * k)]), c, style='metal', sw=2.2)
+    L.shine(cx - 12 * k, cy - 24 * k, 6, 2.5, -20, 0.85)
+
+
+def lantern(L, o, hx, hy, b):
+    c = o['lantern']
+    lx, ly = hx + 4, hy + 30
+    L.line('M%s L%s' % (pts((hx + 2, hy + 4)), pts((lx, ly - 12))), '#3A2A1A', 2.4)
+    L.fill(circle_d(lx, ly, 26), '#FFD24A', 0.18)
+    L.fill(circle_d(lx, ly, 15), '#FFE98A', 0.3)
+    L.shape(smooth_closed([(lx - 8, ly - 10), (lx + 8, ly - 10), (lx + 10, ly + 8), (lx - 10, ly + 8)], 0.4), '#FFE27A', outline='#7A4A10', sw=2.5)
+    L.fill(ellipse_d(lx, ly, 4, 6), '#FFFFFF', 0.9)
+    L.shape('M%s L%s L%s L%s Z' % (pts((lx - 10, ly - 12)), pts((lx + 10, ly - 12)), pts((lx + 5, ly - 19)), pts((lx - 5, ly - 19))), c, sw=2.2)
+    L.shape('M%s L%s L%s L%s Z' % (pts((lx - 11, ly + 8)), pts((lx + 11, ly + 8)), pts((lx + 8, ly + 13)), pts((lx - 8, ly + 13))), c, sw=2.2)
+    for x in (-4, 4):
+        L.line('M%s L%s' % (pts((lx + x, ly - 10)), pts((lx + x * 1.2, ly + 8))), c, 1.6)
 
 
 def pauldron(L, b, o, sx, sy, dk, front):
@@ -242,6 +330,15 @@ def body(b, o):
         for k in (-1, 0, 1):
             L.line('M%s Q%s %s' % (pts((hx + k * 12, hy)), pts((hx + k * 14, hy + 12 + sl / 2)), pts((hx + k * 16, hy + 22 + sl))),
                    outline_of(o['skirt']), 1.6, 0.6)
+    if o['pack']:
+        pc = o['pack']
+        pk = smooth_closed([(hx - h * 0.7, t + 4), (hx - h * 1.6, t + 2), (hx - h * 2.0, t + 30), (hx - h * 1.9, hy - 2),
+                            (hx - h * 0.8, hy)], 0.7)
+        L.shape(pk, pc)
+        L.shape(smooth_closed([(hx - h * 1.9, t + 30), (hx - h * 1.3, t + 24), (hx - h * 1.2, t + 52), (hx - h * 1.95, t + 56)], 0.6),
+                shadow_of(pc, 0.1), sw=2.6)
+        L.shape(ellipse_d(hx - h * 1.5, t - 4, h * 0.7, 9), o.get('pack2', '#7A5A8A'), sw=3)
+        L.line('M%s L%s' % (pts((hx - h * 1.5, t + 14)), pts((hx - h * 1.55, hy - 4))), outline_of(pc), 1.6, 0.7)
     top = o['top']
     # torso: shoulders, chest forward, waist, a hem that covers the leg tops
     tp = [(hx - h * 0.95, t + 14), (hx - h * 0.55, t + 3), (nx, t), (hx + h * 0.6, t + 2), (hx + h * 1.0, t + 13),
@@ -369,8 +466,10 @@ def part_cape(b, o):
     h = b.half
     hem = b.oy - 18
     c = o['cape']
-    d = smooth_closed([(nx - h * 0.4, t - 2), (nx + h * 0.5, t), (nx - h * 0.2, t + 30), (nx - h * 0.9, hem - 30),
-                       (nx - h * 1.15, hem), (nx - h * 1.9, hem - 4), (nx - h * 1.7, hem - 40), (nx - h * 1.1, t + 14)], 0.8)
+    w = max(h, 24)
+    d = smooth_closed([(nx - w * 0.4, t - 3), (nx + w * 0.55, t), (nx + w * 0.1, t + 34), (nx - w * 0.6, hem - 40),
+                       (nx - w * 0.9, hem), (nx - w * 1.5, hem - 5), (nx - w * 2.1, hem + 1), (nx - w * 2.2, hem - 30),
+                       (nx - w * 1.6, t + 40), (nx - w * 1.05, t + 10)], 0.8)
     L.shape(d, c, style='vert')
     if o['cape2']:
         L.clipped(d, lambda C: C.fill(smooth_closed([(nx - h * 0.2, t + 8), (nx + h * 0.4, t + 10), (nx - h * 1.0, hem + 4),
