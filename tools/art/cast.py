@@ -9,7 +9,7 @@ HERO_BASE = dict(skin='#FFD9B8', hair='#A5562C', eye='#2F63B8')
 
 # (skin, face picture, portrait colour, outfit) in the rig's skin order.
 HERO_ARMORS = [
-    ('mdefault', 0, '#3A7BD5', dict(cuff='#F4EEDC', scarf='#E2574C')),
+    ('mdefault', 0, '#3A7BD5', dict(cuff='#F4EEDC', scarf='#E2574C', trim='#2B5FB0', sash='#7A4A26')),
     ('guard', 1, '#A9A9A9', dict(head='guard', top='#77828F', top2='#9AA6B4', collar='round', plate='#B4BECB',
                                  pauldron='#B4BECB', cuff='#B4BECB', glove='#8C96A4', greave='#B4BECB',
                                  pants='#5E6874', boots='#565E6A', belt='#5A3A22', buckle='#D8DEE6')),
