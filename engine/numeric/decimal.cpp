@@ -1,5 +1,6 @@
 #include "engine/numeric/decimal.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -127,69 +128,76 @@ inline int sign_of(bool neg) { return neg ? -1 : 1; }
 
 namespace {
 
-decimal from_rounded(const numeric_detail::rounded_digits& r, bool neg) {
-  if (r.digits == 0) return decimal{};
-  if (r.p < 0) {
-    u128 mag = u128(r.digits) * pow10.v[-r.p];
+// Powers of ten as doubles (the nearest double from 1e23 on), for the binary conversions.
+constexpr double kDoublePow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                   1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
+
+// The classic decimal type's conversion from binary floating point, step by step, with `digits` significant
+// digits (7 for float, 15 for double). ax = |x|, finite; 2^(exp - 1) <= ax < 2^exp.
+//  1. The scale p puts `digits` digits before the point: p = digits - 1 - floor(log10 ax), at most 28. It is
+//     chosen before rounding.
+//  2. ax x 10^p is rounded to a whole number, ties to even. Just under a power of ten this carries into one
+//     more digit at the same scale: 0.01f is 0.00999999977, and 9999999.77 at scale 9 becomes 10000000.
+//  3. Trailing zeros go, but at most digits - 1 of them and never below scale 0: 0.010000000 gives 0.010,
+//     1.000000 gives 1, 1000000 at scale 4 (100.0f) gives 100.
+// The arithmetic is in double, as the reference's is. For a float every product and quotient is close enough
+// that the result is that of the float's exact value (checked over every float); for a double the rounded
+// product decides, so 1e-6 (0.99999999999999995e-6) gives 0.000001, not 0.0000010.
+decimal from_binary(double ax, int exp, int digits, bool neg) {
+  if (exp < -94) return decimal{};      // below 2^-95: rounds to 0 even at scale 28
+  if (exp > 96) return saturate(neg);   // 2^96 and up
+  const double lowest = kDoublePow10[digits - 1], past = kDoublePow10[digits];
+  // (exp x 19728) >> 16 is floor(exp x log10 2) over this range (19728 / 2^16 is log10 2 a hair low).
+  int p = (digits - 1) - ((exp * 19728) >> 16);
+  double v = ax;
+  if (p >= 0) {
+    if (p > kMaxScale) p = kMaxScale;
+    v *= kDoublePow10[p];
+  } else if (p != -1 || v >= past) {
+    v /= kDoublePow10[-p];
+  } else {
+    p = 0;
+  }
+  if (v < lowest && p < kMaxScale) {  // the estimate was one place high
+    v *= 10.0;
+    ++p;
+  }
+  std::uint64_t mant = std::uint64_t(v);
+  const double rest = v - double(mant);
+  if (rest > 0.5 || (rest == 0.5 && (mant & 1) != 0)) ++mant;
+  if (mant == 0) return decimal{};
+  if (p < 0) {
+    const u128 mag = u128(mant) * pow10.v[-p];
     if (mag >= two_pow_96) return saturate(neg);
     return make(mag, 0, neg);
   }
-  std::uint64_t d = r.digits;
-  int p = r.p;
-  while (p > 0 && d % 10 == 0) {
-    d /= 10;
+  for (int zeros = std::min(p, digits - 1); zeros > 0 && mant % 10 == 0; --zeros) {
+    mant /= 10;
     --p;
   }
-  return make(d, p, neg);
+  return make(mant, p, neg);
 }
 
-// Shared guard of the binary conversions; returns true when `out` is already decided.
-bool binary_special(double x, bool neg, decimal& out) {
-  if (std::isnan(x)) {
-    log_once(g_nan_logged, "decimal from NaN: result 0");
-    out = decimal{};
-    return true;
-  }
-  double ax = std::fabs(x);
-  if (ax >= 7.9228162514264337593543950335e28) {
-    out = saturate(neg);
-    return true;
-  }
-  if (ax < 1e-28) {
-    out = decimal{};
-    return true;
-  }
-  return false;
+bool from_nan(double x, decimal& out) {
+  if (!std::isnan(x)) return false;
+  log_once(g_nan_logged, "decimal from NaN: result 0");
+  out = decimal{};
+  return true;
 }
 
 }  // namespace
 
 decimal::decimal(float f) noexcept {
-  bool neg = std::signbit(f);
-  if (binary_special(double(f), neg, *this)) return;
-  std::uint32_t u = std::bit_cast<std::uint32_t>(f);
-  int ex = int((u >> 23) & 0xFF);
-  std::uint64_t m = u & 0x7FFFFF;
-  int e = -149;
-  if (ex != 0) {
-    m |= 0x800000;
-    e = ex - 150;
-  }
-  *this = from_rounded(numeric_detail::round_binary(m, e, 7, kMaxScale, numeric_detail::ties::to_even), neg);
+  if (from_nan(f, *this)) return;
+  const int biased = int((std::bit_cast<std::uint32_t>(f) >> 23) & 0xFF);
+  *this = from_binary(std::fabs(double(f)), biased - 126, 7, std::signbit(f));
 }
 
 decimal::decimal(double d) noexcept {
-  bool neg = std::signbit(d);
-  if (binary_special(d, neg, *this)) return;
-  std::uint64_t u = std::bit_cast<std::uint64_t>(d);
-  int ex = int((u >> 52) & 0x7FF);
-  std::uint64_t m = u & ((std::uint64_t(1) << 52) - 1);
-  int e = -1074;
-  if (ex != 0) {
-    m |= std::uint64_t(1) << 52;
-    e = ex - 1075;
-  }
-  *this = from_rounded(numeric_detail::round_binary(m, e, 15, kMaxScale, numeric_detail::ties::to_even), neg);
+  if (from_nan(d, *this)) return;
+  const int biased = int((std::bit_cast<std::uint64_t>(d) >> 52) & 0x7FF);
+  *this = from_binary(std::fabs(d), biased - 1022, 15, std::signbit(d));
 }
 
 decimal decimal::from_parts(u128 magnitude, int scale, bool negative) noexcept {

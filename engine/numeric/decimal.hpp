@@ -12,10 +12,14 @@
 //    each writes one debug-log line per process. Nothing throws, nothing is undefined.
 //  - Zero is never negative: -0 prints "0" and compares equal to 0.
 //  - Equality and ordering compare values: 1.5 == 1.50, though they print differently.
-//  - From float: the float's exact binary value rounded to 7 significant digits (ties to
-//    even, at most scale 28, values below 1e-28 give 0), then trailing fraction zeros
-//    removed: 161 * 0.6f (96.6000061f) gives 96.60001, 0.099999994f gives 0.09999999.
-//    From double the same with 15 digits. NaN gives 0; +-infinity or too large saturates.
+//  - From float, as the classic type converts one: the float's exact value written with 7
+//    significant digits, the scale chosen before rounding (at most 28), rounded ties to even,
+//    then at most six trailing zeros removed, never below scale 0. So 96.6000061f gives
+//    96.60001, 0.099999994f 0.09999999, 1.0f 1, 100.0f 100, but 0.01f (0.00999999977, which
+//    rounds up into 10000000 at scale 9) gives 0.010 and 1e-4f 0.00010; below 5e-29 gives 0.
+//    The text shows it: 109.0 + 109.0 x 0.010 is 110.0900. From double the same steps with 15
+//    digits and at most 14 zeros, in double arithmetic as the classic type does them.
+//    NaN gives 0; +-infinity or too large saturates.
 //  - Text: "-", integer digits, and "." with exactly `scale` fraction digits ("1.50").
 //    Parsing takes optional surrounding ASCII white space, an optional sign, digits with at
 //    most one ".", at least one digit; no exponent, no group separators. Fraction digits

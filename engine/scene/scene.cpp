@@ -124,11 +124,16 @@ void scene_object::attach(std::unique_ptr<component> c) {
 scene::scene(std::string name) : name_(std::move(name)) {}
 
 scene::~scene() {
-  // Sequences first: they may hold pointers into components.
-  sequence_scheduler::current().destroy_all();
-  for (component* c : all_components_) c->on_destroy();
+  // Sequences first and again after each step that runs game code: a sequence may hold pointers into
+  // components, and on_destroy or a destructor may start one.
+  sequence_scheduler& sched = sequence_scheduler::current();
+  sched.destroy_all();
+  // Index loop: on_destroy may add components; those get theirs too.
+  for (std::size_t i = 0; i < all_components_.size(); ++i) all_components_[i]->on_destroy();
+  sched.destroy_all();
   systems_.clear();
   objects_.clear();
+  sched.destroy_all();
 }
 
 scene_object& scene::create_object(std::string n, scene_object* parent) {
@@ -177,6 +182,7 @@ void scene::run_awake() {
 }
 
 void scene::run_start() {
+  run_awake();  // components added since the last pass (by updates, sequences, input) awake before they start
   if (pending_start_.empty()) return;
   std::vector<component*> batch;
   batch.swap(pending_start_);
@@ -197,7 +203,8 @@ void scene::run_fixed_update(float dt) {
     component* c = all_components_[i];
     if (c->started_ && c->enabled_ && c->object_->active_in_hierarchy()) c->fixed_update();
   }
-  for (auto& s : systems_) s->fixed_step(dt);
+  // A system added during a step joins from the next one.
+  for (std::size_t i = 0, n = systems_.size(); i < n; ++i) systems_[i]->fixed_step(dt);
 }
 
 void scene::run_update(float scaled_dt, float real_dt) {
@@ -205,7 +212,7 @@ void scene::run_update(float scaled_dt, float real_dt) {
     component* c = all_components_[i];
     if (c->started_ && c->enabled_ && c->object_->active_in_hierarchy()) c->update();
   }
-  for (auto& s : systems_) s->frame_update(scaled_dt, real_dt);
+  for (std::size_t i = 0, n = systems_.size(); i < n; ++i) systems_[i]->frame_update(scaled_dt, real_dt);
 }
 
 void scene::notify_pause(bool paused) {
@@ -226,14 +233,33 @@ void scene_manager::register_scene(std::string n, builder b) { builders_[std::mo
 
 bool scene_manager::has_scene(std::string_view n) const { return builders_.find(n) != builders_.end(); }
 
-void scene_manager::unload() { current_.reset(); }
+void scene_manager::replace(std::unique_ptr<scene> next) {
+  // The old scene's on_destroy is game code: a load it asks for is dropped with it.
+  {
+    const dispatch_scope going(this);
+    current_.reset();  // old scene: sequences, components, objects
+  }
+  deferred_request_ = request::none;
+  deferred_.clear();
+  current_ = std::move(next);
+}
+
+void scene_manager::unload() {
+  if (dispatching()) {
+    deferred_request_ = request::unload;
+    deferred_.clear();
+    return;
+  }
+  replace(nullptr);
+}
 
 bool scene_manager::load(std::string_view n) {
-  if (in_frame_) {
-    if (!has_scene(n)) {
-      log::debug("scene_manager: no scene named '" + std::string(n) + "'");
-      return false;
-    }
+  if (!has_scene(n)) {
+    log::debug("scene_manager: no scene named '" + std::string(n) + "'");
+    return false;
+  }
+  if (dispatching()) {
+    deferred_request_ = request::load;
     deferred_.assign(n);
     return true;
   }
@@ -246,10 +272,13 @@ bool scene_manager::load_now(std::string_view n) {
     log::debug("scene_manager: no scene named '" + std::string(n) + "'");
     return false;
   }
-  current_.reset();  // old scene: sequences, components, objects
-  current_ = std::make_unique<scene>(std::string(n));
-  it->second(*current_);
-  current_->run_awake();
+  replace(std::make_unique<scene>(std::string(n)));
+  {
+    // The build and awake are game code: a load they ask for waits for the end of the next frame.
+    const dispatch_scope building(this);
+    it->second(*current_);
+    current_->run_awake();
+  }
   ++load_count_;
   if (on_loaded_) on_loaded_(*current_);
   return true;
@@ -265,10 +294,16 @@ void scene_manager::apply_pending() {
 }
 
 void scene_manager::apply_deferred() {
-  if (deferred_.empty()) return;
+  if (deferred_request_ == request::none) return;
+  const request r = deferred_request_;
+  deferred_request_ = request::none;
   std::string n;
   n.swap(deferred_);
-  load_now(n);
+  if (r == request::load) {
+    load_now(n);
+  } else if (r == request::unload) {
+    replace(nullptr);
+  }
 }
 
 }  // namespace eng

@@ -3,7 +3,8 @@
 // A scene owns a tree of named objects; components (the game's classes) attach to objects and receive
 // awake/start, per-frame and fixed-step calls and the application notifications. Objects are never
 // destroyed mid-frame: a scene lives until the next scene load, which destroys every object, component
-// and timed sequence of the old scene. Class-level (static) state of the game survives a load.
+// and timed sequence of the old scene (also the sequences started while it goes, in on_destroy or a
+// destructor). Class-level (static) state of the game survives a load.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,9 @@ class component {
   scene_object& object() const { return *object_; }
   scene& owner_scene() const;
 
-  // Lifecycle, in the order the scene builder chose (see scene::set_start_order).
+  // Lifecycle, in the order the scene builder chose (see scene::set_start_order). Awake always comes first:
+  // for the scene's own components right after its build, for one added later at the start of the next
+  // frame (or of the current one's start pass), just before its start.
   virtual void awake() {}
   virtual void start() {}
   // Runs every frame while the object is active in the hierarchy and the component is enabled,
@@ -187,7 +190,8 @@ class scene {
     return nullptr;
   }
 
-  // Systems owned by the scene, stepped by the frame loop in the order added.
+  // Systems owned by the scene, stepped by the frame loop in the order added; one added while the systems are
+  // stepped takes part from the next step on.
   template <class T, class... Args>
   T& add_system(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
@@ -205,7 +209,7 @@ class scene {
 
   // Frame steps, called by the frame loop.
   void run_awake();           // awake of components not yet awake, in addition order
-  void run_start();           // start of components not yet started, in start order
+  void run_start();           // awake, then start, of components not yet started, in start order
   void run_fixed_update(float dt);
   void run_update(float scaled_dt, float real_dt);
   void notify_pause(bool paused);
@@ -233,11 +237,31 @@ class scene_manager {
  public:
   using builder = std::function<void(scene&)>;
 
+  // Marks a span in which game code runs: a frame, an input event, a notification, a scene's build. A load or
+  // unload asked for inside one waits for the end of the frame (between frames: of the frame that follows), so
+  // no scene is destroyed while its code is still on the stack. Spans nest; a null manager marks nothing.
+  class dispatch_scope {
+   public:
+    explicit dispatch_scope(scene_manager* m) : m_(m) {
+      if (m_ != nullptr) ++m_->dispatch_depth_;
+    }
+    ~dispatch_scope() {
+      if (m_ != nullptr) --m_->dispatch_depth_;
+    }
+    dispatch_scope(const dispatch_scope&) = delete;
+    dispatch_scope& operator=(const dispatch_scope&) = delete;
+
+   private:
+    scene_manager* m_;
+  };
+
   void register_scene(std::string name, builder b);
   bool has_scene(std::string_view name) const;
   // Destroys the current scene (its sequences, components and objects) and builds the named one.
-  // Outside a frame this happens now; called from inside a frame (a component or a sequence of the
-  // scene being replaced) it happens at the end of that frame, so nothing runs on a destroyed scene.
+  // Called by the host (the app, a test) outside any dispatch_scope, this happens now; called by game code
+  // (a component, a sequence, a click or key handler, a notification, a service answer, a scene's build) it
+  // happens at the end of the frame, after everything else in it. The last request of a frame wins; requests
+  // of a scene that is replaced meanwhile are dropped with it.
   // Returns false (and logs) for an unknown name, leaving the current scene.
   bool load(std::string_view name);
   // Background load: the scene is replaced at the start of the next frame.
@@ -254,13 +278,17 @@ class scene_manager {
   // Called after every load with the new scene (the app hooks its renderer here).
   void set_on_loaded(std::function<void(scene&)> f) { on_loaded_ = std::move(f); }
 
+  // Destroys the current scene, leaving none; deferred like load() when game code asks for it.
   void unload();
-  // The frame loop marks the span in which scene code runs.
-  void set_in_frame(bool f) { in_frame_ = f; }
+  // True inside a dispatch_scope.
+  bool dispatching() const { return dispatch_depth_ > 0; }
 
  private:
+  enum class request : std::uint8_t { none, load, unload };
   bool load_now(std::string_view name);
-  bool in_frame_ = false;
+  void replace(std::unique_ptr<scene> next);
+  int dispatch_depth_ = 0;
+  request deferred_request_ = request::none;
   std::string deferred_;
   std::map<std::string, builder, std::less<>> builders_;
   std::unique_ptr<scene> current_;

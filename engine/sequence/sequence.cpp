@@ -72,7 +72,9 @@ sequence_scheduler& sequence_scheduler::current() {
 }
 
 std::uint64_t sequence_scheduler::current_frame() const {
-  return in_tick_ ? tick_frame_ : eng::time::frame_count();
+  if (in_tick_) return tick_frame_;
+  // Between frames is the start of the next one (see the header).
+  return eng::time::in_frame() ? eng::time::frame_count() : eng::time::frame_count() + 1;
 }
 
 void sequence_scheduler::log_exception(std::uint32_t slot, const char* what) {

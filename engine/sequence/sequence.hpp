@@ -12,8 +12,10 @@
 // pointer) and is destroyed with it or with the scene; nothing else stops it except a cancel_token.
 //
 // Timing rules. A wait begins in the current frame: the tick's frame while inside tick(), eng::time::frame_count()
-// otherwise (0 before the first frame). It counts only the deltas of ticks of other frames, so it never resumes in
-// the frame it began. wait(s) is due once its accumulated scaled time (double) reaches s, taken to float precision
+// inside a frame, and outside one (a click, a key, a notification, a scene load between frames, or before the
+// first frame) the frame that follows, frame_count() + 1, because such work runs at its start. It counts only the
+// deltas of ticks of later frames, so it never resumes in the frame it began, from wherever it was started.
+// wait(s) is due once its accumulated scaled time (double) reaches s, taken to float precision
 // (a relative margin of 2^-22, so wait(0.1f) at 60 fps is 6 frames although 0.1f is a hair above 0.1);
 // wait_realtime likewise with real deltas; next_frame and wait(0) are due in the next tick (also at time scale 0);
 // wait(s > 0) at time scale 0 never is. Within one tick the due sequences resume in start order.

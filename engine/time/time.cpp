@@ -15,6 +15,7 @@ struct time_state {
   double realtime = 0.0;
   double scaled_time = 0.0;
   std::uint64_t frames = 0;
+  bool in_frame = false;
   bool in_fixed_step = false;
 };
 
@@ -30,7 +31,9 @@ void record_frame(double real, double scaled) {
   g.realtime += real;
   g.scaled_time += scaled;
   ++g.frames;
+  g.in_frame = true;
 }
+void end_frame() { g.in_frame = false; }
 }  // namespace detail
 
 float time_scale() { return g.time_scale; }
@@ -52,6 +55,7 @@ float unscaled_delta_time() { return g.real_delta; }
 double realtime_since_startup() { return g.realtime; }
 double scaled_time_since_startup() { return g.scaled_time; }
 std::uint64_t frame_count() { return g.frames; }
+bool in_frame() { return g.in_frame; }
 bool in_fixed_step() { return g.in_fixed_step; }
 void set_in_fixed_step(bool inside) { g.in_fixed_step = inside; }
 
@@ -84,6 +88,8 @@ frame_times frame_timer::begin_frame(double raw_real_delta) {
   time::detail::record_frame(real, scaled);
   return out;
 }
+
+void frame_timer::end_frame() { time::detail::end_frame(); }
 
 void frame_timer::reset() { accumulator_ = 0.0; }
 

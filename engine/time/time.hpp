@@ -33,11 +33,14 @@ double realtime_since_startup();
 double scaled_time_since_startup();
 // Frames begun so far; frame 1 is the first begin_frame, 0 before it.
 std::uint64_t frame_count();
+// True from a frame's begin_frame to its end_frame. Work outside that span (input events, notifications, scene
+// loads between frames) runs at the start of the frame that follows, frame_count() + 1.
+bool in_frame();
 
 bool in_fixed_step();
 void set_in_fixed_step(bool inside);
 
-// Process-start values: time scale 1, deltas 0, times 0, frame 0, outside a fixed step.
+// Process-start values: time scale 1, deltas 0, times 0, frame 0, outside a frame and a fixed step.
 void reset();
 
 }  // namespace eng::time
@@ -58,6 +61,8 @@ class frame_timer {
   // Clamps the raw real delta to [0, max_real_delta] (NaN -> 0), scales it by time_scale(), updates eng::time's
   // deltas, totals and frame count, and returns how many fixed steps are due (none at time scale 0).
   frame_times begin_frame(double raw_real_delta);
+  // Marks the end of the frame begun last (see eng::time::in_frame).
+  void end_frame();
   // Empties the accumulator (eng::time itself is reset by eng::time::reset()).
   void reset();
   // Scaled time waiting for the next step, in [-margin, fixed_delta_time()).

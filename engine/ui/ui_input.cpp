@@ -41,6 +41,7 @@ ui_scroll_area* ui_input::scroll_area_for(const scene_object* o) {
 }
 
 void ui_input::pointer_down(vec2 p) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   if (down_) cancel();  // a press whose release never came
   scene* s = target();
@@ -59,6 +60,7 @@ void ui_input::pointer_down(vec2 p) {
 }
 
 void ui_input::pointer_move(vec2 p) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   last_ = p;
   if (!down_ || scroll_ == nullptr) return;
@@ -77,6 +79,7 @@ void ui_input::pointer_move(vec2 p) {
 }
 
 void ui_input::pointer_up(vec2 p) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   last_ = p;
   if (!down_) return;
@@ -105,6 +108,7 @@ void ui_input::pointer_up(vec2 p) {
 void ui_input::wheel(float notches) { wheel_at(last_, notches); }
 
 void ui_input::wheel_at(vec2 p, float notches) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   last_ = p;
   scene* s = target();
@@ -113,6 +117,7 @@ void ui_input::wheel_at(vec2 p, float notches) {
 }
 
 void ui_input::cancel() {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   if (dragging_ && scroll_ != nullptr) scroll_->end_drag();
   ui_button* b = pressed_;
@@ -145,6 +150,7 @@ bool ui_input::reachable(const scene_object& o, std::string* why) {
 }
 
 bool ui_input::click_object(scene_object& o) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   std::string why;
   if (!reachable(o, &why)) {
     log::debug("ui_input: cannot click '" + o.name() + "': " + why);
@@ -161,6 +167,7 @@ bool ui_input::click_object(scene_object& o) {
 }
 
 bool ui_input::click_name(std::string_view name) {
+  const scene_manager::dispatch_scope handlers(scenes_);
   forget_if_replaced();
   scene* s = target();
   if (s == nullptr) {

@@ -7,8 +7,9 @@
 // hit testing. Pressing inside a scroll area and moving past the drag threshold turns the press into a
 // drag of that area (the pressed button is released without a click).
 //
-// A click handler may load a scene (which destroys the old one at once outside a frame): the router
-// notices the new load and forgets the old scene's objects instead of touching them.
+// Handlers run as game code between frames (a dispatch_scope): a scene load they ask for waits for the end
+// of the frame that follows. When the host loads a scene between two events, the router notices and forgets
+// the old scene's objects instead of touching them.
 #pragma once
 
 #include <cstdint>

@@ -65,7 +65,8 @@ class harness {
 
   // --- input ---
   // Clicks the named object's button as a pointer press and release at its centre would (a blocked or
-  // inactive button is not clicked), then runs one frame. Returns whether it clicked.
+  // inactive button is not clicked), then runs one frame. Returns whether it clicked. The click is input of
+  // that frame: a wait it starts begins there, a scene load it asks for happens at that frame's end.
   bool click(std::string_view object_name);
   void key_down(key k) { input_state::current().key_down(k); }
   void key_up(key k) { input_state::current().key_up(k); }

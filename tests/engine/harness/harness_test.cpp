@@ -2,6 +2,10 @@
 // keys, the store and the log.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/random.hpp"
 #include "engine/time/time.hpp"
@@ -71,6 +75,74 @@ TEST(Harness, DrivesFramesClicksKeysAndSequences) {
 
   h.key_press(eng::key::left);
   EXPECT_EQ(c->lefts, 1);
+}
+
+// The harness's click and key helpers put their input at the start of the frame they run: a wait started by
+// the click begins in that frame, and a load asked for by the click or a key happens at that frame's end, after
+// the handler is done with the old scene.
+TEST(Harness, ClicksAndKeysRunAtTheStartOfTheirFrame) {
+  harness h;
+  struct state {
+    std::uint64_t clicked_in = 0, zero = 0;
+    std::string seen_by_click, seen_by_key;
+  };
+  state st;
+  auto scene_name = [&h] { return h.current() != nullptr ? h.current()->name() : std::string("none"); };
+  class key_loader : public eng::component {
+   public:
+    explicit key_loader(std::function<void()> f) : f_(std::move(f)) {}
+    void update() override {
+      if (eng::input_state::current().pressed(eng::key::escape)) f_();
+    }
+
+   private:
+    std::function<void()> f_;
+  };
+  h.register_scene("one", [&](eng::scene& s) {
+    auto& root = s.create_object("root");
+    auto& c = root.add_component<key_loader>([&] {
+      h.scenes().load("two");
+      st.seen_by_key = scene_name();
+    });
+    auto& canvas = s.create_object("canvas");
+    canvas.add_component<eng::ui_canvas>();
+    auto& wait_btn = s.create_object("wait_btn", &canvas);
+    wait_btn.add_component<eng::ui_rect>(200.0f, 100.0f);
+    wait_btn.add_component<eng::ui_image>();
+    wait_btn.add_component<eng::ui_button>().set_on_click([&st, &c] {
+      st.clicked_in = eng::time::frame_count() + 1;  // the frame about to run
+      c.start_coroutine([](std::uint64_t* at) -> eng::sequence {
+        co_await eng::wait(0.0f);
+        *at = eng::time::frame_count();
+      }(&st.zero));
+    });
+    auto& load_btn = s.create_object("load_btn", &canvas);
+    load_btn.set_local_position(0.0f, 300.0f, 0.0f);
+    load_btn.add_component<eng::ui_rect>(200.0f, 100.0f);
+    load_btn.add_component<eng::ui_image>();
+    load_btn.add_component<eng::ui_button>().set_on_click([&] {
+      h.scenes().load("two");
+      st.seen_by_click = scene_name();
+    });
+  });
+  h.register_scene("two", [](eng::scene& s) { s.create_object("second"); });
+  ASSERT_TRUE(h.load("one"));
+  h.frames(3);
+
+  ASSERT_TRUE(h.click("wait_btn"));  // clicks, then runs frame 4
+  EXPECT_EQ(st.clicked_in, 4u);
+  EXPECT_EQ(st.zero, 0u);  // not in the frame it began
+  h.frame();
+  EXPECT_EQ(st.zero, 5u);
+
+  ASSERT_TRUE(h.click("load_btn"));
+  EXPECT_EQ(st.seen_by_click, "one");
+  EXPECT_EQ(scene_name(), "two");
+
+  ASSERT_TRUE(h.load("one"));
+  h.key_press(eng::key::escape);
+  EXPECT_EQ(st.seen_by_key, "one");
+  EXPECT_EQ(scene_name(), "two");
 }
 
 TEST(Harness, TimeScaleZeroStopsFixedStepsButNotUpdates) {

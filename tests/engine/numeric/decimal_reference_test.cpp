@@ -299,11 +299,12 @@ TEST(DecimalRoundTrip, PrintThenParseIsIdentity) {
   }
 }
 
-// The float's exact decimal expansion from the C library (exact for floats), rounded by hand.
+// The float's exact decimal expansion from the C library (exact for floats), rounded by hand: 7 significant
+// digits (at most 28 fraction digits), the scale fixed before rounding, then at most six trailing zeros removed.
 decimal float_reference(float x) {
   char buf[400];
   double ax = x < 0 ? -double(x) : double(x);
-  if (ax < 1e-28) return decimal{};
+  if (ax == 0.0) return decimal{};
   std::snprintf(buf, sizeof buf, "%.200f", ax);  // every float's expansion ends well before this
   std::string s(buf);
   std::size_t point = s.find('.');
@@ -318,8 +319,9 @@ decimal float_reference(float x) {
   u128 m = 0;
   for (char c : kept) m = m * 10 + unsigned(c - '0');
   if (above || (tie && (m & 1) != 0)) ++m;
+  if (m == 0) return decimal{};
   int scale = int(kept.size()) - (int(digits.size()) - frac);
-  while (scale > 0 && m % 10 == 0) {
+  for (int zeros = 0; zeros < 6 && scale > 0 && m != 0 && m % 10 == 0; ++zeros) {
     m /= 10;
     --scale;
   }
@@ -340,6 +342,18 @@ TEST(DecimalFromFloatReference, RandomFloatsMatchTheExactExpansion) {
     }
     decimal got(x), want = float_reference(x);
     ASSERT_TRUE(got.identical(want)) << x << ": got " << got.to_string() << ", expected " << want.to_string();
+  }
+}
+
+// Floats next to powers of ten are where rounding carries into a new digit, and the smallest ones round at
+// scale 28.
+TEST(DecimalFromFloatReference, FloatsBesidePowersOfTenMatchTheExactExpansion) {
+  for (int k = -30; k <= 28; ++k) {
+    const float p = std::stof("1e" + std::to_string(k));
+    for (float x : {std::nextafter(p, 0.0f), p, std::nextafter(p, 1e30f), 5.0f * p, std::nextafter(5.0f * p, 0.0f)}) {
+      decimal got(x), want = float_reference(x);
+      ASSERT_TRUE(got.identical(want)) << x << ": got " << got.to_string() << ", expected " << want.to_string();
+    }
   }
 }
 

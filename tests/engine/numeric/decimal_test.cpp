@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -67,7 +68,8 @@ TEST(DecimalFromFloat, SevenSignificantDigitsFromTheExactValue) {
       {-0.0f, "0", "negative zero is zero"},
       {3.4e-5f, "0.000034", "small value keeps 7 digits, trailing zeros removed"},
       {1.5e-27f, "0.0000000000000000000000000015", "scale capped at 28"},
-      {5e-29f, "0", "below 1e-28"},
+      {5e-29f, "0.0000000000000000000000000001", "5.0000000159e-29 rounds up at scale 28"},
+      {4e-29f, "0", "rounds to zero at scale 28"},
       {1e-45f, "0", "denormal"},
       {7.9e28f, "79000000000000000000000000000", "just below the largest amount"},
   };
@@ -78,6 +80,35 @@ TEST(DecimalFromFloat, SevenSignificantDigitsFromTheExactValue) {
   // The exchange's fractions k x 0.1 become exactly k tenths.
   const char* tenths[] = {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"};
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(decimal(static_cast<float>(k) * 0.1f).to_string(), tenths[k]) << k;
+}
+
+// The scale is that of the float written with 7 significant digits, chosen before rounding; the rounded digits
+// then lose their trailing zeros, but at most six and never below scale 0. A float just under a power of ten
+// rounds up into an eighth digit at the same scale, so one zero stays: 0.01f is 0.00999999977, whose 7 digits
+// 9999999.77 at scale 9 round to 10000000, and 0.010000000 less six zeros is 0.010.
+TEST_F(DecimalLog, FloatTextKeepsTheSevenDigitScaleLessAtMostSixZeros) {
+  const float_case cases[] = {
+      {0.01f, "0.010", "0.00999999977 rounds up into an eighth digit"},
+      {-0.01f, "-0.010", "the same below zero"},
+      {1e-4f, "0.00010", "0.0000999999975 likewise"},
+      {1e-5f, "0.000010", "0.00000999999975 likewise"},
+      {0.001f, "0.001", "0.00100000005 is just above: all six zeros go"},
+      {0.1f, "0.1", "0.100000001 is just above"},
+      {1.0f, "1", "scale 6 minus six zeros"},
+      {100.0f, "100", "scale 4: four zeros go, not below scale 0"},
+      {110.09f, "110.09", "110.089996 at scale 4 is 1100900: two zeros"},
+      {1e6f, "1000000", "seven digits at scale 0"},
+      {1234567.0f, "1234567", "seven digits, no zeros"},
+      {0.5f, "0.5", "5000000 at scale 7"},
+      {1.5e-7f, "0.00000015", "1.50000005e-7 at scale 13 is 1500000"},
+      {3.4e38f, kMax, "far beyond the largest amount: saturates"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decimal(c.value).to_string(), c.text) << c.where;
+
+  // Ten-level hit points with a one-point hit-point bonus: 109.0 + 109.0 x 0.010.
+  const decimal a = decimal(10) * decimal(10) * D("0.7") + decimal(10 + 29);
+  EXPECT_EQ((a + a * decimal(1.0f * 0.01f)).to_string(), "110.0900");
+  EXPECT_EQ((a + a * decimal(50.0f * 0.01f)).to_string(), "163.50");
 }
 
 TEST_F(DecimalLog, FloatOutOfRangeSaturatesOrGivesZero) {
@@ -92,6 +123,11 @@ TEST_F(DecimalLog, FloatOutOfRangeSaturatesOrGivesZero) {
 
 TEST(DecimalFromDouble, FifteenSignificantDigits) {
   EXPECT_EQ(decimal(0.1).to_string(), "0.1");
+  // Just under 0.1: 15 digits at scale 16 round up into a sixteenth digit; at most 14 zeros go.
+  EXPECT_EQ(decimal(std::nextafter(0.1, 0.0)).to_string(), "0.10");
+  EXPECT_EQ(decimal(1e-6).to_string(), "0.000001");
+  EXPECT_EQ(decimal(6e-29).to_string(), "0.0000000000000000000000000001");  // rounds at scale 28
+  EXPECT_EQ(decimal(4e-29).to_string(), "0");
   EXPECT_EQ(decimal(0.7).to_string(), "0.7");
   EXPECT_EQ(decimal(1.0 / 3.0).to_string(), "0.333333333333333");
   EXPECT_EQ(decimal(2.0 / 3.0).to_string(), "0.666666666666667");

@@ -86,7 +86,7 @@ TEST_F(scene_fixture, InactiveObjectsSkipUpdatesButKeepTheirSequences) {
   const int before = p->updates;
   frames(5);
   EXPECT_EQ(p->updates, before);
-  EXPECT_EQ(ticks, 6);  // once at start, then once per frame
+  EXPECT_EQ(ticks, 5);  // once at start (between frames 1 and 2, so in frame 2), then once in each later frame
 }
 
 TEST_F(scene_fixture, LoadDestroysTheOldScenesObjectsAndSequences) {

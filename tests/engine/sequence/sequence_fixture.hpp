@@ -53,13 +53,15 @@ class SequenceTest : public ::testing::Test {
     eng::log::set_quiet(false);
   }
 
-  // One frame of real delta dt; updates run between begin_frame and the tick.
+  // One frame of real delta dt; updates run between begin_frame and the tick. What runs between two calls runs
+  // between frames, as input does.
   template <class Updates>
   void frame(double dt, Updates&& updates) {
     const eng::frame_times ft = timer.begin_frame(dt);
     updates();
     sched.tick(eng::time::frame_count(), ft.scaled_delta, ft.real_delta);
     sched.run_end_of_frame();
+    timer.end_frame();
   }
   void frame(double dt = 1.0 / 60.0) {
     frame(dt, [] {});

@@ -57,7 +57,9 @@ TEST_F(SequenceTest, StartFromInsideASequenceRunsTheNewOneThereAndThen) {
   EXPECT_EQ(j.names(), (names{"outer 1", "inner 1", "outer 2"}));
   EXPECT_EQ(sched.count(), 2u);
   frame();
-  // Both are due in frame 1; the outer one was started first.
+  EXPECT_EQ(j.names(), (names{"outer 1", "inner 1", "outer 2"}));
+  frame();
+  // Both began in frame 1 (started before it) and are due in frame 2; the outer one was started first.
   EXPECT_EQ(j.names(), (names{"outer 1", "inner 1", "outer 2", "outer 3", "inner 2"}));
   EXPECT_EQ(sched.count(), 0u);
 }
@@ -68,11 +70,13 @@ eng::sequence start_during_tick(journal& j, eng::sequence_scheduler& s, const vo
 }
 
 TEST_F(SequenceTest, SequenceStartedDuringATickWaitsForTheNextFrame) {
-  sched.start(this, start_during_tick(j, sched, this));
+  sched.start(this, start_during_tick(j, sched, this));  // begins in frame 1, resumes in frame 2
   frame();
-  EXPECT_EQ(j.events, (std::vector<event>{{"late 1", 1}}));
+  EXPECT_TRUE(j.events.empty());
   frame();
-  EXPECT_EQ(j.events, (std::vector<event>{{"late 1", 1}, {"late 2", 2}}));
+  EXPECT_EQ(j.events, (std::vector<event>{{"late 1", 2}}));
+  frame();
+  EXPECT_EQ(j.events, (std::vector<event>{{"late 1", 2}, {"late 2", 3}}));
 }
 
 eng::sequence wait_twice(journal& j, std::string name, float a, float b) {
@@ -81,18 +85,17 @@ eng::sequence wait_twice(journal& j, std::string name, float a, float b) {
   j.rec(name);
 }
 
-// Three sequences come due in frame 30 by different routes (re-waiting at frames 24, 15 and 15, the last one
-// started at frame 5);
-// they resume in the order they were started.
+// Three sequences come due in frame 31 by different routes (re-waiting at frames 25, 16 and 16; the first two
+// started before frame 1, so they began in it, the last one in frame 6); they resume in the order they were started.
 TEST_F(SequenceTest, SequencesDueInOneFrameResumeInStartOrder) {
   sched.start(this, wait_twice(j, "first", 0.4f, 0.1f));
   sched.start(this, wait_twice(j, "second", 0.25f, 0.25f));
-  frames(4);
+  frames(5);
   frame(1.0 / 60, [&] { sched.start(this, wait_twice(j, "third", 10.0f / 60.0f, 0.25f)); });
   frames(24);
   EXPECT_TRUE(j.events.empty());
   frame();
-  EXPECT_EQ(j.events, (std::vector<event>{{"first", 30}, {"second", 30}, {"third", 30}}));
+  EXPECT_EQ(j.events, (std::vector<event>{{"first", 31}, {"second", 31}, {"third", 31}}));
 }
 
 eng::sequence frame_phases(journal& j, std::string name) {
@@ -112,12 +115,14 @@ eng::sequence end_first(journal& j) {
 }
 
 TEST_F(SequenceTest, NextFrameRunsInTheTickAndEndOfFrameAfterIt) {
-  sched.start(this, frame_phases(j, "a"));
-  sched.start(this, end_first(j));
-  frames(3);
-  // Frame 1: the tick wakes a; the end-of-frame pass wakes a (awaited in the tick) and b (awaited before frame 1)
-  // in start order; a's second end_of_frame, awaited inside the pass, waits for frame 2's pass.
-  EXPECT_EQ(j.events, (std::vector<event>{{"a next", 1}, {"a end", 1}, {"b end", 1}, {"b next", 2}, {"a end again", 2}}));
+  sched.start(this, frame_phases(j, "a"));  // begins in frame 1
+  frame();
+  sched.start(this, end_first(j));  // between frames 1 and 2
+  frames(2);
+  // Frame 2: the tick wakes a; the end-of-frame pass wakes a (awaited in the tick) and b (awaited before the pass)
+  // in start order; a's second end_of_frame, awaited inside the pass, waits for frame 3's pass, and b's
+  // next_frame, awaited there too, for frame 3's tick.
+  EXPECT_EQ(j.events, (std::vector<event>{{"a next", 2}, {"a end", 2}, {"b end", 2}, {"b next", 3}, {"a end again", 3}}));
 }
 
 eng::sequence forever(journal& j, std::string name, int* alive) {
@@ -167,7 +172,7 @@ TEST_F(SequenceTest, DestroyOwnerFromInsideItsRunningSequence) {
   int owner = 0;
   sched.start(&owner, destroys_itself(j, sched, &owner, &alive));
   sched.start(&owner, forever(j, "sibling", &alive));
-  frame();
+  frames(2);  // both began in frame 1 and are due in frame 2
   // The running one finishes its step and is freed at its wait; the sibling due later in the tick never runs.
   EXPECT_EQ(j.names(), (names{"rest of the step"}));
   EXPECT_EQ(alive, 0);
@@ -227,9 +232,9 @@ eng::sequence grandparent(journal& j) {
 TEST_F(SequenceTest, AwaitingAChildResumesTheParentWhenTheChildEnds) {
   sched.start(this, grandparent(j));
   EXPECT_EQ(j.names(), (names{"gp begins", "quick begins", "quick ends", "gp after quick", "slow begins"}));
-  frames(6);
+  frames(7);  // the 0.1 s wait began in frame 1: six frames after it
   EXPECT_EQ(j.events, (std::vector<event>{{"gp begins", 0}, {"quick begins", 0}, {"quick ends", 0},
-                                          {"gp after quick", 0}, {"slow begins", 0}, {"slow ends", 6}, {"gp ends", 6}}));
+                                          {"gp after quick", 0}, {"slow begins", 0}, {"slow ends", 7}, {"gp ends", 7}}));
   EXPECT_EQ(sched.count(), 0u);
 }
 
@@ -254,8 +259,8 @@ eng::sequence many_quick_children(int n, int* done) {
 
 TEST_F(SequenceTest, ChildrenNestAndEndWithoutGrowingTheStack) {
   sched.start(this, nest(j, 3));
-  frame();
-  EXPECT_EQ(j.events, (std::vector<event>{{"leaf", 1}, {"top", 1}}));
+  frames(2);
+  EXPECT_EQ(j.events, (std::vector<event>{{"leaf", 2}, {"top", 2}}));
 
   int done = 0;
   sched.start(this, many_quick_children(200000, &done));  // would overflow without symmetric transfer
@@ -272,7 +277,7 @@ eng::sequence await_held(journal& j) {
 
 TEST_F(SequenceTest, AwaitingAHeldChildTwice) {
   sched.start(this, await_held(j));
-  frame();
+  frames(2);
   EXPECT_EQ(j.names(), (names{"held begins", "held ends", "parent ends"}));
 }
 
@@ -309,7 +314,7 @@ TEST_F(SequenceTest, ExceptionEndsThatSequenceWithOneLogLine) {
   sched.start(this, throws_odd());
   sched.start(this, survives_child(j, &alive));
   sched.start(this, forever(j, "bystander", &alive));
-  frame();
+  frames(2);
   EXPECT_EQ(eng::log::count("boom later"), 2u);
   EXPECT_EQ(eng::log::count("unknown exception"), 1u);
   EXPECT_EQ(eng::log::count("sequence 2: ended by exception"), 1u);
@@ -330,11 +335,11 @@ TEST_F(SequenceTest, TokenRestartDoesNotRunTheCountdownTwice) {
   eng::cancel_token token;
   sched.start(this, countdown(j, 10), &token);
   frames(30);
-  sched.start(this, countdown(j, 10), &token);  // restarted half-way through the first second
+  sched.start(this, countdown(j, 10), &token);  // restarted half-way through the first second, in frame 31
   EXPECT_EQ(sched.count(), 1u);
-  frames(60 * 3);
-  // One press per second since the restart, at frames 90, 150, 210: no leftover from the first countdown.
-  EXPECT_EQ(j.events, (std::vector<event>{{"press", 90}, {"press", 150}, {"press", 210}}));
+  frames(60 * 3 + 1);
+  // One press per second since the restart, at frames 91, 151, 211: no leftover from the first countdown.
+  EXPECT_EQ(j.events, (std::vector<event>{{"press", 91}, {"press", 151}, {"press", 211}}));
   EXPECT_TRUE(token.running());
 }
 
@@ -343,7 +348,7 @@ TEST_F(SequenceTest, TokenNoticesEndAndDestruction) {
   EXPECT_FALSE(token.running());
   sched.start(this, countdown(j, 1), &token);
   EXPECT_TRUE(token.running());
-  frames(60);
+  frames(61);                     // began in frame 1
   EXPECT_FALSE(token.running());  // ended on its own
 
   sched.start(this, countdown(j, 5), &token);
@@ -362,7 +367,7 @@ TEST_F(SequenceTest, DestroyingTheTokenLeavesItsSequenceRunning) {
     eng::cancel_token token;
     sched.start(this, countdown(j, 2), &token);
   }
-  frames(120);
+  frames(121);
   EXPECT_EQ(j.events.size(), 2u);
   EXPECT_EQ(sched.count(), 0u);
 }
@@ -380,8 +385,8 @@ TEST_F(SequenceTest, TokenRestartFromInsideTheRunningSequence) {
   eng::cancel_token token;
   int runs = 0;
   sched.start(nullptr, restarts_itself(j, sched, token, &runs), &token);
-  frames(3);
-  EXPECT_EQ(j.events, (std::vector<event>{{"run 1", 1}, {"run 2", 2}, {"run 2 again", 3}}));
+  frames(4);
+  EXPECT_EQ(j.events, (std::vector<event>{{"run 1", 2}, {"run 2", 3}, {"run 2 again", 4}}));
   EXPECT_FALSE(token.running());
 }
 
@@ -394,7 +399,7 @@ eng::sequence ticks_inside(eng::sequence_scheduler& s) {
 TEST_F(SequenceTest, ReentrantTickIsIgnored) {
   sched.start(this, ticks_inside(sched));
   sched.start(this, wait_twice(j, "slow", 0.5f, 0.0f));
-  frame();
+  frames(2);
   EXPECT_EQ(eng::log::count("ignored"), 2u);
   EXPECT_TRUE(j.events.empty());
   EXPECT_EQ(sched.count(), 1u);
@@ -406,7 +411,7 @@ TEST_F(SequenceTest, SlotsAreReusedWithoutMixingUpSequences) {
     sched.start(this, two_steps(j, "x", 0.0f));
     sched.start(this, countdown(j, 0));
     sched.start(this, two_steps(j, "y", 0.0f));
-    frame();
+    frames(2);
   }
   ASSERT_EQ(j.events.size(), 200u);
   for (int round = 0; round < 50; ++round) {

@@ -20,7 +20,7 @@ struct timing_case {
   eng::sequence_wait w;
   float time_scale;
   double real_delta;
-  std::uint64_t frame;  // first frame it resumes in; kNever: not within 2,000 frames
+  std::uint64_t frame;  // frames after the one it began in until it resumes; kNever: not within 2,000 frames
 };
 
 TEST_F(SequenceTest, WaitResumesInTheFirstFrameThatReachesIt) {
@@ -60,12 +60,12 @@ TEST_F(SequenceTest, WaitResumesInTheFirstFrameThatReachesIt) {
     eng::time::set_time_scale(c.time_scale);
     std::uint64_t resumed = kNever;
     double real = -1.0;
-    sched.start(this, resume_once(c.w, &resumed, &real));  // before frame 1
-    const std::uint64_t limit = c.frame == kNever ? 2000 : c.frame;
+    sched.start(this, resume_once(c.w, &resumed, &real));  // before frame 1, so it begins in frame 1
+    const std::uint64_t limit = c.frame == kNever ? 2000 : 1 + c.frame;
     for (std::uint64_t f = 0; f < limit && resumed == kNever; ++f) frame(c.real_delta);
-    ASSERT_EQ(resumed, c.frame);
+    ASSERT_EQ(resumed, c.frame == kNever ? kNever : 1 + c.frame);
     if (c.frame != kNever) {
-      EXPECT_NEAR(real, double(c.frame) * std::min(c.real_delta, 1.0 / 3.0), 1e-9);
+      EXPECT_NEAR(real, double(1 + c.frame) * std::min(c.real_delta, 1.0 / 3.0), 1e-9);
       EXPECT_EQ(sched.count(), 0u);
     }
     sched.destroy_all();
@@ -94,17 +94,38 @@ TEST_F(SequenceTest, WaitStartedDuringUpdatesSkipsThatFrame) {
   EXPECT_EQ(half, 40u);
 }
 
+// Between two frames (a click, a notification, a scene load) is the start of the frame that follows: a wait
+// started there begins in that frame, as one started in its updates does, and never ends in it.
+TEST_F(SequenceTest, WaitStartedBetweenFramesBeginsInTheFrameThatFollows) {
+  frames(9);
+  std::uint64_t zero = kNever, next = kNever, half = kNever, real_half = kNever;
+  double real = 0;
+  sched.start(this, resume_once(eng::wait(0.0f), &zero, &real));
+  sched.start(this, resume_once(eng::next_frame(), &next, &real));
+  sched.start(this, resume_once(eng::wait(0.5f), &half, &real));
+  sched.start(this, resume_once(eng::wait_realtime(0.5f), &real_half, &real));
+  frame();  // frame 10
+  EXPECT_EQ(zero, kNever);
+  EXPECT_EQ(next, kNever);
+  frames(30);
+  EXPECT_EQ(zero, 11u);
+  EXPECT_EQ(next, 11u);
+  EXPECT_EQ(half, 40u);
+  EXPECT_EQ(real_half, 40u);
+}
+
 // The accumulated time is what counts, so a time scale change mid-wait stretches only the rest of it.
 TEST_F(SequenceTest, TimeScaleChangeStretchesTheRemainder) {
   std::uint64_t resumed = kNever;
   double real = 0;
   sched.start(this, resume_once(eng::wait(1.0f), &resumed, &real));
+  frame();  // frame 1, where it began
   frames(30);
   eng::time::set_time_scale(0.5f);
   frames(59);
   EXPECT_EQ(resumed, kNever);
   frame();
-  EXPECT_EQ(resumed, 90u);
+  EXPECT_EQ(resumed, 91u);
 }
 
 eng::sequence every_frame(seq_test::journal& j, eng::sequence_wait w, int times) {
@@ -120,7 +141,8 @@ TEST_F(SequenceTest, ReWaitInsideATickWaitsForTheNextFrame) {
     SCOPED_TRACE(scale);
     j.events.clear();
     eng::time::set_time_scale(scale);
-    const std::uint64_t first = eng::time::frame_count() + 1;
+    // Started between frames, it begins in the frame that follows and resumes once in each later one.
+    const std::uint64_t first = eng::time::frame_count() + 2;
     sched.start(this, every_frame(j, eng::wait(0.0f), 5));
     frames(8);
     ASSERT_EQ(j.events.size(), 5u);

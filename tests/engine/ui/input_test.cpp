@@ -261,7 +261,7 @@ TEST(ui_input, a_click_that_loads_a_scene_leaves_nothing_dangling) {
     auto& b = o.add_component<eng::ui_button>();
     b.set_on_click([&scenes, &loads_seen] {
       ++loads_seen;
-      scenes.load("play");  // destroys this button's scene at once
+      scenes.load("play");  // at the end of the frame that follows: the handler finishes on its scene
     });
     b.set_on_click_int([](int) {}, 3);  // the int handler is still called safely
     b.set_on_release([] {});
@@ -272,12 +272,15 @@ TEST(ui_input, a_click_that_loads_a_scene_leaves_nothing_dangling) {
   input.pointer_down({0, 0});
   input.pointer_up({0, 0});
   EXPECT_EQ(loads_seen, 1);
-  EXPECT_EQ(scenes.current()->name(), "play");
+  EXPECT_EQ(scenes.current()->name(), "title");
   EXPECT_FALSE(input.pointer_held());
+  scenes.apply_deferred();  // as the frame loop does at the end of the frame
+  EXPECT_EQ(scenes.current()->name(), "play");
   EXPECT_TRUE(input.click_name("start"));
   EXPECT_EQ(loads_seen, 2);
+  scenes.apply_deferred();
   input.pointer_down({0, 0});
-  scenes.load("title");  // replaced while held: the old press is forgotten, not released
+  scenes.load("title");  // the host replaces it while held: the old press is forgotten, not released
   input.pointer_up({0, 0});
   EXPECT_EQ(loads_seen, 2);
 }

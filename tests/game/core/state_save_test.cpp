@@ -303,7 +303,10 @@ TEST_F(state_save, CountdownsRestartInOneSlot) {
   EXPECT_EQ(g.make_time_m_string + ":" + g.make_time_s_string, "4:59");
   g.blacksmith_make_time_go();  // a second start replaces the first instead of counting twice
   EXPECT_EQ(gm::blacksmith_time_progress, 2);
+  // Started between frames, its seconds count from the frame that follows.
   h.advance(10.0);
+  EXPECT_EQ(gm::blacksmith_time_progress, 11);
+  h.frame();
   EXPECT_EQ(gm::blacksmith_time_progress, 12);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW"), 1);
 }

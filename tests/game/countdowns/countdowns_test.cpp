@@ -104,10 +104,11 @@ TEST_F(play_fixture, ForgeRemainderShowsLeadingZeroAndTheForgeEndsOnTime) {
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "9:05");
   EXPECT_EQ(gm().make_time_s_string, "05");
 
-  h->advance(545.0);
+  // Started between frames, the forge's seconds count from the frame that follows.
+  h->advance(546.0);
   EXPECT_EQ(game_manager::blacksmith_making_now, 1);
   EXPECT_EQ(game_manager::sword_level[3], 0);
-  h->advance(1.0);
+  h->frame();
   EXPECT_EQ(game_manager::blacksmith_making_now, 0);
   EXPECT_EQ(store().get_int("BLACKSMITH_MAKING_NOW"), 0);
   EXPECT_EQ(game_manager::sword_level[3], 1);
@@ -124,6 +125,7 @@ TEST_F(play_fixture, ForgeEndedAnotherWayStopsAtTheNextStepWithoutASecondWeapon)
   smith().blacksmith_make_end();  // for gems
   game_manager::sword_level[2] = 5;
   h->advance(1.0);
+  h->frame();  // the next step: one second after the frame that followed the start
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "");
   h->advance(400.0);
   EXPECT_EQ(game_manager::sword_level[2], 5);
@@ -135,6 +137,7 @@ TEST_F(play_fixture, StartingACountdownAgainRestartsItInsteadOfDoublingItsPace) 
   h->advance(10.0);
   gm().x2_time_go_start();
   h->advance(100.0);
+  h->frame();  // started between frames: its seconds count from the frame that follows
   // One cool-down at one step per second: 1 at the start, then 100 more.
   EXPECT_EQ(game_manager::x2_time_progress, 101);
   EXPECT_EQ(text("shop_x2_text"), qm::split_remainder(1800 - 101).text());
@@ -146,6 +149,7 @@ TEST_F(play_fixture, StartingACountdownAgainRestartsItInsteadOfDoublingItsPace) 
   game_manager::blacksmith_time_progress = 0;
   gm().blacksmith_make_time_go();
   h->advance(50.0);
+  h->frame();
   EXPECT_EQ(game_manager::blacksmith_time_progress, 51);
 }
 
@@ -191,6 +195,7 @@ TEST_F(play_fixture, BonusCooldownSurvivesAQuitWithTheRightRemainderAndGrantsNot
   start_game();
   gm().bonus_time_go();
   h->advance(100.0);
+  h->frame();  // started between frames: its seconds count from the frame that follows
   const std::string shown = text("shop_bonus_text");
   EXPECT_EQ(shown, qm::split_remainder(1800 - 101).text());
 
@@ -247,6 +252,7 @@ TEST_F(play_fixture, ForgeStillRunningAfterARestartShowsTheTimeLeft) {
   game_manager::blacksmith_time_total = 1200;
   gm().blacksmith_make_time_go();
   h->advance(100.0);
+  h->frame();  // started between frames: its seconds count from the frame that follows
 
   restart_after(500);
   EXPECT_EQ(game_manager::blacksmith_making_now, 1);

@@ -85,12 +85,13 @@ TEST_F(stat_points, AHoldRepeatsAtTheSameRealPaceAtAnyTimeScale) {
   open_status();
   game_manager::stat_total = 20;
   const std::vector<int> normal = hold_trace(90);
-  // One step at once, half a second of lead-in, then one step every 0.1 s.
+  // One step at once, half a second of lead-in, then one step every 0.1 s. The press is input of the frame
+  // that follows it (index 1), so the waits count from there.
   EXPECT_EQ(normal[0], 1);
-  EXPECT_EQ(normal[35], 1);
-  EXPECT_EQ(normal[36], 2);
-  EXPECT_EQ(normal[42], 3);
-  EXPECT_EQ(normal[60], 6);
+  EXPECT_EQ(normal[36], 1);
+  EXPECT_EQ(normal[37], 2);
+  EXPECT_EQ(normal[43], 3);
+  EXPECT_EQ(normal[61], 6);
 
   h.frames(10);
   game_manager::stat_hp = 0;
@@ -106,8 +107,9 @@ TEST_F(stat_points, AHoldWithThreePointsSpendsThemAtTheFirstTwoCycles) {
   game_manager::stat_total = 3;
   const std::vector<int> trace = hold_trace(80);
   EXPECT_EQ(trace[0], 1);
-  EXPECT_EQ(trace[36], 2);
-  EXPECT_EQ(trace[42], 3);
+  EXPECT_EQ(trace[36], 1);
+  EXPECT_EQ(trace[37], 2);
+  EXPECT_EQ(trace[43], 3);
   EXPECT_EQ(trace[80], 3);
   EXPECT_EQ(game_manager::stat_total, 0);
 }
