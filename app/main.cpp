@@ -1,11 +1,55 @@
 // Quillmoor on the desktop: the window, or a headless run, or a screenshot (see --help).
 #include <string>
+#include <vector>
 
 #include "engine/platform/desktop_app.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/texts/language_codes.hpp"
+
+namespace {
+
+// What --open accepts: the hub's own pop-ups, then the buildings in the order of the village row.
+std::vector<eng::platform::named_choice> panels() {
+  std::vector<eng::platform::named_choice> out = {
+      {std::string(qm::pop::state), "the status screen"},
+      {std::string(qm::pop::option), ""},
+      {std::string(qm::pop::revival), ""},
+      {std::string(qm::pop::end_pop), "the question before leaving"},
+  };
+  static constexpr const char* what[qm::building_count] = {
+      "the weapons", "", "the armory", "", "the gem shop", "", "the achievements", "the dark merchant", ""};
+  for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
+  return out;
+}
+
+// Opens a panel for a screenshot the way its button would, or says why it cannot.
+std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
+  eng::scene* s = scenes.current();
+  qm::home_ui_script* home = s != nullptr ? s->find_component<qm::home_ui_script>() : nullptr;
+  if (home == nullptr) {
+    return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
+           "\" (add --scene play)";
+  }
+  for (const qm::building_def& d : qm::buildings) {
+    if (d.pop_name != name || qm::home_ui_script::gate_open(d.id)) continue;
+    const int gate = d.id == qm::building::dark ? qm::dark_gate : d.gate;
+    return "the panel \"" + name + "\" is locked: its building opens at story progress " + std::to_string(gate) +
+           ", and this save is at " + std::to_string(qm::game_manager::event_ok_count) +
+           " (give --store a save that has come that far)";
+  }
+  if (!qm::village_open_pop(*s, name)) return "there is no panel \"" + name + "\" in the village";
+  if (qm::home_ui_script::pop_open_name != name) {
+    return "the village did not open the panel \"" + name + "\" now (another panel is open or the hero is busy)";
+  }
+  return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   eng::platform::game_hooks game;
@@ -14,8 +58,16 @@ int main(int argc, char** argv) {
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
-  game.open_panel = [](eng::scene_manager& scenes, const std::string& name) {
-    return scenes.current() != nullptr && qm::village_open_pop(*scenes.current(), name);
-  };
+  game.open_panel = open_panel;
+  game.choices.settings_env = "QUILLMOOR_SETTINGS";
+  for (std::string_view code : qm::kLanguageCodes) game.choices.languages.emplace_back(code);
+  game.choices.scenes = {{std::string(qm::kTitleScene), "the title, where the game starts"},
+                         {std::string(qm::kPlayScene), "the village"}};
+  game.choices.panels = panels();
+  game.choices.panel_note = "they are in the village (--scene play), and one whose building the save has not "
+                            "unlocked yet is refused";
+#if QM_DEBUG_PANEL
+  game.choices.debug_panel = true;
+#endif
   return eng::platform::run_app_main(argc, argv, game);
 }

@@ -18,7 +18,7 @@ void audio_output::callback(void* user, Uint8* stream, int len) {
 bool audio_output::open() {
   if (device_ != 0) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::debug(std::string("audio: no sound output (") + SDL_GetError() + "); running silent");
+    log::warn(std::string("audio: no sound output (") + SDL_GetError() + "); running silent");
     return false;
   }
   subsystem_ = true;
@@ -34,7 +34,7 @@ bool audio_output::open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) {
-    log::debug(std::string("audio: no sound output (") + SDL_GetError() + "); running silent");
+    log::warn(std::string("audio: no sound output (") + SDL_GetError() + "); running silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     return false;

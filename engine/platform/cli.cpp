@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 namespace eng::platform {
 
@@ -20,12 +22,60 @@ bool to_seconds(const std::string& s, double& out) {
   return end == s.c_str() + s.size() && std::isfinite(out) && out >= 0.0 && out <= 24.0 * 3600.0;
 }
 
+// "a, b, c" from the names; "name (what)" where a name has a note.
+std::string listed(const std::vector<named_choice>& names) {
+  std::string out;
+  for (const named_choice& n : names) {
+    if (!out.empty()) out += ", ";
+    out += n.name;
+    if (!n.what.empty()) out += " (" + n.what + ")";
+  }
+  return out;
+}
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+std::string bare_names(const std::vector<named_choice>& names) {
+  std::string out;
+  for (const named_choice& n : names) out += (out.empty() ? "" : ", ") + n.name;
+  return out;
+}
+
+template <class List, class Name>
+bool offered(const List& list, const std::string& want, Name name) {
+  for (const auto& item : list) {
+    if (name(item) == want) return true;
+  }
+  return false;
+}
+
+// Words of `text` in lines of at most `width` characters, each after `indent` spaces.
+std::string wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+  std::istringstream words(text);
+  std::string out;
+  std::string line;
+  for (std::string w; words >> w;) {
+    if (!line.empty() && indent + line.size() + 1 + w.size() > width) {
+      out += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + w;
+  }
+  if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+  return out;
+}
+
 }  // namespace
 
 launch_settings parse_command_line(const std::vector<std::string>& args) {
   launch_settings st;
   st.options.args = args;
   bool headless = false;
+  std::string screenshot_only;  // the first option given that only a screenshot uses
   auto fail = [&](std::string msg) {
     if (st.error.empty()) st.error = std::move(msg);
   };
@@ -46,20 +96,27 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
         return true;
       }
       if (i + 1 >= args.size()) {
-        fail(a + " needs a value");
+        fail(a + " needs a value (--help lists the options)");
         return false;
       }
       out = args[++i];
       return true;
     };
+    auto for_screenshot = [&] {
+      if (screenshot_only.empty()) screenshot_only = a;
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       st.mode = run_mode::help;
     } else if (a == "--screenshot") {
-      if (value(v)) st.screenshot_path = v;
+      if (value(v)) {
+        if (v.empty()) fail("--screenshot needs a file name");
+        st.screenshot_path = v;
+      }
     } else if (a == "--scene") {
       if (value(v)) st.scene = v;
     } else if (a == "--after") {
+      for_screenshot();
       if (value(v) && !to_seconds(v, st.after_seconds)) fail("--after wants seconds, not \"" + v + "\"");
     } else if (a == "--language") {
       if (value(v)) st.options.language_override = v;
@@ -80,22 +137,26 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
     } else if (a == "--settings") {
       if (value(v)) st.options.settings_path = v;
     } else if (a == "--open") {
+      for_screenshot();
       if (value(v)) st.options.open_panel = v;
     } else if (a == "--debug-panel") {
       st.options.debug_panel = true;
+    } else if (a == "--verbose") {
+      st.verbose = true;
     } else if (a == "--demo") {
       st.demo = true;
     } else if (a == "--size") {
+      for_screenshot();
       if (value(v)) {
         const auto x = v.find('x');
         if (x == std::string::npos || !to_int(std::string_view(v).substr(0, x), st.width) ||
             !to_int(std::string_view(v).substr(x + 1), st.height) || st.width < 16 || st.height < 16 ||
             st.width > 8192 || st.height > 8192) {
-          fail("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
+          fail("--size wants WIDTHxHEIGHT from 16x16 to 8192x8192, not \"" + v + "\"");
         }
       }
     } else {
-      fail("unknown option \"" + args[i] + "\"");
+      fail("unknown option \"" + args[i] + "\" (--help lists the options)");
     }
   }
   if (st.mode != run_mode::help) {
@@ -104,34 +165,77 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
     } else if (headless) {
       st.mode = run_mode::headless;
     }
+    if (st.mode != run_mode::screenshot && !screenshot_only.empty()) {
+      fail(screenshot_only + " works with --screenshot PATH only");
+    }
   }
   st.options.headless = st.mode == run_mode::headless || st.mode == run_mode::screenshot;
   return st;
 }
 
-std::string usage(std::string_view program) {
-  const std::string p(program.empty() ? "quillmoor" : program);
-  return "Usage:\n"
-         "  " + p + " [options]                 play in a window\n"
-         "  " + p + " --screenshot PATH [...]   render one frame to a PNG file (no display needed)\n"
-         "  " + p + " --headless --frames N     run N frames without a window and exit\n"
-         "\n"
-         "Options:\n"
-         "  --store PATH        the save file (default: $XDG_DATA_HOME/quillmoor/save.db;\n"
-         "                      --headless and --screenshot use a fresh in-memory store unless given)\n"
-         "  --language CODE     start in this language (one of the game's language codes)\n"
-         "  --ads=none          no rewarded ads (every load fails with no fill); --ads=sim is the default\n"
-         "  --settings FILE     ad units and services settings (lines of key = value)\n"
-         "  --open NAME         screenshot: have the game open this panel first (e.g. state, option)\n"
-         "  --debug-panel       show the debug panel\n"
-         "  --scene NAME        start in this scene\n"
-         "  --after SECONDS     screenshot: run this many seconds of 1/60 s frames first (default 0)\n"
-         "  --size WxH          screenshot size in pixels (default 1080x1920)\n"
-         "  --frames N          headless: frames to run (in a window: close after N frames)\n"
-         "  --demo              the engine's demo scene instead of the game\n"
-         "  --help              this text\n"
-         "\n"
+std::string check_choices(const launch_settings& st, const game_choices& c) {
+  const std::string& lang = st.options.language_override;
+  if (!lang.empty() && !c.languages.empty() && !offered(c.languages, lang, [](const std::string& s) { return s; })) {
+    return "unknown language \"" + lang + "\"; the codes are " + listed(c.languages);
+  }
+  auto name = [](const named_choice& n) { return n.name; };
+  if (!st.scene.empty() && !offered(c.scenes, st.scene, name)) {
+    return "unknown scene \"" + st.scene + "\"; the scenes are " + bare_names(c.scenes);
+  }
+  const std::string& panel = st.options.open_panel;
+  if (!panel.empty() && !offered(c.panels, panel, name)) {
+    if (c.panels.empty()) return "there is no panel to open here (\"" + panel + "\")";
+    return "unknown panel \"" + panel + "\"; the panels are " + bare_names(c.panels);
+  }
+  if (st.options.debug_panel && !c.debug_panel) {
+    return "this build has no debug panel (it is in Debug builds, or Release configured with -DQM_DEBUG_PANEL=ON)";
+  }
+  return {};
+}
+
+std::vector<option_help> option_table(const game_choices& c) {
+  const std::string game = c.game.empty() ? "GAME" : c.game;
+  std::vector<option_help> rows;
+  rows.push_back({"--store PATH", "play from this save file instead of $XDG_DATA_HOME/" + game + "/save.db (or ~/.local/share/" +
+                                      game + "/save.db); the debug log " + game + ".log, with " + game + ".1.log and " +
+                                      game + ".2.log from the two runs before, is kept beside the save (--headless "
+                                      "and --screenshot keep a fresh save in memory, and no log file, unless given)"});
+  rows.push_back({"--language CODE", c.languages.empty() ? "start in a language"
+                                                         : "start in a language: " + listed(c.languages)});
+  rows.push_back({"--scene NAME", "start in a scene: " + listed(c.scenes)});
+  rows.push_back({"--ads=none", "the rewarded ads never fill (the simulated ad panel never opens); --ads=sim, the "
+                                "default, simulates them"});
+  rows.push_back({"--settings FILE", "ad unit identifiers, the ads test device and the services environment, as key "
+                                     "= value lines" +
+                                         (c.settings_env.empty() ? std::string()
+                                                                 : " (also " + c.settings_env + "=FILE)")});
+  rows.push_back({"--debug-panel", "shows the debug panel (in Debug builds, or Release configured with "
+                                   "-DQM_DEBUG_PANEL=ON; other builds refuse this option)"});
+  rows.push_back({"--verbose", "shows every line of the debug log on the terminal, not only warnings and errors"});
+  rows.push_back({"--screenshot PATH", "renders one frame offscreen to a PNG file and exits (no display needed)"});
+  rows.push_back({"--after SECONDS", "with --screenshot: runs this many seconds of 1/60 s frames first (default 0)"});
+  rows.push_back({"--size WxH", "with --screenshot: the picture's size in pixels (default 1080x1920)"});
+  rows.push_back({"--open PANEL", "with --screenshot: opens a panel first" +
+                                      (c.panels.empty() ? std::string() : ": " + listed(c.panels)) +
+                                      (c.panel_note.empty() ? std::string() : "; " + c.panel_note)});
+  rows.push_back({"--headless", "runs without a window and exits after --frames N frames (no display needed)"});
+  rows.push_back({"--frames N", "the frames to run: with --headless (default 0), or in a window, which then closes"});
+  rows.push_back({"--demo", "the engine's demo scene instead of the game"});
+  rows.push_back({"--help", "lists these options"});
+  return rows;
+}
+
+std::string usage(std::string_view program, const game_choices& c) {
+  const std::string p = program.empty() ? std::string("quillmoor") : std::filesystem::path(program).filename().string();
+  std::string out = "Usage: " + p + " [OPTION...]\n" +
+                    wrapped("Plays in a window. --screenshot PATH renders one frame to a PNG file instead, and "
+                            "--headless --frames N runs N frames without a window; neither needs a display.",
+                            2, 100) +
+                    "\nOptions:\n";
+  for (const option_help& row : option_table(c)) out += "  " + row.option + "\n" + wrapped(row.what, 6, 100);
+  out += "\nExit status: 0 when done, 1 when the game cannot run (no display, no scene), 2 for a bad option.\n"
          "Keys: arrows to command, Escape is the back key, Enter and Space confirm.\n";
+  return out;
 }
 
 }  // namespace eng::platform

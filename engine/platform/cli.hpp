@@ -1,7 +1,7 @@
-// The app's command line.
+// The app's command line: parsing, the checks against what the game offers, and --help.
 //
-//   quillmoor [--store PATH] [--language CODE] [--ads=none|sim] [--debug-panel]
-//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--language CODE] [--size WxH]
+//   quillmoor [--store PATH] [--language CODE] [--scene NAME] [--ads=none|sim] [--debug-panel] [--verbose]
+//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--size WxH] [--open PANEL]
 //   quillmoor --headless --frames N [--scene NAME]
 //   quillmoor --help
 #pragma once
@@ -26,10 +26,39 @@ struct launch_settings {
   int width = 1080;           // screenshot size in pixels
   int height = 1920;
   bool demo = false;          // the engine's demo scene instead of the game
-  std::string error;          // non-empty: the command line was refused
+  bool verbose = false;       // every log line on the terminal
+  std::string error;          // non-empty: the command line was refused (one line)
+};
+
+// A name the command line accepts, with a few words on what it is ("" for none).
+struct named_choice {
+  std::string name;
+  std::string what;
+};
+
+// What a game offers its command line: the names --language, --scene and --open accept (an empty list of
+// languages accepts any code), and whether this build carries the debug panel.
+struct game_choices {
+  std::string game;                  // the game's folder name (the default save path)
+  std::string settings_env;          // the variable that also names a settings file ("" = none)
+  std::vector<std::string> languages;
+  std::vector<named_choice> scenes;  // the first is where the game starts
+  std::vector<named_choice> panels;
+  std::string panel_note;            // where the panels are, what refuses one (--help)
+  bool debug_panel = false;
 };
 
 launch_settings parse_command_line(const std::vector<std::string>& args);
-std::string usage(std::string_view program);
+
+// The one line that refuses what the game does not offer; "" when everything asked for exists.
+std::string check_choices(const launch_settings& settings, const game_choices& choices);
+
+// One row of --help's option list (the README's table has the same rows).
+struct option_help {
+  std::string option;
+  std::string what;
+};
+std::vector<option_help> option_table(const game_choices& choices);
+std::string usage(std::string_view program, const game_choices& choices);
 
 }  // namespace eng::platform

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -105,25 +110,25 @@ class session {
     context() = engine_context{};
     store_.close();
     input_state::current().reset();
+    log::close_file();
   }
   session(const session&) = delete;
   session& operator=(const session&) = delete;
 
-  // The save file: the one given, else the default path when `persistent`, else memory only.
+  // The save file: the one given, else the default path when `persistent`, else memory only. The debug log's
+  // file goes beside a save on disk.
   void open_store(const std::string& given, const std::string& game_name, bool persistent) {
-    if (!given.empty()) {
-      store_.open(given);
-    } else if (persistent) {
-      const auto path = default_store_path(game_name);
-      if (path.empty()) {
-        log::debug("store: no home folder for the save file; keeping it in memory");
-        store_.open_in_memory();
-      } else {
-        store_.open(path);
-      }
-    } else {
-      store_.open_in_memory();
+    std::filesystem::path path = given;
+    if (path.empty() && persistent) {
+      path = default_store_path(game_name);
+      if (path.empty()) log::warn("store: no home folder for the save file; this game is not saved");
     }
+    if (path.empty()) {
+      store_.open_in_memory();
+      return;
+    }
+    store_.open(path);
+    log::open_file(path.parent_path() / (game_name + ".log"));
   }
 
   // Loads the requested scene, else the first one. False when neither exists.
@@ -183,16 +188,18 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
   int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
   for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
   if (!st.options.open_panel.empty()) {
-    if (!g.open_panel || !g.open_panel(s.scenes(), st.options.open_panel)) {
-      std::fprintf(stderr, "error: no panel named \"%s\" to open\n", st.options.open_panel.c_str());
-      return 1;
+    const std::string refused = g.open_panel ? g.open_panel(s.scenes(), st.options.open_panel)
+                                             : "there is no panel to open here (\"" + st.options.open_panel + "\")";
+    if (!refused.empty()) {
+      std::fprintf(stderr, "error: %s\n", refused.c_str());
+      return 2;
     }
     // Let the panel's opening run its course.
     for (int i = 0; i < 60; ++i, ++frames) s.loop().frame(kFrame);
   }
 
   offscreen_target target(st.width, st.height);
-  if (!target.ok()) return 1;
+  if (!target.ok()) return 1;  // it said why
   scene_painter painter(target.renderer(), text);
   painter.draw_scene(s.scenes().current());
   s.top().draw(painter);
@@ -218,11 +225,47 @@ class window_system_allocations {
 #endif
 };
 
+// True when SDL_VIDEODRIVER names `driver` (it may hold a comma-separated list; case does not matter).
+bool driver_asked_for(std::string_view driver) {
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  if (env == nullptr) return false;
+  std::string_view list(env);
+  while (!list.empty()) {
+    const auto comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    if (item.size() == driver.size() &&
+        std::equal(item.begin(), item.end(), driver.begin(),
+                   [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); })) {
+      return true;
+    }
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+// With no display SDL falls back to a video driver that shows nothing (offscreen, or dummy and its evdev twin);
+// a window nobody can see is no way to play, unless someone asked for exactly that.
+bool invisible_driver(const char* driver) {
+  if (driver == nullptr) return false;
+  const std::string_view d(driver);
+  return (d == "offscreen" || d == "dummy" || d == "evdev") && !driver_asked_for(d);
+}
+
 int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
+    return 1;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); invisible_driver(driver)) {
+    std::fprintf(stderr,
+                 "error: no display for a window: SDL found no desktop session (DISPLAY, WAYLAND_DISPLAY) and fell "
+                 "back to its \"%s\" video driver, which shows nothing. Start the game from a desktop session, or use "
+                 "--screenshot or --headless (SDL_VIDEODRIVER=%s runs the window invisibly on purpose).\n",
+                 driver, driver);
+    SDL_Quit();
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -333,7 +376,16 @@ game_hooks demo_hooks() {
   d.first_scene = std::string(demo_scene_name);
   d.register_content = [] { register_demo_content(); };
   d.register_scenes = [](scene_manager& m) { register_demo_scene(m); };
+  d.choices.scenes = {{std::string(demo_scene_name), ""}};
   return d;
+}
+
+// The game's choices with what the hooks already say filled in.
+game_choices choices_of(const game_hooks& g) {
+  game_choices c = g.choices;
+  c.game = g.name;
+  if (c.scenes.empty() && !g.first_scene.empty()) c.scenes.push_back({g.first_scene, ""});
+  return c;
 }
 
 }  // namespace
@@ -341,11 +393,12 @@ game_hooks demo_hooks() {
 int run_app(const launch_settings& st, const game_hooks& game) {
   started();
   app_options::current() = st.options;
+  log::set_verbose(st.verbose);
   const game_hooks demo = st.demo ? demo_hooks() : game_hooks{};
   const game_hooks& g = st.demo ? demo : game;
   switch (st.mode) {
     case run_mode::help:
-      std::fputs(usage(st.options.args.empty() ? "" : st.options.args[0]).c_str(), stdout);
+      std::fputs(usage(st.options.args.empty() ? "" : st.options.args[0], choices_of(g)).c_str(), stdout);
       return 0;
     case run_mode::headless:
       return run_headless(st, g);
@@ -362,8 +415,11 @@ int run_app_main(int argc, char** argv, const game_hooks& game) {
   std::vector<std::string> args;
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
   launch_settings st = parse_command_line(args);
+  if (st.error.empty() && st.mode != run_mode::help) {
+    st.error = check_choices(st, choices_of(st.demo ? demo_hooks() : game));
+  }
   if (!st.error.empty()) {
-    std::fprintf(stderr, "error: %s\n\n%s", st.error.c_str(), usage(args.empty() ? "" : args[0]).c_str());
+    std::fprintf(stderr, "error: %s\n", st.error.c_str());
     return 2;
   }
   return run_app(st, game);

@@ -22,14 +22,18 @@ struct game_hooks {
   std::string first_scene;  // loaded at start (unless --scene says otherwise)
   std::function<void()> register_content;
   std::function<void(scene_manager&)> register_scenes;
-  // Screenshot runs: opens the named panel (--open) once the frames have run; false when there is none.
-  std::function<bool(scene_manager&, const std::string&)> open_panel;
+  // Screenshot runs: opens the named panel (--open) once the frames have run. "" when it opened, else the one
+  // line that says why not (not in this scene, not unlocked yet).
+  std::function<std::string(scene_manager&, const std::string&)> open_panel;
+  // The languages, scenes and panels the command line accepts and --help lists (name and first scene are
+  // filled in from the fields above).
+  game_choices choices;
 };
 
 // Runs the app as the settings say; the process exit code.
 int run_app(const launch_settings& settings, const game_hooks& game);
 
-// The same from main's arguments (parses them, answers --help and bad options).
+// The same from main's arguments (parses them, answers --help, refuses bad options with exit code 2).
 int run_app_main(int argc, char** argv, const game_hooks& game);
 
 }  // namespace eng::platform

@@ -89,13 +89,13 @@ font_library::font_library()
       layouts_(1024) {
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) {
-    log::debug(std::string("fonts: SDL_ttf did not start (") + TTF_GetError() + "); texts are not drawn");
+    log::warn(std::string("fonts: SDL_ttf did not start (") + TTF_GetError() + "); texts are not drawn");
     return;
   }
   int hb_major = 0, hb_minor = 0, hb_patch = 0;
   TTF_GetHarfBuzzVersion(&hb_major, &hb_minor, &hb_patch);
   shaping_ = hb_major > 0;
-  if (!shaping_) log::debug("fonts: SDL_ttf has no HarfBuzz; Arabic is drawn unshaped, right to left");
+  if (!shaping_) log::warn("fonts: SDL_ttf has no HarfBuzz; Arabic is drawn unshaped, right to left");
 
   bool reported_cjk = false;
   for (std::size_t i = 0; i < font_face_count; ++i) {
@@ -106,9 +106,9 @@ font_library::font_library()
       const bool cjk = font_package(f) == "fonts-noto-cjk";
       if (cjk && reported_cjk) continue;
       reported_cjk = reported_cjk || cjk;
-      log::debug(std::string("fonts: error: ") + files_of(f).regular + " not found (install the Debian package " +
-                 std::string(font_package(f)) + "); " + std::string(cjk ? "Korean, Japanese and Chinese" : script_of(f)) +
-                 " texts fall back to the other fonts");
+      log::warn(std::string("fonts: ") + files_of(f).regular + " not found (install the Debian package " +
+                std::string(font_package(f)) + "); " + std::string(cjk ? "Korean, Japanese and Chinese" : script_of(f)) +
+                " texts fall back to the other fonts");
     }
   }
 }
@@ -151,14 +151,14 @@ TTF_Font* font_library::open(font_face f, bool bold, bool rtl, int px) {
         }
       }
       if (font == nullptr) {
-        log::debug(std::string("fonts: ") + file->path + " has no face \"" + want + "\"");
+        log::warn(std::string("fonts: ") + file->path + " has no face \"" + want + "\"");
         open_failed_[index(f, synth_bold ? false : bold)] = true;
         return nullptr;
       }
     }
   }
   if (font == nullptr) {
-    log::debug("fonts: cannot open " + file->path + " (" + TTF_GetError() + ")");
+    log::warn("fonts: cannot open " + file->path + " (" + TTF_GetError() + ")");
     open_failed_[index(f, synth_bold ? false : bold)] = true;
     return nullptr;
   }

@@ -1,27 +1,28 @@
 #include "engine/platform/offscreen.hpp"
 
+#include <SDL_image.h>
+
 #include <cstring>
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/png.hpp"
 
 namespace eng::platform {
 
 offscreen_target::offscreen_target(int width, int height) : width_(width), height_(height) {
   if (width <= 0 || height <= 0) {
-    log::debug("offscreen: refusing size " + std::to_string(width) + "x" + std::to_string(height));
+    log::warn("offscreen: refusing size " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
   // RGBA32 is R, G, B, A in memory whatever the machine: the byte order PNG wants.
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_ == nullptr) {
-    log::debug(std::string("offscreen: no surface (") + SDL_GetError() + ")");
+    log::warn(std::string("offscreen: no surface (") + SDL_GetError() + ")");
     return;
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_ == nullptr) {
-    log::debug(std::string("offscreen: no software renderer (") + SDL_GetError() + ")");
+    log::warn(std::string("offscreen: no software renderer (") + SDL_GetError() + ")");
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }
@@ -57,9 +58,13 @@ std::uint32_t offscreen_target::pixel(int x, int y) const {
 }
 
 bool offscreen_target::save_png(const std::filesystem::path& path) const {
-  const std::vector<std::uint8_t> px = rgba();
-  if (px.empty()) return false;
-  return write_png_rgba(path, px, width_, height_, std::size_t(width_) * 4);
+  if (surface_ == nullptr) return false;
+  SDL_RenderFlush(renderer_);
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    log::warn("screenshot: cannot write " + path.string() + " (" + IMG_GetError() + ")");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng::platform

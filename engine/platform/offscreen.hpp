@@ -26,6 +26,7 @@ class offscreen_target {
   std::vector<std::uint8_t> rgba() const;
   // RGBA of one pixel (0 outside).
   std::uint32_t pixel(int x, int y) const;
+  // Writes the picture as a compressed RGBA PNG (SDL2_image); false, with a warning, when it cannot.
   bool save_png(const std::filesystem::path& path) const;
 
  private:

@@ -51,7 +51,7 @@ std::string quoted(std::string_view key) {
 void log_line(std::string line) {
   for (char& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  log::debug("kv_store: " + line);
+  log::warn("kv_store: " + line);
 }
 
 // Creates each missing folder of dir with mode 0700.

@@ -388,12 +388,12 @@ cloud_result cloudsave_script::cloud_save() {
   const SaveData d = SaveGame();
   const std::filesystem::path path = backup_path();
   if (path.empty()) {
-    eng::log::debug("cloud_save: no data folder to keep the backup in");
+    eng::log::warn("cloud_save: no data folder to keep the backup in");
     return {false, "Save failed: there is no data folder for the backup."};
   }
   std::string error;
   if (!write_atomically(path, d.ToBytes(), error)) {
-    eng::log::debug("cloud_save: writing " + path.string() + " failed: " + error);
+    eng::log::warn("cloud_save: writing " + path.string() + " failed: " + error);
     return {false, "Save failed: " + error};
   }
   eng::log::debug("cloud_save: saved " + path.string());

@@ -70,7 +70,7 @@ void game_settings::apply_text(std::string_view text) {
     if (line.empty()) continue;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      eng::log::debug("settings: line " + std::to_string(line_no) + " has no '=', skipped");
+      eng::log::warn("settings: line " + std::to_string(line_no) + " has no '=', skipped");
       continue;
     }
     const std::string_view key = trim(line.substr(0, eq));
@@ -83,14 +83,14 @@ void game_settings::apply_text(std::string_view text) {
       if (value.empty() || is_hex_id(value)) {
         ads_test_device = value;
       } else {
-        eng::log::debug("settings: ads_test_device is not 32 hexadecimal characters, skipped");
+        eng::log::warn("settings: ads_test_device is not 32 hexadecimal characters, skipped");
       }
     } else if (key == "services_environment") {
       services_environment = value;
     } else if (key == "share_link") {
       share_link = value;
     } else {
-      eng::log::debug("settings: unknown key \"" + std::string(key) + "\" skipped");
+      eng::log::warn("settings: unknown key \"" + std::string(key) + "\" skipped");
     }
   }
 }
@@ -98,7 +98,7 @@ void game_settings::apply_text(std::string_view text) {
 bool game_settings::apply_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    eng::log::debug("settings: cannot read " + path.string());
+    eng::log::warn("settings: cannot read " + path.string());
     return false;
   }
   std::ostringstream text;

@@ -1,5 +1,7 @@
 #include "tests/harness/harness.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -14,7 +16,9 @@ namespace {
 std::filesystem::path make_temp_dir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-test-XXXXXX").string();
   if (char* made = ::mkdtemp(pattern.data())) return made;
-  return std::filesystem::temp_directory_path();
+  // Never a shared fixed path: another user's or another test's files could be there.
+  ADD_FAILURE() << "cannot make a temp folder like " << pattern;
+  return {};
 }
 }  // namespace
 
@@ -67,7 +71,7 @@ harness::~harness() {
   input_state::current().reset();
   time::reset();
   std::error_code ec;
-  if (temp_dir_ != std::filesystem::temp_directory_path()) std::filesystem::remove_all(temp_dir_, ec);
+  if (!temp_dir_.empty()) std::filesystem::remove_all(temp_dir_, ec);
 }
 
 bool harness::load(std::string_view name) { return scenes_.load(name); }

@@ -1,16 +1,23 @@
 // The command line, the sound output and the built app itself: a screenshot and a headless run need no
-// display, bad options are refused.
+// display, a window does; bad options are refused with one line; the log goes to its file.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,18 +55,18 @@ TEST(CommandLine, SwitchesFillTheOptionsTheGameReads) {
   EXPECT_EQ(s.height, 960);
   EXPECT_TRUE(s.options.headless);
 
-  const launch_settings h = parse({"--headless", "--frames", "120", "--ads=none", "--debug-panel", "--store", "/tmp/x.db"});
+  const launch_settings h = parse({"--headless", "--frames", "120", "--ads=none", "--debug-panel", "--store", "saves/x.db"});
   EXPECT_EQ(h.error, "");
   EXPECT_EQ(h.mode, run_mode::headless);
   EXPECT_EQ(h.frames, 120);
   EXPECT_EQ(h.options.ads_mode, "none");
   EXPECT_TRUE(h.options.debug_panel);
-  EXPECT_EQ(h.options.store_path, "/tmp/x.db");
+  EXPECT_EQ(h.options.store_path, "saves/x.db");
 
-  const launch_settings o = parse({"--screenshot", "s.png", "--open", "state", "--settings=/tmp/q.ini"});
+  const launch_settings o = parse({"--screenshot", "s.png", "--open", "state", "--settings=q.ini"});
   EXPECT_EQ(o.error, "");
   EXPECT_EQ(o.options.open_panel, "state");
-  EXPECT_EQ(o.options.settings_path, "/tmp/q.ini");
+  EXPECT_EQ(o.options.settings_path, "q.ini");
 
   EXPECT_EQ(parse({"--frames", "3", "--help"}).mode, run_mode::help);
 }
@@ -75,6 +82,47 @@ TEST(CommandLine, BadSwitchesAreRefusedWithAReason) {
     EXPECT_NE(parse(args).error, "") << b[0] << " " << b[1];
   }
   EXPECT_NE(parse({"--screenshot"}).error, "");  // a value is missing
+  // What only a screenshot uses means nothing elsewhere.
+  for (const char* opt : {"--open", "--after", "--size"}) {
+    const std::string value = std::string(opt) == "--size" ? "540x960" : std::string(opt) == "--after" ? "1" : "state";
+    EXPECT_NE(parse({opt, value}).error.find("--screenshot"), std::string::npos) << opt;
+    EXPECT_NE(parse({"--headless", opt, value}).error, "") << opt;
+    EXPECT_EQ(parse({"--screenshot", "s.png", opt, value}).error, "") << opt;
+  }
+  EXPECT_TRUE(parse({"--verbose"}).verbose);
+}
+
+TEST(CommandLine, NamesTheGameDoesNotOfferAreRefusedWithTheChoices) {
+  eng::platform::game_choices c;
+  c.languages = {"KOREA", "ENGLISH"};
+  c.scenes = {{"title", "where it starts"}, {"village", ""}};
+  c.panels = {{"state", "the status"}, {"option", ""}};
+  c.debug_panel = false;
+  struct row {
+    std::vector<std::string> args;
+    const char* says;  // "" = accepted
+  } rows[] = {
+      {{"--language", "ENGLISH", "--scene", "village"}, ""},
+      {{"--screenshot", "s.png", "--open", "option"}, ""},
+      {{"--language", "english"}, "unknown language \"english\"; the codes are KOREA, ENGLISH"},
+      {{"--scene", "dungeon"}, "unknown scene \"dungeon\"; the scenes are title, village"},
+      {{"--screenshot", "s.png", "--open", "shop"}, "unknown panel \"shop\"; the panels are state, option"},
+      {{"--debug-panel"}, "this build has no debug panel"},
+  };
+  for (const row& r : rows) {
+    const std::string said = eng::platform::check_choices(parse(r.args), c);
+    if (*r.says == '\0') {
+      EXPECT_EQ(said, "") << r.args[0];
+    } else {
+      EXPECT_TRUE(said.starts_with(r.says)) << said;
+      EXPECT_EQ(said.find('\n'), std::string::npos) << "one line";
+    }
+  }
+  c.debug_panel = true;
+  EXPECT_EQ(eng::platform::check_choices(parse({"--debug-panel"}), c), "");
+  // A game without a language list takes any code.
+  c.languages.clear();
+  EXPECT_EQ(eng::platform::check_choices(parse({"--language", "KLINGON"}), c), "");
 }
 
 TEST(AudioOutput, WithoutADeviceTheGameRunsSilent) {
@@ -86,7 +134,7 @@ TEST(AudioOutput, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EQ(out.mixer(), nullptr);
     EXPECT_FALSE(out.running());
   }
-  EXPECT_EQ(eng::log::count("running silent"), 1u);
+  EXPECT_EQ(eng::log::count("running silent", eng::log::level::warning), 1u);  // the terminal shows it
   ::unsetenv("SDL_AUDIODRIVER");
 }
 
@@ -104,14 +152,36 @@ TEST(AudioOutput, ADeviceRunsTheMixer) {
   ::unsetenv("SDL_AUDIODRIVER");
 }
 
-// Runs the built app with no display; returns its exit code.
-int run_app(const std::vector<std::string>& args) {
+struct run_result {
+  int code = -1;
+  std::string out;  // stdout
+  std::string err;  // stderr
+};
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Runs the built app with no display (and the environment given), its output caught in files under `dir`.
+run_result run_app(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                   const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  const auto out_file = dir / "stdout.txt";
+  const auto err_file = dir / "stderr.txt";
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (std::FILE* f = std::freopen("/dev/null", "w", stderr); f == nullptr) std::_Exit(126);
+    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+    const int o = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0 || e < 0) std::_Exit(126);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
     std::vector<char*> argv;
     std::string app = QM_APP_PATH;
     argv.push_back(app.data());
@@ -123,51 +193,192 @@ int run_app(const std::vector<std::string>& args) {
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run_result r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = slurp(out_file);
+  r.err = slurp(err_file);
+  return r;
 }
 
+std::size_t line_count(const std::string& s) { return std::size_t(std::count(s.begin(), s.end(), '\n')); }
+
+// Every test gets a fresh folder of its own (two users running the tests on one machine never meet).
 class App : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(QM_APP_PATH)) GTEST_SKIP() << "the app is not built";
-    dir = std::filesystem::temp_directory_path() / ("qm_app_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-app-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
   }
   void TearDown() override {
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  run_result run(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env = {}) {
+    return run_app(dir, args, env);
   }
   std::filesystem::path dir;
 };
 
 TEST_F(App, AScreenshotNeedsNoDisplay) {
   const auto png = dir / "demo.png";
-  ASSERT_EQ(run_app({"--demo", "--screenshot", png.string(), "--after", "0.2", "--size", "270x480"}), 0);
-  std::ifstream f(png, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  ASSERT_GT(bytes.size(), 270u * 480u * 4u);
-  EXPECT_EQ(bytes[1], 'P');
-  EXPECT_EQ(bytes[2], 'N');
-  EXPECT_EQ(bytes[3], 'G');
-  // Not one flat colour: count distinct pixels in the stored (uncompressed) data.
+  ASSERT_EQ(run({"--demo", "--screenshot", png.string(), "--after", "0.2", "--size", "270x480"}).code, 0);
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->w, 270);
+  EXPECT_EQ(img->h, 480);
+  // Not one flat colour.
   std::set<std::uint32_t> seen;
-  for (std::size_t i = 100; i + 4 < bytes.size() && seen.size() < 50; i += 397) {
-    seen.insert((std::uint32_t(bytes[i]) << 16) | (std::uint32_t(bytes[i + 1]) << 8) | bytes[i + 2]);
+  for (int y = 0; y < img->h; y += 5) {
+    const auto* row = static_cast<const std::uint8_t*>(img->pixels) + std::size_t(img->pitch) * std::size_t(y);
+    for (int x = 0; x < img->w; x += 5) {
+      const std::uint8_t* p = row + std::size_t(x) * 4;
+      seen.insert((std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);
+    }
   }
+  SDL_FreeSurface(img);
   EXPECT_GE(seen.size(), 20u);
 }
 
 TEST_F(App, AHeadlessRunEndsByItself) {
-  EXPECT_EQ(run_app({"--demo", "--headless", "--frames", "30"}), 0);
+  EXPECT_EQ(run({"--demo", "--headless", "--frames", "30"}).code, 0);
   // An explicit store is opened and written where it is asked for.
-  EXPECT_EQ(run_app({"--demo", "--headless", "--frames", "2", "--store", (dir / "s" / "save.db").string()}), 0);
+  EXPECT_EQ(run({"--demo", "--headless", "--frames", "2", "--store", (dir / "s" / "save.db").string()}).code, 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "s" / "save.db"));
 }
 
-TEST_F(App, BadOptionsAndUnknownScenesFail) {
-  EXPECT_EQ(run_app({"--frobnicate"}), 2);
-  EXPECT_EQ(run_app({"--help"}), 0);
-  EXPECT_EQ(run_app({"--demo", "--headless", "--frames", "1", "--scene", "no_such_scene"}), 1);
+TEST_F(App, AWindowWithoutADisplayIsRefusedUnlessAskedForOnPurpose) {
+  const std::string store = (dir / "save.db").string();
+  // SDL would fall back to a driver that shows nothing; the player must hear of it.
+  const run_result none = run({"--demo", "--frames", "2", "--store", store});
+  EXPECT_NE(none.code, 0);
+  EXPECT_NE(none.err.find("no display"), std::string::npos) << none.err;
+  EXPECT_EQ(none.err.find("shown"), std::string::npos) << none.err;
+  // Asked for: the window runs its frames where nobody sees it.
+  for (const char* driver : {"offscreen", "OFFSCREEN"}) {
+    const run_result asked = run({"--demo", "--frames", "2", "--store", store}, {{"SDL_VIDEODRIVER", driver}});
+    EXPECT_EQ(asked.code, 0) << driver << ": " << asked.err;
+  }
+}
+
+TEST_F(App, BadOptionsAndNamesTheGameDoesNotHaveGetOneLineAndExitCode2) {
+  const std::string shot = (dir / "x.png").string();
+  const std::string store = (dir / "save.db").string();
+  struct row {
+    std::vector<std::string> args;
+    const char* says;
+  } rows[] = {
+      {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+      {{"--headless", "--language", "english"}, "KOREA, ENGLISH, JAPAN"},
+      {{"--headless", "--scene", "dungeon"}, "the scenes are kelvo_load, play"},
+      {{"--demo", "--headless", "--frames", "1", "--scene", "no_such_scene"}, "the scenes are demo"},
+      {{"--open", "state"}, "--screenshot"},
+      {{"--screenshot", shot, "--scene", "play", "--open", "forge"}, "the panels are state, option, revival, end_pop"},
+      // A fresh save has not reached the gem shop yet.
+      {{"--screenshot", shot, "--store", store, "--scene", "play", "--after", "0.5", "--open", "shop"}, "locked"},
+      {{"--screenshot", shot, "--scene", "kelvo_load", "--open", "state"}, "--scene play"},
+#if !QM_DEBUG_PANEL
+      {{"--headless", "--debug-panel"}, "no debug panel"},
+#endif
+  };
+  for (const row& r : rows) {
+    const run_result got = run(r.args);
+    EXPECT_EQ(got.code, 2) << r.args.back() << ": " << got.err;
+    EXPECT_EQ(line_count(got.err), 1u) << got.err;
+    EXPECT_TRUE(got.err.starts_with("error: ")) << got.err;
+    EXPECT_NE(got.err.find(r.says), std::string::npos) << got.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "a refused screenshot was written";
+#if QM_DEBUG_PANEL
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--debug-panel"}).code, 0);
+#endif
+  EXPECT_EQ(run({"--screenshot", shot, "--scene", "play", "--after", "0.5", "--open", "state"}).code, 0);
+}
+
+// The rows of a table of `| `option` | what it does |` lines after the line that starts with `heading`.
+std::vector<std::pair<std::string, std::string>> readme_options(const std::string& readme, const std::string& heading) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream in(readme);
+  bool inside = false;
+  auto unquoted = [](std::string s) {
+    std::erase(s, '`');
+    return s;
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(heading)) inside = true;
+    if (!inside) continue;
+    if (line.starts_with("| `")) {
+      const auto mid = line.find(" | ", 2);
+      if (mid == std::string::npos || !line.ends_with(" |")) continue;
+      rows.emplace_back(unquoted(line.substr(2, mid - 2)), unquoted(line.substr(mid + 3, line.size() - mid - 5)));
+    } else if (!rows.empty() && !line.starts_with("|")) {
+      break;
+    }
+  }
+  return rows;
+}
+
+// The options --help lists: "  --name ARG" and then its text on lines indented by six.
+std::vector<std::pair<std::string, std::string>> help_options(const std::string& help) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream in(help);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "Options:") {
+      inside = true;
+      continue;
+    }
+    if (!inside) continue;
+    if (line.empty()) break;
+    if (line.starts_with("      ")) {
+      if (rows.empty()) continue;
+      std::string& what = rows.back().second;
+      what += (what.empty() ? "" : " ") + line.substr(6);
+    } else if (line.starts_with("  --")) {
+      rows.emplace_back(line.substr(2), "");
+    }
+  }
+  return rows;
+}
+
+TEST_F(App, HelpAndTheReadmeListTheSameOptionsScenesAndPanels) {
+  const run_result help = run({"--help"});
+  ASSERT_EQ(help.code, 0);
+  for (const char* name : {"kelvo_load", "play", "state", "end_pop", "summon", "EGYPT", "--verbose"}) {
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  }
+  const auto from_help = help_options(help.out);
+  const auto from_readme = readme_options(slurp(std::filesystem::path(QM_SOURCE_DIR) / "README.md"), "Options of the game");
+  ASSERT_GE(from_help.size(), 10u);
+  ASSERT_EQ(from_readme.size(), from_help.size());
+  for (std::size_t i = 0; i < from_help.size(); ++i) {
+    EXPECT_EQ(from_readme[i].first, from_help[i].first);
+    EXPECT_EQ(from_readme[i].second, from_help[i].second) << from_help[i].first;
+  }
+}
+
+TEST_F(App, TheLogGoesToItsFileBesideTheSaveAndOnlyWarningsToTheTerminal) {
+  const auto save = dir / "save.db";
+  const auto log = dir / "quillmoor.log";
+  const run_result quiet = run({"--headless", "--frames", "3", "--store", save.string()});
+  ASSERT_EQ(quiet.code, 0);
+  EXPECT_EQ(quiet.err.find("headless: ran"), std::string::npos) << quiet.err;
+  EXPECT_NE(slurp(log).find("headless: ran 3 frames"), std::string::npos);
+
+  const run_result loud = run({"--headless", "--frames", "4", "--store", save.string(), "--verbose"});
+  ASSERT_EQ(loud.code, 0);
+  EXPECT_NE(loud.err.find("headless: ran 4 frames"), std::string::npos) << loud.err;
+  EXPECT_NE(slurp(log).find("headless: ran 4 frames"), std::string::npos);
+  EXPECT_NE(slurp(dir / "quillmoor.1.log").find("headless: ran 3 frames"), std::string::npos);
+
+  ASSERT_EQ(run({"--headless", "--frames", "5", "--store", save.string()}).code, 0);
+  ASSERT_EQ(run({"--headless", "--frames", "6", "--store", save.string()}).code, 0);
+  EXPECT_NE(slurp(dir / "quillmoor.2.log").find("headless: ran 4 frames"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "quillmoor.3.log"));  // three runs kept
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // desktop would) and checks that they show something: not blank, and glyph pixels where the texts are.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,68 +26,52 @@ struct image {
   const std::uint8_t* at(int x, int y) const { return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
 };
 
-std::uint32_t be32(const std::uint8_t* p) { return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-
-// Decodes the app's screenshots: 8-bit RGBA, filter 0, deflate in stored blocks.
+// Reads a screenshot with SDL2_image, as RGBA bytes rows top to bottom.
 std::optional<image> read_png(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 8 || !std::equal(sig, sig + 8, bytes.begin())) return std::nullopt;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return std::nullopt;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (s == nullptr) return std::nullopt;
   image img;
-  std::vector<std::uint8_t> z;
-  for (std::size_t pos = 8; pos + 12 <= bytes.size();) {
-    const std::uint32_t len = be32(&bytes[pos]);
-    const std::string type(reinterpret_cast<const char*>(&bytes[pos + 4]), 4);
-    if (pos + 12 + len > bytes.size()) return std::nullopt;
-    const std::uint8_t* data = &bytes[pos + 8];
-    if (type == "IHDR") {
-      img.width = int(be32(data));
-      img.height = int(be32(data + 4));
-      if (data[8] != 8 || data[9] != 6) return std::nullopt;  // 8-bit RGBA only
-    } else if (type == "IDAT") {
-      z.insert(z.end(), data, data + len);
-    }
-    pos += 12 + len;
+  img.width = s->w;
+  img.height = s->h;
+  const std::size_t row = std::size_t(s->w) * 4;
+  img.rgba.reserve(row * std::size_t(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* src = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(s->pitch) * std::size_t(y);
+    img.rgba.insert(img.rgba.end(), src, src + row);
   }
-  if (img.width <= 0 || img.height <= 0 || z.size() < 2) return std::nullopt;
-  std::vector<std::uint8_t> raw;
-  for (std::size_t p = 2; p < z.size();) {
-    const std::uint8_t header = z[p];
-    if (((header >> 1) & 3) != 0 || p + 5 > z.size()) return std::nullopt;  // stored blocks only
-    const std::size_t n = std::size_t(z[p + 1]) | (std::size_t(z[p + 2]) << 8);
-    if (p + 5 + n > z.size()) return std::nullopt;
-    raw.insert(raw.end(), z.begin() + std::ptrdiff_t(p + 5), z.begin() + std::ptrdiff_t(p + 5 + n));
-    p += 5 + n;
-    if (header & 1) break;
-  }
-  const std::size_t row = std::size_t(img.width) * 4;
-  if (raw.size() < (row + 1) * std::size_t(img.height)) return std::nullopt;
-  img.rgba.reserve(row * std::size_t(img.height));
-  for (int y = 0; y < img.height; ++y) {
-    const std::uint8_t* r = &raw[std::size_t(y) * (row + 1)];
-    if (r[0] != 0) return std::nullopt;  // no filter
-    img.rgba.insert(img.rgba.end(), r + 1, r + 1 + row);
-  }
+  SDL_FreeSurface(s);
   return img;
 }
 
 bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// Renders a screen; the path of the PNG, or empty on failure.
-std::filesystem::path shoot(const std::string& name, const std::string& args) {
-  const auto dir = std::filesystem::temp_directory_path() / "quillmoor-shots";
-  std::filesystem::create_directories(dir);
-  const auto out = dir / (name + ".png");
-  std::filesystem::remove(out);
-  const auto store = dir / (name + ".db");
-  std::filesystem::remove(store);
-  std::string cmd = std::string(have_xvfb() ? "xvfb-run -a " : "") + "\"" QM_APP_PATH "\" --screenshot \"" +
-                    out.string() + "\" --store \"" + store.string() + "\" --size 540x960 " + args + " >\"" +
-                    (dir / (name + ".log")).string() + "\" 2>&1";
-  if (std::system(cmd.c_str()) != 0) return {};
-  return std::filesystem::exists(out) ? out : std::filesystem::path{};
-}
+// Each test shoots into a fresh folder of its own, removed afterwards, so two users (or two runs) never meet.
+class shots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-shots-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  // Renders a screen; the path of the PNG, or empty on failure.
+  std::filesystem::path shoot(const std::string& name, const std::string& args) {
+    const auto out = dir_ / (name + ".png");
+    const auto store = dir_ / (name + ".db");
+    std::string cmd = std::string(have_xvfb() ? "xvfb-run -a " : "") + "\"" QM_APP_PATH "\" --screenshot \"" +
+                      out.string() + "\" --store \"" + store.string() + "\" --size 540x960 " + args + " >\"" +
+                      (dir_ / (name + ".out")).string() + "\" 2>&1";
+    if (std::system(cmd.c_str()) != 0) return {};
+    return std::filesystem::exists(out) ? out : std::filesystem::path{};
+  }
+  std::filesystem::path dir_;
+};
 
 // Pixels in a band of rows that match a predicate.
 template <class Pred>
@@ -106,7 +96,7 @@ int distinct_colours(const image& img) {
   return int(seen.size());
 }
 
-class title_shot : public ::testing::TestWithParam<const char*> {};
+class title_shot : public shots, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(title_shot, ShowsTheTitleAndTheNoticeInTheLanguage) {
   const std::string lang = GetParam();
@@ -131,7 +121,9 @@ TEST_P(title_shot, ShowsTheTitleAndTheNoticeInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, title_shot, ::testing::Values("ENGLISH", "KOREA", "JAPAN", "CHINA", "EGYPT"));
 
-TEST(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
+class village_shot : public shots {};
+
+TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
   const auto path = shoot("village", "--scene play --after 3 --language ENGLISH");
   ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
   const auto img = read_png(path);
@@ -149,7 +141,9 @@ TEST(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
   EXPECT_GT(labels, 300) << "no menu labels";
 }
 
-TEST(status_shot, ShowsTheStatusScreenWithItsLines) {
+class status_shot : public shots {};
+
+TEST_F(status_shot, ShowsTheStatusScreenWithItsLines) {
   const auto path = shoot("status", "--scene play --after 2 --open state --language ENGLISH");
   ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
   const auto img = read_png(path);
