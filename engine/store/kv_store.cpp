@@ -278,7 +278,8 @@ kv_store::open_result kv_store::open_file(const fs::path& path, std::string& rea
   if (rc != SQLITE_OK) {
     const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     close_db();
-    return open_read_only(path, "the save file cannot be opened (" + why + ")", reason);
+    return open_read_only(path, "the save file cannot be opened (" + why + ")", "it cannot be opened to write: " + why,
+                          reason);
   }
   sqlite3_busy_timeout(db_, 2000);  // another copy of the game holding the file briefly
 
@@ -294,7 +295,8 @@ kv_store::open_result kv_store::open_file(const fs::path& path, std::string& rea
     // cannot be made: read the values without them.
     close_db();
     values_.clear();
-    return open_read_only(path, "the save file cannot be opened (" + why + ")", reason);
+    return open_read_only(path, "the save file cannot be opened (" + why + ")", "its journal cannot be written: " + why,
+                          reason);
   }
 
   // From here on the values are loaded: a file that cannot be written is read-only.
@@ -346,7 +348,7 @@ kv_store::open_result kv_store::check_and_load(bool& fresh, std::string& reason)
 }
 
 kv_store::open_result kv_store::open_read_only(const fs::path& path, const std::string& first_reason,
-                                               std::string& reason) {
+                                               const std::string& cause, std::string& reason) {
   // First as a reader that uses the journal's side files where they exist; then of the main file
   // alone, which is all a read-only folder without side files offers (nothing is ever written
   // through either).
@@ -372,7 +374,7 @@ kv_store::open_result kv_store::open_read_only(const fs::path& path, const std::
       log_line("the journal beside " + path.string() + " cannot be read with it; its latest changes are missing");
     }
     const std::string writable = writable_why(path);
-    reason = "the save can only be read (" + (writable.empty() ? first_reason : writable) + ")";
+    reason = "the save can only be read (" + (writable.empty() ? cause : writable) + ")";
     return open_result::read_only;
   }
   close_db();

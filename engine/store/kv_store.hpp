@@ -116,7 +116,10 @@ class kv_store {
 
   open_result open_file(const std::filesystem::path& path, std::string& reason);
   open_result check_and_load(bool& fresh, std::string& reason);
-  open_result open_read_only(const std::filesystem::path& path, const std::string& first_reason, std::string& reason);
+  // first_reason: why nothing could be read, should the read-only load fail too; cause: why the file
+  // cannot be written, should it succeed.
+  open_result open_read_only(const std::filesystem::path& path, const std::string& first_reason,
+                             const std::string& cause, std::string& reason);
   const char* vfs() const;
   bool create_schema();
   int load_rows(std::string& reason);
