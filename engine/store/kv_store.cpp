@@ -127,6 +127,30 @@ bool exists(const fs::path& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
+// The path as an SQLite URI ("file:" and the absolute path, its three special characters escaped).
+std::string file_uri(const fs::path& path) {
+  std::error_code ec;
+  const fs::path abs = fs::absolute(path, ec);
+  std::string out = "file:";
+  for (char c : (ec ? path : abs).string()) {
+    switch (c) {
+      case '%': out += "%25"; break;
+      case '?': out += "%3f"; break;
+      case '#': out += "%23"; break;
+      default: out += c; break;
+    }
+  }
+  return out;
+}
+
+// Why a readable save cannot be written, in words ("" when the folder and file both look writable).
+std::string writable_why(const fs::path& path) {
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::access(dir.c_str(), W_OK) != 0) return std::string("its folder is read-only: ") + std::strerror(errno);
+  if (::access(path.c_str(), W_OK) != 0) return std::string("the file is read-only: ") + std::strerror(errno);
+  return {};
+}
+
 }  // namespace
 
 fs::path default_store_path(std::string_view game) {
@@ -157,8 +181,9 @@ bool kv_store::open(const fs::path& path) {
   values_.clear();
   path_ = path;
   write_error_logged_ = false;
+  problem_.clear();
   if (path.empty()) {
-    fall_back_to_memory("no store path (no XDG_DATA_HOME or HOME)");
+    fall_back_to_memory("there is no folder to keep the save in (no XDG_DATA_HOME or HOME)");
     return false;
   }
   std::string reason;
@@ -173,26 +198,31 @@ bool kv_store::open(const fs::path& path) {
     values_.clear();
     move_aside(path);
     result = open_file(path, reason);
-    if (result == open_result::corrupt) result = open_result::unwritable;
+    if (result == open_result::corrupt) result = open_result::unavailable;
   }
-  if (result != open_result::ok) {
-    close_db();
-    fall_back_to_memory(reason);
-    return false;
-  }
-  return true;
+  if (result == open_result::ok) return true;
+  close_db();
+  if (result == open_result::unavailable) values_.clear();  // a read-only load keeps what it read
+  fall_back_to_memory(reason);
+  return false;
 }
 
 void kv_store::open_in_memory() {
   close();
   values_.clear();
   path_.clear();
+  problem_.clear();
 }
 
 void kv_store::close() {
-  if (batch_depth_ > 0) {
-    batch_depth_ = 1;
-    end_batch(batch_serial_);
+  if (batch_depth_ > 0 && db_ != nullptr) {
+    // A save still open here was cut short: none of it may reach the file, and memory goes back to
+    // what the file holds.
+    if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+    log_line("closed while a save batch was open; rolled back, the file keeps the last whole save");
+    values_.clear();
+    std::string reason;
+    if (load_rows(reason) != SQLITE_DONE) log_line(reason);
   }
   ++batch_serial_;  // any guard still alive no longer refers to a batch
   close_db();
@@ -210,81 +240,147 @@ void kv_store::close_db() {
 }
 
 void kv_store::fall_back_to_memory(const std::string& reason) {
+  problem_ = reason;
   log_line("cannot use the store file " + (path_.empty() ? std::string("-") : path_.string()) + " (" + reason +
            "); keeping values in memory only, nothing will be saved");
 }
+
+const char* kv_store::vfs() const { return vfs_.empty() ? nullptr : vfs_.c_str(); }
 
 kv_store::open_result kv_store::open_file(const fs::path& path, std::string& reason) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
-      reason = "not a regular file";
-      return open_result::unwritable;
+      reason = "the save is not a regular file";
+      return open_result::unavailable;
     }
   } else if (errno == ENOENT) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-      reason = std::string("cannot create the file: ") + std::strerror(errno);
-      return open_result::unwritable;
+      reason = std::string("the save file cannot be created (") + std::strerror(errno) + ")";
+      return open_result::unavailable;
     }
     ::fchmod(fd, 0600);  // whatever the umask; SQLite gives its journal files the same mode
     ::close(fd);
   } else {
-    reason = std::strerror(errno);
-    return open_result::unwritable;
+    reason = std::string("the save file cannot be reached (") + std::strerror(errno) + ")";
+    return open_result::unavailable;
+  }
+  // A file the player may not read is theirs to mend: it is left where it is, never taken for a bad one.
+  if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    ::close(fd);
+  } else {
+    reason = std::string("the save file cannot be read (") + std::strerror(errno) + ")";
+    return open_result::unavailable;
   }
 
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, vfs());
   if (rc != SQLITE_OK) {
-    reason = std::string("cannot open: ") + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     close_db();
-    return rc == SQLITE_CANTOPEN ? open_result::corrupt : open_result::unwritable;  // exists but unreadable
+    return open_read_only(path, "the save file cannot be opened (" + why + ")", "it cannot be opened to write: " + why,
+                          reason);
   }
   sqlite3_busy_timeout(db_, 2000);  // another copy of the game holding the file briefly
 
-  auto fail = [&](int code, const char* what) {
-    reason = std::string(what) + ": " + sqlite3_errmsg(db_);
-    return is_corruption(code) ? open_result::corrupt : open_result::unwritable;
+  bool fresh = false;
+  std::string why;
+  const open_result checked = check_and_load(fresh, why);
+  if (checked == open_result::corrupt) {
+    reason = why;
+    return open_result::corrupt;
+  }
+  if (checked != open_result::ok) {
+    // Readable but not writable here, such as a read-only folder where the journal's side files
+    // cannot be made: read the values without them.
+    close_db();
+    values_.clear();
+    return open_read_only(path, "the save file cannot be opened (" + why + ")", "its journal cannot be written: " + why,
+                          reason);
+  }
+
+  // From here on the values are loaded: a file that cannot be written is read-only.
+  auto read_only = [&](const std::string& what) {
+    reason = "the save can only be read (" + (what.empty() ? writable_why(path) : what) + ")";
+    return open_result::read_only;
   };
-
-  const std::string app_id = query_text(db_, "PRAGMA application_id", rc);
-  if (rc != SQLITE_OK) return fail(rc, "cannot read");
-  const std::string version = query_text(db_, "PRAGMA user_version", rc);
-  if (rc != SQLITE_OK) return fail(rc, "cannot read");
-  const std::string objects =
-      query_text(db_, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_schema", rc);
-  if (rc != SQLITE_OK) return fail(rc, "cannot read");
-
-  const bool fresh = objects.empty() && app_id == "0" && version == "0";
-  if (!fresh) {
-    const std::string columns =
-        query_text(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('kv')", rc);
-    if (rc != SQLITE_OK) return fail(rc, "cannot read");
-    if (objects != "table:kv" || app_id != std::to_string(application_id) ||
-        version != std::to_string(schema_version) || columns != "key,type,value") {
-      reason = "unexpected schema";
-      return open_result::corrupt;
-    }
-    const std::string check = query_text(db_, "PRAGMA quick_check", rc);
-    if (rc != SQLITE_OK) return fail(rc, "check failed");
-    if (check != "ok") {
-      reason = "damaged: " + check;
-      return open_result::corrupt;
-    }
-    if (!load_rows(reason)) return open_result::corrupt;
-  }
-
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    reason = "the file is read-only";  // values already loaded stay readable in memory
-    return open_result::unwritable;
-  }
+  if (sqlite3_db_readonly(db_, "main") == 1) return read_only({});
   const std::string mode = query_text(db_, "PRAGMA journal_mode=WAL", rc);
-  if (rc != SQLITE_OK) return fail(rc, "cannot set the journal");
+  if (rc != SQLITE_OK) return read_only(sqlite3_errmsg(db_));
   if (mode != "wal") log_line("WAL journal unavailable (journal mode " + mode + "); saves stay atomic");
-  if (!exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errcode(db_), "cannot set synchronous");
-  if (fresh && !create_schema()) return fail(sqlite3_errcode(db_), "cannot create the table");
-  if (!prepare_statements()) return fail(sqlite3_errcode(db_), "cannot prepare");
+  if (!exec("PRAGMA synchronous=NORMAL")) return read_only(sqlite3_errmsg(db_));
+  if (fresh && !create_schema()) return read_only(sqlite3_errmsg(db_));
+  if (!prepare_statements()) return read_only(sqlite3_errmsg(db_));
   return open_result::ok;
+}
+
+kv_store::open_result kv_store::check_and_load(bool& fresh, std::string& reason) {
+  int rc = SQLITE_OK;
+  auto fail = [&](const char* what) {
+    reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+    return is_corruption(rc) ? open_result::corrupt : open_result::unavailable;
+  };
+  const std::string app_id = query_text(db_, "PRAGMA application_id", rc);
+  if (rc != SQLITE_OK) return fail("cannot read");
+  const std::string version = query_text(db_, "PRAGMA user_version", rc);
+  if (rc != SQLITE_OK) return fail("cannot read");
+  const std::string objects = query_text(db_, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_schema", rc);
+  if (rc != SQLITE_OK) return fail("cannot read");
+
+  fresh = objects.empty() && app_id == "0" && version == "0";
+  if (fresh) return open_result::ok;
+  const std::string columns = query_text(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('kv')", rc);
+  if (rc != SQLITE_OK) return fail("cannot read");
+  if (objects != "table:kv" || app_id != std::to_string(application_id) ||
+      version != std::to_string(schema_version) || columns != "key,type,value") {
+    reason = "unexpected schema";
+    return open_result::corrupt;
+  }
+  const std::string check = query_text(db_, "PRAGMA quick_check", rc);
+  if (rc != SQLITE_OK) return fail("check failed");
+  if (check != "ok") {
+    reason = "damaged: " + check;
+    return open_result::corrupt;
+  }
+  rc = load_rows(reason);
+  if (rc == SQLITE_DONE) return open_result::ok;
+  return is_corruption(rc) ? open_result::corrupt : open_result::unavailable;
+}
+
+kv_store::open_result kv_store::open_read_only(const fs::path& path, const std::string& first_reason,
+                                               const std::string& cause, std::string& reason) {
+  // First as a reader that uses the journal's side files where they exist; then of the main file
+  // alone, which is all a read-only folder without side files offers (nothing is ever written
+  // through either).
+  const std::string uri = file_uri(path);
+  for (const char* how : {"?mode=ro", "?immutable=1"}) {
+    close_db();
+    values_.clear();
+    if (sqlite3_open_v2((uri + how).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs()) != SQLITE_OK) {
+      continue;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    bool fresh = false;
+    std::string why;
+    const open_result r = check_and_load(fresh, why);
+    if (r == open_result::corrupt) {
+      reason = why;
+      return r;
+    }
+    if (r != open_result::ok) continue;
+    struct stat wal {};
+    if (std::string_view(how) == "?immutable=1" && ::stat((path.string() + "-wal").c_str(), &wal) == 0 &&
+        wal.st_size > 0) {
+      log_line("the journal beside " + path.string() + " cannot be read with it; its latest changes are missing");
+    }
+    const std::string writable = writable_why(path);
+    reason = "the save can only be read (" + (writable.empty() ? cause : writable) + ")";
+    return open_result::read_only;
+  }
+  close_db();
+  values_.clear();
+  reason = first_reason;
+  return open_result::unavailable;
 }
 
 bool kv_store::create_schema() {
@@ -299,7 +395,7 @@ bool kv_store::create_schema() {
   return false;
 }
 
-bool kv_store::load_rows(std::string& reason) {
+int kv_store::load_rows(std::string& reason) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
   std::size_t skipped = 0;
@@ -329,10 +425,10 @@ bool kv_store::load_rows(std::string& reason) {
   if (rc != SQLITE_DONE) {
     reason = std::string("cannot read the values: ") + sqlite3_errstr(rc);
     values_.clear();
-    return false;
+    return rc;
   }
   if (skipped > 0) log_line("skipped " + std::to_string(skipped) + " stored values that do not match their type");
-  return true;
+  return SQLITE_DONE;
 }
 
 bool kv_store::prepare_statements() {
@@ -469,6 +565,18 @@ void kv_store::write_failed(std::string_view what) {
   write_error_logged_ = true;
   log_line("writing " + quoted(what) + " to " + path_.string() + " failed (" + sqlite3_errmsg(db_) +
            "); values are kept in memory");
+}
+
+bool kv_store::checkpoint() {
+  if (db_ == nullptr || batch_depth_ > 0) return false;
+  int frames = 0;
+  int copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+  if (rc != SQLITE_OK) {
+    log_line(std::string("a checkpoint failed (") + sqlite3_errmsg(db_) + "); the journal keeps the saves");
+    return false;
+  }
+  return copied == frames;  // both -1 without a WAL journal: nothing to copy
 }
 
 kv_store::batch_guard kv_store::batch() {

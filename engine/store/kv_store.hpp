@@ -8,9 +8,11 @@
 //   are stored or none.
 // - A get of a missing key returns the default; a get of a key holding another type returns the
 //   default and logs a line.
-// - A file that is not a store of ours is moved aside to "<name>.corrupt-<UTC time>" and a fresh
-//   store is started. When the folder or file cannot be written the store says so once in the log
-//   and keeps working in memory only.
+// - A file that opens but fails SQLite's checks (not a store of ours, damaged) is moved aside to
+//   "<name>.corrupt-<UTC time>" and a fresh store is started. A file that cannot be opened at all is
+//   left alone; one that can be read but not written (a read-only file or folder) has its values
+//   loaded read-only. Either way the store says so once in the log, keeps working in memory only and
+//   tells why in problem().
 // Keys and string values are arbitrary bytes (UTF-8 expected), empty ones included.
 // One thread only.
 #pragma once
@@ -47,11 +49,20 @@ class kv_store {
   bool open(const std::filesystem::path& path);
   // Drops any file and starts an empty store that lives in memory only.
   void open_in_memory();
-  // Commits an open batch and closes the file; the values stay readable in memory.
+  // Closes the file; the values stay readable in memory. A batch still open is rolled back (a save
+  // cut short never reaches the file) and memory returns to what the file holds.
   void close();
 
   bool persistent() const { return db_ != nullptr; }
   const std::filesystem::path& path() const { return path_; }
+  // Why the values live in memory only, in words for the player ("" while the file backs them, and
+  // after open_in_memory(), which is a choice, not a fault).
+  const std::string& problem() const { return problem_; }
+  // The SQLite file system the next open() uses; empty for the default.
+  void set_vfs(std::string name) { vfs_ = std::move(name); }
+  // Copies every commit from the journal into the main file (after a full save), so that a journal
+  // damaged later can lose only what was written after it. False when it could not, or inside a batch.
+  bool checkpoint();
 
   std::int32_t get_int(std::string_view key, std::int32_t def = 0) const;
   std::int64_t get_int64(std::string_view key, std::int64_t def = 0) const;
@@ -99,11 +110,19 @@ class kv_store {
   };
   using map = std::unordered_map<std::string, value, key_hash, std::equal_to<>>;
 
-  enum class open_result { ok, corrupt, unwritable };
+  // ok: the file backs the values; corrupt: it opened and failed SQLite's checks (moved aside);
+  // read_only: its values are loaded but it cannot be written; unavailable: nothing could be read.
+  enum class open_result { ok, corrupt, read_only, unavailable };
 
   open_result open_file(const std::filesystem::path& path, std::string& reason);
+  open_result check_and_load(bool& fresh, std::string& reason);
+  // first_reason: why nothing could be read, should the read-only load fail too; cause: why the file
+  // cannot be written, should it succeed.
+  open_result open_read_only(const std::filesystem::path& path, const std::string& first_reason,
+                             const std::string& cause, std::string& reason);
+  const char* vfs() const;
   bool create_schema();
-  bool load_rows(std::string& reason);
+  int load_rows(std::string& reason);
   bool prepare_statements();
   void close_db();
   void fall_back_to_memory(const std::string& reason);
@@ -128,6 +147,8 @@ class kv_store {
   std::uint64_t batch_serial_ = 0;
   bool batch_failed_ = false;
   bool write_error_logged_ = false;
+  std::string problem_;
+  std::string vfs_;
 };
 
 }  // namespace eng

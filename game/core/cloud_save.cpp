@@ -21,7 +21,6 @@
 #include "game/core/reset_statics.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/texts/language_codes.hpp"
 
 namespace qm {
 
@@ -109,61 +108,23 @@ std::string field_text(const state::field& f) {
   return {};
 }
 
-// Whether a value is acceptable for its row; says why not.
+// Whether a value is one the game's own load keeps exactly as it is (the store's checks, nothing more
+// and nothing less); says why not.
 bool valid_value(const state::field& f, std::string_view v, std::string& why) {
-  switch (f.type) {
-    case state::kind::int32:
-    case state::kind::int64_text: {
-      std::int64_t n = 0;
-      if (!parse_int64(v, n)) {
-        why = "is not a whole number";
-        return false;
-      }
-      const std::int64_t lo = f.type == state::kind::int32 ? std::max<std::int64_t>(f.lo, INT32_MIN) : f.lo;
-      const std::int64_t hi = f.type == state::kind::int32 ? std::min<std::int64_t>(f.hi, INT32_MAX) : f.hi;
-      if (n < lo || n > hi) {
-        why = "is out of range";
-        return false;
-      }
-      return true;
-    }
-    case state::kind::decimal_text: {
-      const auto d = eng::decimal::parse(v);
-      if (!d || d->is_negative()) {
-        why = "is not an amount";
-        return false;
-      }
-      return true;
-    }
-    case state::kind::text: {
-      if (f.key == "LANGUAGE_STRING") {
-        if (!v.empty() && !is_language_code(v)) {
-          why = "is not a language";
-          return false;
-        }
-        return true;
-      }
-      if (f.alphabet.empty()) {
-        why = "has no known form";
-        return false;
-      }
-      for (char c : v) {
-        if (f.alphabet.find(c) == std::string_view::npos) {
-          why = "holds an unknown code";
-          return false;
-        }
-      }
-      if (f.max_len != 0 && v.size() > f.max_len) {
-        why = "is too long";
-        return false;
-      }
-      return true;
-    }
-    case state::kind::close_time:
-      break;
+  if (f.type == state::kind::close_time) {
+    why = "cannot be restored";
+    return false;
   }
-  why = "cannot be restored";
-  return false;
+  const state::verdict kept = state::check(f, v);
+  if (kept.why != state::fault::none) {
+    why = std::string(state::describe(kept.why));
+    return false;
+  }
+  if (kept.text != v) {
+    why = "is not written as the game writes it";
+    return false;
+  }
+  return true;
 }
 
 std::string hex16(std::uint64_t v) {
@@ -391,8 +352,14 @@ cloud_result cloudsave_script::cloud_save() {
     eng::log::warn("cloud_save: no data folder to keep the backup in");
     return {false, "Save failed: there is no data folder for the backup."};
   }
+  // A backup that its own load would refuse is no backup: the old one stays.
+  const std::string bytes = d.ToBytes();
   std::string error;
-  if (!write_atomically(path, d.ToBytes(), error)) {
+  if (!SaveData::FromBytes(bytes, error)) {
+    eng::log::warn("cloud_save: the snapshot would not load back: " + error);
+    return {false, "Save failed: " + error + "."};
+  }
+  if (!write_atomically(path, bytes, error)) {
     eng::log::warn("cloud_save: writing " + path.string() + " failed: " + error);
     return {false, "Save failed: " + error};
   }

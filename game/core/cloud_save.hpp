@@ -10,8 +10,9 @@
 //   ...
 //   checksum=<16 hexadecimal digits, FNV-1a 64 of every byte before this line>
 //
-// Reading it back accepts exactly that: every field once, nothing unknown, every value of its field's
-// kind and inside the range the game accepts from its own store. Nothing else is ever interpreted.
+// Reading it back accepts exactly that: every field once, nothing unknown, and every value one that the
+// game's own load keeps as it is (the same check, state::check). A save runs the same reading on what it
+// is about to write, so it never writes (nor calls saved) a backup that could not be loaded back.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +79,7 @@ class cloudsave_script : public eng::component {
  public:
   static constexpr std::string_view backup_file_name = "cloud_save.txt";
 
-  // Takes a snapshot and writes it to the backup file; says what really happened.
+  // Takes a snapshot and, when it would load back, writes it to the backup file; says what really happened.
   cloud_result cloud_save();
   // Shows the cover, reads and validates the backup, applies it to the store and reloads the game
   // scene; on any failure removes the cover again and says why.

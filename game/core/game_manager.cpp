@@ -337,6 +337,8 @@ void game_manager::game_save() {
       if (f.saved) state::save(f, st, close_time);
     }
   }
+  // Into the main file at once: a journal damaged later can then cost at most what came after this save.
+  st.checkpoint();
   // The progress now holds the offline seconds; a running countdown must not add them again.
   comback_second = comback_second_x2 = comback_second_bonus = comback_second_bonus_2 = 0;
   saved_close_time_ = close_time;

@@ -30,6 +30,11 @@ class reward_ad_script;
 // Highest stage and hero level the game accepts from the store.
 inline constexpr int kMaxStage = 99999;
 inline constexpr int kMaxPlayerLevel = 99999;
+// The top level of an artifact, which its upgrades never pass.
+inline constexpr int kArtifactMaxLevel = 10;
+// The most stat points a hero can hold: one per level-up from level 1 to the level cap (a revival takes
+// them all back).
+inline constexpr int kMaxStatPoints = kMaxPlayerLevel - 1;
 // Hero level while the prologue has not been finished.
 inline constexpr int kPrologueLevel = 4159;
 // The prologue is finished when intro_chk reaches this.

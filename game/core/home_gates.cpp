@@ -30,6 +30,10 @@ void home_ui_script::set_look(eng::ui_image* img, sprite_script* looks, int look
   img->set_sprite(looks->at(static_cast<std::size_t>(look)));
 }
 
+bool home_ui_script::revival_open() {
+  return game_manager::player_level >= 100 && game_manager::intro_chk == kIntroDone;
+}
+
 void home_ui_script::ui_look_chk() {
   for (building b : gated) {
     const auto i = static_cast<std::size_t>(b);
@@ -40,7 +44,7 @@ void home_ui_script::ui_look_chk() {
       set_look(btn_image[i], btn_sprite_script[i], 0);
     }
   }
-  if (game_manager::player_level >= 100) {
+  if (revival_open()) {
     set_look(btn_revival_Image, btn_revival_sprite_script, 1);
     show(lock_revival, false);
   } else {

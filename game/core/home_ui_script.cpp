@@ -82,6 +82,16 @@ void home_ui_script::back_key() {
   if (pop_delay_bool || boss_big_attack() || player_act::adven_bool) return;
   if (!(battle_ui_script::hp_player_now > eng::decimal(0))) return;
 
+  // The panel on top goes first, as its own close button would take it; a named pop-up on top goes
+  // by its name below.
+  for (const back_layer& layer : back_layers) {
+    if (layer.panel == nullptr || !layer.panel->active_in_hierarchy()) continue;
+    if (!layer.close) break;
+    layer.close();
+    start_coroutine(pop_delay_corou(), &pop_delay_token_);
+    return;
+  }
+
   if (pop_open_name.empty()) {
     bool opened = false;
     if (game_manager::command_start) {
@@ -123,6 +133,11 @@ void home_ui_script::back_key() {
     option_pop_close();
   } else {
     pop_close();
+    // The status screen's toggle shows the stat-point pop-up again; the key closes the screen whole.
+    if (name == pop::state) {
+      show(state_stat_pop_obj, false);
+      show(stat_how_arrow, false);
+    }
   }
   if (name != pop::option) eng::time::set_time_scale(1.0f);
   start_coroutine(pop_delay_corou(), &pop_delay_token_);
@@ -289,13 +304,13 @@ void home_ui_script::open_by_name(bool timed) {
     pop_sound();
     show(revival_pop_obj, true);
     if (!timed) {
-      const bool ok = game_manager::player_level >= 100;
+      const bool ok = revival_open();
       show(revival_ok_set, ok);
       show(revival_no_set, !ok);
       if (ok) {
         revival_gem_count_void();
         std::string t = std::to_string(revival_gem_count);
-        const int a19 = game_manager::artifact_level[19];
+        const std::int64_t a19 = game_manager::artifact_level[19];
         if (a19 != 0) t += "<color=#5CCC30><size=1>(+" + std::to_string(3 * a19) + "%)</size></color>";
         if (revival_gem_text != nullptr) revival_gem_text->set_text(t);
       }

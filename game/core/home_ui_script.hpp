@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
@@ -106,14 +107,16 @@ struct revival_reward {
 // levels: the 72 weapon levels; gem_bonus_percent: 3 x the level of artifact 19.
 revival_reward compute_revival_reward(const int* weapon_levels, int player_level, int stage_num, int gem_bonus_percent);
 
-// One companion's line on the status screen (see home_ui_script::robin_state_set and friends).
+// One companion's line on the status screen (see home_ui_script::robin_state_set and friends). K and L
+// are sums of artifact levels; the sums are formed in 64 bits, so no level can overflow them.
 struct companion_line {
-  int atk_total = 0;      // A + 20 K + U
+  std::int64_t atk_total = 0;  // A + 20 K + U
   float speed = 0.0f;     // the period shown
   float speed_plus = 0.0f;  // its reduction from the base period
   std::string text;
 };
-companion_line build_companion_line(int base_atk, int armor_bonus, float period, int period_x100, int k, int l);
+companion_line build_companion_line(int base_atk, int armor_bonus, float period, int period_x100, std::int64_t k,
+                                    std::int64_t l);
 
 class home_ui_script : public eng::component {
  public:
@@ -171,6 +174,9 @@ class home_ui_script : public eng::component {
   void item_ready_icon_chk();
   // True while the building's gate holds now.
   static bool gate_open(building b);
+  // True while a revival may be had: level 100 or more, once the prologue has been played (before it
+  // the hero stands at the prologue's own level, which earns nothing).
+  static bool revival_open();
 
   // ---- stat points ----
   void stat_hp_click();
@@ -274,6 +280,14 @@ class home_ui_script : public eng::component {
   banner_ad_script* banner_ad_script_ref = nullptr;
   // Puts the arrow strips back to their start (the battle's); skipped while empty.
   std::function<void()> command_re_set;
+  // Every panel the back key may find open, from the top of the screen down, with what closes it. A
+  // panel without a closer is a named pop-up, which the back key closes by its name; the others open
+  // over the pop-ups (or on their own) without a name of their own. Wired by the scene builder.
+  struct back_layer {
+    eng::scene_object* panel = nullptr;
+    std::function<void()> close;
+  };
+  std::vector<back_layer> back_layers;
 
   // Panels.
   eng::scene_object* weapon_pop_obj = nullptr;

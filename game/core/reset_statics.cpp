@@ -8,6 +8,7 @@
 #include "game/core/options.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/core/store_notice.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
@@ -41,6 +42,7 @@ void reset_all_statics() {
   dark_shop_script::reset_statics();
   gold_get_script::reset_statics();
   text_script::reset_statics();
+  store_notice_script::reset_statics();
 }
 
 }  // namespace qm

@@ -1,4 +1,7 @@
 // The revival: its gem reward and the timed sequence that starts the hero again at stage 1.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/context.hpp"
@@ -47,7 +50,7 @@ void home_ui_script::revival_click() {
   // Only from the village, with nothing else going on: never during a battle, a story scene or a
   // revival already under way.
   if (!in_village() || home_ui_close || game_manager::battle_start || revival_running()) return;
-  if (game_manager::player_level < 100 || shown(event_pop_obj)) return;
+  if (!revival_open() || shown(event_pop_obj)) return;
   start_coroutine(revival_corou(), &revival_token_);
 }
 
@@ -80,7 +83,8 @@ eng::sequence home_ui_script::revival_corou() {
   game_manager::stat_cri = 0;
   game_manager::stat_lucky = 0;
   game_manager::revival_count += 1;
-  game_manager::gem_total += revival_gem_count;
+  game_manager::gem_total =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t(game_manager::gem_total) + revival_gem_count, INT32_MAX));
   eng::kv_store* store = eng::context().store;
   if (store != nullptr) store->set_int("REVIVAL_COUNT", game_manager::revival_count);
   co_await eng::wait(1.0f);

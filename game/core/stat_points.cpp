@@ -1,5 +1,8 @@
 // Stat points, the stat-point pop-up with its press-and-hold repeat, the automatic stat relic, the
 // status screens (village and battle) and their texts.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/context.hpp"
@@ -64,7 +67,8 @@ int stat_spend_step(int unspent) {
   return step < unspent ? step : unspent;
 }
 
-companion_line build_companion_line(int base_atk, int armor_bonus, float period, int period_x100, int k, int l) {
+companion_line build_companion_line(int base_atk, int armor_bonus, float period, int period_x100, std::int64_t k,
+                                    std::int64_t l) {
   companion_line c;
   c.atk_total = k * 20 + base_atk + armor_bonus;
   const float p100 = static_cast<float>(period_x100);
@@ -437,13 +441,13 @@ void home_ui_script::state_set() {
   set_text(state_text_exp_Text, "EXP : " + exp_short + "/" + game_manager::number_string);
 
   if (game_manager::pet_1_level == 1) {
-    pet_1_string = std::to_string(game_manager::pet_heal_bonus + 10) + "%<color=#5CCC30> (+" +
+    pet_1_string = std::to_string(std::int64_t(game_manager::pet_heal_bonus) + 10) + "%<color=#5CCC30> (+" +
                    std::to_string(game_manager::pet_heal_bonus) + "%)</color>(+0.1% Combo)";
   } else {
     pet_1_string = "0";
   }
   if (game_manager::pet_2_level == 1) {
-    pet_2_string = std::to_string(game_manager::pet_skill_bonus + 200) + "%<color=#5CCC30> (+" +
+    pet_2_string = std::to_string(std::int64_t(game_manager::pet_skill_bonus) + 200) + "%<color=#5CCC30> (+" +
                    std::to_string(game_manager::pet_skill_bonus) + "%)</color>(+1% Combo)";
   } else {
     pet_2_string = "0";
@@ -462,7 +466,7 @@ void home_ui_script::state_detail_set() {
   game_manager_t::number_string_convert_2(game_manager_t::damage_total);
   const std::string& hp = game_manager_t::number_string;
   const std::string& dmg = game_manager_t::number_string_2;
-  auto i = [](int v) { return std::to_string(v); };
+  auto i = [](std::int64_t v) { return std::to_string(v); };
 
   std::string s;
   s.reserve(512);
@@ -470,9 +474,10 @@ void home_ui_script::state_detail_set() {
        "</color>\n";
   s += dmg + "<color=#5CCC30> (+" + eng::text_g(game_manager_t::damage_bonus) + "%)</color><color=#e000ff>" +
        damage_x2 + "</color>\n";
-  s += i(game_manager_t::cri_damage + game_manager_t::cri_damage_bonus + game_manager_t::stat_cri) +
+  // Sums of stored and derived values, formed wide so that no value can overflow them.
+  s += i(std::int64_t(game_manager_t::cri_damage) + game_manager_t::cri_damage_bonus + game_manager_t::stat_cri) +
        "%<color=#5CCC30> (+" + i(game_manager_t::cri_damage_bonus) + "%)</color>\n";
-  s += i(game_manager_t::cri_rate + game_manager_t::cri_rate_bonus) + "%<color=#5CCC30> (+" +
+  s += i(std::int64_t(game_manager_t::cri_rate) + game_manager_t::cri_rate_bonus) + "%<color=#5CCC30> (+" +
        i(game_manager_t::cri_rate_bonus) + "%)</color>\n";
   s += autoplay_speed_string + "\n";
   s += i(game_manager_t::defense_bonus) + "%\n";
@@ -492,14 +497,14 @@ void home_ui_script::state_detail_set() {
 // ------------------------------------------------------------------------------------------ companion lines
 
 namespace {
-int artifact_k() { return game_manager::artifact_level[21] + game_manager::artifact_level[23]; }
-int artifact_l() { return game_manager::artifact_level[22] + game_manager::artifact_level[24]; }
+std::int64_t artifact_k() { return std::int64_t(game_manager::artifact_level[21]) + game_manager::artifact_level[23]; }
+std::int64_t artifact_l() { return std::int64_t(game_manager::artifact_level[22]) + game_manager::artifact_level[24]; }
 }  // namespace
 
 void home_ui_script::apply_companion_line(int base_atk, int armor_bonus, float period, int period_x100,
                                           std::string& text) {
   const companion_line c = build_companion_line(base_atk, armor_bonus, period, period_x100, artifact_k(), artifact_l());
-  friend_atk_total_set = c.atk_total;
+  friend_atk_total_set = static_cast<int>(std::clamp<std::int64_t>(c.atk_total, INT32_MIN, INT32_MAX));
   friend_atk_speed_set = c.speed;
   friend_atk_speed_plus = c.speed_plus;
   friend_atk_speed_string = eng::text_n(c.speed_plus, 2);

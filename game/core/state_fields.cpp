@@ -13,6 +13,7 @@
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm::state {
@@ -49,6 +50,25 @@ field& range(field& f, std::int64_t lo, std::int64_t hi, out_of_range policy = o
   return f;
 }
 
+// A decimal amount: never below zero; the text as read is kept in `read_text`.
+field& amount(field& f, std::string* read_text) {
+  f.non_negative = true;
+  f.read_text = read_text;
+  return f;
+}
+
+// An owned-item string: each code once; "0" in its alphabet is the panels' filler, of which a string
+// holds at most one per item of the collection (the armor and summon panels pad to that length).
+field& owned(field& f, std::string_view alphabet) {
+  f.alphabet = alphabet;
+  f.unique_codes = true;
+  if (alphabet.find('0') != std::string_view::npos) {
+    f.filler = '0';
+    f.max_filler = alphabet.size() - 1;
+  }
+  return f;
+}
+
 std::string lower(std::string_view key) {
   std::string s(key);
   for (char& c : s) c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -60,16 +80,17 @@ std::vector<field> build() {
   constexpr std::uint8_t gmr = by_game_manager;
 
   // ---- the full save, in the order it writes
-  b.add("LANGUAGE_STRING", "language_string", kind::text, &text_script::language_string, by_text);
+  b.add("LANGUAGE_STRING", "language_string", kind::text, &text_script::language_string, by_text).accepts =
+      is_language_code;
   b.add("SAVE_GAME_CLOSE_TIME", "game_close_time", kind::close_time, std::monostate{}, 0);
-  b.add("GOLD_TOTAL", "gold_total", kind::decimal_text, &gm::gold_total, gmr, step::currency).read_text =
-      &gm::gold_total_string;
-  b.add("IRON_TOTAL", "iron_total", kind::decimal_text, &gm::iron_total, gmr, step::currency).read_text =
-      &gm::iron_total_string;
-  b.integer("KEY_TOTAL", "key_total", &gm::key_total, gmr, step::counts);
-  b.integer("GEM_TOTAL", "gem_total", &gm::gem_total, gmr, step::counts);
-  b.add("PLAYER_NOW_EXP", "player_now_exp", kind::decimal_text, &gm::player_now_exp, gmr, step::exp).read_text =
-      &gm::player_now_exp_string;
+  amount(b.add("GOLD_TOTAL", "gold_total", kind::decimal_text, &gm::gold_total, gmr, step::currency),
+         &gm::gold_total_string);
+  amount(b.add("IRON_TOTAL", "iron_total", kind::decimal_text, &gm::iron_total, gmr, step::currency),
+         &gm::iron_total_string);
+  range(b.integer("KEY_TOTAL", "key_total", &gm::key_total, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("GEM_TOTAL", "gem_total", &gm::gem_total, gmr, step::counts), 0, INT32_MAX);
+  amount(b.add("PLAYER_NOW_EXP", "player_now_exp", kind::decimal_text, &gm::player_now_exp, gmr, step::exp),
+         &gm::player_now_exp_string);
   range(b.integer("PLAYER_LEVEL", "player_level", &gm::player_level, gmr, step::hero), 0, kMaxPlayerLevel);
   range(b.integer("STAGE_NUM", "stage_num", &gm::stage_num, gmr, step::collection), 0, kMaxStage);
   range(b.integer("STAGE_SUB_NUM", "stage_sub_num", &gm::stage_sub_num, gmr, step::collection), 0, 5);
@@ -99,9 +120,9 @@ std::vector<field> build() {
   b.integer("DUNGEON_COUNT", "dungeon_count", &archive_script::dungeon_count, by_archive);
   b.integer("HEAL_COUNT", "heal_count", &archive_script::heal_count, by_archive);
   b.integer("MAGIC_COUNT", "magic_count", &archive_script::magic_count, by_archive);
-  b.add("DARK_ITEM_GET_STRING", "dark_item_get_string", kind::text, &dark_shop_script::dark_item_get_string, gmr,
-        step::relics)
-      .alphabet = kRelicLetters;
+  owned(b.add("DARK_ITEM_GET_STRING", "dark_item_get_string", kind::text, &dark_shop_script::dark_item_get_string, gmr,
+              step::relics),
+        kRelicLetters);
   range(b.integer("SWORD_NOW_NUM", "sword_now_num", &gm::sword_now_num, gmr, step::collection), 0, kSwordCount - 1,
         out_of_range::fallback, 0);
   for (int n = 0; n < kSwordCount; ++n) {
@@ -109,14 +130,15 @@ std::vector<field> build() {
     range(b.integer("SWORD_" + num + "_LEVEL", "sword_" + num + "_level", &gm::sword_level[n], gmr, step::collection),
           -1, INT32_MAX, out_of_range::fallback, 0);
   }
-  b.add("TREASURE_SAVE_STRING", "treasure_save_string", kind::text, &treasure_script::treasure_save_string, by_treasure)
-      .alphabet = kArtifactCodes;
+  owned(b.add("TREASURE_SAVE_STRING", "treasure_save_string", kind::text, &treasure_script::treasure_save_string,
+              by_treasure),
+        kArtifactCodes);
   for (int n = 1; n < kArtifactSlots; ++n) {
     if (!artifact_exists(n)) continue;
     const std::string num = std::to_string(n);
     range(b.integer("ARTIFACT_" + num + "_LEVEL", "artifact_" + num + "_level", &gm::artifact_level[n], gmr,
                     step::collection),
-          0, INT32_MAX);
+          0, kArtifactMaxLevel);
   }
   for (int n = 1; n <= 8; ++n) {
     const std::string num = std::to_string(n);
@@ -135,8 +157,7 @@ std::vector<field> build() {
   b.integer("PET_4_LEVEL", "pet_4_level", &gm::pet_4_level, gmr, step::party);
   b.integer("FRIEND_1_UP_BOOL", "friend_1_up_bool", &gm::friend_1_up_bool, gmr, step::party);
   b.integer("FRIEND_2_UP_BOOL", "friend_2_up_bool", &gm::friend_2_up_bool, gmr, step::party);
-  b.add("ARMOR_SAVE_STRING", "armor_save_string", kind::text, &gm::armor_save_string, by_armor).alphabet =
-      kArmorLetters;
+  owned(b.add("ARMOR_SAVE_STRING", "armor_save_string", kind::text, &gm::armor_save_string, by_armor), kArmorLetters);
   range(b.integer("ARMOR_NOW_NUM", "armor_now_num", &gm::armor_now_num, by_armor), 0, kArmorCount - 1,
         out_of_range::fallback, 0);
   const std::pair<const char*, int*> summons[] = {
@@ -159,25 +180,26 @@ std::vector<field> build() {
     const std::string key = std::string("SUMMON_") + kind_name + "_LV";
     range(b.integer(key, lower(key), p, by_summon), 0, 10);
   }
-  b.add("SUMMON_SAVE_STRING", "summon_save_string", kind::text, &gm::summon_save_string, by_summon).alphabet =
-      kSummonLetters;
+  owned(b.add("SUMMON_SAVE_STRING", "summon_save_string", kind::text, &gm::summon_save_string, by_summon),
+        kSummonLetters);
   {
     field& f = b.add("SUMMON_NOW_STRING", "summon_now_string", kind::text, &gm::summon_now_string, by_summon);
     f.alphabet = kSummonCode;
     f.max_len = 1;
   }
-  range(b.integer("STAT_TOTAL", "stat_total", &gm::stat_total, gmr, step::counts), 0, INT32_MAX);
-  range(b.integer("STAT_HP", "stat_hp", &gm::stat_hp, gmr, step::counts), 0, INT32_MAX);
-  range(b.integer("STAT_ATK", "stat_atk", &gm::stat_atk, gmr, step::counts), 0, INT32_MAX);
-  range(b.integer("STAT_CRI", "stat_cri", &gm::stat_cri, gmr, step::counts), 0, INT32_MAX);
-  range(b.integer("STAT_LUCKY", "stat_lucky", &gm::stat_lucky, gmr, step::counts), 0, INT32_MAX);
+  range(b.integer("STAT_TOTAL", "stat_total", &gm::stat_total, gmr, step::counts), 0, kMaxStatPoints);
+  range(b.integer("STAT_HP", "stat_hp", &gm::stat_hp, gmr, step::counts), 0, kMaxStatPoints);
+  range(b.integer("STAT_ATK", "stat_atk", &gm::stat_atk, gmr, step::counts), 0, kMaxStatPoints);
+  range(b.integer("STAT_CRI", "stat_cri", &gm::stat_cri, gmr, step::counts), 0, kMaxStatPoints);
+  range(b.integer("STAT_LUCKY", "stat_lucky", &gm::stat_lucky, gmr, step::counts), 0, kMaxStatPoints);
 
   for (field& f : b.rows) f.saved = true;
   const std::size_t saved = b.rows.size();
 
   // ---- rows that only load (their owners store them at once)
-  b.integer(std::string(keys::intro_chk), "intro_chk", &gm::intro_chk, gmr, step::story);
-  b.integer(std::string(keys::event_ok_count), "event_ok_count", &gm::event_ok_count, gmr, step::story);
+  range(b.integer(std::string(keys::intro_chk), "intro_chk", &gm::intro_chk, gmr, step::story), 0, kIntroDone);
+  range(b.integer(std::string(keys::event_ok_count), "event_ok_count", &gm::event_ok_count, gmr, step::story), 0,
+        kMaxStage);
   range(b.integer(std::string(keys::revival_count), "revival_count", &gm::revival_count, gmr, step::hero), 0,
         INT32_MAX);
   range(b.integer(std::string(keys::blacksmith_time_total), "blacksmith_time_total", &gm::blacksmith_time_total, gmr,
@@ -251,68 +273,147 @@ const field* find(std::string_view key) {
   return it == m.end() ? nullptr : it->second;
 }
 
-std::int64_t checked_int(const field& f, std::int64_t v) {
-  if (v >= f.lo && v <= f.hi) return v;
-  const std::int64_t w = f.policy == out_of_range::clamp ? std::clamp(v, f.lo, f.hi) : f.fallback;
-  eng::log::debug(f.name + ": stored " + std::to_string(v) + " is out of range, using " + std::to_string(w));
-  return w;
+std::string_view describe(fault why) {
+  switch (why) {
+    case fault::none: return "is kept";
+    case fault::not_whole_number: return "is not a whole number";
+    case fault::out_of_range: return "is out of range";
+    case fault::not_decimal: return "is not a decimal amount";
+    case fault::below_zero: return "is below zero";
+    case fault::unknown_code: return "holds an unknown code";
+    case fault::repeated_code: return "holds a code twice";
+    case fault::too_much_filler: return "holds more filler than the collection has places";
+    case fault::too_long: return "is too long";
+    case fault::not_a_language: return "is not a language";
+  }
+  return "is not valid";
 }
 
-std::string checked_text(const field& f, std::string_view v) {
-  std::string out;
-  if (f.alphabet.empty()) {
-    out.assign(v);
+namespace {
+
+void first_fault(verdict& v, fault why) {
+  if (v.why == fault::none) v.why = why;
+}
+
+void check_integer(const field& f, std::string_view text, verdict& v) {
+  std::int64_t n = 0;
+  if (!text.empty() && !parse_int64(text, n)) {
+    first_fault(v, fault::not_whole_number);
+    n = 0;
+  }
+  if (n < f.lo || n > f.hi) {
+    first_fault(v, fault::out_of_range);
+    n = f.policy == out_of_range::clamp ? std::clamp(n, f.lo, f.hi) : f.fallback;
+  }
+  v.integer = n;
+  v.text = std::to_string(n);
+}
+
+void check_decimal(const field& f, std::string_view text, verdict& v) {
+  if (text.empty()) text = "0";
+  if (!eng::decimal::parse(text, v.amount)) {
+    first_fault(v, fault::not_decimal);
+    v.amount = eng::decimal{};
+  } else if (f.non_negative && v.amount.is_negative()) {
+    first_fault(v, fault::below_zero);
+    v.amount = eng::decimal{};
+  }
+  v.text = v.why == fault::none ? std::string(text) : v.amount.to_string();
+}
+
+void check_text(const field& f, std::string_view text, verdict& v) {
+  if (f.accepts != nullptr && !text.empty() && !f.accepts(text)) {
+    first_fault(v, fault::not_a_language);
+    return;  // "" : as if nothing were stored
+  }
+  if (f.alphabet.empty() && !f.unique_codes) {
+    v.text.assign(text);
   } else {
-    out.reserve(v.size());
-    for (char c : v) {
-      if (f.alphabet.find(c) != std::string_view::npos) out.push_back(c);
-    }
-    if (out.size() != v.size()) {
-      eng::log::debug(f.name + ": dropped unknown characters from stored \"" + shown(v) + "\", using \"" + out + "\"");
+    bool seen[256] = {};
+    std::size_t fillers = 0;
+    v.text.reserve(std::min<std::size_t>(text.size(), 64));
+    for (char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (!f.alphabet.empty() && f.alphabet.find(c) == std::string_view::npos) {
+        first_fault(v, fault::unknown_code);
+      } else if (f.filler != 0 && c == f.filler) {
+        if (fillers < f.max_filler) {
+          ++fillers;
+          v.text.push_back(c);
+        } else {
+          first_fault(v, fault::too_much_filler);
+        }
+      } else if (f.unique_codes && seen[u]) {
+        first_fault(v, fault::repeated_code);
+      } else {
+        seen[u] = true;
+        v.text.push_back(c);
+      }
     }
   }
-  if (f.max_len != 0 && out.size() > f.max_len) {
-    eng::log::debug(f.name + ": stored \"" + shown(out) + "\" is too long, using \"\"");
-    out.clear();
+  if (f.max_len != 0 && v.text.size() > f.max_len) {
+    first_fault(v, fault::too_long);
+    v.text.clear();
   }
-  return out;
+}
+
+// The log line of a mended value, whatever bytes it held.
+std::string mend_line(const field& f, std::string_view stored, const verdict& v) {
+  if (v.why == fault::unknown_code) {
+    return f.name + ": dropped unknown characters from stored \"" + shown(stored) + "\", using \"" + shown(v.text) +
+           "\"";
+  }
+  if (f.type == kind::int32) {
+    return f.name + ": stored " + std::string(stored) + " " + std::string(describe(v.why)) + ", using " + v.text;
+  }
+  return f.name + ": stored \"" + shown(stored) + "\" " + std::string(describe(v.why)) + ", using \"" + shown(v.text) +
+         "\"";
+}
+
+}  // namespace
+
+verdict check(const field& f, std::string_view text) {
+  verdict v;
+  switch (f.type) {
+    case kind::int32:
+    case kind::int64_text:
+      check_integer(f, text, v);
+      break;
+    case kind::decimal_text:
+      check_decimal(f, text, v);
+      break;
+    case kind::text:
+      check_text(f, text, v);
+      break;
+    case kind::close_time:
+      v.text.assign(text);  // read by the offline clock itself, which copes with any text
+      break;
+  }
+  return v;
 }
 
 void load(const field& f, const eng::kv_store& store) {
+  if (f.type == kind::close_time) return;
+  std::string stored = f.type == kind::int32 ? std::to_string(store.get_int(f.key)) : store.get_string(f.key);
+  verdict v = check(f, stored);
+  if (v.why != fault::none) eng::log::debug(mend_line(f, stored, v));
   switch (f.type) {
-    case kind::int32: {
-      int* p = std::get<int*>(f.ref);
-      *p = static_cast<int>(checked_int(f, store.get_int(f.key)));
+    case kind::int32:
+      *std::get<int*>(f.ref) = static_cast<int>(v.integer);
       break;
-    }
-    case kind::int64_text: {
-      std::string text = store.get_string(f.key);
-      std::int64_t v = 0;
-      if (!text.empty() && !parse_int64(text, v)) {
-        eng::log::debug(f.name + ": stored \"" + shown(text) + "\" is not a whole number, using 0");
-        v = 0;
-      }
-      *std::get<std::int64_t*>(f.ref) = checked_int(f, v);
-      if (f.read_text) *f.read_text = std::move(text);
+    case kind::int64_text:
+      *std::get<std::int64_t*>(f.ref) = v.integer;
+      if (f.read_text) *f.read_text = std::move(stored);
       break;
-    }
-    case kind::decimal_text: {
-      std::string text = store.get_string(f.key);
-      if (text.empty()) text = "0";
-      eng::decimal v;
-      if (!eng::decimal::parse(text, v)) {
-        eng::log::debug(f.name + ": stored \"" + shown(text) + "\" is not a decimal amount, using 0");
-        v = eng::decimal{};
-      }
-      *std::get<eng::decimal*>(f.ref) = v;
-      if (f.read_text) *f.read_text = std::move(text);
+    case kind::decimal_text:
+      *std::get<eng::decimal*>(f.ref) = v.amount;
+      if (f.read_text) *f.read_text = stored.empty() ? std::string("0") : std::move(stored);
       break;
-    }
     case kind::text:
-      *std::get<std::string*>(f.ref) = checked_text(f, store.get_string(f.key));
+      *std::get<std::string*>(f.ref) = std::move(v.text);
       break;
     case kind::close_time:
-      break;  // read by the offline clock itself
+      break;
   }
 }
 

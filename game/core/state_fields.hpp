@@ -94,6 +94,15 @@ struct field {
   // Strings: the characters allowed (empty: any); others are dropped. max_len 0: no limit.
   std::string_view alphabet;
   std::size_t max_len = 0;
+  // Owned-item strings: each code counts once, so only its first appearance is kept; `filler` (0 for
+  // none) is the panels' padding, which may appear up to max_filler times.
+  bool unique_codes = false;
+  char filler = 0;
+  std::size_t max_filler = 0;
+  // The language row: the codes it may hold (null: any text); "" (nothing stored) always passes.
+  bool (*accepts)(std::string_view) = nullptr;
+  // Decimal amounts that are never below zero.
+  bool non_negative = false;
   // Decimal texts and 64-bit counts: where the text as read is kept (may be null).
   std::string* read_text = nullptr;
 };
@@ -114,9 +123,34 @@ void save(const field& f, eng::kv_store& store, std::string_view close_time = {}
 // Writes one key from its field now (for owners that store a value at once). False for an unknown key.
 bool save_now(std::string_view key);
 
-// The checks of load(), usable on their own.
-std::int64_t checked_int(const field& f, std::int64_t v);
-std::string checked_text(const field& f, std::string_view v);
+// What a check found wrong with a stored value.
+enum class fault : std::uint8_t {
+  none,
+  not_whole_number,
+  out_of_range,
+  not_decimal,
+  below_zero,
+  unknown_code,
+  repeated_code,
+  too_much_filler,
+  too_long,
+  not_a_language,
+};
+// The words for a fault, as in "stage_num: stored 9 is out of range".
+std::string_view describe(fault why);
+
+// What the game makes of a stored value: the value it keeps and, when that is not the value as stored,
+// the first thing found wrong with it.
+struct verdict {
+  std::string text;           // the kept value in its stored text form (integers as digits)
+  std::int64_t integer = 0;   // the kept value of an integer row
+  eng::decimal amount{};      // the kept value of a decimal row
+  fault why = fault::none;
+};
+// The one check of a stored value given as text ("" for a missing key). The load applies it to every
+// row, and the cloud backup accepts exactly the values it keeps unchanged, whether it writes a backup
+// or reads one.
+verdict check(const field& f, std::string_view text);
 
 // The alphabets of the owned-item strings.
 inline constexpr std::string_view kRelicLetters = "abcdefghijklmno";

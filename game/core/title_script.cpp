@@ -63,7 +63,9 @@ void title_script::start() {
   language_string = ctx.store ? ctx.store->get_string("LANGUAGE_STRING") : std::string();
   const std::string iso = ctx.dev ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
-  eng::log::debug("language_string = " + language_string);
+  // A stored text that is none of the codes may be any bytes of any length: the log gets its start.
+  const bool a_code = language_string.empty() || is_language_code(language_string);
+  eng::log::debug("language_string = " + (a_code ? language_string : language_string.substr(0, 40) + "..."));
 
   // The title speaks the player's language: a language forced on the command line, else the stored
   // code when it has a set, else the device's language as the game scene will choose it.

@@ -15,6 +15,7 @@
 #include "game/core/options.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/core/store_notice.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
@@ -68,6 +69,21 @@ void build_play_scene(eng::scene& s) {
 
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
   auto& reward_layer = s.create_object("reward_ui", &canvas);
+
+  // A line under the top bar that says, when the save cannot be written, that progress is not saved and
+  // why; a tap puts it away.
+  auto& notice = s.create_object("store_notice", &canvas);
+  notice.set_local_position(0, 620, 0);
+  notice.add_component<eng::ui_rect>(1000.0f, 64.0f);
+  notice.add_component<eng::ui_image>("ui_stage_banner");
+  auto& notice_button = notice.add_component<eng::ui_button>();
+  auto& notice_text = make_label(s, notice, "store_notice_text", 0, 0, 960, 56, 28);
+  notice_text.set_color(eng::color::rgb(0xFFF0C0));
+  notice.set_active(false);
+  auto& notice_manager = s.create_object("store_notice_manager").add_component<store_notice_script>();
+  notice_manager.notice_obj = &notice;
+  notice_manager.notice_text = &notice_text;
+  notice_button.set_on_click([&notice_manager] { notice_manager.dismiss(); });
 
   // The black cover the start fades out; drawn over everything else.
   auto& black = s.create_object("bg_all_black", &canvas);
@@ -143,6 +159,8 @@ void build_play_scene(eng::scene& s) {
   reward_parents.forge_panel = village.forge_panel;
   reward_parents.forge_button = village.forge_button;
   build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
+  home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);

@@ -763,6 +763,29 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.home_bottom_ui_set = &bar;
   home.reasure_chest_obj = world.chest;
   home.dark_shop_cat = world.merchant;
+
+  // What the back key finds open, from the top of the screen down (the later a panel is made, the
+  // higher it is drawn); a panel without a closer is a named pop-up, closed by its name.
+  auto layer = [&](std::string_view name, std::function<void()> closer = {}) {
+    if (eng::scene_object* panel = s.find(name)) home.back_layers.push_back({panel, std::move(closer)});
+  };
+  layer("cloud_save_final_pop", [o] { o->cloud_save_chk_click(); });
+  layer("cloud_load_pop", [o] { o->cloud_pop_close(); });
+  layer("cloud_save_pop", [o] { o->cloud_pop_close(); });
+  layer("option_pop");
+  layer("home_back_pop");
+  layer("end_pop");
+  layer("auto_stat_pop", [h] { h->auto_stat_pop_close(); });
+  layer("stat_info_pop", [h] { h->stat_info_pop_close(); });
+  // The status screen and its stat-point pop-up open together and close together; the pop-up left open
+  // on its own goes by its own close button.
+  layer("state_pop");
+  layer("state_stat_pop", [h] { h->pop_stat_point_close(); });
+  layer("revival_pop");
+  layer("dark_no_pop", [h] { h->dark_no_pop_close(); });
+  for (const char* named : {"dark_pop", "summon_pop", "archive_pop", "shop_pop"}) layer(named);
+  layer("dungeon_info_pop", [h] { h->dungeon_info_pop_close(); });
+  for (const char* named : {"dungeon_pop", "artifact_pop", "cloth_pop", "blacksmith_pop", "weapon_pop"}) layer(named);
   return out;
 }
 

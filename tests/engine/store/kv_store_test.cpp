@@ -23,6 +23,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/store/kv_store.hpp"
+#include "tests/harness/store_faults.hpp"
 
 namespace {
 
@@ -340,6 +341,53 @@ TEST_F(KvStore, KillDuringBatchLeavesOneWholeSave) {
   EXPECT_FALSE(eng::log::contains("not a valid store"));
 }
 
+// A save cut short (the game closing the store while a full save is half written) must not reach the
+// file: the batch rolls back and the store holds the last whole save.
+TEST_F(KvStore, CloseRollsBackABatchThatIsStillOpen) {
+  eng::kv_store s;
+  ASSERT_TRUE(s.open(file()));
+  s.set_int("GEN", 1);
+  s.set_string("NAME", "first");
+  {
+    auto guard = s.batch();
+    s.set_int("GEN", 2);
+    s.set_int("HALF", 1);
+    s.close();  // the other half of the save never comes
+    EXPECT_EQ(s.get_int("GEN"), 1);  // memory holds what the file holds
+    EXPECT_FALSE(s.has_key("HALF"));
+  }  // the guard outlives the batch it began; its end does nothing more
+  EXPECT_TRUE(eng::log::contains("rolled back"));
+  eng::kv_store other;
+  ASSERT_TRUE(other.open(file()));
+  EXPECT_EQ(other.get_int("GEN"), 1);
+  EXPECT_EQ(other.get_string("NAME"), "first");
+  EXPECT_FALSE(other.has_key("HALF"));
+}
+
+// A checkpoint copies the journal's commits into the main file: a journal whose header is damaged later
+// loses only what came after it.
+TEST_F(KvStore, AfterACheckpointADamagedJournalLosesOnlyLaterCommits) {
+  eng::kv_store s;
+  ASSERT_TRUE(s.open(file()));
+  s.batch([&] {
+    for (int i = 0; i < 50; ++i) s.set_int("KEY_" + std::to_string(i), i);
+  });
+  EXPECT_TRUE(s.checkpoint());
+  s.set_int("LATER", 1);
+  // The files as a power cut would leave them, the journal's header then spoilt.
+  const fs::path copy = dir_ / "copy";
+  fs::create_directory(copy);
+  fs::copy_file(file(), copy / "save.db");
+  std::string wal = read_bytes(file().string() + "-wal");
+  ASSERT_GE(wal.size(), 32u);
+  for (std::size_t i = 0; i < 32; ++i) wal[i] = static_cast<char>(0x5a ^ i);
+  write_bytes(copy / "save.db-wal", wal);
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(copy / "save.db"));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(back.get_int("KEY_" + std::to_string(i), -1), i) << i;
+  EXPECT_TRUE(corrupt_files(copy).empty());
+}
+
 // ---- bad files ----
 
 struct bad_file {
@@ -462,6 +510,131 @@ TEST_F(KvStore, UnwritablePlaceFallsBackToMemoryAndSaysSoOnce) {
   EXPECT_FALSE(nowhere.open(fs::path()));
   nowhere.set_int("A", 1);
   EXPECT_EQ(nowhere.get_int("A"), 1);
+}
+
+// ---- files the game may read but not write, or not even read ----
+
+// Real file permissions, for a user they bind (root is made "nobody" for the purpose).
+TEST_F(KvStore, AnUnreadableFileIsLeftAloneAndTheGameRunsFromMemory) {
+  const fs::path p = file();
+  const auto verdict = eng::testing::run_unprivileged(dir_, [&]() -> std::string {
+    {
+      eng::kv_store s;
+      if (!s.open(p)) return "the store did not open";
+      s.set_int("STAGE_NUM", 123);
+    }
+    const std::string bytes = read_bytes(p);
+    ::chmod(p.c_str(), 0);
+    eng::log::clear();
+    std::string out;
+    {
+      eng::kv_store s;
+      if (s.open(p)) out += "opened as if writable; ";
+      if (s.persistent()) out += "persistent; ";
+      if (s.size() != 0) out += "values loaded from an unreadable file; ";
+      if (s.problem().find("cannot be read") == std::string::npos) out += "problem: \"" + s.problem() + "\"; ";
+      s.set_int("STAGE_NUM", 7);
+      if (s.get_int("STAGE_NUM") != 7) out += "memory does not keep a set; ";
+      if (eng::log::count("nothing will be saved") != 1) out += "the log does not say so once; ";
+    }
+    if (!corrupt_files(dir_).empty()) out += "moved aside; ";
+    ::chmod(p.c_str(), 0600);
+    if (read_bytes(p) != bytes) out += "the file changed; ";
+    return out;
+  });
+  if (!verdict) GTEST_SKIP() << "running as root without a way to become an ordinary user";
+  EXPECT_EQ(*verdict, "");
+}
+
+TEST_F(KvStore, InAReadOnlyFolderTheSaveLoadsReadOnly) {
+  const fs::path p = file();
+  const auto verdict = eng::testing::run_unprivileged(dir_, [&]() -> std::string {
+    {
+      eng::kv_store s;
+      if (!s.open(p)) return "the store did not open";
+      s.set_int("STAGE_NUM", 123);
+      s.set_string("LANGUAGE_STRING", "KOREA");
+    }
+    const std::string bytes = read_bytes(p);
+    ::chmod(dir_.c_str(), 0555);
+    eng::log::clear();
+    std::string out;
+    {
+      eng::kv_store s;
+      if (s.open(p)) out += "opened as if writable; ";
+      if (s.persistent()) out += "persistent; ";
+      if (s.get_int("STAGE_NUM") != 123) out += "STAGE_NUM is " + std::to_string(s.get_int("STAGE_NUM")) + "; ";
+      if (s.get_string("LANGUAGE_STRING") != "KOREA") out += "LANGUAGE_STRING is lost; ";
+      if (s.problem().find("read-only") == std::string::npos) out += "problem: \"" + s.problem() + "\"; ";
+      s.set_int("STAGE_NUM", 5);
+      if (s.get_int("STAGE_NUM") != 5) out += "memory does not keep a set; ";
+      if (eng::log::count("nothing will be saved") != 1) out += "the log does not say so once; ";
+    }
+    ::chmod(dir_.c_str(), 0700);
+    if (read_bytes(p) != bytes) out += "the file changed; ";
+    if (!corrupt_files(dir_).empty()) out += "moved aside; ";
+    return out;
+  });
+  if (!verdict) GTEST_SKIP() << "running as root without a way to become an ordinary user";
+  EXPECT_EQ(*verdict, "");
+}
+
+// The same two through file systems that refuse as those would, whoever runs the tests.
+TEST_F(KvStore, AFileSQLiteCannotOpenIsNeitherMovedNorReplaced) {
+  {
+    eng::kv_store s;
+    ASSERT_TRUE(s.open(file()));
+    s.set_int("STAGE_NUM", 123);
+  }
+  const std::string bytes = read_bytes(file());
+  eng::log::clear();
+  {
+    eng::kv_store s;
+    s.set_vfs(eng::testing::vfs_unreadable_store());
+    EXPECT_FALSE(s.open(file()));
+    EXPECT_FALSE(s.persistent());
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_NE(s.problem().find("cannot be opened"), std::string::npos) << s.problem();
+    s.set_int("STAGE_NUM", 7);
+    EXPECT_EQ(s.get_int("STAGE_NUM"), 7);
+    EXPECT_EQ(eng::log::count("nothing will be saved"), 1u);
+  }
+  EXPECT_TRUE(corrupt_files(dir_).empty());
+  EXPECT_FALSE(eng::log::contains("not a valid store"));
+  EXPECT_TRUE(read_bytes(file()) == bytes) << "the file changed";
+  eng::kv_store s;
+  ASSERT_TRUE(s.open(file()));
+  EXPECT_EQ(s.get_int("STAGE_NUM"), 123);
+}
+
+TEST_F(KvStore, WhereNoJournalCanBeMadeTheSaveLoadsReadOnly) {
+  {
+    eng::kv_store s;
+    ASSERT_TRUE(s.open(file()));
+    s.batch([&] {
+      s.set_int("STAGE_NUM", 123);
+      s.set_string("NAME", "켈보");
+      s.set_float("SPEED", 2.5f);
+    });
+  }
+  ASSERT_FALSE(fs::exists(file().string() + "-wal"));  // a clean close leaves the main file alone
+  const std::string bytes = read_bytes(file());
+  eng::log::clear();
+  {
+    eng::kv_store s;
+    s.set_vfs(eng::testing::vfs_no_new_files());
+    EXPECT_FALSE(s.open(file()));
+    EXPECT_FALSE(s.persistent());
+    EXPECT_EQ(s.get_int("STAGE_NUM"), 123);
+    EXPECT_EQ(s.get_string("NAME"), "켈보");
+    EXPECT_EQ(s.get_float("SPEED"), 2.5f);
+    EXPECT_NE(s.problem().find("can only be read"), std::string::npos) << s.problem();
+    s.set_int("STAGE_NUM", 5);  // the game plays on from memory
+    EXPECT_EQ(s.get_int("STAGE_NUM"), 5);
+    EXPECT_EQ(eng::log::count("nothing will be saved"), 1u);
+  }
+  EXPECT_TRUE(corrupt_files(dir_).empty());
+  EXPECT_TRUE(read_bytes(file()) == bytes) << "the file changed";
 }
 
 TEST_F(KvStore, InMemoryStoreTouchesNoFile) {

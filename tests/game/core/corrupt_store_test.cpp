@@ -12,11 +12,14 @@
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/texts/language_codes.hpp"
+#include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
 namespace {
 
 using gm = qm::game_manager;
+using qm::game_manager;
 
 class corrupt_store : public qm::testing::game_fixture {};
 
@@ -101,6 +104,113 @@ TEST_F(corrupt_store, EachKindOfBadValueLoadsASafeValue) {
     h.advance(1.0);
     EXPECT_EQ(h.current()->name(), "play") << c.name;
   }
+}
+
+// A value the load mends is what the game goes on with, and so what the next full save writes back:
+// the bad value does not survive a save.
+struct mended_case {
+  const char* name;
+  std::function<void(eng::kv_store&)> plant;
+  std::function<bool()> loaded_safely;
+  const char* logged;
+  const char* key;                                     // the key the full save writes
+  std::function<bool(const eng::kv_store&)> saved_ok;  // what it holds after the save
+};
+
+// The largest level an artifact reaches by its upgrades, and the most stat points a hero can hold: one
+// per level-up from level 1 to the level cap.
+constexpr int kArtifactTop = 10;
+constexpr int kStatTop = qm::kMaxPlayerLevel - 1;
+
+TEST_F(corrupt_store, AMendedValueIsWhatTheNextSaveWrites) {
+  const std::string device = std::string(qm::language_code_for_device(h.dev().system_language()));
+  auto language_is_device = [device] { return qm::text_script::language_string == device; };
+  auto saved_device = [device](const eng::kv_store& s) { return s.get_string("LANGUAGE_STRING") == device; };
+  const mended_case cases[] = {
+      {"a language that is no code", [](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", "KLINGON"); },
+       language_is_device, "language_string", "LANGUAGE_STRING", saved_device},
+      {"a language of bytes that are no text",
+       [](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", "\xff\xfe\x80KOREA"); }, language_is_device,
+       "language_string", "LANGUAGE_STRING", saved_device},
+      {"ten megabytes of language",
+       [](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", std::string(10u << 20, 'K')); }, language_is_device,
+       "language_string", "LANGUAGE_STRING", saved_device},
+      {"negative experience", [](eng::kv_store& s) { s.set_string("PLAYER_NOW_EXP", "-25.5"); },
+       [] { return gm::player_now_exp.is_zero() && !gm::player_now_exp.is_negative(); }, "player_now_exp",
+       "PLAYER_NOW_EXP", [](const eng::kv_store& s) { return s.get_string("PLAYER_NOW_EXP") == "0"; }},
+      {"negative gems", [](eng::kv_store& s) { s.set_int("GEM_TOTAL", -5); }, [] { return gm::gem_total == 0; },
+       "gem_total", "GEM_TOTAL", [](const eng::kv_store& s) { return s.get_int("GEM_TOTAL", -1) == 0; }},
+      {"an artifact beyond its top level", [](eng::kv_store& s) { s.set_int("ARTIFACT_21_LEVEL", 2'147'483'647); },
+       [] { return gm::artifact_level[21] == kArtifactTop; }, "artifact_21_level", "ARTIFACT_21_LEVEL",
+       [](const eng::kv_store& s) { return s.get_int("ARTIFACT_21_LEVEL") == kArtifactTop; }},
+      {"more stat points than levels", [](eng::kv_store& s) { s.set_int("STAT_CRI", 2'147'483'647); },
+       [] { return gm::stat_cri == kStatTop; }, "stat_cri", "STAT_CRI",
+       [](const eng::kv_store& s) { return s.get_int("STAT_CRI") == kStatTop; }},
+      {"unspent points beyond the levels", [](eng::kv_store& s) { s.set_int("STAT_TOTAL", 150'000); },
+       [] { return gm::stat_total == kStatTop; }, "stat_total", "STAT_TOTAL",
+       [](const eng::kv_store& s) { return s.get_int("STAT_TOTAL") == kStatTop; }},
+      {"a relic bought twice", [](eng::kv_store& s) { s.set_string("DARK_ITEM_GET_STRING", "ddoodd"); },
+       [] { return qm::dark_shop_script::dark_item_get_string == "do"; }, "dark_item_get_string",
+       "DARK_ITEM_GET_STRING", [](const eng::kv_store& s) { return s.get_string("DARK_ITEM_GET_STRING") == "do"; }},
+      {"a relic string of any length",
+       [](eng::kv_store& s) { s.set_string("DARK_ITEM_GET_STRING", std::string(100000, 'a') + "b"); },
+       [] { return qm::dark_shop_script::dark_item_get_string == "ab"; }, "dark_item_get_string",
+       "DARK_ITEM_GET_STRING", [](const eng::kv_store& s) { return s.get_string("DARK_ITEM_GET_STRING") == "ab"; }},
+      {"artifacts twice, filler kept", [](eng::kv_store& s) { s.set_string("TREASURE_SAVE_STRING", "a0a1b10"); },
+       [] { return qm::treasure_script::treasure_save_string == "a01b0"; }, "treasure_save_string",
+       "TREASURE_SAVE_STRING",
+       [](const eng::kv_store& s) { return s.get_string("TREASURE_SAVE_STRING") == "a01b0"; }},
+      // The armor panel pads its string with "0" to its 20 armors, and the save keeps it padded; filler
+      // beyond that many is no armor.
+      {"armors twice, the padding kept",
+       [](eng::kv_store& s) { s.set_string("ARMOR_SAVE_STRING", "hh" + std::string(18, '0') + "ih"); },
+       [] { return gm::armor_save_string == "h" + std::string(18, '0') + "i"; }, "armor_save_string",
+       "ARMOR_SAVE_STRING",
+       [](const eng::kv_store& s) { return s.get_string("ARMOR_SAVE_STRING") == "h" + std::string(18, '0') + "i"; }},
+      {"armor padding of any length",
+       [](eng::kv_store& s) { s.set_string("ARMOR_SAVE_STRING", "h" + std::string(100000, '0')); },
+       [] { return gm::armor_save_string == "h" + std::string(20, '0'); }, "armor_save_string", "ARMOR_SAVE_STRING",
+       [](const eng::kv_store& s) { return s.get_string("ARMOR_SAVE_STRING") == "h" + std::string(20, '0'); }},
+      {"summons twice, the padding kept",
+       [](eng::kv_store& s) { s.set_string("SUMMON_SAVE_STRING", "aab" + std::string(12, '0')); },
+       [] { return gm::summon_save_string == "ab" + std::string(12, '0'); }, "summon_save_string",
+       "SUMMON_SAVE_STRING",
+       [](const eng::kv_store& s) { return s.get_string("SUMMON_SAVE_STRING") == "ab" + std::string(12, '0'); }},
+  };
+  for (const mended_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qm::reset_all_statics();
+    h.scenes().unload();
+    h.store().delete_all();
+    h.store().set_int("INTRO_CHK", qm::kIntroDone);
+    c.plant(h.store());
+    h.clear_log();
+    game_manager& g = start_game();
+    EXPECT_TRUE(c.loaded_safely());
+    EXPECT_TRUE(h.log_contains(c.logged)) << "no line with \"" << c.logged << "\"";
+    g.game_save();
+    EXPECT_TRUE(c.saved_ok(h.store())) << c.key << " was saved as it was stored";
+  }
+}
+
+// The summon panel counts what the string owns: a summon stored twice is one summon.
+TEST_F(corrupt_store, ASummonStoredTwiceIsCountedOnce) {
+  finish_prologue();
+  h.store().set_string("SUMMON_SAVE_STRING", "aab");
+  start_game();
+  auto* summons = h.find_component<qm::summon_script>();
+  ASSERT_NE(summons, nullptr);
+  summons->summon_get_set();
+  EXPECT_EQ(summons->scroll_height, 2);
+}
+
+// A prologue step below the start replays the prologue instead of stopping every save for good.
+TEST_F(corrupt_store, APrologueStepBelowTheStartLoadsAsANewGame) {
+  h.store().set_int("INTRO_CHK", -7);
+  start_game();
+  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
+  EXPECT_TRUE(h.log_contains("intro_chk: stored -7"));
 }
 
 TEST_F(corrupt_store, AForgeOfAWeaponThatDoesNotExistGrantsNothing) {

@@ -2,6 +2,9 @@
 // prologue gate, the fold of the countdowns, the moments it runs at, and the erase with its reload.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <variant>
 
 #include "engine/core/log.hpp"
@@ -20,6 +23,16 @@ using qm::state::field;
 using qm::state::kind;
 
 class state_save : public qm::testing::game_fixture {};
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 // A value for each row that differs from the fresh one and passes the row's checks.
 struct chosen_value {
@@ -135,6 +148,29 @@ TEST_F(state_save, EveryKeyRoundTripsThroughTheStoreAndAFreshScene) {
   EXPECT_EQ(again.x2_time_wait_chk, 2);
   EXPECT_EQ(gm::blacksmith_making_now, 1);
   EXPECT_EQ(gm::comback_second, 0);
+}
+
+// Each full save reaches the main file: a journal whose header is spoilt later (a power cut, a bad
+// sector) loses at most what was stored after the last full save, never the saves before it.
+TEST_F(state_save, AFullSaveOutlivesADamagedJournal) {
+  finish_prologue();
+  game_manager& g = start_game();
+  gm::stage_num = 77;
+  gm::gem_total = 5;
+  g.game_save();
+  h.store().set_int("ARTIFACT_SHOP_1", 1);  // stored at once after the save
+  const std::filesystem::path copy = h.temp_dir() / "copy";
+  std::filesystem::create_directory(copy);
+  std::filesystem::copy_file(h.store_path(), copy / "save.db");
+  std::string wal = read_file(h.store_path().string() + "-wal");
+  ASSERT_GE(wal.size(), 32u);
+  for (std::size_t i = 0; i < 32; ++i) wal[i] = static_cast<char>(0x5a ^ i);
+  write_file(copy / "save.db-wal", wal);
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(copy / "save.db"));
+  EXPECT_EQ(back.get_int("STAGE_NUM"), 77);
+  EXPECT_EQ(back.get_int("GEM_TOTAL"), 5);
+  EXPECT_EQ(back.get_int("INTRO_CHK"), qm::kIntroDone);
 }
 
 TEST_F(state_save, NothingIsWrittenBeforeThePrologueIsFinished) {

@@ -56,6 +56,17 @@ TEST_F(title_fixture, UnchoosableStoredCodeFallsBackToTheDeviceLanguage) {
   EXPECT_EQ(title()->shown_language(), qm::language_code_for_device(h.dev().system_language()));
 }
 
+// A stored language may be any bytes of any length: the title shows the device's language and its log
+// line stays short.
+TEST_F(title_fixture, AHugeStoredLanguageIsLoggedCutShort) {
+  h.store().set_string("LANGUAGE_STRING", std::string(10u << 20, 'K'));
+  h.clear_log();
+  h.load(qm::kTitleScene);
+  h.frame();
+  EXPECT_EQ(title()->shown_language(), qm::language_code_for_device(h.dev().system_language()));
+  for (const std::string& line : h.log_lines()) EXPECT_LT(line.size(), 200u);
+}
+
 TEST_F(title_fixture, EveryCodeHasTheSameTitleAndItsOwnNotice) {
   h.load(qm::kTitleScene);
   h.frame();

@@ -108,6 +108,110 @@ TEST_F(back_key, EachPopUpNameHasItsCloser) {
   }
 }
 
+// What can be open in the village, top panel first: the back key closes the panel on top, as its own
+// close button would, and only with nothing left open does it offer to quit.
+struct layer_case {
+  const char* what;
+  std::function<void(qm::testing::village_fixture&)> open;
+  const char* panel;      // the panel on top, which the back key closes
+  const char* beneath;    // the pop-up name left open under it ("" for none)
+  const char* under_panel;  // the panel left open under it, if any
+};
+
+TEST_F(back_key, ThePanelOnTopClosesFirst) {
+  start([](eng::kv_store& s) {
+    s.set_int("EVENT_OK_COUNT", 19);           // the shop and the dungeon are open, the merchant's gate not
+    s.set_string("DARK_ITEM_GET_STRING", "c");  // the automatic stat setting is offered
+  });
+  using F = qm::testing::village_fixture;
+  const layer_case cases[] = {
+      {"stat points left open after the status screen",
+       [](F& f) {
+         f.h.click("btn_state");
+         f.h.click("btn_state_pop_close");
+       },
+       "state_stat_pop", "", nullptr},
+      // The status screen opens with its stat points, and one press closes the two.
+      {"the status screen with its stat points", [](F& f) { f.h.click("btn_state"); }, "state_stat_pop", "", nullptr},
+      {"the stat how-to over the status screen",
+       [](F& f) {
+         f.h.click("btn_state");
+         f.h.click("btn_stat_info");
+       },
+       "stat_info_pop", "state", "state_stat_pop"},
+      {"the automatic setting over the status screen",
+       [](F& f) {
+         f.h.click("btn_state");
+         f.h.click("auto_stat_btn");
+       },
+       "auto_stat_pop", "state", "state_stat_pop"},
+      {"the dungeon's information",
+       [](F& f) {
+         qm::village_open_pop(*f.h.current(), "dungeon");
+         f.h.click("dungeon_info_btn");
+       },
+       "dungeon_info_pop", "dungeon", "dungeon_pop"},
+      {"the merchant's notice before his gate", [](F& f) { f.h.click("btn_dark"); }, "dark_no_pop", "", nullptr},
+      {"the free bonus over the shop",
+       [](F& f) {
+         qm::village_open_pop(*f.h.current(), "shop");
+         f.h.click("bonus_ad_atk_btn");
+       },
+       "bonus_pop", "shop", "shop_pop"},
+      {"the cloud save question over the options",
+       [](F& f) {
+         f.h.click("btn_option");
+         f.h.click("option_btn_cloud_save");
+       },
+       "cloud_save_pop", "option", "option_pop"},
+      {"the cloud load question over the options",
+       [](F& f) {
+         f.h.click("btn_option");
+         f.h.click("option_btn_cloud_load");
+       },
+       "cloud_load_pop", "option", "option_pop"},
+      {"the cloud's answer over the options",
+       [](F& f) {
+         f.h.click("btn_option");
+         f.h.click("option_btn_cloud_load");
+         f.h.click("cloud_load_yes");  // no backup yet: the answer says so
+       },
+       "cloud_save_final_pop", "option", "option_pop"},
+  };
+  for (const layer_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open(*this);
+    h.frame();
+    ASSERT_TRUE(shown(c.panel));
+    back();
+    EXPECT_FALSE(shown(c.panel));
+    EXPECT_FALSE(shown("end_pop"));
+    EXPECT_EQ(home_ui_script::pop_open_name, c.beneath);
+    if (c.under_panel != nullptr) {
+      EXPECT_TRUE(shown(c.under_panel));
+    }
+    // Then whatever lies beneath, one panel a press, and at last nothing is open.
+    for (int i = 0; i < 4 && !home_ui_script::pop_open_name.empty(); ++i) {
+      run(0.3);
+      back();
+    }
+    run(0.3);
+    if (shown("state_stat_pop")) {
+      back();
+      run(0.3);
+    }
+    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    for (const char* p : {"state_pop", "state_stat_pop", "stat_info_pop", "auto_stat_pop", "dungeon_pop", "shop_pop",
+                          "bonus_pop", "option_pop", "cloud_save_pop", "cloud_load_pop", "cloud_save_final_pop",
+                          "dark_no_pop", "end_pop"}) {
+      EXPECT_FALSE(shown(p)) << p << " is still open";
+    }
+  }
+  // With nothing open the back key asks to quit.
+  back();
+  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+}
+
 TEST_F(back_key, InBattleItAsksToLeaveOnceThePrologueIsDone) {
   start();
   enter_battle();

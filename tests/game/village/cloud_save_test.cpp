@@ -7,6 +7,7 @@
 
 #include "game/core/cloud_save.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
 
@@ -126,6 +127,12 @@ TEST_F(cloud_save, ABadBackupIsRefusedTheErrorShownAndTheCoverRemoved) {
     }() + "\n";
   };
   auto body = [](const std::string& bytes) { return bytes.substr(0, bytes.rfind("checksum=")); };
+  // The body with one field's value replaced.
+  auto with = [](std::string x, const std::string& name, const std::string& value) {
+    const auto at = x.find("\n" + name + "=") + 1;
+    x.replace(at, x.find('\n', at) - at, name + "=" + value);
+    return x;
+  };
   const bad_file cases[] = {
       {"a flipped byte", [](std::string b) { b[30] ^= 1; return b; }, "damaged"},
       {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }, "incomplete"},
@@ -171,6 +178,19 @@ TEST_F(cloud_save, ABadBackupIsRefusedTheErrorShownAndTheCoverRemoved) {
          return resum(x);
        },
        "not a whole number"},
+      // What the game's own load would mend or refuse, the backup may not bring in either.
+      {"negative gems", [&](std::string b) { return resum(with(body(b), "gem_total", "-5")); }, "out of range"},
+      {"a prologue step below the start", [&](std::string b) { return resum(with(body(b), "intro_chk", "-7")); },
+       "out of range"},
+      {"negative experience", [&](std::string b) { return resum(with(body(b), "player_now_exp", "-1.5")); },
+       "below zero"},
+      {"an artifact above its top level",
+       [&](std::string b) { return resum(with(body(b), "artifact_21_level", "11")); }, "out of range"},
+      {"more stat points than levels", [&](std::string b) { return resum(with(body(b), "stat_cri", "99999")); },
+       "out of range"},
+      {"a relic twice", [&](std::string b) { return resum(with(body(b), "dark_save_string", "dd")); }, "twice"},
+      {"no language code", [&](std::string b) { return resum(with(body(b), "language_string", "KLINGON")); },
+       "not a language"},
   };
   for (const bad_file& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,6 +205,36 @@ TEST_F(cloud_save, ABadBackupIsRefusedTheErrorShownAndTheCoverRemoved) {
     h.click("cloud_save_final_btn");
     run(0.3);
     h.click("btn_option_ok");
+  }
+}
+
+// A snapshot its own load would refuse is never written as a backup, nor reported as saved: the old
+// backup stays.
+TEST_F(cloud_save, ASnapshotTheLoadWouldRefuseIsNeitherWrittenNorCalledSaved) {
+  start();
+  save_through_the_panel();
+  ASSERT_EQ(text_of("cloud_save_final_text"), "Saved!");
+  h.click("cloud_save_final_btn");
+  run(0.3);
+  const std::string good = read_backup();
+  const std::pair<const char*, std::function<void()>> spoilers[] = {
+      {"a language that is no code", [] { qm::text_script::language_string = "KLINGON"; }},
+      {"negative experience", [] { game_manager::player_now_exp = eng::decimal(-3); }},
+      {"a relic twice", [] { qm::dark_shop_script::dark_item_get_string = "dd"; }},
+      {"an artifact above its top level", [] { game_manager::artifact_level[5] = 11; }},
+  };
+  for (const auto& [what, spoil] : spoilers) {
+    SCOPED_TRACE(what);
+    qm::reset_all_statics();
+    restart();
+    spoil();
+    save_through_the_panel();
+    EXPECT_NE(text_of("cloud_save_final_text"), "Saved!");
+    EXPECT_NE(text_of("cloud_save_final_text").find("Save failed"), std::string::npos)
+        << text_of("cloud_save_final_text");
+    EXPECT_TRUE(read_backup() == good) << "the backup was replaced";
+    h.click("cloud_save_final_btn");
+    run(0.3);
   }
 }
 

@@ -190,6 +190,30 @@ TEST_F(revival_run, StartsOnlyInTheVillageWithNothingElseRunning) {
   EXPECT_EQ(game_manager::revival_count, 1);
 }
 
+// A fresh game stands at the prologue's level until the prologue has been played: that level is no
+// reason for a rebirth, however often the game restarts.
+TEST_F(revival, NoRebirthWhileThePrologueIsUnfinished) {
+  start({}, false);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first start" : "after a restart");
+    ASSERT_EQ(game_manager::player_level, qm::kPrologueLevel);
+    EXPECT_EQ(sprite_of("btn_revival"), "ui_button_grey");
+    EXPECT_TRUE(shown("lock_revival"));
+    h.click("btn_revival");
+    EXPECT_TRUE(shown("revival_no_set"));
+    EXPECT_FALSE(shown("revival_ok_set"));
+    const int gems = game_manager::gem_total;
+    home().revival_click();
+    EXPECT_FALSE(home().revival_running());
+    run(5.0);
+    EXPECT_EQ(game_manager::revival_count, 0);
+    EXPECT_EQ(game_manager::gem_total, gems);
+    EXPECT_EQ(h.store().get_int("REVIVAL_COUNT"), 0);
+    h.click("btn_revival_pop_close_1");
+    restart();
+  }
+}
+
 TEST_F(revival, TheRebirthButtonCannotOpenFromABattle) {
   start();
   qm::player_act::battle_ready = 1;

@@ -177,6 +177,8 @@ TEST_F(stat_points, CompanionLines) {
       {200, 0, 2.5f, 250, 0, 20, "200%/1.5sec<color=#5CCC30> (+0%/+1.00)</color>"},      // Robin, L = 20
       {400, 0, 3.1f, 310, 0, 3, "400%/2.91sec<color=#5CCC30> (+0%/+0.19)</color>"},      // Duncan, L = 3
       {380, 0, 3.6f, 360, 2, 0, "420%/3.6sec<color=#5CCC30> (+40%/+0.00)</color>"},      // Kundu, K = 2
+      // Past what the game reaches, the sums are still whole and exact: 20 x 2147483647 + 200.
+      {200, 0, 2.5f, 250, 2147483647, 0, "42949673140%/2.5sec<color=#5CCC30> (+42949672940%/+0.00)</color>"},
   };
   for (const row& r : rows) EXPECT_EQ(qm::build_companion_line(r.atk, r.armor, r.period, r.period_x100, r.k, r.l).text, r.text);
 }
@@ -275,6 +277,27 @@ TEST_F(stat_points, CompanionSlotsFollowTheParty) {
   open_status();
   EXPECT_EQ(text_of("state_text_friend_2"), name("kundu"));
   EXPECT_EQ(text_of("state_text_name_right"), name("kundu"));
+}
+
+// Stored levels and points past what the game can reach show as the game's largest: an artifact's top
+// level is 10, and a hero holds at most one point per level-up below the level cap.
+TEST_F(stat_points, LevelsAndPointsPastTheGamesLimitsShowItsLargest) {
+  start([](eng::kv_store& s) {
+    for (int n : {19, 21, 22, 23, 24}) s.set_int("ARTIFACT_" + std::to_string(n) + "_LEVEL", 2147483647);
+    s.set_int("STAT_CRI", 2147483647);
+    s.set_int("FRIEND_1_GET_BOOL", 1);
+    s.set_int("PLAYER_LEVEL", 100);
+  });
+  open_status();
+  // Robin with K = 10 + 10 and L = 10 + 10: 20 x 20 + 200 %, period 2.5 x (1 - 0.4).
+  EXPECT_EQ(text_of("state_text_friend_1_atk"), "600%/1.5sec<color=#5CCC30> (+400%/+1.00)</color>");
+  const std::int64_t crit = std::int64_t(game_manager::cri_damage) + game_manager::cri_damage_bonus + 99998;
+  EXPECT_NE(text_of("state_text_2_Text").find("\n" + std::to_string(crit) + "%<color=#5CCC30>"), std::string::npos)
+      << text_of("state_text_2_Text");
+  h.click("btn_state_pop_close");
+  h.click("btn_revival");
+  const std::string gems = text_of("revival_gem_text");
+  EXPECT_NE(gems.find("<color=#5CCC30><size=1>(+30%)</size></color>"), std::string::npos) << gems;
 }
 
 TEST_F(stat_points, BeforeThePrologueEndsOnlyTheStatPopUpOpens) {

@@ -1,0 +1,27 @@
+// Ways to make the store's file system fail as a real machine's would, for tests that also run as root
+// (whom file permissions do not bind):
+// - SQLite file systems (VFS) that refuse what a read-only folder or an unreadable file refuses, for
+//   kv_store::set_vfs();
+// - running a piece of a test as an ordinary user, so that real permissions apply.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace eng::testing {
+
+// No new file can be made: opening a file that does not exist fails, as in a read-only folder (the
+// store's journal side files included). Files that exist open as usual.
+const char* vfs_no_new_files();
+// The main store file cannot be opened at all, as one without read permission.
+const char* vfs_unreadable_store();
+
+// Runs `body` as a user whom file permissions bind: inline when the tests do not run as root, else in
+// a child process that has handed `dir` (and everything in it) to the user "nobody" and become it. The
+// body returns "" when everything held, else a description of what did not. nullopt: no such user
+// could be had here (the caller skips).
+std::optional<std::string> run_unprivileged(const std::filesystem::path& dir, const std::function<std::string()>& body);
+
+}  // namespace eng::testing
