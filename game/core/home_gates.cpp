@@ -9,6 +9,7 @@
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/core/state_fields.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 
 namespace qm {
@@ -97,7 +98,9 @@ void home_ui_script::ui_chk() {
 }
 
 void home_ui_script::item_ready_icon_chk() {
+  // Read through the load's own check, so a code stored twice counts once here too.
   std::string s = store() != nullptr ? store()->get_string("TREASURE_SAVE_STRING") : std::string();
+  if (const state::field* f = state::find("TREASURE_SAVE_STRING")) s = state::check(*f, s).text;
   // The adventure artifacts are never rolled, and "0" is only filler.
   std::erase_if(s, [](char c) { return c == '1' || c == '2' || c == '3' || c == '0'; });
   const int n = static_cast<int>(s.size());

@@ -153,6 +153,13 @@ TEST_F(gates, TheArtifactBadgeNeedsTheNextRollsPrice) {
   game_manager::gem_total -= 1;
   home().item_ready_icon_chk();
   EXPECT_FALSE(shown("item_ready_icon_obj"));
+  // A code stored twice is one artifact: the price stays that of the 24th roll.
+  h.store().set_string("TREASURE_SAVE_STRING", twenty_three + "aa");
+  home().item_ready_icon_chk();
+  EXPECT_FALSE(shown("item_ready_icon_obj"));
+  game_manager::gem_total += 1;
+  home().item_ready_icon_chk();
+  EXPECT_TRUE(shown("item_ready_icon_obj"));
   // All 24 rollable before story stage 500: nothing left to roll.
   h.store().set_string("TREASURE_SAVE_STRING", twenty_three + "x");
   game_manager::gem_total = 100000;
