@@ -841,20 +841,29 @@ def shop():
     rp = poly([(x0 - 28, 216), (x1 + 28, 216), (x1 - 20, 112), (x0 + 20, 112)])
     b.shingles(rp, x0 - 28, 106, x1 + 28, 220, roof)
     b.eave_trim(x0 - 28, 214, x1 + 28, roof)
-    # A curved gable with a round window over the middle.
+    # A front gable with a round window, its bargeboard scalloped in gold.
     cx = (x0 + x1) / 2
-    bell = ('M%s,218 C%s,190 %s,196 %s,170 L%s,146 C%s,96 %s,96 %s,146 L%s,170 C%s,196 %s,190 %s,218 Z' % (
-        f(cx - 74), f(cx - 74), f(cx - 42), f(cx - 42), f(cx - 42), f(cx - 42), f(cx + 42), f(cx + 42), f(cx + 42),
-        f(cx + 42), f(cx + 74), f(cx + 74)))
-    d.solid(bell, wallc, shadow_d=rect(cx + 8, 80, 80, 140), shadow=shadow_of(wallc, 0.86), sw=SW)
-    d.path(bell, 'none', stroke=GOLD, sw=3, extra='transform="translate(%s %s) scale(0.9) translate(%s %s)"' % (
-        f(cx), f(218), f(-cx), f(-218)))
-    d.path(circle(cx, 104, 7), GOLD, stroke=GOLD_SH, sw=2)
-    d.path(circle(cx, 160, 24), WOOD, stroke=WOOD_OL, sw=SW)
+    gable = poly([(cx - 78, 220), (cx, 104), (cx + 78, 220)])
+    d.solid(gable, wallc, shadow_d=poly([(cx, 100), (cx + 82, 224), (cx, 224)]), shadow=shadow_of(wallc, 0.86),
+            sw=SW)
+    b.beam(cx - 62, 214, cx + 62, 214, 9)
+    hood = poly([(cx - 96, 226), (cx, 90), (cx + 96, 226), (cx + 78, 226), (cx, 116), (cx - 78, 226)])
+    b.shingles(hood, cx - 100, 86, cx + 100, 230, roof, row_h=14, tile_w=18)
+    for sgn in (-1, 1):
+        # A gold bargeboard under the hood's inner edge, scalloped.
+        n = 7
+        pts = [(cx + sgn * 78 * k / n, 116 + 110 * k / n) for k in range(n + 1)]
+        edge = ['M%s,%s' % (f(pts[0][0]), f(pts[0][1]))]
+        for (px, py) in pts[1:]:
+            edge.append('A9,9 0 0 %d %s,%s' % (0 if sgn > 0 else 1, f(px), f(py)))
+        back = 'L%s,%s L%s,%s Z' % (f(pts[-1][0] + sgn * 4), f(pts[-1][1] - 8), f(pts[0][0]), f(pts[0][1] - 8))
+        d.path(' '.join(edge) + ' ' + back, GOLD, stroke=GOLD_SH, sw=2.2)
+    d.path(circle(cx, 92, 7), GOLD, stroke=GOLD_SH, sw=2)
+    d.path(circle(cx, 170, 25), WOOD, stroke=WOOD_OL, sw=SW)
     g = d.linear([(0, '#A9DCFA'), (1, '#4E8FC8')])
-    d.path(circle(cx, 160, 17), g, stroke=WOOD_OL, sw=SW2)
-    d.path('M%s,%s v34 M%s,%s h34' % (f(cx), f(143), f(cx - 17), f(160)), stroke=WOOD, sw=3.5)
-    d.path('M%s,%s a13,13 0 0 1 10,-9' % (f(cx - 12), f(156)), stroke='#FFFFFF', sw=2.2, op=0.7)
+    d.path(circle(cx, 170, 18), g, stroke=WOOD_OL, sw=SW2)
+    d.path('M%s,%s v36 M%s,%s h36' % (f(cx), f(152), f(cx - 18), f(170)), stroke=WOOD, sw=3.5)
+    d.path('M%s,%s a13,13 0 0 1 10,-9' % (f(cx - 12), f(166)), stroke='#FFFFFF', sw=2.2, op=0.7)
     # The bay window of gems in the middle.
     wx, wy, ww, wh = x0 + 30, 266, 124, 84
     d.path(b._arch(wx - 10, wy - 10, ww + 20, wh + 14), WOOD, stroke=WOOD_OL, sw=SW)
