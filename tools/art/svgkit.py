@@ -239,10 +239,11 @@ class Pic:
                          '</radialGradient>' % (gid, units, fmt2(cx), fmt2(cy), fmt2(r), f, st))
         return 'url(#%s)' % gid
 
-    def shape(self, path):
+    def shape(self, path, evenodd=False):
         """A path written once in the defs; returns its reference."""
         pid = self.uid('p')
-        self.defs.append('<path id="%s" d="%s"/>' % (pid, d_of(path)))
+        rule = ' fill-rule="evenodd" clip-rule="evenodd"' if evenodd else ''
+        self.defs.append('<path id="%s" d="%s"%s/>' % (pid, d_of(path), rule))
         return '#' + pid
 
     def clip_ref(self, ref, transform=None):
@@ -332,12 +333,12 @@ class Drawing:
         self.icon = False
 
     def part(self, path, mat, details=(), shade=True, outline=True, facet=None, alpha=1.0, back=True,
-             fill=None):
+             fill=None, evenodd=False):
         """A solid part. details: element strings drawn inside the part (clipped). facet: a path drawn in the
         light tone inside the part (a lit face). The outline is written once and used by reference."""
         st = self.st
         pic = self.pic
-        ref = pic.shape(path)
+        ref = pic.shape(path, evenodd)
         self.shapes.append(path)
         self.refs.append(ref)
         if back:
@@ -391,7 +392,7 @@ def glint(x, y, r, colour='#FFFFFF', alpha=1.0, rot=0.0):
                    extra='' if alpha >= 1 else ' opacity="%s"' % fmt2(alpha))
 
 
-def gem(draw, cx, cy, r, colour, cut='round', ry=None):
+def gem(draw, cx, cy, r, colour, cut='round', ry=None, back=False):
     """A gem set into a part: cabochon ('round'), faceted ('diamond') or a drop ('drop')."""
     pic = draw.pic
     ry = r if ry is None else ry
@@ -416,4 +417,4 @@ def gem(draw, cx, cy, r, colour, cut='round', ry=None):
                        extra=' opacity="0.9"'))
     det.append(path_el(circle(cx + r * 0.35, cy + ry * 0.4, min(r, ry) * 0.1), fill='#FFFFFF',
                        extra=' opacity="0.6"'))
-    draw.part(shape, m, details=det, shade=False, fill=fill, back=False)
+    draw.part(shape, m, details=det, shade=False, fill=fill, back=back)
