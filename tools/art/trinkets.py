@@ -752,6 +752,135 @@ RELICS = {'a': rel_a, 'b': rel_b, 'c': rel_c, 'd': rel_d, 'e': rel_e, 'f': rel_f
           'j': rel_j, 'k': rel_k, 'l': rel_l, 'm': rel_m, 'n': rel_n, 'o': rel_o}
 
 
+# ---------------------------------------------------------------- the gem shop's artifacts
+
+def shop_1(dr):
+    """Resurrection scroll: a red-sealed scroll glowing with a golden phoenix."""
+    glow(dr, C, 56, 34, '#FFC23A', 0.55)
+    dr.part(rrect(C - 24, 26, C + 24, 86, 3), PARCH,
+            details=[path_el(circle(C, 56, 14), stroke='#E08A1E', sw=2),
+                     path_el(smooth([(C - 12, 52), (C - 4, 44), (C, 52), (C + 4, 44), (C + 12, 52), (C + 4, 56), (C, 70),
+                                     (C - 4, 56)]), fill='#FF8A2E')])
+    for y in (22, 90):
+        dr.part(rrect(C - 30, y - 6, C + 30, y + 6, 6), PARCH)
+        dr.part(circle(C - 32, y, 5), GOLD)
+        dr.part(circle(C + 32, y, 5), GOLD)
+    dr.part(poly([(C + 14, 78), (C + 20, 78), (C + 23, 100), (C + 17, 96), (C + 13, 100)]), RED)
+    dr.part(star(C + 17, 80, 8, 6.5, 10), RED)
+    sparkles(dr, [(C + 32, 40, 4), (C - 34, 64, 3)])
+
+
+def shop_2(dr):
+    """Wind boots: a teal boot with white wings at the heel and a swirl of air."""
+    boot = M('#2FA8A0', light='#5CD4C8', shadow='#1E7470', line='#0C3A38')
+    feather = M('#FFFFFF', shadow='#C4D2F0', line='#56628E')
+    w = [(C - 14, 46), (C - 30, 30), (C - 44, 28), (C - 38, 38), (C - 46, 42), (C - 36, 50), (C - 42, 56), (C - 26, 58)]
+    dr.part(poly(w[::-1]), feather)
+    shape = smooth([(C - 16, 22), (C + 8, 20), (C + 10, 56), (C + 20, 66), (C + 36, 72), (C + 38, 86), (C - 18, 88),
+                    (C - 20, 60)])
+    dr.part(shape, boot, details=[path_el(rrect(C - 20, 80, C + 40, 90, 3), fill=boot['line']),
+                                  path_el(poly([(C - 12, 34), (C + 6, 34)], closed=False), stroke=boot['light'], sw=2)])
+    dr.part(rrect(C - 20, 18, C + 12, 28, 3), GOLD)
+    for pts in ([(C + 16, 30), (C + 30, 26), (C + 40, 34), (C + 32, 40)], [(C + 18, 46), (C + 36, 46), (C + 42, 54)]):
+        S(dr, pts, '#FFFFFF', 2.6, 0.9)
+
+
+def shop_3(dr):
+    """Gold anvil: a shining golden anvil on a wooden block."""
+    dr.part(rrect(C - 20, 76, C + 20, 96, 3), WOOD, details=[path_el(poly([(C - 20, 86), (C + 20, 86)], closed=False),
+                                                                    stroke=WOOD['shadow'], sw=1.5)])
+    anvil = poly([(C - 38, 34), (C + 30, 34), (C + 34, 40), (C + 20, 48), (C + 10, 50), (C + 12, 64), (C + 22, 72), (C + 22, 78),
+                  (C - 22, 78), (C - 22, 72), (C - 12, 64), (C - 10, 50), (C - 20, 48), (C - 30, 44)])
+    dr.part(anvil, GOLD, details=[path_el(poly([(C - 36, 36), (C + 30, 36), (C + 28, 40), (C - 32, 41)]), fill='#FFF8D8')])
+    dr.raw(glint(C - 18, 38, 5))
+    sparkles(dr, [(C + 30, 22, 4), (C - 34, 22, 3.2), (C + 36, 60, 2.8)])
+
+
+def shop_4(dr):
+    """Soul of the forest: a green spirit light inside a ring of leaves."""
+    glow(dr, C, 56, 32, '#7CE84A', 0.65)
+    leaf = M('#5DBB4A', light='#9BE06B', shadow='#3E8C3A', line='#1A4A16')
+    for k in range(7):
+        a = math.radians(k * 360 / 7 - 90)
+        lx, ly = C + 30 * math.cos(a), 56 + 30 * math.sin(a)
+        shape = rotated(smooth([(lx, ly - 12), (lx + 7, ly), (lx, ly + 12), (lx - 7, ly)]), math.degrees(a) + 90, lx, ly)
+        dr.part(shape, leaf)
+    orb = circle(C, 56, 19)
+    fill = dr.pic.radial([(0, '#FFFFFF'), (0.35, '#C8FFB0'), (0.8, '#5DD45A'), (1, '#2E8A3A')], cx=0.42, cy=0.4, r=0.6)
+    dr.part(orb, M('#6AD860', line='#1A5A1A'), shade=False, fill=fill,
+            details=[path_el(smooth([(C - 6, 62), (C, 50), (C + 8, 44), (C + 2, 56), (C - 2, 66)]), fill='#FFFFFF',
+                             extra=' opacity="0.7"')])
+    sparkles(dr, [(C + 24, 24, 3.5), (C - 28, 86, 3)])
+
+
+def shop_5(dr):
+    """Infinite necklace: a gold chain with an infinity-loop pendant set with two gems."""
+    chain(dr, [(C - 32, 12), (C - 28, 40), (C - 18, 58)], GOLD)
+    chain(dr, [(C + 32, 12), (C + 28, 40), (C + 18, 58)], GOLD)
+    loop = concat(ellipse(C - 13, 70, 14, 11), ellipse(C - 13, 70, 7.5, 5), ellipse(C + 13, 70, 14, 11),
+                  ellipse(C + 13, 70, 7.5, 5))
+    dr.part(concat(ellipse(C - 13, 70, 14, 11), ellipse(C - 13, 70, 7.5, 5)), GOLD, evenodd=True)
+    dr.part(concat(ellipse(C + 13, 70, 14, 11), ellipse(C + 13, 70, 7.5, 5)), GOLD, evenodd=True)
+    big_gem(dr, C, 70, 6, GEM['cyan'], 'diamond')
+    for x in (C - 24, C + 24):
+        big_gem(dr, x, 70, 3.2, GEM['pink'], 'round')
+
+
+def shop_6(dr):
+    """Infinite trumpet: a golden herald's trumpet with a blue banner."""
+    dr.part(poly([(C - 10, 58), (C + 14, 58), (C + 12, 86), (C + 2, 80), (C - 8, 88)]), BLUE,
+            details=[path_el(star(C + 2, 70, 5, 2.2, 5), fill=GOLD['light'])])
+    tube = poly([(C - 36, 50), (C + 8, 42), (C + 10, 50), (C - 36, 56)])
+    dr.part(tube, GOLD)
+    bell = smooth([(C + 6, 40), (C + 24, 30), (C + 38, 18), (C + 40, 50), (C + 38, 78), (C + 24, 62), (C + 6, 54)])
+    dr.part(bell, GOLD, details=[path_el(ellipse(C + 39, 48, 4, 29), fill=GOLD['shadow'])])
+    dr.part(rrect(C - 42, 48, C - 32, 58, 2), GOLD)
+    for x in (C - 20, C - 8):
+        dr.part(rrect(x - 2.5, 42, x + 2.5, 58, 1.5), GOLD)
+    for pts in ([(C + 44, 30), (C + 52, 26)], [(C + 46, 48), (C + 54, 48)], [(C + 44, 66), (C + 52, 70)]):
+        L(dr, pts, '#FFFFFF', 2.4)
+
+
+def shop_7(dr):
+    """Lamp of balance: a brass oil lamp with a blue and gold flame."""
+    glow(dr, C + 14, 30, 18, '#9FE0FF', 0.7)
+    lamp = smooth([(C - 30, 62), (C - 18, 54), (C + 6, 52), (C + 28, 40), (C + 34, 42), (C + 20, 62), (C + 10, 74),
+                   (C - 16, 76), (C - 30, 70)])
+    dr.part(lamp, GOLD, details=[path_el(poly([(C - 26, 66), (C + 14, 64)], closed=False), stroke=GOLD['shadow'], sw=1.6)])
+    dr.part(smooth([(C - 30, 62), (C - 42, 56), (C - 44, 68), (C - 32, 72)], closed=True), GOLD)
+    dr.part(ellipse(C - 6, 52, 12, 4), GOLD)
+    dr.part(circle(C - 6, 47, 3.5), GOLD)
+    dr.part(rrect(C - 14, 74, C + 4, 84, 2), GOLD)
+    dr.part(smooth([(C + 30, 42), (C + 26, 30), (C + 32, 18), (C + 34, 28), (C + 38, 22), (C + 38, 36)]),
+            M('#7FD8FF', light='#E4F6FF', line='#1F4C88'),
+            details=[path_el(smooth([(C + 31, 40), (C + 30, 32), (C + 33, 26), (C + 35, 38)]), fill='#FFF4B0')])
+    big_gem(dr, C - 6, 64, 3.6, GEM['ruby'], 'round')
+
+
+def shop_8(dr):
+    """Protector of balance: a round amulet halved light and dark, with a gem in each half."""
+    glow(dr, C, 56, 34, '#FFE98A', 0.5)
+    for sx in (-1, 1):
+        wing = [(C + sx * 26, 44), (C + sx * 40, 30), (C + sx * 48, 32), (C + sx * 44, 42), (C + sx * 48, 48), (C + sx * 38, 56),
+                (C + sx * 40, 64), (C + sx * 26, 66)]
+        dr.part(poly(wing if sx > 0 else wing[::-1]), M('#FFFFFF', shadow='#C4D2F0', line='#56628E') if sx < 0 else DARK)
+    dr.part(circle(C, 56, 30), GOLD)
+    yin = smooth([(C, 30), (C - 13, 43), (C, 56), (C + 13, 69), (C, 82), (C - 26, 70), (C - 26, 42)])
+    dr.part(circle(C, 56, 24), DARK)
+    dr.part(concat([('M', [(C, 32)])], [('C', [(C - 13.2, 32), (C - 24, 42.8), (C - 24, 56)]),
+                                        ('C', [(C - 24, 69.2), (C - 13.2, 80), (C, 80)]),
+                                        ('C', [(C - 6.6, 80), (C - 12, 74.6), (C - 12, 68)]),
+                                        ('C', [(C - 12, 61.4), (C - 6.6, 56), (C, 56)]),
+                                        ('C', [(C + 6.6, 56), (C + 12, 50.6), (C + 12, 44)]),
+                                        ('C', [(C + 12, 37.4), (C + 6.6, 32), (C, 32)]), ('Z', [])]),
+            M('#FFF6E0', light='#FFFFFF', shadow='#E0C890', line='#8A6420'))
+    big_gem(dr, C, 44, 4, GEM['blue'], 'round')
+    big_gem(dr, C, 68, 4, GEM['ruby'], 'round')
+
+
+SHOP = {1: shop_1, 2: shop_2, 3: shop_3, 4: shop_4, 5: shop_5, 6: shop_6, 7: shop_7, 8: shop_8}
+
+
 ARTIFACTS = {1: art_1, 2: art_2, 3: art_3, 4: art_4, 5: art_5, 6: art_6, 7: art_7, 8: art_8, 9: art_9, 10: art_10,
              11: art_11, 12: art_12, 13: art_13, 14: art_14, 15: art_15, 16: art_16, 17: art_17, 18: art_18,
              19: art_19, 20: art_20, 21: art_21, 22: art_22, 23: art_23, 24: art_24, 27: art_27, 28: art_28,
@@ -788,7 +917,9 @@ def main():
         write('artifact_%d' % n, icon(draw, scale=0.92))
     for l, draw in RELICS.items():
         write('relic_' + l, icon(draw, plate=dark_plate, shadow=False, scale=0.8))
-    print('wrote %d artifacts, %d relics' % (len(ARTIFACTS), len(RELICS)))
+    for n, draw in SHOP.items():
+        write('shop_item_%d' % n, icon(draw, scale=0.92))
+    print('wrote %d artifacts, %d relics, %d shop items' % (len(ARTIFACTS), len(RELICS), len(SHOP)))
 
 
 if __name__ == '__main__':
