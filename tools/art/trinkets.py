@@ -881,6 +881,434 @@ def shop_8(dr):
 SHOP = {1: shop_1, 2: shop_2, 3: shop_3, 4: shop_4, 5: shop_5, 6: shop_6, 7: shop_7, 8: shop_8}
 
 
+# ---------------------------------------------------------------- summon portraits
+
+def eye(dr, x, y, r, iris, angry=0, side=1, pupil='#1A1010', white='#FFFFFF', slit=False):
+    """A big game eye: white, iris, pupil and a highlight; angry tilts a brow line over it."""
+    dr.raw(path_el(ellipse(x, y, r, r * 1.1), fill=white, stroke='#2A1A1A', sw=1.6))
+    dr.raw(path_el(ellipse(x + side * r * 0.12, y + r * 0.1, r * 0.68, r * 0.8), fill=iris))
+    if slit:
+        dr.raw(path_el(ellipse(x + side * r * 0.12, y + r * 0.1, r * 0.18, r * 0.66), fill=pupil))
+    else:
+        dr.raw(path_el(circle(x + side * r * 0.12, y + r * 0.15, r * 0.38), fill=pupil))
+    dr.raw(path_el(circle(x - r * 0.25, y - r * 0.25, r * 0.24), fill='#FFFFFF'))
+    if angry:
+        dr.raw(path_el(poly([(x - side * r * 1.3, y - r * 1.2 - angry), (x + side * r * 1.2, y - r * 0.9 + angry)],
+                            closed=False), stroke='#2A1A1A', sw=3))
+
+
+def glow_eye(dr, x, y, r, colour):
+    dr.raw(path_el(ellipse(x, y, r * 1.6, r * 1.4), fill=colour, extra=' opacity="0.35"'))
+    dr.raw(path_el(ellipse(x, y, r, r * 0.8), fill=colour, stroke=line_of(colour, 0.5), sw=1.2))
+    dr.raw(path_el(ellipse(x - r * 0.3, y - r * 0.2, r * 0.35, r * 0.25), fill='#FFFFFF'))
+
+
+def portrait_plate(colour):
+    def plate(pic, size):
+        f = pic.radial([(0, lighten(colour, 0.7)), (0.6, lighten(colour, 0.35)), (1, mix(colour, '#2A2040', 0.25))],
+                       cx=0.45, cy=0.35, r=0.7)
+        return path_el(rrect(5, 5, 105, 105, 16), fill=f)
+    return plate
+
+
+def frame_over(colour):
+    rim = darken(colour, 0.45)
+    return (path_el(rrect(5, 5, 105, 105, 16), stroke=mix(rim, '#3A2A1A', 0.3), sw=4) +
+            path_el(rrect(9, 9, 101, 101, 12), stroke='#FFFFFF', sw=1.4, extra=' opacity="0.45"'))
+
+
+def wolf(dr, fur, eye_col, mark=None):
+    light = M(lighten(fur['base'], 0.55), line=fur['line'])
+    for sx in (-1, 1):
+        ear = [(C + sx * 8, 36), (C + sx * 26, 8), (C + sx * 34, 42)]
+        dr.part(poly(ear if sx > 0 else ear[::-1]), fur,
+                details=[path_el(poly([(C + sx * 16, 34), (C + sx * 25, 16), (C + sx * 29, 38)]), fill='#E8A0A0')])
+    head = smooth([(C, 26), (C + 22, 30), (C + 34, 48), (C + 40, 70), (C + 28, 80), (C + 14, 96), (C, 100), (C - 14, 96),
+                   (C - 28, 80), (C - 40, 70), (C - 34, 48), (C - 22, 30)])
+    dr.part(head, fur, details=[path_el(poly([(C + sx * 30, 64), (C + sx * 44, 66), (C + sx * 34, 72), (C + sx * 42, 78), (C + sx * 28, 80)]),
+                                        fill=light['base']) for sx in (-1, 1)])
+    muzzle = smooth([(C, 56), (C + 14, 64), (C + 16, 82), (C, 100), (C - 16, 82), (C - 14, 64)])
+    dr.part(muzzle, light)
+    if mark:
+        dr.raw(path_el(poly([(C, 32), (C + 4, 44), (C, 52), (C - 4, 44)]), fill=mark))
+    for sx in (-1, 1):
+        eye(dr, C + sx * 15, 56, 6.5, eye_col, angry=2, side=-sx)
+    dr.part(smooth([(C - 7, 74), (C + 7, 74), (C + 4, 81), (C, 83), (C - 4, 81)]), M('#2A2230'))
+    dr.raw(path_el(poly([(C, 83), (C, 88), (C - 6, 92)], closed=False), stroke=fur['line'], sw=1.8))
+    dr.raw(path_el(poly([(C, 88), (C + 6, 92)], closed=False), stroke=fur['line'], sw=1.8))
+
+
+def sum_a(dr):
+    """Ent: a bark face under a crown of leaves, eyes glowing green."""
+    bark = M('#8A5A36', light='#AE7A50', shadow='#5E3A22', line='#301A0C')
+    leaf = M('#3C6E28', light='#6AA048', shadow='#28501A', line='#102A08')
+    for x, y, r in ((C - 30, 30, 14), (C + 30, 30, 14), (C - 16, 18, 15), (C + 16, 18, 15), (C, 12, 14), (C - 38, 48, 10),
+                    (C + 38, 48, 10)):
+        dr.part(circle(x, y, r), leaf)
+    face = smooth([(C - 28, 34), (C + 28, 34), (C + 32, 70), (C + 26, 104), (C - 26, 104), (C - 32, 70)])
+    dr.part(face, bark, details=[path_el(smooth([(C + dx, 40), (C + dx + 3, 70), (C + dx - 1, 102)], closed=False),
+                                         stroke=bark['shadow'], sw=2) for dx in (-20, -8, 12, 22)])
+    dr.part(smooth([(C - 24, 40), (C, 34), (C + 24, 40), (C + 10, 46), (C - 10, 46)]), leaf)
+    for sx in (-1, 1):
+        dr.raw(path_el(ellipse(C + sx * 12, 60, 8, 6), fill='#2A1A0C'))
+        glow_eye(dr, C + sx * 12, 60, 4, '#B8FF6A')
+        dr.raw(path_el(poly([(C + sx * 4, 50), (C + sx * 20, 48)], closed=False), stroke=bark['line'], sw=3))
+    dr.raw(path_el(smooth([(C - 12, 84), (C, 80), (C + 12, 84), (C, 90)]), fill='#2A1A0C'))
+    dr.part(smooth([(C + 26, 70), (C + 38, 64), (C + 44, 56), (C + 40, 68)]), bark)
+
+
+def sum_b(dr):
+    """Wild wolf: a brown wolf with amber eyes."""
+    wolf(dr, M('#8B5A2B', light='#AE7A46', shadow='#5E3A1A', line='#2E1A08'), '#FFC23A')
+
+
+def sum_c(dr):
+    """Pure wolf: a white wolf with ice-blue eyes and a blue mark."""
+    wolf(dr, M('#E8E8F0', light='#FFFFFF', shadow='#B4B8D0', line='#4A4E6A'), '#46B3FF', mark='#46B3FF')
+
+
+def sum_d(dr):
+    """Lizardman: a green reptile head with a spiny crest and slit yellow eyes."""
+    sk = M('#3CB371', light='#7ADCA0', shadow='#24804E', line='#0C3A20')
+    belly = M('#E8E0A0', line='#5A5020')
+    for i in range(5):
+        x = C - 16 + i * 8
+        dr.part(poly([(x - 4, 34), (x, 14 + abs(i - 2) * 5), (x + 4, 34)]), M('#E2574C', line='#5A1218'))
+    head = smooth([(C - 30, 50), (C - 24, 30), (C, 26), (C + 24, 30), (C + 30, 50), (C + 30, 76), (C + 18, 100), (C - 18, 100),
+                   (C - 30, 76)])
+    dr.part(head, sk, details=[path_el(circle(C + dx, dy, 2.4), fill=sk['shadow']) for dx, dy in ((-20, 40), (18, 38), (-6, 34), (8, 42))])
+    dr.part(smooth([(C - 18, 72), (C + 18, 72), (C + 14, 98), (C - 14, 98)]), belly)
+    for sx in (-1, 1):
+        eye(dr, C + sx * 15, 54, 7, '#FFD24A', angry=2, side=-sx, slit=True)
+        dr.raw(path_el(ellipse(C + sx * 5, 74, 1.6, 1.2), fill=sk['line']))
+    dr.raw(path_el(poly([(C - 16, 86), (C, 90), (C + 16, 86)], closed=False), stroke=sk['line'], sw=2))
+    for sx in (-1, 1):
+        dr.raw(path_el(poly([(C + sx * 10, 87), (C + sx * 8, 93), (C + sx * 6, 88)]), fill='#FFFFFF', stroke=sk['line'], sw=1))
+
+
+def sum_e(dr):
+    """King turtle: a wise teal turtle with a gold crown and a shell behind."""
+    shell = M('#6E8B3D', light='#9AB860', shadow='#4A6028', line='#1E2A0C')
+    sk = M('#20B2AA', light='#6ADCD4', shadow='#147A76', line='#083A38')
+    dr.part(smooth([(C - 46, 100), (C - 44, 66), (C - 22, 48), (C + 22, 48), (C + 44, 66), (C + 46, 100)]), shell,
+            details=[path_el(poly([(C + dx - 8, 74), (C + dx, 66), (C + dx + 8, 74), (C + dx + 6, 84), (C + dx - 6, 84)]),
+                             stroke=shell['line'], sw=1.6) for dx in (-26, 26)])
+    head = smooth([(C - 26, 56), (C - 24, 34), (C, 26), (C + 24, 34), (C + 26, 56), (C + 18, 80), (C, 86), (C - 18, 80)])
+    dr.part(head, sk)
+    for sx in (-1, 1):
+        eye(dr, C + sx * 11, 52, 6, '#5A3A22', side=-sx)
+        dr.raw(path_el(poly([(C + sx * 4, 42), (C + sx * 18, 44)], closed=False), stroke='#FFFFFF', sw=3.2))
+    dr.raw(path_el(smooth([(C - 8, 70), (C, 73), (C + 8, 70)], closed=False), stroke=sk['line'], sw=2))
+    dr.part(smooth([(C - 6, 76), (C, 96), (C + 6, 76)]), M('#FFFFFF', shadow='#C8C8D8', line='#5A5A70'))
+    dr.part(poly([(C - 16, 32), (C - 18, 16), (C - 9, 24), (C, 12), (C + 9, 24), (C + 18, 16), (C + 16, 32)]), GOLD)
+    big_gem(dr, C, 27, 3, GEM['ruby'], 'round')
+
+
+def sum_f(dr):
+    """Monster crab: a red crab with eyes on stalks and both claws raised."""
+    red = M('#FF6347', light='#FF9A80', shadow='#C83A2A', line='#5A1208')
+    for sx in (-1, 1):
+        claw = [(C + sx * 24, 78), (C + sx * 40, 60), (C + sx * 36, 36), (C + sx * 46, 16), (C + sx * 50, 34), (C + sx * 44, 38),
+                (C + sx * 50, 50), (C + sx * 46, 66), (C + sx * 30, 86)]
+        dr.part(smooth(claw if sx > 0 else claw[::-1]), red)
+    body = smooth([(C - 34, 74), (C - 26, 56), (C, 50), (C + 26, 56), (C + 34, 74), (C + 24, 94), (C, 98), (C - 24, 94)])
+    dr.part(body, red, details=[path_el(poly([(C - 14, 86), (C, 90), (C + 14, 86)], closed=False), stroke=red['line'], sw=2)])
+    for sx in (-1, 1):
+        dr.part(rrect(C + sx * 10 - 2, 36, C + sx * 10 + 2, 56, 2), red)
+        eye(dr, C + sx * 10, 34, 6.5, '#1A1010', side=-sx)
+
+
+def golem(dr, m, eye_col, top=None, cracks=None):
+    head = poly([(C - 32, 36), (C - 24, 22), (C + 22, 20), (C + 34, 32), (C + 36, 70), (C + 28, 100), (C - 28, 100),
+                 (C - 36, 72)])
+    det = [path_el(poly(c, closed=False), stroke=cracks or m['line'], sw=1.8) for c in
+           ([(C - 22, 24), (C - 16, 36), (C - 20, 44)], [(C + 26, 70), (C + 18, 78), (C + 22, 90)], [(C - 30, 76), (C - 20, 80)])]
+    dr.part(head, m, details=det)
+    dr.part(poly([(C - 30, 46), (C + 30, 46), (C + 28, 58), (C - 28, 58)]), M(darken(m['base'], 0.25), line=m['line']))
+    for sx in (-1, 1):
+        glow_eye(dr, C + sx * 13, 52, 5, eye_col)
+    dr.part(rrect(C - 16, 76, C + 16, 86, 2), M(darken(m['base'], 0.3), line=m['line']))
+
+
+def sum_g(dr):
+    """Stone golem: a block of grey stone with moss and cyan eyes."""
+    golem(dr, M('#8B8378', light='#B4AEA4', shadow='#5E5850', line='#2A2620'), '#5FF2F2')
+    moss = M('#5DBB4A', light='#9BE06B', line='#1A4A16')
+    dr.part(smooth([(C - 24, 24), (C - 6, 16), (C + 16, 20), (C + 6, 28), (C - 14, 30)]), moss)
+
+
+def sum_h(dr):
+    """Ice golem: a crystal head with ice spikes and white-blue eyes."""
+    ice = M('#7FDBFF', light='#E4F8FF', shadow='#3FA0D6', line='#164A7A')
+    for x, h in ((-20, 20), (-6, 8), (10, 12), (24, 22)):
+        dr.part(poly([(C + x - 7, 30), (C + x, h), (C + x + 7, 30)]), M('#BFF2FF', light='#FFFFFF', line='#2C6A9A'))
+    golem(dr, ice, '#FFFFFF', cracks='#FFFFFF')
+
+
+def sum_i(dr):
+    """Fire golem: dark magma rock with glowing cracks and a crown of fire."""
+    fire = M('#FF8A2E', light='#FFD26A', shadow='#D8441E', line='#6E1A08')
+    dr.part(smooth([(C - 30, 30), (C - 30, 14), (C - 18, 20), (C - 10, 4), (C, 16), (C + 10, 2), (C + 18, 18), (C + 30, 12),
+                    (C + 30, 30)]), fire)
+    golem(dr, M('#5A2A22', light='#8A4A3A', shadow='#3A1A14', line='#1A0806'), '#FFE27A', cracks='#FF8A2E')
+
+
+def sum_j(dr):
+    """Desert monster: a head of packed sand, swirling, with orange eyes in dark hollows."""
+    sand = M('#D2B48C', light='#F0DCBA', shadow='#A8885E', line='#5A4222')
+    head = smooth([(C - 30, 44), (C - 20, 22), (C + 4, 14), (C + 26, 22), (C + 34, 48), (C + 30, 80), (C + 16, 100),
+                   (C - 16, 100), (C - 32, 78)])
+    dr.part(head, sand, details=[path_el(smooth([(C - 26, 40), (C - 6, 30), (C + 18, 34), (C + 28, 50)], closed=False),
+                                         stroke=sand['shadow'], sw=2),
+                                 path_el(smooth([(C - 28, 78), (C - 10, 86), (C + 12, 84), (C + 26, 74)], closed=False),
+                                         stroke=sand['shadow'], sw=2)])
+    for sx in (-1, 1):
+        dr.raw(path_el(ellipse(C + sx * 13, 56, 9, 8), fill='#3A2A1A'))
+        glow_eye(dr, C + sx * 13, 57, 4, '#FF8A2E')
+    dr.raw(path_el(smooth([(C - 10, 78), (C, 74), (C + 10, 78), (C, 84)]), fill='#3A2A1A'))
+    for x, y in ((C + 36, 30), (C - 38, 60), (C + 40, 76)):
+        dr.raw(path_el(circle(x, y, 2.2), fill=sand['base'], stroke=sand['line'], sw=1))
+
+
+def sum_k(dr):
+    """Iron golem: riveted iron plates and a red-glowing visor."""
+    iron = M('#808080', light='#B0B4BA', shadow='#55585E', line='#24262A')
+    head = rrect(C - 32, 22, C + 32, 100, 10)
+    dr.part(head, iron, details=[path_el(poly([(C, 22), (C, 100)], closed=False), stroke=iron['shadow'], sw=2)] +
+                               [path_el(circle(C + dx, dy, 2.2), fill=iron['light'], stroke=iron['line'], sw=1)
+                                for dx in (-26, 26) for dy in (30, 50, 70, 92)])
+    dr.part(rrect(C - 26, 46, C + 26, 60, 4), M('#2A2A30', line='#0A0A0E'))
+    dr.raw(path_el(rrect(C - 22, 50, C + 22, 56, 3), fill='#FF4F4F'))
+    dr.raw(path_el(rrect(C - 30, 47, C + 30, 59, 5), fill='#FF4F4F', extra=' opacity="0.25"'))
+    for x in range(-16, 20, 8):
+        dr.part(rrect(C + x - 2.5, 72, C + x + 2.5, 86, 1), iron)
+
+
+def sum_l(dr):
+    """Skeleton knight: a skull under a dented iron helm, red eye-glints."""
+    helm = M('#8A96A4', light='#B8C4D0', shadow='#5E6A78', line='#262E38')
+    dr.part(smooth([(C - 30, 56), (C - 30, 30), (C, 14), (C + 30, 30), (C + 30, 56), (C + 20, 48), (C - 20, 48)]), helm,
+            details=[path_el(poly([(C, 16), (C, 46)], closed=False), stroke=helm['shadow'], sw=3)])
+    skull = smooth([(C - 24, 46), (C + 24, 46), (C + 26, 70), (C + 16, 80), (C + 14, 98), (C - 14, 98), (C - 16, 80),
+                    (C - 26, 70)])
+    dr.part(skull, M('#E8E2CC', light='#FFFBEE', shadow='#BFB48E', line='#5A5038'),
+            details=[path_el(poly([(C + dx, 88), (C + dx, 98)], closed=False), stroke='#5A5038', sw=1.5) for dx in (-8, -3, 3, 8)])
+    for sx in (-1, 1):
+        dr.raw(path_el(ellipse(C + sx * 11, 62, 8, 8), fill='#1A1414'))
+        glow_eye(dr, C + sx * 11, 63, 3, '#FF3A3A')
+    dr.raw(path_el(poly([(C, 70), (C + 4, 78), (C - 4, 78)]), fill='#1A1414'))
+    dr.part(poly([(C - 34, 56), (C - 30, 40), (C - 26, 58)]), helm)
+    dr.part(poly([(C + 34, 56), (C + 30, 40), (C + 26, 58)]), helm)
+
+
+def ogre(dr, skin, helm=None):
+    for sx in (-1, 1):
+        dr.part(smooth([(C + sx * 30, 50), (C + sx * 46, 42), (C + sx * 42, 62), (C + sx * 30, 64)]), skin)
+    head = smooth([(C - 32, 44), (C - 22, 22), (C, 18), (C + 22, 22), (C + 32, 44), (C + 36, 74), (C + 22, 100), (C - 22, 100),
+                   (C - 36, 74)])
+    dr.part(head, skin)
+    for sx in (-1, 1):
+        eye(dr, C + sx * 12, 50, 5, '#E2574C', angry=3, side=-sx)
+    dr.part(smooth([(C - 8, 56), (C + 8, 56), (C + 10, 68), (C, 72), (C - 10, 68)]), M(darken(skin['base'], 0.1),
+                                                                                       line=skin['line']))
+    dr.part(smooth([(C - 20, 80), (C, 76), (C + 20, 80), (C + 16, 92), (C - 16, 92)]), M('#5A1A1A', line='#200404'))
+    for sx in (-1, 1):
+        dr.part(poly([(C + sx * 16, 86), (C + sx * 14, 70), (C + sx * 9, 84)]), BONE)
+    if helm:
+        dr.part(smooth([(C - 34, 42), (C - 30, 20), (C, 10), (C + 30, 20), (C + 34, 42), (C, 36)]), helm,
+                details=[path_el(circle(C + dx, 28, 2), fill=helm['light']) for dx in (-20, -10, 10, 20)])
+        for sx in (-1, 1):
+            dr.part(smooth([(C + sx * 24, 24), (C + sx * 40, 12), (C + sx * 44, 0), (C + sx * 36, 22), (C + sx * 30, 32)]),
+                    BONE)
+
+
+def sum_m(dr):
+    """Ogre: a big green face with a wide nose and tusks."""
+    ogre(dr, M('#6E8B3D', light='#9AB860', shadow='#4A6028', line='#1E2A0C'))
+
+
+def sum_n(dr):
+    """Ogre warrior: a darker ogre under a horned iron helmet."""
+    ogre(dr, M('#4B6B2F', light='#739A4A', shadow='#34501E', line='#122008'), helm=M('#7A8290', line='#262A30'))
+
+
+def sum_o(dr):
+    """Ares: the fallen hero in a crimson horned helm, eyes burning in the visor."""
+    armor = M('#8B0000', light='#C83A3A', shadow='#5A0000', line='#240000')
+    dr.part(smooth([(C - 40, 104), (C - 36, 86), (C - 18, 78), (C + 18, 78), (C + 36, 86), (C + 40, 104)]), armor)
+    hair = M('#2A2230', line='#0C080E')
+    dr.part(smooth([(C - 30, 40), (C - 38, 70), (C - 30, 90), (C - 20, 72), (C + 20, 72), (C + 30, 90), (C + 38, 70),
+                    (C + 30, 40)]), hair)
+    helm = smooth([(C - 26, 50), (C - 24, 28), (C, 18), (C + 24, 28), (C + 26, 50), (C + 22, 78), (C, 88), (C - 22, 78)])
+    dr.part(helm, armor, details=[path_el(poly([(C, 20), (C, 86)], closed=False), stroke=armor['shadow'], sw=2.5)])
+    for sx in (-1, 1):
+        dr.part(smooth([(C + sx * 20, 32), (C + sx * 36, 18), (C + sx * 40, 2), (C + sx * 30, 24), (C + sx * 24, 40)]), GOLD)
+    dr.part(poly([(C - 20, 50), (C + 20, 50), (C + 16, 60), (C - 16, 60)]), M('#1A0A0A', line='#000000'))
+    for sx in (-1, 1):
+        glow_eye(dr, C + sx * 9, 55, 3.2, '#FFB03A')
+    dr.part(poly([(C - 3, 22), (C + 3, 22), (C + 2, 48), (C - 2, 48)]), GOLD)
+
+
+SUMMONS = [('a', '#3C6E28', sum_a), ('b', '#8B5A2B', sum_b), ('c', '#E8E8F0', sum_c), ('d', '#3CB371', sum_d),
+           ('e', '#20B2AA', sum_e), ('f', '#FF6347', sum_f), ('g', '#8B8378', sum_g), ('h', '#7FDBFF', sum_h),
+           ('i', '#FF4500', sum_i), ('j', '#D2B48C', sum_j), ('k', '#808080', sum_k), ('l', '#B0B0A0', sum_l),
+           ('m', '#6E8B3D', sum_m), ('n', '#4B6B2F', sum_n), ('o', '#8B0000', sum_o)]
+
+
+def portrait(draw, colour, size=110):
+    pic = Pic()
+    dr = Drawing(pic, style())
+    draw(dr)
+    pic.add(portrait_plate(colour)(pic, size))
+    clip = pic.clip(rrect(5, 5, 105, 105, 16))
+    pic.add('<g clip-path="%s"><g transform="translate(0,4)">%s</g></g>' % (clip, dr.svg_body()))
+    pic.add(frame_over(colour))
+    return pic.svg(size, size)
+
+
+# ---------------------------------------------------------------- pets and the devils' artifacts
+
+def round_plate(colour):
+    def plate(pic, size):
+        f = pic.radial([(0, lighten(colour, 0.75)), (0.6, lighten(colour, 0.45)), (1, mix(colour, '#FFFFFF', 0.1))],
+                       cx=0.45, cy=0.38, r=0.65)
+        r = size / 2 - 4
+        return (path_el(circle(size / 2, size / 2, r), fill=f) +
+                path_el(circle(size / 2, size / 2, r), stroke=darken(colour, 0.35), sw=3.5) +
+                path_el(circle(size / 2, size / 2, r - 4), stroke='#FFFFFF', sw=1.4, extra=' opacity="0.5"'))
+    return plate
+
+
+def blush(dr, x, y):
+    dr.raw(path_el(ellipse(x, y, 4.5, 2.6), fill='#FF6F9A', extra=' opacity="0.55"'))
+
+
+def pet_1(dr):
+    """Pudy: a round pink puff with white wings, a halo and a heart on its belly."""
+    pink = M('#FF9EC4', light='#FFD6E6', shadow='#E07AA6', line='#8A3A5E')
+    feather = M('#FFFFFF', shadow='#D8C8E8', line='#6A5A8A')
+    for sx in (-1, 1):
+        w = [(C + sx * 22, 56), (C + sx * 38, 38), (C + sx * 48, 40), (C + sx * 42, 50), (C + sx * 48, 56), (C + sx * 38, 64)]
+        dr.part(poly(w if sx > 0 else w[::-1]), feather)
+    dr.part(ellipse(C, 24, 14, 4.5), GOLD, details=[path_el(ellipse(C, 24, 9, 2), fill=GOLD['line'])])
+    for sx in (-1, 1):
+        dr.part(smooth([(C + sx * 8, 38), (C + sx * 14, 24), (C + sx * 20, 30), (C + sx * 18, 42)]), pink)
+    body = smooth([(C, 34), (C + 22, 40), (C + 30, 62), (C + 24, 84), (C, 90), (C - 24, 84), (C - 30, 62), (C - 22, 40)])
+    dr.part(body, pink, details=[path_el(ellipse(C - 12, 48, 6, 4), fill='#FFFFFF', extra=' opacity="0.6"')])
+    for sx in (-1, 1):
+        eye(dr, C + sx * 10, 58, 5.5, '#6A3A5A', side=-sx)
+        blush(dr, C + sx * 18, 68)
+    dr.raw(path_el(smooth([(C - 4, 68), (C, 71), (C + 4, 68)], closed=False), stroke=pink['line'], sw=1.8))
+    heart = smooth([(C, 86), (C - 7, 79), (C - 6, 74), (C - 2, 74), (C, 77), (C + 2, 74), (C + 6, 74), (C + 7, 79)])
+    dr.part(heart, M('#FF4F6D', line='#6A0C22'))
+
+
+def pet_2(dr):
+    """Nero: a blue cat with golden eyes and a lightning-bolt tail."""
+    fur = M('#4B4BC8', light='#7A7AE8', shadow='#2E2E8E', line='#10104A')
+    bolt = M('#FFE27A', light='#FFFBD0', line='#8A5410')
+    dr.part(poly([(C + 22, 84), (C + 34, 70), (C + 30, 66), (C + 42, 50), (C + 40, 60), (C + 46, 60), (C + 30, 86)]), bolt)
+    body = smooth([(C - 20, 92), (C - 22, 74), (C - 12, 64), (C + 12, 64), (C + 22, 74), (C + 20, 92)])
+    dr.part(body, fur, details=[path_el(ellipse(C, 82, 10, 9), fill=fur['light'])])
+    for sx in (-1, 1):
+        ear = [(C + sx * 6, 30), (C + sx * 22, 14), (C + sx * 28, 40)]
+        dr.part(poly(ear if sx > 0 else ear[::-1]), fur,
+                details=[path_el(poly([(C + sx * 12, 30), (C + sx * 21, 20), (C + sx * 24, 36)]), fill='#FF9EC4')])
+    head = smooth([(C, 26), (C + 24, 32), (C + 32, 50), (C + 24, 66), (C, 70), (C - 24, 66), (C - 32, 50), (C - 24, 32)])
+    dr.part(head, fur)
+    for sx in (-1, 1):
+        eye(dr, C + sx * 12, 48, 7, '#FFD24A', side=-sx, slit=True)
+        for dy in (-2, 2):
+            dr.raw(path_el(poly([(C + sx * 18, 58 + dy), (C + sx * 34, 56 + dy * 2)], closed=False), stroke='#FFFFFF',
+                           sw=1.2))
+    dr.part(poly([(C - 3, 56), (C + 3, 56), (C, 60)]), M('#FF7FB0', line='#7A1A44'))
+    dr.raw(path_el(smooth([(C - 5, 62), (C, 64), (C + 5, 62)], closed=False), stroke=fur['line'], sw=1.6))
+    dr.part(rrect(C - 12, 66, C + 12, 71, 2.5), M('#E2574C', line='#5A1218'))
+    dr.part(circle(C, 73, 3.4), GOLD)
+
+
+def pet_3(dr):
+    """The dragon: a red baby dragon with little wings and a puff of fire."""
+    red = M('#D03030', light='#FF6A5A', shadow='#8E1A24', line='#400810')
+    belly = M('#FFE0A8', line='#7A4A1A')
+    for sx in (-1, 1):
+        w = [(C + sx * 16, 58), (C + sx * 34, 36), (C + sx * 46, 34), (C + sx * 42, 46), (C + sx * 46, 56), (C + sx * 34, 58),
+             (C + sx * 34, 66)]
+        dr.part(poly(w if sx > 0 else w[::-1]), M('#F07A4A', line='#5A1A08'))
+    dr.part(smooth([(C + 14, 88), (C + 30, 92), (C + 40, 84), (C + 36, 96), (C + 16, 98)]), red)
+    body = smooth([(C - 18, 96), (C - 20, 76), (C - 10, 64), (C + 10, 64), (C + 20, 76), (C + 18, 96)])
+    dr.part(body, red, details=[path_el(ellipse(C, 84, 10, 12), fill=belly['base'])])
+    for sx in (-1, 1):
+        dr.part(smooth([(C + sx * 10, 28), (C + sx * 16, 12), (C + sx * 20, 26)]), GOLD)
+    head = smooth([(C, 22), (C + 22, 28), (C + 28, 46), (C + 22, 62), (C, 66), (C - 22, 62), (C - 28, 46), (C - 22, 28)])
+    dr.part(head, red)
+    for sx in (-1, 1):
+        eye(dr, C + sx * 11, 44, 6.5, '#FFC23A', side=-sx, slit=True)
+        dr.raw(path_el(circle(C + sx * 4, 56, 1.4), fill=red['line']))
+    dr.raw(path_el(smooth([(C - 8, 60), (C, 62), (C + 8, 60)], closed=False), stroke=red['line'], sw=1.8))
+
+
+def pet_4(dr):
+    """Sin: a small dark winged imp with glowing pink eyes and tiny horns."""
+    dark = M('#3A1A58', light='#5E3A86', shadow='#220C38', line='#0E0418')
+    wing = M('#5A2A7A', light='#8A5AAE', line='#14061E')
+    for sx in (-1, 1):
+        w = [(C + sx * 16, 54), (C + sx * 30, 30), (C + sx * 48, 24), (C + sx * 46, 40), (C + sx * 40, 38), (C + sx * 42, 52),
+             (C + sx * 34, 48), (C + sx * 32, 62)]
+        dr.part(poly(w if sx > 0 else w[::-1]), wing)
+    dr.part(smooth([(C + 8, 82), (C + 20, 92), (C + 30, 86), (C + 26, 96), (C + 12, 94)]), dark)
+    dr.part(poly([(C + 26, 86), (C + 34, 82), (C + 30, 92)]), dark)
+    body = smooth([(C, 30), (C + 22, 38), (C + 26, 60), (C + 18, 86), (C, 92), (C - 18, 86), (C - 26, 60), (C - 22, 38)])
+    dr.part(body, dark)
+    for sx in (-1, 1):
+        dr.part(poly([(C + sx * 8, 34), (C + sx * 14, 18), (C + sx * 16, 36)]), M('#B0306A', line='#3A0A20'))
+        glow_eye(dr, C + sx * 10, 54, 5, '#FF7FD0')
+    dr.raw(path_el(smooth([(C - 8, 68), (C, 72), (C + 8, 68)], closed=False), stroke='#FF7FD0', sw=1.8))
+    dr.raw(path_el(poly([(C + 4, 69.5), (C + 6, 74), (C + 7, 69)]), fill='#FFFFFF'))
+
+
+PETS = [(1, '#FF9EC4', pet_1), (2, '#4B4BC8', pet_2), (3, '#D03030', pet_3), (4, '#301040', pet_4)]
+
+
+def item_mammon(dr):
+    """Mammon's artifact: a heavy gold coin with a horned face of greed, coins spilling."""
+    glow(dr, C, 52, 34, '#FFE27A', 0.6)
+    for x, y in ((C - 28, 86), (C + 26, 90), (C - 8, 94)):
+        dr.part(ellipse(x, y, 10, 5), GOLD)
+    for sx in (-1, 1):
+        dr.part(smooth([(C + sx * 18, 30), (C + sx * 30, 14), (C + sx * 40, 10), (C + sx * 32, 26), (C + sx * 26, 38)]),
+                M('#3A2A1A', light='#6A5A44', line='#120A04'))
+    dr.part(circle(C, 52, 32), GOLD, details=[path_el(circle(C, 52, 26), stroke=GOLD['shadow'], sw=2)])
+    face = smooth([(C - 16, 42), (C, 34), (C + 16, 42), (C + 16, 60), (C, 72), (C - 16, 60)])
+    dr.part(face, M('#E8A81E', light='#FFD24A', line='#6A3A08'))
+    for sx in (-1, 1):
+        dr.raw(path_el(poly([(C + sx * 3, 50), (C + sx * 12, 46), (C + sx * 10, 52)]), fill='#FF2A3A', stroke='#6A0A10',
+                       sw=1))
+    dr.raw(path_el(smooth([(C - 8, 60), (C, 64), (C + 8, 60)], closed=False), stroke='#6A3A08', sw=2))
+    big_gem(dr, C, 38, 3.5, GEM['ruby'], 'round')
+
+
+def item_lilith(dr):
+    """Lilith's artifact: a crimson rose pendant between bat wings, with a heart-cut ruby."""
+    glow(dr, C, 54, 32, '#FF6FA8', 0.55)
+    wing = M('#5A1A3A', light='#8A3A64', line='#1E0612')
+    for sx in (-1, 1):
+        w = [(C + sx * 12, 50), (C + sx * 28, 28), (C + sx * 48, 24), (C + sx * 44, 40), (C + sx * 38, 38), (C + sx * 40, 52),
+             (C + sx * 32, 48), (C + sx * 28, 62)]
+        dr.part(poly(w if sx > 0 else w[::-1]), wing)
+    dr.part(rrect(C - 2.5, 64, C + 2.5, 96, 2), M('#3E8C3A', line='#123014'))
+    dr.part(smooth([(C + 2, 80), (C + 16, 72), (C + 12, 84)]), M('#5DBB4A', line='#123014'))
+    rose = M('#B0306A', light='#E2609A', shadow='#7A1A48', line='#3A0620')
+    dr.part(circle(C, 50, 20), rose, details=[path_el(smooth([(C - 12, 50), (C - 4, 40), (C + 8, 42), (C + 12, 52),
+                                                               (C + 2, 60), (C - 6, 54)], closed=False),
+                                                       stroke=rose['shadow'], sw=2),
+                                               path_el(smooth([(C - 4, 50), (C + 2, 46), (C + 6, 52)], closed=False),
+                                                       stroke=rose['shadow'], sw=2)])
+    heart = smooth([(C, 58), (C - 8, 50), (C - 7, 45), (C - 2, 45), (C, 48), (C + 2, 45), (C + 7, 45), (C + 8, 50)])
+    dr.part(heart, M('#FF2A4A', light='#FF8AA0', line='#5A0616'))
+    dr.raw(glint(C - 3, 48, 2.6))
+
+
 ARTIFACTS = {1: art_1, 2: art_2, 3: art_3, 4: art_4, 5: art_5, 6: art_6, 7: art_7, 8: art_8, 9: art_9, 10: art_10,
              11: art_11, 12: art_12, 13: art_13, 14: art_14, 15: art_15, 16: art_16, 17: art_17, 18: art_18,
              19: art_19, 20: art_20, 21: art_21, 22: art_22, 23: art_23, 24: art_24, 27: art_27, 28: art_28,
@@ -919,7 +1347,14 @@ def main():
         write('relic_' + l, icon(draw, plate=dark_plate, shadow=False, scale=0.8))
     for n, draw in SHOP.items():
         write('shop_item_%d' % n, icon(draw, scale=0.92))
-    print('wrote %d artifacts, %d relics, %d shop items' % (len(ARTIFACTS), len(RELICS), len(SHOP)))
+    for n, colour, draw in PETS:
+        write('pet_%d' % n, icon(draw, size=120, plate=round_plate(colour), shadow=False, scale=0.95))
+    write('item_mammon', icon(item_mammon, scale=0.92))
+    write('item_lilith', icon(item_lilith, scale=0.92))
+    for l, colour, draw in SUMMONS:
+        write('summon_' + l, portrait(draw, colour))
+    print('wrote %d artifacts, %d relics, %d shop items, %d summons' % (len(ARTIFACTS), len(RELICS), len(SHOP),
+                                                                       len(SUMMONS)))
 
 
 if __name__ == '__main__':
