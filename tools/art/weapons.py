@@ -185,12 +185,9 @@ def blade_profile(shape, W, L, y0, bend=0.0):
             cx += a
             wl = wr = W * (0.95 - 0.2 * t) * taper((t - 0.86) / 0.14)
         elif shape == 'bolt':
-            w = W * (0.9 - 0.15 * t)
-            wl = w * (0.72 + 0.42 * (0.5 + 0.5 * tri(t * 4.5)))
-            wr = w * (0.72 + 0.42 * (0.5 + 0.5 * tri(t * 4.5 + 0.5)))
-            k = taper((t - 0.84) / 0.16)
-            wl *= k
-            wr *= k
+            # a lightning bolt: the middle zigzags with sharp corners, the width stays
+            cx += W * 0.5 * tri(min(t, 0.86) * 2.6 + 0.25) * min(1.0, t / 0.12)
+            wl = wr = W * (1.0 - 0.22 * t) * taper((t - 0.86) / 0.14)
         elif shape == 'breaker':
             w = W * (1 - 0.12 * t)
             wl = w
@@ -266,7 +263,7 @@ def blade_profile(shape, W, L, y0, bend=0.0):
         s.append((y, cx, wl, wr))
     if shape == 'twin':
         y1, cx1, wl1, wr1 = s[-1]
-        tip = [(cx1 - wl1 * 0.45, y1 - 16), (cx1, y1 + 6), (cx1 + wr1 * 0.45, y1 - 16)]
+        tip = [(cx1 - wl1 * 0.3, y1 - 18), (cx1, y1 + 12), (cx1 + wr1 * 0.3, y1 - 18)]
     return s, tip
 
 
@@ -1076,11 +1073,11 @@ WEAPONS = [
     row(31, 'sword', blade='long', bw=8.5, bl=128, guard='curl', gw=20, fit='gold', gem=A, pommel='crown',
         fuller=0.62),
     # silver
-    row(32, 'sword', blade='long', bw=8.5, bl=136, guard='down', gw=20, fuller=0.6, gl=32),
+    row(32, 'sword', blade='long', bw=8.5, bl=136, guard='down', gw=20, fuller=0.6, gl=32, gem=B),
     row(33, 'trident', head_mat='silver', gem=B),
-    row(34, 'sword', blade='exec', bw=10, bl=124, hole=True, guard='cross', gw=15, wrap='blackwrap', pommel='disc'),
+    row(34, 'sword', blade='exec', bw=10, bl=124, hole=True, fuller=0.72, guard='cross', gw=15, wrap='blackwrap', pommel='disc'),
     row(35, 'sword', blade='twin', bw=9, bl=118, guard='spikes', gw=17, gem=B),
-    row(36, 'sword', blade='great', bw=10.5, bl=136, guard='block', gw=20, wrap='leather', fuller=0.5, gl=32),
+    row(36, 'sword', blade='great', bw=10.5, bl=136, guard='block', gw=20, wrap='leather', gl=32, inlay='#46B3FF'),
     row(37, 'halberd', head_mat='silver', gem=E, wrap='tealwrap', aura='#8FF0E0'),
     row(38, 'sword', blade='rapier', bw=4.2, bl=132, guard='cup', gw=13, gem=A, runes='#D9B8FF'),
     row(39, 'axe', head_mat='ember', reach=31, ht=26, hb=26, back='spike', fx='flames', gem=R, edge='#FFD26A'),
@@ -1112,8 +1109,8 @@ WEAPONS = [
     row(59, 'axe', head_mat='blackm', double=True, reach=33, ht=28, hb=28, gem=R, edge='#FF7A8A', aura='#C04AFF',
         top_spike=True),
     row(60, 'sword', blade='straight', bw=9.5, bl=128, blade_mat='silver', guard='curl', gw=18, gem=B,
-        pommel='crown', inlay='#46B3FF', aura='#8FD3FF'),
-    row(61, 'sword', blade='slab', bw=13, bl=138, blade_mat='steel', guard='block', gw=19, gem=R, runes='#D9B8FF',
+        pommel='crown', inlay='#46B3FF', runes='#46B3FF', aura='#8FD3FF'),
+    row(61, 'sword', blade='slab', bw=13, bl=138, blade_mat='steel', guard='block', gw=19, gem=R, runes='#A855F0',
         aura='#B46BFF', gl=32),
     # the demon king's sword
     row(62, 'sword', blade='demon', bw=10, bl=134, guard='horns', gw=17, gem=DM, cut='diamond', pommel='fang',
