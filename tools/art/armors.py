@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (Drawing, Pic, Style, circle, darken, ellipse, gem, glint, lighten, line_of, material, mirror,
+from svgkit import (Drawing, Pic, Style, circle, fmt, darken, ellipse, gem, glint, lighten, line_of, material, mirror,
                     mix, moved, path_el, poly, rrect, scaled, shadow_of, smooth, star)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art', 'items')
@@ -664,9 +664,12 @@ def picture(name, colour, draw):
     if glow:
         f = pic.blur(3.0)
         dr.under('<g filter="%s" opacity="0.8">%s</g>' % (f, dr.silhouette(glow, 6)))
-    pic.add('<ellipse cx="55" cy="101" rx="30" ry="5" fill="#000000" opacity="0.25"/>')
-    # the whole figure sits a little higher and smaller than drawn so wings and ears fit
-    pic.add('<g transform="translate(55,54) scale(0.94) translate(-55,-54)">%s</g>' % dr.svg_body())
+    from svgkit import bbox
+    x0, y0, x1, y1 = bbox(dr.shapes)
+    k = min(88.0 / (x1 - x0), 86.0 / (y1 - y0), 1.3)
+    pic.add('<ellipse cx="55" cy="99" rx="32" ry="5" fill="#000000" opacity="0.22"/>')
+    pic.add('<g transform="translate(55,53) scale(%.3f) translate(%s,%s)">%s</g>' % (
+        k, fmt(-(x0 + x1) / 2), fmt(-(y0 + y1) / 2), dr.svg_body()))
     return pic.svg(110, 110)
 
 

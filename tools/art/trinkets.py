@@ -1321,18 +1321,36 @@ def style():
     return Style(outer=2.0, inner=1.6, band_dark=3.6, band_light=2.2)
 
 
-def icon(draw, size=110, plate=None, shadow=True, scale=1.0):
+def fit(dr, box, cap=1.25):
+    """Scale and centre that fit the drawing's parts into a box (x0, y0, x1, y1) of the canvas."""
+    from svgkit import bbox
+    x0, y0, x1, y1 = bbox(dr.shapes)
+    bx0, by0, bx1, by1 = box
+    k = min((bx1 - bx0) / (x1 - x0), (by1 - by0) / (y1 - y0), cap)
+    return k, (x0 + x1) / 2, (y0 + y1) / 2, (bx0 + bx1) / 2, (by0 + by1) / 2
+
+
+def icon(draw, size=110, plate=None, shadow=True, scale=1.0, box=None):
     pic = Pic()
     dr = Drawing(pic, style())
     draw(dr)
     if plate:
         pic.add(plate(pic, size))
+    if box is None:
+        k = size / 110.0 * scale
+        t = 'translate(%s,%s) scale(%s) translate(-55,-55)' % (fmt(size / 2), fmt(size / 2), '%.3f' % k)
+        bottom = size - 8
+    else:
+        k, cx, cy, bx, by = fit(dr, box)
+        t = 'translate(%s,%s) scale(%s) translate(%s,%s)' % (fmt(bx), fmt(by), '%.3f' % k, fmt(-cx), fmt(-cy))
+        bottom = box[3] + 1
     if shadow:
-        pic.add('<ellipse cx="%s" cy="%s" rx="30" ry="5" fill="#000000" opacity="0.22"/>' % (fmt(size / 2), fmt(size - 8)))
-    k = size / 110.0 * scale
-    pic.add('<g transform="translate(%s,%s) scale(%s) translate(-55,-55)">%s</g>' % (
-        fmt(size / 2), fmt(size / 2), '%.3f' % k, dr.svg_body()))
+        pic.add('<ellipse cx="%s" cy="%s" rx="30" ry="4.5" fill="#000000" opacity="0.22"/>' % (fmt(size / 2), fmt(bottom)))
+    pic.add('<g transform="%s">%s</g>' % (t, dr.svg_body()))
     return pic.svg(size, size)
+
+
+ICON_BOX = (12, 9, 98, 95)  # where a free-standing icon's drawing goes; its shadow lies below
 
 
 def write(name, svg):
@@ -1342,15 +1360,15 @@ def write(name, svg):
 
 def main():
     for n, draw in ARTIFACTS.items():
-        write('artifact_%d' % n, icon(draw, scale=0.92))
+        write('artifact_%d' % n, icon(draw, box=ICON_BOX))
     for l, draw in RELICS.items():
         write('relic_' + l, icon(draw, plate=dark_plate, shadow=False, scale=0.8))
     for n, draw in SHOP.items():
-        write('shop_item_%d' % n, icon(draw, scale=0.92))
+        write('shop_item_%d' % n, icon(draw, box=ICON_BOX))
     for n, colour, draw in PETS:
         write('pet_%d' % n, icon(draw, size=120, plate=round_plate(colour), shadow=False, scale=0.95))
-    write('item_mammon', icon(item_mammon, scale=0.92))
-    write('item_lilith', icon(item_lilith, scale=0.92))
+    write('item_mammon', icon(item_mammon, box=ICON_BOX))
+    write('item_lilith', icon(item_lilith, box=ICON_BOX))
     for l, colour, draw in SUMMONS:
         write('summon_' + l, portrait(draw, colour))
     print('wrote %d artifacts, %d relics, %d shop items, %d summons' % (len(ARTIFACTS), len(RELICS), len(SHOP),
