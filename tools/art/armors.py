@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (Drawing, Pic, Style, circle, fmt, darken, ellipse, gem, glint, lighten, line_of, material, mirror,
-                    mix, moved, path_el, poly, rrect, scaled, shadow_of, smooth, star)
+from svgkit import (Drawing, Pic, Style, circle, darken, ellipse, fmt, gem, glint, lighten, line_of, material, mix,
+                    path_el, poly, rrect, shadow_of, smooth, star)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art', 'items')
 
@@ -208,7 +208,7 @@ def a_steel(dr, c):
 def a_legion(dr, c):
     """Elite legion: banded steel-blue plates over a red tunic skirt, a crest on the chest."""
     m = mat(c)
-    for i, x0 in enumerate(range(-20, 20, 8)):
+    for x0 in range(-20, 20, 8):
         dr.part(poly([(CX + x0 + 0.5, 74), (CX + x0 + 7.5, 74), (CX + x0 + 7, 92), (CX + x0 + 1, 92)]), RED)
     dr.part(torso(top=30, bottom=78, sw=25, ww=20, neck=8, neckd=5), m)
     for y in (56, 63, 70):
@@ -356,8 +356,13 @@ def a_assassin(dr, c):
     """Assassin: a dark hooded leather vest with a scarf, crossed straps and a dagger sheath."""
     m = mat(c, light=lighten(c, 0.3), shadow=darken(c, 0.3), line='#0E0E1A')
     scarf = mat('#6A2A4A')
-    # the hood behind the shoulders
-    dr.part(smooth([(CX - 24, 38), (CX - 22, 20), (CX, 12), (CX + 22, 20), (CX + 24, 38)]), mat(darken(c, 0.15)))
+    # the hood, open in front: its shadowed inside shows above the scarf
+    hood = mat(darken(c, 0.1), light=lighten(c, 0.25), line='#0E0E1A')
+    dr.part(smooth([(CX - 26, 40), (CX - 24, 18), (CX - 6, 4), (CX + 4, 2), (CX + 22, 14), (CX + 26, 40)]), hood,
+            details=[path_el(smooth([(CX - 15, 36), (CX - 14, 20), (CX, 12), (CX + 14, 20), (CX + 15, 36)]),
+                             fill='#10101A'),
+                     path_el(ellipse(CX - 5.5, 21, 2.2, 1.3), fill='#E2574C'),
+                     path_el(ellipse(CX + 5.5, 21, 2.2, 1.3), fill='#E2574C')])
     dr.part(torso(top=30, bottom=92, sw=24, ww=19, neck=8, neckd=6, hem=6), m)
     for s in (-1, 1):
         L(dr, [(CX + s * 20, 38), (CX - s * 14, 74)], LEATHER['line'], 4)
@@ -568,10 +573,11 @@ def a_gladiator(dr, c):
     belt(dr, 72, 21, 9, m, buckle=None)
     for x in (-14, -5, 5, 14):
         dr.part(circle(CX + x, 72, 1.7), GOLD)
-    # the manica: stacked bronze plates on the right shoulder
-    for k in range(4):
-        dr.part(poly([(CX + 14 + k * 1.5, 30 + k * 7), (CX + 32 + k * 1.5, 32 + k * 7), (CX + 34 + k * 1.4, 40 + k * 7),
-                      (CX + 16 + k * 1.5, 38 + k * 7)]), m)
+    # the manica: overlapping bronze lames down the right shoulder and arm
+    for k in range(4, -1, -1):
+        x, y = CX + 25 + k * 2.4, 31 + k * 6.5
+        lame = poly([(x - 9, y - 1), (x - 2, y - 4), (x + 9, y - 2), (x + 11, y + 4), (x + 1, y + 3.5), (x - 8, y + 5)])
+        dr.part(lame, m)
     dr.raw(glint(CX + 22, 33, 3))
 
 

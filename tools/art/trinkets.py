@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (Drawing, Pic, Style, circle, concat, darken, ellipse, fmt, gem, glint, lighten, line_of,
-                    material, mix, moved, path_el, poly, rotated, rrect, scaled, shadow_of, smooth, star)
+from svgkit import (Drawing, Pic, Style, bbox, circle, concat, darken, ellipse, fmt, gem, glint, lighten, line_of,
+                    material, mix, path_el, poly, rotated, rrect, shadow_of, smooth, star)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art', 'items')
 
@@ -137,7 +137,6 @@ def bottle(dr, liquid, x=C, y=60, s=1.0, glow=None):
     body = smooth([(x - 6 * s, y - 18 * s), (x - 7 * s, y - 12 * s), (x - 20 * s, y + 2 * s), (x - 19 * s, y + 20 * s),
                    (x, y + 28 * s), (x + 19 * s, y + 20 * s), (x + 20 * s, y + 2 * s), (x + 7 * s, y - 12 * s),
                    (x + 6 * s, y - 18 * s)])
-    lm = M(liquid)
     liquid_shape = smooth([(x - 18 * s, y + 4 * s), (x - 8 * s, y + 0 * s), (x + 8 * s, y + 6 * s),
                            (x + 18 * s, y + 3 * s), (x + 19 * s, y + 20 * s), (x, y + 27 * s), (x - 19 * s, y + 20 * s)])
     dr.part(body, GLASS, details=[path_el(liquid_shape, fill=liquid),
@@ -476,7 +475,6 @@ def art_30(dr):
 
 def art_31(dr):
     """Horn of the unicorn: a spiral pearl horn with a gold base."""
-    horn = poly([(C - 14, 88), (C + 14, 84), (C + 26, 14), (C + 22, 14)])
     horn = smooth([(C - 15, 86), (C - 4, 58), (C + 10, 32), (C + 26, 10), (C + 18, 38), (C + 14, 64), (C + 14, 84)])
     pearl = M('#FFF6FA', light='#FFFFFF', shadow='#D8C8E8', line='#6A5A8A')
     det = []
@@ -817,8 +815,6 @@ def shop_5(dr):
     """Infinite necklace: a gold chain with an infinity-loop pendant set with two gems."""
     chain(dr, [(C - 32, 12), (C - 28, 40), (C - 18, 58)], GOLD)
     chain(dr, [(C + 32, 12), (C + 28, 40), (C + 18, 58)], GOLD)
-    loop = concat(ellipse(C - 13, 70, 14, 11), ellipse(C - 13, 70, 7.5, 5), ellipse(C + 13, 70, 14, 11),
-                  ellipse(C + 13, 70, 7.5, 5))
     dr.part(concat(ellipse(C - 13, 70, 14, 11), ellipse(C - 13, 70, 7.5, 5)), GOLD, evenodd=True)
     dr.part(concat(ellipse(C + 13, 70, 14, 11), ellipse(C + 13, 70, 7.5, 5)), GOLD, evenodd=True)
     big_gem(dr, C, 70, 6, GEM['cyan'], 'diamond')
@@ -865,7 +861,6 @@ def shop_8(dr):
                 (C + sx * 40, 64), (C + sx * 26, 66)]
         dr.part(poly(wing if sx > 0 else wing[::-1]), M('#FFFFFF', shadow='#C4D2F0', line='#56628E') if sx < 0 else DARK)
     dr.part(circle(C, 56, 30), GOLD)
-    yin = smooth([(C, 30), (C - 13, 43), (C, 56), (C + 13, 69), (C, 82), (C - 26, 70), (C - 26, 42)])
     dr.part(circle(C, 56, 24), DARK)
     dr.part(concat([('M', [(C, 32)])], [('C', [(C - 13.2, 32), (C - 24, 42.8), (C - 24, 56)]),
                                         ('C', [(C - 24, 69.2), (C - 13.2, 80), (C, 80)]),
@@ -1323,7 +1318,6 @@ def style():
 
 def fit(dr, box, cap=1.25):
     """Scale and centre that fit the drawing's parts into a box (x0, y0, x1, y1) of the canvas."""
-    from svgkit import bbox
     x0, y0, x1, y1 = bbox(dr.shapes)
     bx0, by0, bx1, by1 = box
     k = min((bx1 - bx0) / (x1 - x0), (by1 - by0) / (y1 - y0), cap)

@@ -14,9 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (Drawing, Pic, Style, bbox, circle, concat, d_of, darken, ellipse, fmt, fmt2, gem, glint,
-                    lighten, line_of, material, mirror, mix, moved, path_el, poly, rotated, rrect, scaled,
-                    shadow_of, smooth, star)
+from svgkit import (Drawing, Pic, Style, bbox, circle, ellipse, fmt, fmt2, gem, glint, lighten, line_of, material,
+                    mix, path_el, poly, rrect, scaled, smooth)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art', 'items')
 
@@ -135,10 +134,6 @@ def band(edge, other, frac):
     """The strip along edge that reaches frac of the way toward other (point lists of equal length)."""
     inner = [(lerp(a[0], b[0], frac), lerp(a[1], b[1], frac)) for a, b in zip(edge, other)]
     return edge + inner[::-1]
-
-
-def sub(pts, i0, i1):
-    return pts[i0:i1]
 
 
 # ---------------------------------------------------------------- blades
@@ -362,8 +357,6 @@ def guard(dr, kind, gy, gw, gh, mat, gemc=None, cut='round', boss=True):
              (gw * 0.42, gy + h * 1.05), (0, gy + h)]
         dr.part(poly(sym(r)), mat)
         for sx in (-1, 1):
-            for dx, dy in ((0.12, 0.0), (0, 0.9), (-0.12, 0)):
-                pass
             dr.part(circle(sx * gw * 0.92, gy + h * 2.4, h * 1.15), mat)
     elif kind == 'wing':
         r = [(0, gy - h * 1.2), (gw * 0.3, gy - h * 1.6), (gw * 0.75, gy - h * 3.6), (gw * 1.12, gy - h * 6.2),
@@ -545,13 +538,17 @@ def held_svg(w):
     if w.get('aura'):
         aura(dr, w['aura'], 2.2, 0.75)
     x0, y0, x1, y1 = bbox(dr.shapes)
-    half = max(abs(x0), abs(x1)) + 4
+    margin = 4 + (5 if w.get('aura') else 0)  # the outline, and room for a glow
+    half = max(abs(x0), abs(x1)) + margin
     W = max(52.0, math.ceil(half) * 2)
-    if y0 < 2 or y1 > HELD_H - 2:
-        print('warning: %s reaches %.1f..%.1f' % (w['id'], y0, y1))
-    pic.add('<g transform="translate(%s,0)">%s</g>' % (fmt(W / 2), dr.svg_body()))
-    extra = ' data-units="175" data-pivot="%s %s"' % (fmt(W / 2 + px), fmt(py))
-    return pic.svg(W, HELD_H, extra)
+    # a head reaching above the usual height makes the picture a little taller; the grip stays the pivot
+    top = max(0, math.ceil(margin - y0))
+    H = HELD_H + top
+    if y1 > HELD_H - 2:
+        print('warning: %s reaches %.1f at the bottom' % (w['id'], y1))
+    pic.add('<g transform="translate(%s,%s)">%s</g>' % (fmt(W / 2), fmt(top), dr.svg_body()))
+    extra = ' data-units="175" data-pivot="%s %s"' % (fmt(W / 2 + px), fmt(py + top))
+    return pic.svg(W, H, extra)
 
 
 ICON_HAFT = {'axe': 92, 'hammer': 92, 'mace': 90, 'spear': 72, 'trident': 72, 'halberd': 84, 'scythe': 100}
@@ -565,7 +562,7 @@ def icon_transform(w):
     pts = []
     c = math.sqrt(0.5)
     for p in dr.shapes:
-        for op, qs in p:
+        for _, qs in p:
             for x, y in qs:
                 x *= ICON_WIDEN
                 pts.append((x * c - y * c, x * c + y * c))
@@ -651,11 +648,11 @@ def toward(pts, c, d):
     return out
 
 
-def shaft(dr, y0, y1, w, mat, wrap=None, wrap_y=(150, 178), tip_w=None):
+def shaft(dr, y0, y1, w, mat, wrap=None, wrap_y=(150, 178)):
     st = dr.st
     det = []
     if mat is M['wood'] or mat is M['darkwood'] or mat is M['palewood']:
-        for k, (fx, a, b) in enumerate(((-0.35, 0.1, 0.45), (0.3, 0.3, 0.7), (-0.1, 0.55, 0.95))):
+        for fx, a, b in ((-0.35, 0.1, 0.45), (0.3, 0.3, 0.7), (-0.1, 0.55, 0.95)):
             ya, yb = lerp(y0, y1, a), lerp(y0, y1, b)
             det.append(path_el(poly([(w * fx, ya), (w * fx, yb)], closed=False), stroke=mat['shadow'],
                                sw=st.inner * 0.6))
@@ -696,7 +693,7 @@ def axe_blade(reach, hy, h_top, h_bot, neck, bulge=6.0, beard=0.0, sw=3.0):
 
 
 def axe_head(dr, hy, reach, h_top, h_bot, neck, mat, double=False, back=None, bulge=6.0, beard=0.0, notches=0,
-             spikes=0, edge_col=None):
+             edge_col=None):
     st = dr.st
     sides = (1, -1) if double else (1,)
     for sx in sides:
@@ -718,8 +715,6 @@ def axe_head(dr, hy, reach, h_top, h_bot, neck, mat, double=False, back=None, bu
         bev = poly(edge + inner[::-1])
         det = [path_el(bev, fill=edge_col or mix(mat['light'], '#FFFFFF', 0.45)),
                path_el(poly(inner, closed=False), stroke=mat['line'], sw=st.inner * 0.6, extra=' opacity="0.5"')]
-        if spikes:
-            pass
         dr.part(poly(pts), mat, details=det)
         gx, gy = edge[len(edge) // 3]
         dr.raw(glint(gx - sx * 3, gy + 2, 3.6 * st.unit))
@@ -731,7 +726,6 @@ def axe_head(dr, hy, reach, h_top, h_bot, neck, mat, double=False, back=None, bu
 
 
 def hammer_head(dr, hy, left, right, hh, mat, face=None, spike_left=False, top_spike=False, bands=None):
-    st = dr.st
     if spike_left:
         dr.part(poly([(-4, hy - hh * 0.42), (-left, hy - 2), (-left - 2, hy + 1), (-4, hy + hh * 0.42)]), mat)
         lx = -4
