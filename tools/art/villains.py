@@ -1,0 +1,1 @@
+"""Villain busts."""
