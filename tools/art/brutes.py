@@ -58,8 +58,8 @@ def w_club(L, o, hx, hy, k, spiked=False, bone=False):
 def w_staff(L, o, hx, hy, k):
     c = o.get('haft', '#7A4A26')
     # held a little forward, so its head stands ahead of the face
-    tx, ty = hx + 26 * k, hy - 90 * k
-    bx, by = hx - 9 * k, hy + 46 * k
+    tx, ty = hx + 40 * k, hy - 80 * k
+    bx, by = hx - 14 * k, hy + 44 * k
     L.shape(capsule(tx, ty + 6 * k, 3.6 * k, bx, by, 3.6 * k), c, sw=2.6)
     orb = o.get('orb', '#6FE0FF')
     kind = o.get('staff_head', 'orb')

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import critters as cr  # noqa: E402
 import brutes as br  # noqa: E402
 import giants as gi  # noqa: E402
+import beasts as bs  # noqa: E402
 import villains as vl  # noqa: E402
 from mkit import Fig, figure_face, frame_svg  # noqa: E402
 
@@ -58,6 +59,13 @@ WAVE = [
 ]
 
 GI = gi.giant
+
+
+def hell_snake(F, p):
+    F.rescale(2.5)
+    return cr.snake(F, p, hood=True)
+
+
 GOLEM = dict(height=384, head=50, hip=0.2, width=1.8, arm=0.92, limb=1.9, head_x=80, head_drop=60, torso_top=310, sh_dx=-34)
 OGRE = dict(height=392, head=70, hip=0.22, width=1.42, limb=1.5, head_x=16)
 
@@ -111,6 +119,10 @@ BOSSES = [
         build=GOLEM, head_fn=gi.golem_head, torso='rock', limbs='rock', rock='lava', skin='#2E2428', cracks='#FF4A1A',
         glow='#FFE040', head_cracks='#FF4A1A', horn='#1A1216', hg=gi.golem_top('horns'), chest=gi.rock_chest('core'),
         shoulder_deco=gi.shoulder_spikes), '#5A1010'),
+    ('boss_stone', 'hell_eye', bs.hell_eye, dict(
+        flesh='#9B30FF', tentacle='#6A1AB0', sucker='#FF9AD8', horn='#2A1030', iris='#FFB020'), '#9B30FF'),
+    ('boss_stone', 'hell_snake', hell_snake, dict(
+        main='#9A1E1E', belly='#F0A050', band='#3A0A0A', eye='#FFE040'), '#6B0F0F'),
     ('boss_stone', 'hell_oger', GI, dict(
         build=OGRE, head_fn=gi.ogre_head, torso='belly', skin='#C8603A', belly='#F0A878', eye='#FFE040', hair='#2A1A1A',
         hg=br.hg_horns('#2A1414', big=True), loin='#2A1A1E', belt='#1E1014', buckle='#FFB020', bracer='#2A1A1E',
@@ -141,6 +153,12 @@ BOSSES = [
         fetlock='#4A2A1A', skirt='#6A3A2A', belt='#3A2418', buckle='#C8B070', bracer='#3A2418', weapon='great_axe',
         weapon_k=2.3), '#8B4513'),
 
+    ('boss_wolf', 'wolf', bs.wolf, dict(
+        fur='#8B5A2B', light='#E0C8A0', dark='#5A3A22', ear_in='#E8A0A0', eye='#FFC020', claw='#F4EAD2', scar='#5A2A1A'), '#8B5A2B'),
+    ('boss_wolf', 'whitewolf', bs.wolf, dict(
+        fur='#E4E8F2', light='#FFFFFF', dark='#A8B4CC', ruff='#F4F6FA', ear_in='#C8D8F0', eye='#46B3FF', claw='#B8D8F0',
+        marks='#5AA8E8'), '#C8D8F0'),
+    ('boss_wolf', 'crab', bs.crab, dict(main='#F0603A', belly='#FFE0C0', eye='#3A1A1A'), '#FF6347'),
     ('boss_wolf', 'lizardman', GI, dict(
         build=dict(height=362, head=56, hip=0.28, width=1.0, limb=1.05, head_x=2), head_fn=gi.lizard_head, torso='muscle',
         skin='#4CC080', belly='#F2E6A0', frill='#E2574C', eye='#FFD24A', tail=True, tail_spikes='#E2574C', foot='bare',
@@ -152,7 +170,7 @@ BOSSES = [
         leaf='#5AAA4A', moss='#7AC05A', eye='#FFE040', fruit='#FF6F6F'), '#3C6E28'),
     ('boss_wolf', 'turtleman', GI, dict(
         build=dict(height=352, head=58, hip=0.26, width=1.3, limb=1.2, head_x=10), head_fn=gi.turtle_head, torso='muscle',
-        skin='#7ACC8A', shell='#3E9A6A', back_deco=gi.shell_back, chest=gi.plastron, plastron='#F2D890', band='#E2574C',
+        skin='#7ACC8A', shell='#3E9A6A', back_deco=gi.shell_back, chest=gi.plastron, plastron='#F2D890', hg=gi.hg_horned_helm('#8A929C', '#F4EAD2'),
         eye='#5A2A1A', beak='#E8C070', belt='#5A3A22', buckle='#C8B070', foot='bare', weapon='mace', weapon_k=2.1,
         muscles=False), '#20B2AA'),
 ]
@@ -222,6 +240,30 @@ GOBLINS = [
 ]
 
 
+# The HUD's portraits by index (the game's k_monster_faces): a rig's skin, or a villain's bust.
+PORTRAITS = {
+    1: 'slime', 2: 'mushroom', 3: 'cactus', 4: 'bird', 5: 'mandragora', 6: 'snail', 7: 'snake', 8: 'bee', 9: 'bat',
+    10: ('monster_slime', 'frog'), 11: 'pig', 12: 'entbaby', 13: 'mimic', 14: 'turtlebady', 15: 'spider', 16: 'scolrpion',
+    17: 'worker', 18: 'thief', 19: 'soldier', 20: 'sorcerer', 21: ('monster_goblin', 'frog'), 22: 'frog_s', 23: 'frog_g',
+    24: 'skeleton', 25: 'sspear', 26: 's_sword', 27: 'orc_soldier', 28: 'goblin_boss', 29: 'orc_boss_1', 30: 'orc_warrior',
+    31: 'wolf', 32: 'whitewolf', 33: 'lizardman', 34: 'turtleman', 35: 'crab', 36: 'ent', 37: 'golem', 38: 'crystal',
+    39: 'fire', 40: 'desert', 41: 'stone', 42: 'sking', 43: 'oger', 44: 'ogerking', 45: 'gladiator', 46: 'minotaurus',
+    47: 'crocodile', 48: 'mammon', 49: 'lilith', 50: 'ares', 51: 'king', 52: 'shade', 53: 'hell_golem', 54: 'hell_eye',
+    55: 'hell_snake', 56: 'hell_troll', 57: 'hell_oger', 58: 'hell_goblin', 59: 'hell_goblin_1', 60: 'hell_goblin_2',
+    61: 'hell_pig', 62: 'sin',
+}
+
+
+# Framing of a portrait, where the figure's own head circle is not the best: (dx, dy, zoom out).
+FACE_FIT = {
+    'bee': (0, 0, 1.3), 'turtlebady': (-6, -4, 1.35), 'scolrpion': (-30, 10, 1.7), 'spider': (-6, 0, 1.15),
+    'pig': (-4, 0, 1.15), 'frog': (0, 0, 1.2), 'bat': (0, 0, 1.2), 'snail': (0, 4, 1.15), 'mimic': (0, 0, 1.05),
+    'wolf': (-14, 0, 1.3), 'whitewolf': (-14, 0, 1.3), 'hell_troll': (4, 0, 1.2), 'crab': (0, 20, 1.1),
+    'hell_pig': (-4, 0, 1.15),
+}
+HUMANOID_FIT = 1.22
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w') as f:
@@ -250,6 +292,27 @@ def main():
         write(os.path.join(ART, 'monsters', rig, skin + '.svg'), F.svg())
         n += 1
         faces[(rig, skin)] = (F, info, bg)
+    if not only or 'faces' in only:
+        write(os.path.join(ART, 'ui', 'monster_face_0.svg'), frame_svg(empty=True))
+        n += 1
+        by_skin = {}
+        for rig, skin, form, pal, bg in rows():
+            by_skin.setdefault(skin, (rig, skin))
+        for idx, what in sorted(PORTRAITS.items()):
+            if what in vl.BUSTS:
+                text = vl.bust_face(what)
+            else:
+                key = what if isinstance(what, tuple) else by_skin[what]
+                if key not in faces:
+                    form, pal, bg = next((f, p, b) for r, s_, f, p, b in rows() if (r, s_) == key)
+                    faces[key] = build(key[0], form, pal) + (bg,)
+                F, info, bg = faces[key]
+                fx, fy, fr = info['face']
+                dx, dy, k = FACE_FIT.get(key[1], (0, 0, HUMANOID_FIT if key[0] == 'monster_goblin' or
+                                                 key[0].startswith('boss') else 1.0))
+                text = figure_face(F, (fx + dx, fy + dy, fr * k), bg)
+            write(os.path.join(ART, 'ui', 'monster_face_%d.svg' % idx), text)
+            n += 1
     print('wrote %d pictures' % n)
 
 
