@@ -160,6 +160,13 @@ WEAPONS = {
 
 
 def held(L, o, kind, hx, hy, b):
+    rot = o.get('held_rot', 0)
+    if rot:
+        # a monster holds its weapon a little forward, so it shows beside the body
+        W = MLayer(L.prefix + 'w')
+        held(W, dict(o, held_rot=0), kind, hx, hy, b)
+        L.group(W, 'rotate(%s %s %s)' % (fmt(-rot), fmt(hx), fmt(hy)))
+        return
     k = b.limb * o.get('weapon_scale', 1.0)
     if kind in WEAPONS:
         WEAPONS[kind](L, o, hx, hy, k)
@@ -615,7 +622,7 @@ def make_build(F, height, **kw):
     return Build(height, width=F.W, room=F.H - 24 - height, **kw)
 
 
-GOBLIN_SKIN = dict(skin='#7DBA4A', ear_in='#E8A0A0', eye='#F0A820', hair=None, head_kind='goblin', boots='#6A9A3A',
+GOBLIN_SKIN = dict(held_rot=32, skin='#7DBA4A', ear_in='#E8A0A0', eye='#F0A820', hair=None, head_kind='goblin', boots='#6A9A3A',
                    sole='#4A6A2A', pants='#7A5A3A', sleeve_len='short', glove=None, collar=None, belt='#5A3A22',
                    buckle='#C8B070', mouth='flat')
 

@@ -39,21 +39,21 @@ class Giant:
     """Sizes of one boss body, feet-local (feet at 0,0, up negative)."""
 
     def __init__(self, height=380, head=64, hip=0.27, width=1.0, arm=1.0, limb=1.0, hunch=0.0, head_x=10, neck_drop=0,
-                 head_drop=0, torso_top=None, sh_dx=0):
+                 head_drop=0, torso_top=None, sh_dx=0, bsh_dx=0):
         self.h = height
         self.w = width
         self.limb = limb
         self.head_r = head
         self.head_s = head / 52.0
         self.head_c = (head_x + hunch, -height + head * 1.04 + head_drop)
-        self.neck = (hunch * 0.6 + 2, self.head_c[1] + head * 0.8 + neck_drop)
+        self.neck = (self.head_c[0] * 0.7 - 5 + hunch * 0.1, self.head_c[1] + head * 0.8 + neck_drop)
         self.hip_y = -height * hip
         self.hip = (0.0, self.hip_y)
         self.top = self.neck[1] + 6 if torso_top is None else -torso_top
         self.sh_y = self.top + 16 * width ** 0.5 + (neck_drop * 0.2 if torso_top is None else 0)
         self.half = 56 * width
         self.fsh = (-8 * width + hunch * 0.5 + sh_dx, self.sh_y + 10)
-        self.bsh = (30 * width + hunch * 0.5 + sh_dx * 0.5, self.sh_y + 2)
+        self.bsh = (30 * width + hunch * 0.5 + sh_dx * 0.5 + bsh_dx, self.sh_y + 2)
         self.arm_len = (self.hip_y - self.sh_y) * 1.05 * arm + 18
         self.arm_r = 22 * limb
         self.fist_r = 27 * limb
@@ -126,7 +126,7 @@ def skin_arm(F, G, o, front):
         big_shield(A, o, hx, hy, G)
     pd = o.get('pauldron')
     if pd:
-        pauldron(A, sx, sy, r * 1.7, dk(pd), o.get('spikes'), o.get('pauldron_style', 'plate'))
+        pauldron(A, sx, sy + 8, r * 1.42, dk(pd), o.get('spikes'), o.get('pauldron_style', 'plate'))
     elif o.get('shoulder_pad'):
         pass
     return finish(L, A, ang, (sx, sy))

@@ -32,6 +32,14 @@ CANVAS = {
 }
 
 EYE_RED = '#C8283A'
+
+
+def grown(form, k):
+    """A small form drawn larger, its outlines kept."""
+    def draw(F, p):
+        F.rescale(k)
+        return form(F, p)
+    return draw
 EYE_GOLD = '#E0A020'
 
 # (rig, skin, form, palette, portrait background)
@@ -47,12 +55,12 @@ WAVE = [
     ('monster_slime', 'snail', cr.snail, dict(main='#C6B2DA', shell='#DEB887', band='#A86A3D', eye='#5A2A7A'), '#DEB887'),
     ('monster_slime', 'pig', cr.pig, dict(main='#F5A8B8', snout='#FFC8D2', hoof='#6A4A3A', bristle='#B86A7A', tusk='#FFF6E0',
                                          eye='#5A2A1A'), '#FFB6C1'),
-    ('monster_slime', 'frog', cr.frog, dict(main='#44C24A', belly='#F2EFA0', spot='#2E8A34', eye=EYE_GOLD), '#32CD32'),
+    ('monster_slime', 'frog', grown(cr.frog, 1.15), dict(main='#44C24A', belly='#F2EFA0', spot='#2E8A34', eye=EYE_GOLD), '#32CD32'),
     ('monster_slime', 'bat', cr.bat, dict(main='#5A4A9A', membrane='#8A72C8', inner_ear='#E88AA8', eye=EYE_RED), '#483D8B'),
     ('monster_slime', 'entbaby', cr.entbaby, dict(bark='#9A6A44', leaf='#6CB86A', fruit='#FF6F6F', eye='#E0C020'), '#8FBC8F'),
     ('monster_slime', 'mimic', cr.mimic, dict(wood='#A8693A', band='#E8B64C'), '#8B4513'),
     ('monster_slime', 'spider', cr.spider, dict(main='#4E4862', mark='#FF7A3A', eye='#FF4A3A', eye_white='#C8283A', fang='#B8A8C8'), '#6A6080'),
-    ('monster_slime', 'turtlebady', cr.turtle, dict(main='#8CD6A8', shell='#3FA888', rim='#EEDC9E', eye='#2A5A3A'), '#66CDAA'),
+    ('monster_slime', 'turtlebady', grown(cr.turtle, 1.25), dict(main='#8CD6A8', shell='#3FA888', rim='#EEDC9E', eye='#2A5A3A'), '#66CDAA'),
     ('monster_slime', 'scolrpion', cr.scorpion, dict(main='#D83A2A', dark='#3A1A1A', eye='#2A1010'), '#B22222'),
     ('monster_slime', 'hell_pig', lambda F, p: cr.pig(F, p, hell=True),
      dict(main='#9A2A26', snout='#C8504A', hoof='#2A1414', tusk='#FFF0C8', horn='#3A2020', eye='#FFD24A'), '#8B0000'),
@@ -66,7 +74,7 @@ def hell_snake(F, p):
     return cr.snake(F, p, hood=True)
 
 
-GOLEM = dict(height=384, head=50, hip=0.2, width=1.8, arm=0.92, limb=1.9, head_x=80, head_drop=60, torso_top=310, sh_dx=-34)
+GOLEM = dict(height=384, head=50, hip=0.2, width=1.8, arm=0.92, limb=1.9, head_x=80, head_drop=60, torso_top=310, sh_dx=-34, bsh_dx=56)
 OGRE = dict(height=392, head=70, hip=0.22, width=1.42, limb=1.5, head_x=16)
 
 BOSSES = [
@@ -76,16 +84,16 @@ BOSSES = [
         cape='#8A5A3A', cape2='#E8DCC0', loin='#8A5A34', belt='#5A3A22', buckle='#EDE6CC', buckle_skull=True,
         bracer='#7A4A2A', foot='bare', toe_claws='#F4EAD2', weapon='spiked_club', weapon_k=2.1, haft='#8A5A34'), '#4F7A28'),
     ('boss_goblin_orc', 'orc_boss_1', GI, dict(
-        build=dict(height=392, head=64, hip=0.26, width=1.35, limb=1.25, head_x=8), head_fn=br.orc_head, torso='muscle',
+        build=dict(height=396, head=72, hip=0.25, width=1.35, limb=1.3, head_x=10), head_fn=br.orc_head, torso='muscle',
         skin='#6A8A40', ear_in='#B87A6A', eye='#E03A2A', hair=None, hg=gi.hg_horned_helm('#6A707C', '#F4EAD2'),
         plate='#6A707C', plate_mark='#E2574C', pauldron='#6A707C', spikes='#D8DEE6', skirt='#5A4432', belt='#3A2A1E',
-        buckle='#B8C0CA', greave='#6A707C', foot='boot', boot='#3A2A1E', bracer='#5A4432', weapon='cleaver',
+        buckle='#B8C0CA', greave='#6A707C', foot='boot', boot='#3A2A1E', bracer='#5A4432', weapon='cleaver', weapon_rot=70,
         weapon_k=2.2, blade='#AEB8C4'), '#3E5F1E'),
     ('boss_goblin_orc', 'orc_warrior', GI, dict(
-        build=dict(height=384, head=62, hip=0.26, width=1.32, limb=1.32, head_x=8), head_fn=br.orc_head, torso='muscle',
+        build=dict(height=388, head=70, hip=0.25, width=1.32, limb=1.36, head_x=10), head_fn=br.orc_head, torso='muscle',
         skin='#4E7A44', ear_in='#A87A6A', eye='#FFD24A', hair=None, paint='#4A8FE2', hg=gi.hg_topknot('#1E1E18', '#C8343C'),
         strap='#5A3A22', buckle='#C8B070', pauldron='#EDE6CC', pauldron_style='skull', loin='#7A3A2A', belt='#3A2A1E',
-        bracer='#3A2A1E', bracer_spikes=True, foot='boot', boot='#4A3424', weapon='great_axe', weapon_k=2.1,
+        bracer='#3A2A1E', bracer_spikes=True, foot='boot', boot='#4A3424', weapon='great_axe', weapon_k=2.0, weapon_rot=72,
         axe_gem='#FF4F6D'), '#2F4F2F'),
 
     ('boss_stone', 'golem', GI, dict(
@@ -151,7 +159,7 @@ BOSSES = [
         build=dict(height=412, head=66, hip=0.26, width=1.35, limb=1.3, head_x=4), head_fn=gi.bull_head, torso='muscle',
         skin='#8A5A34', muzzle='#C89A70', horn='#F4EAD2', eye='#E03A2A', mane='#4A2A1A', foot='hoof', hoof='#3A2A22',
         fetlock='#4A2A1A', skirt='#6A3A2A', belt='#3A2418', buckle='#C8B070', bracer='#3A2418', weapon='great_axe',
-        weapon_k=2.3), '#8B4513'),
+        weapon_k=2.2, weapon_rot=70), '#8B4513'),
 
     ('boss_wolf', 'wolf', bs.wolf, dict(
         fur='#8B5A2B', light='#E0C8A0', dark='#5A3A22', ear_in='#E8A0A0', eye='#FFC020', claw='#F4EAD2', scar='#5A2A1A'), '#8B5A2B'),
@@ -170,7 +178,7 @@ BOSSES = [
         leaf='#5AAA4A', moss='#7AC05A', eye='#FFE040', fruit='#FF6F6F'), '#3C6E28'),
     ('boss_wolf', 'turtleman', GI, dict(
         build=dict(height=352, head=58, hip=0.26, width=1.3, limb=1.2, head_x=10), head_fn=gi.turtle_head, torso='muscle',
-        skin='#7ACC8A', shell='#3E9A6A', back_deco=gi.shell_back, chest=gi.plastron, plastron='#F2D890', hg=gi.hg_horned_helm('#8A929C', '#F4EAD2'),
+        skin='#7ACC8A', shell='#3E9A6A', back_deco=gi.shell_back, chest=gi.plastron, plastron='#F2D890', pauldron='#3E9A6A', spikes='#F2D890',
         eye='#5A2A1A', beak='#E8C070', belt='#5A3A22', buckle='#C8B070', foot='bare', weapon='mace', weapon_k=2.1,
         muscles=False), '#20B2AA'),
 ]
@@ -189,7 +197,7 @@ GOBLINS = [
     ('monster_goblin', 'sorcerer', G, dict(
         top='#6A5ACD', top_style='robe', skirt='#4A3A9A', skirt_len=10, hem_len=20, sleeve_len='wide', sleeve='#5A4AB8',
         trim='#FFD24A', emblem='#FF6FE0', belt='#3A2A6A', buckle='#FFD24A', pants='#3A2A6A', boots='#3A2A6A',
-        sole='#24184A', weapon='staff', orb='#FF6FE0', hg=br.hg_hood('#5A4AB8'), eye='#FFE040'), '#6A5ACD'),
+        sole='#24184A', weapon='staff', orb='#FF6FE0', held_rot=-10, hg=br.hg_hood('#5A4AB8'), eye='#FFE040'), '#6A5ACD'),
     ('monster_goblin', 'thief', G, dict(
         top='#5A5A66', sash='#8A3B1E', belt='#3A2A22', buckle='#B8C0CA', pack='#B08850', pack2='#8A6A3A', pants='#44444E',
         boots='#34343C', sole='#22222A', cuff='#3A3A44', weapon='dagger', blade='#C8D4E0', guard_color='#8A9AAA',
@@ -210,7 +218,7 @@ GOBLINS = [
         head_kind='frog', head_dy=12, skin='#2AB0A8', belly='#E8F4C0', eye='#FFE040', height=244, head_size=1.1,
         top='#2A5A9A', top_style='robe', skirt='#234C86', skirt_len=10, hem_len=18, sleeve_len='wide', sleeve='#2A5A9A',
         trim='#9BE8FF', belt='#9BE8FF', buckle='#F2B8A0', pants='#234C86', boots='#1E8A84', sole='#146A64',
-        weapon='staff', staff_head='crook', orb='#6FE0FF', haft='#C8A86A', hg=br.shifted(br.hg_shell_hat('#F2B8A0'), -34, 10, 0.9, -12)), '#20B2AA'),
+        weapon='staff', staff_head='crook', held_rot=-10, orb='#6FE0FF', haft='#C8A86A', hg=br.shifted(br.hg_shell_hat('#F2B8A0'), -34, 10, 0.9, -12)), '#20B2AA'),
     ('monster_goblin', 'skeleton', G, dict(
         head_kind='skull', limbs='bone', skin='#EDE6CC', glow='#7CF7FF', height=250, girth=1.0, head_size=1.02, limb=0.95,
         loin='#6A5A4A', belt='#5A3A22', buckle='#9DB2C4', weapon='axe', blade='#B89A80', haft='#6A4A2A'), '#E8E8D0'),
@@ -221,7 +229,7 @@ GOBLINS = [
         hg=br.hg_helmet('#8A929C')), '#D3D3C0'),
     ('monster_goblin', 'sspear', G, dict(
         head_kind='skull', limbs='bone', skin='#DCD2B4', glow='#A8FF6A', height=256, girth=1.0, head_size=1.0, limb=0.95,
-        loin='#4A5A6A', belt='#3A2A22', weapon='long_spear', blade='#B8C0C8', haft='#7A5A3A', pennant='#8A2A2A',
+        loin='#4A5A6A', belt='#3A2A22', weapon='long_spear', held_rot=-8, blade='#B8C0C8', haft='#7A5A3A', pennant='#8A2A2A',
         bracer='#5A4A3A', greave='#8A929C', hg=br.hg_helmet('#8A929C', crest='#8A2A2A')), '#C0C0A8'),
     ('monster_goblin', 'hell_goblin', G, dict(
         skin='#D24A3A', ear_in='#FF9A7A', eye='#FFE040', top='#3A2228', trim='#FF7A1E', belt='#1E1014', buckle='#FFB020',
@@ -235,7 +243,7 @@ GOBLINS = [
     ('monster_goblin', 'hell_goblin_2', G, dict(
         skin='#8E2420', ear_in='#D07060', eye='#FFE040', glow='#FF8A2A', top='#2A1A2A', top_style='robe', skirt='#3A1A2A',
         skirt_len=10, hem_len=20, sleeve_len='wide', sleeve='#3A1A2A', trim='#FF7A1E', belt='#1E1014', buckle='#FFB020',
-        pants='#2A1420', boots='#2A1420', sole='#140A10', weapon='staff', staff_head='skull', orb='#FF7A1E', haft='#4A2A1E',
+        pants='#2A1420', boots='#2A1420', sole='#140A10', weapon='staff', staff_head='skull', held_rot=-10, orb='#FF7A1E', haft='#4A2A1E',
         hg=br.hg_bone_mask('#EDE6CC', '#2A1A2A')), '#701010'),
 ]
 
