@@ -41,7 +41,6 @@ constexpr int flash_frames = 5;
 
 // The hero's held weapon during the prologue's first steps.
 constexpr int prologue_weapon = 36;
-constexpr int prologue_armor = 2;
 
 bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
 void show(eng::scene_object* o, bool on) {
@@ -158,13 +157,16 @@ void sword_script::upgrade_pop_damage_set() {
   set_text(weapon_upgrade_cost_text, short_number(eng::decimal(upgrade_cost)));
   show(sword_cost_no_obj, gm::gold_total < eng::decimal(upgrade_cost));
   set_text(weapon_select_damage_text, short_number(damage_sword));
-  set_text(weapon_upgrade_plus_text, "+" + short_number(eng::decimal(damage_plus)));
+  std::string plus = "+";
+  plus += short_number(eng::decimal(damage_plus));
+  set_text(weapon_upgrade_plus_text, plus);
   set_text(weapon_upgrade_next_text, short_number(eng::decimal(damage_next)));
   sword_atk_chk_up_icon(equipped_weapon());
   show(up_icon_select, sword_atk_chk < sword_atk);
   const bool notice = weapon_use_no_level != nullptr && !weapon_use_no_level->text().empty();
   if (notice) show(up_icon_select, true);
   set_picture(up_icon_select_Image, up_icon_sprite_script, notice ? 1 : 0);
+  set_picture(weapon_use_btn_Image, weapon_use_btn_sprite_script, notice ? 1 : 0);
 }
 
 void sword_script::weapon_upgrade_click() {
@@ -273,7 +275,9 @@ void sword_script::sword_get_set() {
   // call left behind.
   const int equipped = equipped_weapon();
   const std::int64_t equipped_atk = weapons::attack_of(equipped, gm::sword_level[equipped]);
+  equipped_box_ = -1;
   auto place_frame = [this](std::size_t k) {
+    equipped_box_ = int(k);
     if (weapon_use_frame != nullptr && weapon_box_obj[k] != nullptr)
       weapon_use_frame->set_local_position(weapon_box_obj[k]->local_position());
   };
@@ -310,15 +314,6 @@ void sword_script::sword_get_set() {
     }
   }
 
-  // Far down the list, the grid scrolls to the equipped weapon.
-  if (equipped >= 31 && weapon_scroll != nullptr && weapon_use_frame != nullptr) {
-    const float y = weapon_use_frame->local_position().y;
-    const float offset = equipped >= 61 ? -0.6f * y : -0.5f * y;
-    const float top = (weapon_scroll->viewport_size().y - weapon_scroll->content_size().y) * 0.5f;
-    weapon_scroll->set_content_position({0.0f, top + offset});
-    // The list keeps its content in view as a scroll view does.
-    weapon_scroll->clamp_content();
-  }
   new_home_sword_icon_chk();
   collect_set();
 }
@@ -409,6 +404,18 @@ void sword_script::weapon_all_set() {
   damage_total_set();
   sword_now_set();
   sword_get_set();
+  scroll_to_equipped();
+}
+
+void sword_script::scroll_to_equipped() {
+  if (weapon_scroll == nullptr || equipped_box_ < 0) return;
+  const eng::scene_object* box = weapon_box_obj[std::size_t(equipped_box_)];
+  if (box == nullptr) return;
+  // The box's row in the middle of the view, as far as the list reaches.
+  const float view = weapon_scroll->viewport_size().y;
+  const float top = (view - weapon_scroll->content_size().y) * 0.5f;
+  weapon_scroll->set_content_position({0.0f, top - box->local_position().y - view * 0.5f});
+  weapon_scroll->clamp_content();
 }
 
 void sword_script::sword_now_set() {

@@ -90,6 +90,8 @@ class sword_script : public eng::component {
   void collect_set();
   // How far the grid is scrolled down from its top, in grid units.
   float scroll_offset() const;
+  // Scrolls the grid to the equipped weapon's box (the panel's opening does).
+  void scroll_to_equipped();
 
   // ---- equipping ----
   void sword_use_click();
@@ -158,6 +160,9 @@ class sword_script : public eng::component {
   eng::ui_image* up_icon_select_Image = nullptr;
   eng::ui_text* weapon_use_no_level = nullptr;
   std::array<eng::ui_image*, 3> weapon_upgrade_effect_Image{};
+  // The equip button's face, from its list: 0 usable, 1 refused by the level lock.
+  eng::ui_image* weapon_use_btn_Image = nullptr;
+  sprite_script* weapon_use_btn_sprite_script = nullptr;
 
   // The grid: box k shows the k-th owned weapon.
   std::array<eng::scene_object*, box_count> weapon_box_obj{};
@@ -192,6 +197,7 @@ class sword_script : public eng::component {
   bool level_locked(int n) const;
 
   bool upgrade_held_ = false;
+  int equipped_box_ = -1;  // the box the latest rebuild put the equipped frame on
   eng::cancel_token upgrade_hold_token_;
 };
 

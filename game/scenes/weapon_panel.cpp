@@ -1,6 +1,7 @@
 #include "game/scenes/weapon_panel.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -51,9 +52,10 @@ constexpr float up_close = 96, up_close_x = up_w / 2 - pad - up_close / 2, up_cl
 constexpr float up_icon_x = -250, up_icon_y = 200, up_icon_frame = 260, up_icon = 220, up_effect = 300;
 constexpr float up_status_x = up_icon_x + 110, up_status_y = up_icon_y + 110, up_status_w = 70, up_status_h = 84;
 constexpr float up_level_y = 20, up_level_w = 260, up_level_h = 56;
-constexpr float up_stats_x = 170, up_stats_w = 520;  // the attack column, right of the icon
-constexpr float up_attack_caption_y = 300, up_attack_y = 245, up_next_caption_y = 165, up_next_y = 110;
-constexpr float up_next_w = 300, up_plus_w = 210;
+// The figures right of the icon, as a small table: captions on the left, values on the right.
+constexpr float up_stats_left = -90, up_stats_right = up_w / 2 - 60;
+constexpr float up_caption_w = 220, up_value_w = 290, up_row_h = 64;
+constexpr float up_attack_y = 290, up_next_y = 200, up_plus_y = 110;
 constexpr float up_notice_y = -60, up_notice_w = 840, up_notice_h = 60;
 constexpr float up_cost_y = -160, up_cost_icon = 72, up_cost_icon_x = -120, up_cost_caption_w = 250;
 constexpr float up_button_y = -360, up_button_w = 380, up_button_h = 140, up_button_x = 200;
@@ -186,24 +188,26 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
       &text(s, "weapon_select_lv_text", body, "lv.1", up_icon_x, up_level_y, up_level_w, up_level_h, 40);
 
   const auto left = eng::text_anchor::middle_left;
-  text(s, "weapon_select_damage_caption", body, "Attack", up_stats_x, up_attack_caption_y, up_stats_w, 40, 30, ink,
+  const auto right = eng::text_anchor::middle_right;
+  const float caption_x = up_stats_left + up_caption_w / 2;
+  const float value_x = up_stats_right - up_value_w / 2;
+  text(s, "weapon_select_damage_caption", body, "Attack", caption_x, up_attack_y, up_caption_w, up_row_h, 32, ink,
        left);
   sword.weapon_select_damage_text =
-      &text(s, "weapon_select_damage_text", body, "", up_stats_x, up_attack_y, up_stats_w, 64, 52, ink, left);
-  text(s, "weapon_upgrade_next_caption", body, "Next level", up_stats_x, up_next_caption_y, up_stats_w, 40, 30, ink,
+      &text(s, "weapon_select_damage_text", body, "", value_x, up_attack_y, up_value_w, up_row_h, 48, ink, right);
+  text(s, "weapon_upgrade_next_caption", body, "Next level", caption_x, up_next_y, up_caption_w, up_row_h, 32, ink,
        left);
-  const float stats_left = up_stats_x - up_stats_w / 2;
-  sword.weapon_upgrade_next_text = &text(s, "weapon_upgrade_next_text", body, "", stats_left + up_next_w / 2, up_next_y,
-                                         up_next_w, 64, 52, ink, left);
+  sword.weapon_upgrade_next_text =
+      &text(s, "weapon_upgrade_next_text", body, "", value_x, up_next_y, up_value_w, up_row_h, 48, ink, right);
+  text(s, "weapon_upgrade_plus_caption", body, "Gain", caption_x, up_plus_y, up_caption_w, up_row_h, 32, ink, left);
   sword.weapon_upgrade_plus_text =
-      &text(s, "weapon_upgrade_plus_text", body, "", stats_left + up_stats_w - up_plus_w / 2, up_next_y, up_plus_w, 64,
-            40, green_ink, left);
+      &text(s, "weapon_upgrade_plus_text", body, "", value_x, up_plus_y, up_value_w, up_row_h, 44, green_ink, right);
 
   sword.weapon_use_no_level =
       &text(s, "weapon_use_no_level", body, "", 0, up_notice_y, up_notice_w, up_notice_h, 34, red_ink);
 
-  const float caption_x = up_cost_icon_x - up_cost_icon / 2 - 16 - up_cost_caption_w / 2;
-  text(s, "weapon_upgrade_cost_caption", body, "Upgrade cost", caption_x, up_cost_y, up_cost_caption_w, 56, 34, ink,
+  const float cost_caption_x = up_cost_icon_x - up_cost_icon / 2 - 16 - up_cost_caption_w / 2;
+  text(s, "weapon_upgrade_cost_caption", body, "Upgrade cost", cost_caption_x, up_cost_y, up_cost_caption_w, 56, 34, ink,
        eng::text_anchor::middle_right);
   picture(s, "weapon_upgrade_cost_icon", body, "icon_gold", up_cost_icon_x, up_cost_y, up_cost_icon, up_cost_icon);
   const float cost_left = up_cost_icon_x + up_cost_icon / 2 + 16;
@@ -228,8 +232,11 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
                                 up_button_h, {}, "sword_cost_no_text", "Upgrade", 0xE8E8E8);
   no_gold.obj->set_active(false);
   sword.sword_cost_no_obj = no_gold.obj;
-  button(s, "weapon_use_btn", body, "ui_button", up_button_x, up_button_y, up_button_w, up_button_h,
-         [sw] { sw->sword_use_click(); }, "weapon_use_btn_text", "Equip", white);
+  built_button use = button(s, "weapon_use_btn", body, "ui_button", up_button_x, up_button_y, up_button_w, up_button_h,
+                            [sw] { sw->sword_use_click(); }, "weapon_use_btn_text", "Equip", white);
+  sword.weapon_use_btn_Image = use.img;
+  sword.weapon_use_btn_sprite_script =
+      &use.obj->add_component<sprite_script>(std::vector<std::string>{"ui_button", "ui_button_grey"});
 }
 
 }  // namespace

@@ -127,28 +127,40 @@ TEST_F(panel, TheEquippedLabelAndArrowsUseTheEquippedWeaponAfterAnotherWeaponsFi
   EXPECT_FALSE(shown("up_icon_0")) << "weapon 0 (9) is not";
 }
 
-TEST_F(panel, TheListScrollsToAnEquippedWeaponFarDown) {
-  const struct {
-    int equipped;
-    float factor;  // of the frame's height; 0: the scroll is left as it was
-  } cases[] = {{30, 0.0f}, {31, 0.5f}, {61, 0.6f}, {71, 0.6f}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.equipped);
+TEST_F(panel, OpeningThePanelShowsTheEquippedWeapon) {
+  for (int equipped : {0, 12, 30, 31, 47, 61, 71}) {
+    SCOPED_TRACE(equipped);
     if (h.current() == nullptr) start(owning(72));
+    gm::sword_now_num = equipped;
     open_weapons();
-    sword().weapon_scroll->set_content_position({0.0f, sword().weapon_scroll->max_position().y - 7.0f});
-    const float before = sword().scroll_offset();
-    gm::sword_now_num = c.equipped;
-    sword().weapon_all_set();
-    const float frame_y = h.object("weapon_use_frame")->local_position().y;
-    EXPECT_EQ(frame_y, h.object("weapon_box_" + std::to_string(c.equipped))->local_position().y);
-    if (c.factor == 0.0f) {
-      EXPECT_FLOAT_EQ(sword().scroll_offset(), before);
-    } else {
-      EXPECT_FLOAT_EQ(sword().scroll_offset(), -c.factor * frame_y);
-    }
+    eng::rect view, box;
+    ASSERT_TRUE(eng::ui::element_rect(*h.object("weapon_scroll"), view));
+    ASSERT_TRUE(eng::ui::element_rect(*h.object("weapon_box_" + std::to_string(equipped)), box));
+    EXPECT_GE(box.cy - box.h / 2, view.cy - view.h / 2);
+    EXPECT_LE(box.cy + box.h / 2, view.cy + view.h / 2);
+    // Within the list's range: the first rows start at the top, the last end at the bottom.
+    EXPECT_GE(sword().scroll_offset(), 0.0f);
+    EXPECT_LE(sword().scroll_offset(), sword().weapon_scroll->content_size().y - view.h / 1.7f + 0.5f);
+    EXPECT_EQ(h.object("weapon_use_frame")->local_position().y,
+              h.object("weapon_box_" + std::to_string(equipped))->local_position().y);
     h.click("weapon_pop_close");
   }
+}
+
+TEST_F(panel, ARebuildKeepsTheListWhereThePlayerScrolledIt) {
+  start([](eng::kv_store& st) {
+    for (int n = 0; n < 72; ++n) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", 1);
+    st.set_int("SWORD_NOW_NUM", 60);
+    st.set_int("PLAYER_LEVEL", 9000);
+    st.set_string("GOLD_TOTAL", "1000000000000");
+  });
+  open_weapons();
+  h.ui().wheel_at({0.0f, 0.0f}, 3.0f);  // three rows up
+  const float scrolled = sword().scroll_offset();
+  tap(45);
+  h.click("weapon_upgrade_btn");
+  EXPECT_EQ(gm::sword_level[45], 2);
+  EXPECT_FLOAT_EQ(sword().scroll_offset(), scrolled);
 }
 
 TEST_F(panel, NewMarkersLightOnRebuildsAndClearOnTapOrClose) {
