@@ -233,6 +233,7 @@ void sword_script::weapon_upgrade_effect_start() {
 
 eng::sequence sword_script::upgrade_effect(int slot) {
   eng::ui_image* img = weapon_upgrade_effect_Image[std::size_t(slot)];
+  if (img == nullptr) co_return;
   img->set_color(eng::color{1, 1, 1, 1});
   for (int f = 0; f < flash_frames; ++f) {
     img->set_sprite(picture(weapon_use_sprite_script, f));
