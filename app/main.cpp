@@ -24,6 +24,7 @@ std::vector<eng::platform::named_choice> panels() {
   static constexpr const char* what[qm::building_count] = {
       "the weapons", "", "the armory", "", "the gem shop", "", "the achievements", "the dark merchant", ""};
   for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
+  out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   return out;
 }
 
@@ -43,7 +44,7 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
            " (give --store a save that has come that far)";
   }
   if (!qm::village_open_pop(*s, name)) return "there is no panel \"" + name + "\" in the village";
-  if (qm::home_ui_script::pop_open_name != name) {
+  if (qm::home_ui_script::pop_open_name != qm::village_pop_name(name)) {
     return "the village did not open the panel \"" + name + "\" now (another panel is open or the hero is busy)";
   }
   return {};

@@ -13,6 +13,8 @@ namespace qm {
 void blacksmith_script::reset_statics() {
   new_sword_get_num = 0;
   black_make_end_use_autoplay_bool = false;
+  blacksmith_select_sword_name.clear();
+  select_frame_pos_x = select_frame_pos_y = select_frame_pos_z = 0.0f;
 }
 
 void blacksmith_script::blacksmith_make_end() {

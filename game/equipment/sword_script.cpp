@@ -1,82 +1,530 @@
 #include "game/equipment/sword_script.hpp"
 
+#include <climits>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/numeric/float_text.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_area.hpp"
+#include "engine/ui/text.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/rewards/summon_script.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/small_components.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/core/state_fields.hpp"
+#include "game/equipment/blacksmith_script.hpp"
+#include "game/equipment/weapon_catalog.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
 using gm = game_manager;
 
-void sword_script::reset_statics() { auto_play_hit = 0.0f; }
+namespace {
 
-void sword_script::item_total_set() {
-  gm::revival_gem_bonus = gm::sword_make_bonus = gm::defense_bonus = gm::upgrade_bonus = 0;
-  gm::gold_bonus = gm::iron_bonus = gm::exp_bonus = 0;
-  gm::damage_bonus = gm::hp_bonus = 0.0f;
-  gm::cri_damage_bonus = gm::cri_rate_bonus = 0;
-  gm::fever_time_bonus = 0.0f;
-  gm::pet_heal_bonus = gm::pet_skill_bonus = 0;
+// The upgrade button held down: one level at the press, the next after this long, then one per step; after
+// this many repeats the steps get shorter. Real seconds, so the pace is the same over a paused battle.
+constexpr float hold_delay = 0.4f;
+constexpr float hold_step = 0.1f;
+constexpr float hold_step_fast = 0.05f;
+constexpr int hold_fast_after = 20;
 
-  // Auto-play pace: 2 strikes a second, 3 with the Lilith artifact, 4 with shop artifact 3, 5 with both;
-  // each critical point adds 0.01; never faster than 5 a second.
-  const int shop_3 = gm::artifact_shop[3];
-  const int lilith = gm::artifact_lilith;
-  float base = 2.0f;
-  if (shop_3 == 0 && lilith == 1) base = 3.0f;
-  if (shop_3 == 1 && lilith == 0) base = 4.0f;
-  if (shop_3 == 1 && lilith == 1) base = 5.0f;
-  const float cri = static_cast<float>(gm::stat_cri) * 0.01f;
-  const float hits = base + cri;
-  auto_play_hit = hits;
-  gm::auto_play_sec = 1.0f / hits;
-  if (gm::auto_play_sec < 0.2f) {
-    gm::auto_play_sec = 0.2f;
-    auto_play_hit = 5.0f;
+// The flashes' frame wait in scaled seconds, before the time scale stretches it.
+constexpr float flash_step = 0.033f;
+constexpr int flash_frames = 5;
+
+// The hero's held weapon during the prologue's first steps.
+constexpr int prologue_weapon = 36;
+
+bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
+void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+void set_text(eng::ui_text* t, std::string_view s) {
+  if (t != nullptr) t->set_text(s);
+}
+const std::string& picture(const sprite_script* list, int i) {
+  static const std::string none;
+  return list != nullptr && i >= 0 ? list->at(std::size_t(i)) : none;
+}
+void set_picture(eng::ui_image* img, const sprite_script* list, int i) {
+  if (img != nullptr) img->set_sprite(picture(list, i));
+}
+// A value as the number display writes it.
+std::string short_number(const eng::decimal& v) {
+  gm::number_string_convert(v);
+  return gm::number_string;
+}
+std::string level_text(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
+
+sound_script* sound() { return sound_script::sound_singleton; }
+
+void save_level(int n) { state::save_now("SWORD_" + std::to_string(n) + "_LEVEL"); }
+
+}  // namespace
+
+void sword_script::reset_statics() {
+  auto_play_hit = 0.0f;
+  sword_atk = 0;
+  upgrade_cost = 0;
+  select_sword_name.clear();
+  select_sword_num = 0;
+  new_sword_num = 0;
+  sword_get_total_int = 0;
+}
+
+void sword_script::awake() { wait_effect_delay = eng::wait(flash_step); }
+
+int sword_script::equipped_weapon() {
+  const int n = gm::sword_now_num;
+  if (weapons::valid(n)) return n;
+  eng::log::warn("sword_now_num = " + std::to_string(n) + " is not a weapon, using weapon 0");
+  gm::sword_now_num = 0;
+  return 0;
+}
+
+bool sword_script::level_locked(int n) const {
+  return n >= 1 && n < weapons::count && gm::player_level < gm::sword_limit[n];
+}
+
+// ------------------------------------------------------------------------------------------ catalogue
+
+void sword_script::sword_atk_set(int num) {
+  // A number without a weapon recomputes the previous weapon's figures.
+  if (weapons::valid(num)) {
+    sword_first_atk = weapons::base_attack[std::size_t(num)];
+    sword_increase_level = gm::sword_level[num];
   }
-
-  const int revivals = gm::revival_count < 10000 ? gm::revival_count : 10000;
-  rebirth_bonus = gm::dark_revival_bonus_bool ? revivals * 2 : revivals;
-  // The artifact, armor, relic and stat terms are added with the equipment screens.
+  const weapons::level_numbers r = weapons::numbers_at(sword_first_atk, sword_increase_level, gm::upgrade_bonus);
+  sword_atk = r.attack;
+  damage_sword = eng::decimal(r.attack);
+  damage_next = r.next;
+  damage_plus = r.plus;
+  upgrade_cost = r.cost;
 }
 
-// The weapon and armor icons and the hero's weapon attachment follow with the weapon screens.
-void sword_script::sword_now_set() {}
-
-void sword_script::damage_total_set() {
-  // The attack of the equipped weapon follows with the weapon catalogue; the summon's share of it
-  // is refreshed here already.
-  if (summon_manager != nullptr) summon_manager->summon_now_set();
+void sword_script::sword_atk_chk_up_icon(int num) {
+  if (weapons::valid(num)) {
+    sword_first_atk_chk = weapons::base_attack[std::size_t(num)];
+    sword_increase_level = gm::sword_level[num];
+  }
+  sword_atk_chk = weapons::attack_at(sword_first_atk_chk, sword_increase_level);
 }
 
-void sword_script::player_hp_total_set() {
-  const eng::decimal level(gm::player_level);
-  const eng::decimal a =
-      level * level * eng::decimal::from_parts(7, 1, false) + eng::decimal(gm::player_level + std::int64_t(29));
-  hp_max = a;
-  const eng::decimal b = a + a * eng::decimal(gm::hp_bonus * 0.01f);
-  hp_max = b;
-  const eng::decimal s(gm::stat_hp);
-  const eng::decimal f = (b + s) + (b * s) * eng::decimal(static_cast<float>(gm::stat_hp) * 0.02f);
-  hp_max = f;
-  gm::player_max_hp = f * eng::decimal(gm::x2_int);
+void sword_script::sword_level_get_set(int n) {
+  if (weapons::valid(n)) sword_get_level_view = gm::sword_level[n];
 }
 
-void sword_script::auto_sword_set() {
-  if (gm::auto_sword_get != 1) return;
-  for (int n = kSwordCount - 1; n >= 0; --n) {
-    if (gm::sword_level[n] >= 1 && gm::sword_limit[n] <= gm::player_level) {
-      gm::sword_now_num = n;
+void sword_script::sword_limit_chk_void(int n) {
+  // Weapon 0 is never locked and has no limit to look up.
+  if (n >= 1 && n < weapons::count) sword_limit_chk = gm::sword_limit[n];
+}
+
+// ------------------------------------------------------------------------------------------ upgrade pop-up
+
+void sword_script::sword_upgrade_pop_open() {
+  set_text(weapon_use_no_level, "");
+  if (sound_script* s = sound()) {
+    s->score_up_play();
+    s->pop_open_play();
+  }
+  show(weapon_upgrade_pop, true);
+  const int n = weapons::number_of_icon(select_sword_name);
+  if (n >= 0) {
+    select_sword_num = n;
+    set_text(weapon_select_lv_text, level_text("lv.", gm::sword_level[n]));
+    if (level_locked(n)) {
+      const std::string prefix = text_manager != nullptr ? text_manager->use_lv_no : std::string(kUseLvNoEnglish);
+      set_text(weapon_use_no_level, prefix + std::to_string(gm::sword_limit[n]));
+    }
+  }
+  set_picture(weapon_box_select_Image, weapon_box_sprite_script, select_sword_num);
+  if (text_manager != nullptr) {
+    text_manager->sword_name_chk(select_sword_num);
+    set_text(weapon_select_name_text, text_script::sword_name_string);
+  }
+  upgrade_pop_damage_set();
+}
+
+void sword_script::upgrade_pop_damage_set() {
+  sword_atk_set(select_sword_num);
+  set_text(weapon_upgrade_cost_text, short_number(eng::decimal(upgrade_cost)));
+  show(sword_cost_no_obj, gm::gold_total < eng::decimal(upgrade_cost));
+  set_text(weapon_select_damage_text, short_number(damage_sword));
+  std::string plus = "+";
+  plus += short_number(eng::decimal(damage_plus));
+  set_text(weapon_upgrade_plus_text, plus);
+  set_text(weapon_upgrade_next_text, short_number(eng::decimal(damage_next)));
+  sword_atk_chk_up_icon(equipped_weapon());
+  show(up_icon_select, sword_atk_chk < sword_atk);
+  const bool notice = weapon_use_no_level != nullptr && !weapon_use_no_level->text().empty();
+  if (notice) show(up_icon_select, true);
+  set_picture(up_icon_select_Image, up_icon_sprite_script, notice ? 1 : 0);
+  set_picture(weapon_use_btn_Image, weapon_use_btn_sprite_script, notice ? 1 : 0);
+}
+
+void sword_script::weapon_upgrade_click() {
+  // The shared figures may describe another weapon by now (a pop-up left open while the weapon panel was
+  // closed, a forge): the price and the gold test are those of the shown weapon at this moment.
+  upgrade_pop_damage_set();
+  if (shown(sword_cost_no_obj)) return;
+  const int n = select_sword_num;
+  if (gm::sword_level[n] == INT_MAX) return;  // the highest level a weapon can hold
+  if (sound_script* s = sound()) s->sword_upgrade_play();
+  gm::gold_total = gm::gold_total + (-eng::decimal(upgrade_cost));
+  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  if (archive_script::upgrade_count < INT_MAX) archive_script::upgrade_count += 1;
+  weapon_upgrade_effect_start();
+  gm::sword_level[n] += 1;
+  save_level(n);
+  set_text(weapon_select_lv_text, level_text("lv.", gm::sword_level[n]));
+  damage_total_set();
+  sword_now_set();
+  sword_get_set();
+  upgrade_pop_damage_set();
+}
+
+void sword_script::sword_upgrade_pop_close() {
+  if (sound_script* s = sound()) {
+    s->pop_open_play();
+    s->score_up_play();
+  }
+  upgrade_held_ = false;
+  show(weapon_upgrade_pop, false);
+}
+
+void sword_script::weapon_upgrade_press() {
+  if (upgrade_held_) return;
+  upgrade_held_ = true;
+  start_coroutine(upgrade_hold_corou(), &upgrade_hold_token_);
+}
+
+void sword_script::weapon_upgrade_release() { upgrade_held_ = false; }
+
+eng::sequence sword_script::upgrade_hold_corou() {
+  weapon_upgrade_click();
+  co_await eng::wait_realtime(hold_delay);
+  for (int repeats = 0; upgrade_held_; ++repeats) {
+    // The hold ends with the pop-up, and once the gold runs short.
+    if (weapon_upgrade_pop == nullptr || !weapon_upgrade_pop->active_in_hierarchy() || shown(sword_cost_no_obj)) break;
+    weapon_upgrade_click();
+    co_await eng::wait_realtime(repeats < hold_fast_after ? hold_step : hold_step_fast);
+  }
+  upgrade_held_ = false;
+}
+
+void sword_script::weapon_upgrade_effect_start() {
+  // One frame lasts 0.033 s of real time at whatever (non-zero) time scale runs now.
+  wait_effect_delay = eng::wait(flash_step * eng::time::time_scale());
+  for (int k = 0; k < int(weapon_upgrade_effect_Image.size()); ++k) {
+    eng::ui_image* img = weapon_upgrade_effect_Image[std::size_t(k)];
+    if (img != nullptr && img->color().a == 0.0f) {
+      start_coroutine(upgrade_effect(k));
       return;
     }
   }
 }
 
-// The weapon boxes follow with the weapon screens.
-void sword_script::new_sword_box_all_hide() {}
+eng::sequence sword_script::upgrade_effect(int slot) {
+  eng::ui_image* img = weapon_upgrade_effect_Image[std::size_t(slot)];
+  if (img == nullptr) co_return;
+  img->set_color(eng::color{1, 1, 1, 1});
+  for (int f = 0; f < flash_frames; ++f) {
+    img->set_sprite(picture(weapon_use_sprite_script, f));
+    co_await wait_effect_delay;  // read at each step: a later start sets the pace of this one too
+  }
+  img->set_color(eng::color{1, 1, 1, 0});
+}
+
+eng::sequence sword_script::weapon_upgrade_effect_corou_1() { return upgrade_effect(0); }
+eng::sequence sword_script::weapon_upgrade_effect_corou_2() { return upgrade_effect(1); }
+eng::sequence sword_script::weapon_upgrade_effect_corou_3() { return upgrade_effect(2); }
+
+// ------------------------------------------------------------------------------------------ the panel
+
+float sword_script::scroll_offset() const {
+  if (weapon_scroll == nullptr) return 0.0f;
+  const float top = (weapon_scroll->viewport_size().y - weapon_scroll->content_size().y) * 0.5f;
+  return weapon_scroll->content_position().y - top;
+}
+
+void sword_script::set_grid_size(float height) {
+  if (weapon_scroll == nullptr) return;
+  // The scroll area places its content by the centre; the grid hangs from the content's top.
+  const float offset = scroll_offset();
+  weapon_scroll->set_content_size(grid_width, height);
+  if (weapon_grid_top != nullptr) weapon_grid_top->set_local_position(0.0f, height * 0.5f, 0.0f);
+  const float top = (weapon_scroll->viewport_size().y - height) * 0.5f;
+  weapon_scroll->set_content_position({0.0f, top + offset});
+}
+
+void sword_script::sword_get_set() {
+  std::array<int, box_count> entries{};  // filled up with 0
+  int count = 0;
+  for (int n = 0; n < weapons::count; ++n) {
+    if (gm::sword_level[n] >= 1) entries[std::size_t(count++)] = n;
+  }
+  set_grid_size(float(count / 5) * grid_row + grid_row);
+
+  // The arrows mark the weapons stronger than the equipped one, whatever figures the latest catalogue
+  // call left behind.
+  const int equipped = equipped_weapon();
+  const std::int64_t equipped_atk = weapons::attack_of(equipped, gm::sword_level[equipped]);
+  equipped_box_ = -1;
+  auto place_frame = [this](std::size_t k) {
+    equipped_box_ = int(k);
+    if (weapon_use_frame != nullptr && weapon_box_obj[k] != nullptr)
+      weapon_use_frame->set_local_position(weapon_box_obj[k]->local_position());
+  };
+
+  {
+    const int w = entries[0];
+    show(weapon_box_obj[0], true);
+    set_text(weapon_box_lv_text[0], level_text("Lv.", gm::sword_level[0]));
+    set_picture(weapon_box_Image[0], weapon_box_sprite_script, w);
+    if (gm::sword_now_num == w) place_frame(0);
+    sword_atk_chk_up_icon(w);
+    show(up_icon_obj[0], equipped_atk < sword_atk_chk);
+  }
+  for (std::size_t k = 1; k < box_count; ++k) {
+    const int w = entries[k];
+    if (w == 0) {
+      show(weapon_box_obj[k], false);  // its markers keep their state
+      continue;
+    }
+    show(weapon_box_obj[k], true);
+    set_picture(weapon_box_Image[k], weapon_box_sprite_script, w);
+    sword_level_get_set(w);
+    set_text(weapon_box_lv_text[k], level_text("Lv.", sword_get_level_view));
+    if (gm::sword_now_num == w) place_frame(k);
+    sword_atk_chk_up_icon(w);
+    show(up_icon_obj[k], equipped_atk < sword_atk_chk);
+    if (new_sword_num == w) show(weapon_box_new_obj[k], true);
+    sword_limit_chk_void(w);
+    if (gm::player_level < sword_limit_chk) {
+      show(up_icon_obj[k], true);
+      set_picture(up_icon_Image[k], up_icon_sprite_script, 1);
+    } else {
+      set_picture(up_icon_Image[k], up_icon_sprite_script, 0);
+    }
+  }
+
+  new_home_sword_icon_chk();
+  collect_set();
+}
+
+void sword_script::new_home_sword_icon_chk() {
+  bool any = false;
+  for (std::size_t k = 1; k < box_count && !any; ++k) any = shown(weapon_box_new_obj[k]);
+  show(new_sword_obj, any);
+  if (bg_home_ui_script != nullptr) {
+    if (any) {
+      bg_home_ui_script->auto_new_sword_show();
+    } else {
+      bg_home_ui_script->auto_new_sword_hide();
+    }
+  }
+}
+
+void sword_script::new_sword_box_all_hide() {
+  for (std::size_t k = 1; k < box_count; ++k) show(weapon_box_new_obj[k], false);
+  new_sword_num = no_new_sword;
+  show(new_sword_obj, false);
+  if (bg_home_ui_script != nullptr) bg_home_ui_script->auto_new_sword_hide();
+}
+
+void sword_script::get_sword_total_count() {
+  int c = 0;
+  for (int n = 1; n < weapons::count; ++n)
+    if (gm::sword_level[n] != 0) ++c;
+  sword_get_total_int = c;
+  eng::log::debug("sword_get_total_int = " + std::to_string(c));
+}
+
+void sword_script::sword_get_make_total_count() {
+  int c = 0;
+  for (int n = 1; n < weapons::count; ++n)
+    if (gm::sword_level[n] >= 1) ++c;
+  sword_get_make_total_int = c;
+  eng::log::debug("sword_get_make_total_int = " + std::to_string(c));
+}
+
+void sword_script::collect_set() {
+  sword_get_make_total_count();
+  sword_get_make_total_int_float = static_cast<float>(sword_get_make_total_int);
+  const float share = sword_get_make_total_int_float / 71.0f;
+  collect_p = share * 100.0f;
+  std::string t = eng::text_f(collect_p, 1) + "%";
+  if (t == "100.0%") t = "100%";
+  if (t == "0.0%") t = "0%";
+  set_text(collect_p_text, t);
+}
+
+// ------------------------------------------------------------------------------------------ equipping
+
+void sword_script::sword_use_click() {
+  if (weapon_use_no_level != nullptr && !weapon_use_no_level->text().empty()) return;
+  // The pop-up may have been opened before the hero's level fell (a revival): the limit holds now.
+  if (level_locked(select_sword_num)) {
+    const std::string prefix = text_manager != nullptr ? text_manager->use_lv_no : std::string(kUseLvNoEnglish);
+    set_text(weapon_use_no_level, prefix + std::to_string(gm::sword_limit[select_sword_num]));
+    upgrade_pop_damage_set();
+    return;
+  }
+  if (sound_script* s = sound()) s->sword_use_play();
+  show(up_icon_select, false);
+  gm::sword_now_num = select_sword_num;
+  state::save_now("SWORD_NOW_NUM");
+  damage_total_set();
+  sword_now_set();
+  sword_get_set();
+  if (weapon_use_effect_Image != nullptr && weapon_use_effect_Image->color().a == 0.0f) {
+    start_coroutine(weapon_use_effect_corou());
+  }
+}
+
+void sword_script::sword_use_blacksmith_click() {
+  if (sound_script* s = sound()) s->sword_use_play();
+  damage_total_set();
+  sword_now_set();
+  sword_get_set();
+  if (blacksmith_manager != nullptr) {
+    blacksmith_manager->sword_make_get_set();
+    blacksmith_manager->new_home_blacksmith_icon_chk();
+    blacksmith_manager->end_pop_close_chk();
+  }
+}
 
 void sword_script::weapon_all_set() {
   damage_total_set();
   sword_now_set();
+  sword_get_set();
+  scroll_to_equipped();
+}
+
+void sword_script::scroll_to_equipped() {
+  if (weapon_scroll == nullptr || equipped_box_ < 0) return;
+  const eng::scene_object* box = weapon_box_obj[std::size_t(equipped_box_)];
+  if (box == nullptr) return;
+  // The box's row in the middle of the view, as far as the list reaches.
+  const float view = weapon_scroll->viewport_size().y;
+  const float top = (view - weapon_scroll->content_size().y) * 0.5f;
+  weapon_scroll->set_content_position({0.0f, top - box->local_position().y - view * 0.5f});
+  weapon_scroll->clamp_content();
+}
+
+void sword_script::sword_now_set() {
+  const int n = equipped_weapon();
+  set_picture(weapon_now_main_Image, weapon_box_sprite_script, n);
+  set_picture(weapon_box_now_Image, weapon_box_sprite_script, n);
+  set_picture(armor_now_main_Image, armor_now_main_sprite_script, gm::armor_now_num);
+  // The equipped weapon's own attack, not whichever weapon the shared figures last described.
+  set_text(weapon_now_damage_text, short_number(eng::decimal(weapons::attack_of(n, gm::sword_level[n]))));
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig()) {
+    const bool prologue = gm::intro_chk <= 2;
+    player_skeleton_ani->skeleton().set_attachment(
+        "weapon", content::weapon_attachment(prologue ? prologue_weapon : n));
+  }
+  set_text(lv_sword_state_Text, level_text("Lv.", gm::sword_level[n]));
+  set_text(weapon_now_level_text, level_text("Lv.", gm::sword_level[n]));
+  if (text_manager != nullptr) {
+    text_manager->sword_name_chk(n);
+    set_text(weapon_now_name_text, text_script::sword_name_string);
+  }
+}
+
+void sword_script::auto_sword_set() {
+  if (gm::auto_sword_get != 1) return;
+  // By number alone: the highest owned weapon the hero may use, never weapon 0.
+  for (int n = weapons::count - 1; n >= 1; --n) {
+    if (gm::player_level >= gm::sword_limit[n] && gm::sword_level[n] >= 1) {
+      auto_sword_change_num = n;
+      auto_sword_ok();
+      return;
+    }
+  }
+}
+
+void sword_script::auto_sword_ok() {
+  if (auto_sword_change_num == gm::sword_now_num) return;
+  gm::sword_now_num = auto_sword_change_num;
+  start_coroutine(weapon_auto_effect_corou());
+  if (sound_script* s = sound()) s->sword_use_play();
+  sword_now_set();
+  damage_total_set();
+  state::save_now("SWORD_NOW_NUM");
+}
+
+eng::sequence sword_script::weapon_use_effect_corou() {
+  wait_effect_delay = eng::wait(flash_step * eng::time::time_scale());
+  eng::ui_image* img = weapon_use_effect_Image;
+  if (img == nullptr) co_return;
+  img->set_color(eng::color{1, 1, 1, 1});
+  for (int f = 0; f < flash_frames; ++f) {
+    img->set_sprite(picture(weapon_use_sprite_script, f));
+    co_await wait_effect_delay;
+  }
+  img->set_color(eng::color{1, 1, 1, 0});
+}
+
+eng::sequence sword_script::weapon_auto_effect_corou() {
+  eng::sprite_renderer* fx = weapon_auto_effect_sprite;
+  if (fx == nullptr) co_return;
+  fx->set_color(eng::color{1, 1, 1, 1});
+  for (int f = 0; f < flash_frames; ++f) {
+    fx->set_sprite(picture(weapon_use_sprite_script, f));
+    co_await wait_effect_delay;
+  }
+  fx->set_color(eng::color{1, 1, 1, 0});
+}
+
+void sword_script::weapon_auto_effect_start() { start_coroutine(weapon_auto_effect_corou()); }
+
+void sword_script::king_sword_get() {
+  // The story's grant never takes levels away from a sword already owned.
+  if (gm::sword_level[62] < 1) gm::sword_level[62] = 1;
+  save_level(62);
+  new_sword_num = 62;
+  show(new_sword_obj, true);
+}
+
+void sword_script::intro_reset_main_sword_icon() {
+  set_picture(armor_now_main_Image, armor_now_main_sprite_script, 0);
+  set_picture(weapon_now_main_Image, weapon_box_sprite_script, 0);
+}
+
+// ------------------------------------------------------------------------------------------ icon taps
+
+void sword_name_chk::sword_click() {
+  const eng::ui_image* img = object().get_component<eng::ui_image>();
+  const std::string name = img != nullptr ? img->sprite_name() : std::string();
+  const std::string open = home_ui_script::pop_open_name;
+  if (open == pop::weapon) {
+    sword_script::select_sword_name = name;
+    if (sword_manager_sword_script != nullptr) sword_manager_sword_script->sword_upgrade_pop_open();
+    if (shown(new_icon)) {
+      sword_script::new_sword_num = sword_script::no_new_sword;
+      show(new_icon, false);
+    }
+  }
+  if (open == pop::blacksmith) {
+    const eng::vec3 p = object().local_position();
+    blacksmith_script::select_frame_pos_x = p.x;
+    blacksmith_script::select_frame_pos_y = p.y;
+    blacksmith_script::select_frame_pos_z = p.z;
+    blacksmith_script::blacksmith_select_sword_name = name;
+    if (blacksmith_pop_blacksmith_script != nullptr) blacksmith_pop_blacksmith_script->select_make_sword();
+    if (shown(new_icon)) {
+      blacksmith_script::new_sword_get_num = sword_script::no_new_sword;
+      show(new_icon, false);
+    }
+  }
 }
 
 }  // namespace qm

@@ -109,13 +109,16 @@ void build_play_scene(eng::scene& s) {
   gold_get.gem_total_text = &gem_text;
   auto& sword = s.create_object("sword_manager").add_component<sword_script>();
   sword.summon_manager = &summon;
+  sword.text_manager = &text;
   auto& blacksmith = s.create_object("blacksmith_manager").add_component<blacksmith_script>();
+  sword.blacksmith_manager = &blacksmith;
 
   auto& gm = s.create_object("game_manager").add_component<game_manager>();
   shop.game_manager_ref = &gm;
   gm.bg_all_black_obj = &black;
   gm.bg_all_black_Image = &black_image;
   gm.sword_manager = &sword;
+  sword.game_manager_ref = &gm;
   gm.shop_manager = &shop;
   gm.text_manager = &text;
   gm.gold_get_manager = &gold_get;

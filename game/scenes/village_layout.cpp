@@ -21,99 +21,17 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
 
+using namespace ui_build;
+
 namespace {
-
-constexpr std::uint32_t ink = 0x3A2410;      // text on the light panels
-constexpr std::uint32_t gold_ink = 0xFFE9A8;  // text on the dark bars
-
-// ---------------------------------------------------------------- small builders
-
-eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
-                          float h) {
-  auto& o = s.create_object(std::move(name), parent);
-  o.set_local_position(x, y, 0);
-  o.add_component<eng::ui_rect>(w, h);
-  return o;
-}
-
-eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                     float y, float w, float h, bool raycast = false) {
-  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
-  auto& img = o.add_component<eng::ui_image>(sprite);
-  img.set_raycast_target(raycast);
-  return img;
-}
-
-eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
-                    float y, float w, float h, int size, std::uint32_t colour = ink,
-                    eng::text_anchor anchor = eng::text_anchor::middle_center) {
-  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
-  auto& t = o.add_component<eng::ui_text>(text);
-  t.set_font_size(size);
-  t.set_best_fit(true);
-  t.set_best_fit_min_size(size / 2 > 10 ? size / 2 : 10);
-  t.set_best_fit_max_size(size);
-  t.set_alignment(anchor);
-  t.set_color(eng::color::rgb(colour));
-  return t;
-}
-
-struct built_button {
-  eng::scene_object* obj = nullptr;
-  eng::ui_button* button = nullptr;
-  eng::ui_image* img = nullptr;
-  eng::ui_text* caption = nullptr;
-};
-
-// A button with press feedback and an optional caption (the label object gets `caption_name`).
-built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                    float y, float w, float h, std::function<void()> on_click, std::string caption_name = {},
-                    std::string_view caption = {}, std::uint32_t caption_colour = 0xFFFFFF) {
-  built_button b;
-  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
-  b.obj = &o;
-  b.img = &o.add_component<eng::ui_image>(sprite);
-  auto& feedback = o.add_component<btn_script>();
-  b.button = &o.add_component<eng::ui_button>();
-  if (on_click) b.button->set_on_click(std::move(on_click));
-  b.button->set_on_press([&feedback] { feedback.mouse_down(); });
-  b.button->set_on_release([&feedback] { feedback.mouse_up(); });
-  if (!caption_name.empty()) {
-    b.caption = &label(s, std::move(caption_name), &o, caption, 0, 0, w - 16, h - 12, int(h * 0.36f), caption_colour);
-  }
-  return b;
-}
-
-// A pop-up: a root that is hidden at start, a full-screen layer that takes every click outside the panel
-// (dimmed, or clear where the hero stands in front of the panel), the panel and its title.
-struct built_panel {
-  eng::scene_object* root = nullptr;
-  eng::scene_object* body = nullptr;  // the panel; children are placed relative to its centre
-  eng::ui_text* title = nullptr;
-};
-
-built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
-                  std::string title_name, std::string_view title, bool dim = true,
-                  std::string_view sprite = "ui_panel") {
-  built_panel p;
-  auto& root = ui_obj(s, name, parent, 0, 0, 1080, 1920);
-  p.root = &root;
-  auto& blocker = image(s, name + "_block", &root, "ui_popup_backdrop", 0, 0, 1080, 1920, true);
-  if (!dim) blocker.set_color(eng::color::rgb(0x000000, 0.0f));
-  auto& body_img = image(s, name + "_panel", &root, sprite, x, y, w, h, true);
-  p.body = &body_img.object();
-  if (!title_name.empty()) {
-    p.title = &label(s, std::move(title_name), p.body, title, 0, h * 0.5f - 70, w - 200, 90, 60,
-                     sprite == "ui_panel_dark" ? gold_ink : ink);
-  }
-  root.set_active(false);
-  return p;
-}
 
 // A panel whose content arrives with a later screen: title, a short line, and a close button.
 built_panel simple_panel(eng::scene& s, const std::string& name, eng::scene_object* parent, std::string title_name,
@@ -124,17 +42,6 @@ built_panel simple_panel(eng::scene& s, const std::string& name, eng::scene_obje
   button(s, name + "_close", p.body, "ui_button_red", 0, -h * 0.5f + 110, 320, 120, std::move(on_close),
          std::move(close_label_name), "Close");
   return p;
-}
-
-eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
-                          float x, float y, float size) {
-  auto& img = image(s, std::move(name), parent, sprite, x, y, size, size);
-  img.object().set_active(false);
-  return img.object();
-}
-
-sprite_script& looks(eng::scene_object& o, std::string_view list) {
-  return o.add_component<sprite_script>(content::sprite_list(list));
 }
 
 eng::skeleton_animation& figure(eng::scene& s, std::string name, std::string_view rig, float x, float y, float z,
@@ -370,9 +277,11 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   // ---- the building pop-ups whose content comes with their own screens
   auto close = [h] { h->pop_close(); };
   auto& pops = ui_obj(s, "home_pop_set", &canvas, 0, 0, 1080, 1920);
-  home.weapon_pop_obj =
-      simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon Upgrade", "The weapon list.", "sword_pop_close", close)
-          .root;
+  if (w.sword != nullptr) {
+    home.weapon_pop_obj = build_weapon_panel(s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
+  } else {
+    home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon", "", "sword_pop_close", close).root;
+  }
   {
     built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", "Blacksmith",
                                  "Select a weapon to produce", "btn_blacksmith_pop_close_text", close);
@@ -789,9 +698,22 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   return out;
 }
 
+std::string_view village_pop_name(std::string_view name) {
+  return name == weapon_upgrade_panel ? pop::weapon : name;
+}
+
 bool village_open_pop(eng::scene& s, std::string_view name) {
   home_ui_script* h = s.find_component<home_ui_script>();
   if (h == nullptr) return false;
+  if (name == weapon_upgrade_panel) {
+    sword_script* sword = s.find_component<sword_script>();
+    if (sword == nullptr || !village_open_pop(s, pop::weapon) || home_ui_script::pop_open_name != pop::weapon) {
+      return false;
+    }
+    sword_script::select_sword_name = content::weapon_sprite(sword_script::equipped_weapon());
+    sword->sword_upgrade_pop_open();
+    return true;
+  }
   if (name == pop::state) {
     if (game_manager::intro_chk != kIntroDone) {
       // The status screen as its button shows it after the prologue.

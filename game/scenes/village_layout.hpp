@@ -70,8 +70,12 @@ village_parts build_village(eng::scene& s, const village_wiring& w);
 
 // Opens a hub pop-up by its name the way its button does, for screenshots and tools: "state" (the status
 // screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
-// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once). False when the scene
-// has no village or the name is unknown.
+// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), or "weapon_upgrade"
+// (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it). False when the
+// scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
+// The open pop-up's name once village_open_pop(name) has opened it.
+std::string_view village_pop_name(std::string_view name);
+inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "game/texts/text_script.hpp"
 
+#include <charconv>
+
 #include "engine/core/app_options.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
@@ -12,13 +14,15 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_fonts.hpp"
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
 void text_script::reset_statics() {
   language_string.clear();
-  king_sword_name.clear();
+  king_sword_name.assign(kKingSwordNameEnglish);
   pet_sin_name.clear();
+  sword_name_string.clear();
 }
 
 bool text_script::apply_language(std::string_view code) {
@@ -30,6 +34,7 @@ bool text_script::apply_language(std::string_view code) {
 }
 
 void text_script::start() {
+  load_text_tables();
   eng::engine_context& ctx = eng::context();
   if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
@@ -73,6 +78,21 @@ void text_script::name_string_set(std::string_view key) {
       return;
     }
   }
+}
+
+void text_script::sword_name_chk(int num) {
+  if (num < 0 || num > 71) return;
+  if (num == 62) {
+    sword_name_string = king_sword_name;
+    return;
+  }
+  const int column = text_column(language_string);
+  if (column < 0) return;
+  char key[4];
+  const auto [end, ec] = std::to_chars(key, key + sizeof key, num);
+  (void)ec;
+  const std::string_view k(key, std::size_t(end - key));
+  if (const std::string* name = game_text_table("weapon_names").find(k, column)) sword_name_string = *name;
 }
 
 }  // namespace qm

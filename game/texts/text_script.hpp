@@ -1,5 +1,5 @@
 // The localisation component. Here: the current language code, chosen when the scene starts from the
-// stored code or else the device's language, and the battle HUD's stage label.
+// stored code or else the device's language, the battle HUD's stage label, and the weapon names.
 #pragma once
 #include <string>
 #include <string_view>
@@ -14,12 +14,18 @@ namespace qm {
 
 class event_script;
 
+inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
+inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
+
 class text_script : public eng::component {
  public:
   // The current language code ("ENGLISH", "KOREA", ...).
   static inline std::string language_string;
-  static inline std::string king_sword_name;
+  // Weapon 62's name in the current language; English until a text set names it.
+  static inline std::string king_sword_name = std::string(kKingSwordNameEnglish);
   static inline std::string pet_sin_name;
+  // The latest weapon name looked up by sword_name_chk.
+  static inline std::string sword_name_string;
 
   static void reset_statics();
 
@@ -35,7 +41,14 @@ class text_script : public eng::component {
   // up again for the speakers who talk from above.
   void name_string_set(std::string_view key);
 
+  // Writes weapon num's name (0..71) in the current language into sword_name_string; weapon 62 takes
+  // king_sword_name. A number outside 0..71 or a code outside the fifteen leaves it unchanged; a name not
+  // yet translated shows the English one.
+  void sword_name_chk(int num);
+
   std::string name_string;
+  // The start of the weapon screens' level-lock notice; the level needed follows it.
+  std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;
 
   eng::ui_text* stage_num_text_Text = nullptr;

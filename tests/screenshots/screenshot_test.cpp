@@ -159,4 +159,27 @@ TEST_F(status_shot, ShowsTheStatusScreenWithItsLines) {
   EXPECT_GT(ink, 1500) << "no status lines";
 }
 
+class weapon_shot : public shots {};
+
+TEST_F(weapon_shot, ShowsTheUpgradePopUpOverTheWeaponPanel) {
+  const auto path = shoot("weapon", "--scene play --after 2 --open weapon_upgrade --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light pop-up in the middle, with its dark figures and labels.
+  const int panel = count_in_rows(*img, 0.25f, 0.60f, [](const std::uint8_t* p) {
+    return p[0] > 220 && p[1] > 210 && p[2] > 160 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 60000) << "no upgrade pop-up";
+  const int ink = count_in_rows(*img, 0.25f, 0.60f, [](const std::uint8_t* p) {
+    return p[0] < 80 && p[1] < 80 && p[2] < 80;
+  });
+  EXPECT_GT(ink, 1500) << "no figures";
+  // The blue equip button near the bottom of the pop-up (the upgrade button is greyed: no gold yet).
+  const int equip = count_in_rows(*img, 0.64f, 0.76f, [](const std::uint8_t* p) {
+    return p[0] < 90 && p[1] > 100 && p[1] < 150 && p[2] > 190;
+  });
+  EXPECT_GT(equip, 5000) << "no equip button";
+}
+
 }  // namespace

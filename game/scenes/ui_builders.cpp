@@ -1,0 +1,87 @@
+#include "game/scenes/ui_builders.hpp"
+
+#include <utility>
+
+#include "game/content/content.hpp"
+#include "game/core/small_components.hpp"
+
+namespace qm::ui_build {
+
+eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
+                          float h) {
+  auto& o = s.create_object(std::move(name), parent);
+  o.set_local_position(x, y, 0);
+  o.add_component<eng::ui_rect>(w, h);
+  return o;
+}
+
+eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                     float y, float w, float h, bool raycast) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& img = o.add_component<eng::ui_image>(sprite);
+  img.set_raycast_target(raycast);
+  return img;
+}
+
+eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                    float y, float w, float h, int size, std::uint32_t colour,
+                    eng::text_anchor anchor) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& t = o.add_component<eng::ui_text>(text);
+  t.set_font_size(size);
+  t.set_best_fit(true);
+  t.set_best_fit_min_size(size / 2 > 10 ? size / 2 : 10);
+  t.set_best_fit_max_size(size);
+  t.set_alignment(anchor);
+  t.set_color(eng::color::rgb(colour));
+  return t;
+}
+
+built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                    float y, float w, float h, std::function<void()> on_click, std::string caption_name,
+                    std::string_view caption, std::uint32_t caption_colour) {
+  built_button b;
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  b.obj = &o;
+  b.img = &o.add_component<eng::ui_image>(sprite);
+  auto& feedback = o.add_component<btn_script>();
+  b.button = &o.add_component<eng::ui_button>();
+  if (on_click) b.button->set_on_click(std::move(on_click));
+  b.button->set_on_press([&feedback] { feedback.mouse_down(); });
+  b.button->set_on_release([&feedback] { feedback.mouse_up(); });
+  if (!caption_name.empty()) {
+    b.caption = &label(s, std::move(caption_name), &o, caption, 0, 0, w - 16, h - 12, int(h * 0.36f), caption_colour);
+  }
+  return b;
+}
+
+built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
+                  std::string title_name, std::string_view title, bool dim,
+                  std::string_view sprite) {
+  built_panel p;
+  auto& root = ui_obj(s, name, parent, 0, 0, 1080, 1920);
+  p.root = &root;
+  auto& blocker = image(s, name + "_block", &root, "ui_popup_backdrop", 0, 0, 1080, 1920, true);
+  if (!dim) blocker.set_color(eng::color::rgb(0x000000, 0.0f));
+  auto& body_img = image(s, name + "_panel", &root, sprite, x, y, w, h, true);
+  p.body = &body_img.object();
+  if (!title_name.empty()) {
+    p.title = &label(s, std::move(title_name), p.body, title, 0, h * 0.5f - 70, w - 200, 90, 60,
+                     sprite == "ui_panel_dark" ? gold_ink : ink);
+  }
+  root.set_active(false);
+  return p;
+}
+
+eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
+                          float x, float y, float size) {
+  auto& img = image(s, std::move(name), parent, sprite, x, y, size, size);
+  img.object().set_active(false);
+  return img.object();
+}
+
+sprite_script& looks(eng::scene_object& o, std::string_view list) {
+  return o.add_component<sprite_script>(content::sprite_list(list));
+}
+
+}  // namespace qm::ui_build

@@ -1,0 +1,63 @@
+// Small builders of the village's canvas: a rect object, an image, a best-fit label, a button with press
+// feedback and a caption, a pop-up panel, a hidden marker, a sprite list. The village and its panels build
+// every UI object through these, so their look changes in one place.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/ui.hpp"
+
+namespace qm {
+class sprite_script;
+}
+
+namespace qm::ui_build {
+
+inline constexpr std::uint32_t ink = 0x3A2410;      // text on the light panels
+inline constexpr std::uint32_t gold_ink = 0xFFE9A8;  // text on the dark bars
+
+eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
+                          float h);
+
+eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                     float y, float w, float h, bool raycast = false);
+
+// Best fit between half the size (at least 10) and the size.
+eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                    float y, float w, float h, int size, std::uint32_t colour = ink,
+                    eng::text_anchor anchor = eng::text_anchor::middle_center);
+
+struct built_button {
+  eng::scene_object* obj = nullptr;
+  eng::ui_button* button = nullptr;
+  eng::ui_image* img = nullptr;
+  eng::ui_text* caption = nullptr;
+};
+
+// A button with press feedback and an optional caption (the label object gets `caption_name`).
+built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                    float y, float w, float h, std::function<void()> on_click, std::string caption_name = {},
+                    std::string_view caption = {}, std::uint32_t caption_colour = 0xFFFFFF);
+
+// A pop-up: a root that is hidden at start, a full-screen layer that takes every click outside the panel
+// (dimmed, or clear where the hero stands in front of the panel), the panel and its title.
+struct built_panel {
+  eng::scene_object* root = nullptr;
+  eng::scene_object* body = nullptr;  // the panel; children are placed relative to its centre
+  eng::ui_text* title = nullptr;
+};
+built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
+                  std::string title_name, std::string_view title, bool dim = true,
+                  std::string_view sprite = "ui_panel");
+
+// An image that starts hidden.
+eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
+                          float x, float y, float size);
+
+// Attaches the content's sprite list of that name.
+sprite_script& looks(eng::scene_object& o, std::string_view list);
+
+}  // namespace qm::ui_build
