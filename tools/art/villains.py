@@ -325,8 +325,8 @@ def scepter(L, o, hx, hy, b):
 
 def fire_mace(L, o, hx, hy, b):
     k = b.limb
-    L.shape(capsule(hx, hy - 10 * k, 4.5 * k, hx + 6 * k, hy + 56 * k, 4.5 * k), '#2A1410', sw=2.8)
-    cx, cy = hx + 8 * k, hy + 66 * k
+    L.shape(capsule(hx, hy - 10 * k, 4.5 * k, hx + 6 * k, min(hy + 56 * k, b.oy - 34 * k), 4.5 * k), '#2A1410', sw=2.8)
+    cx, cy = hx + 8 * k, min(hy + 66 * k, b.oy - 26 * k)
     rk.glow(L, cx, cy, 30 * k, 30 * k, '#FF7A2E', 0.6)
     L.shape(circle_d(cx, cy, 14 * k), '#4A2420', style='metal', sw=3)
     for a in range(0, 360, 45):
@@ -340,8 +340,8 @@ def great_sword(color='#3A1418', guard='#8B0E16', glow_c=None):
     def draw(L, o, hx, hy, b):
         k = b.limb
         L.shape(capsule(hx, hy - 16 * k, 4 * k, hx, hy + 10 * k, 4 * k), '#1E0A0E', sw=2.6)
-        tip = (hx + 14 * k, b.oy - 16)
-        w = 9 * k
+        tip = (hx + 10 * k, b.oy - 6)
+        w = 6 * k
         blade = 'M%s L%s L%s L%s L%s Z' % (pts((hx - w, hy + 14 * k)), pts((hx + w, hy + 14 * k)), pts((tip[0] + w * 0.8, tip[1] - w * 2.4)),
                                           pts(tip), pts((tip[0] - w, tip[1] - w * 2.2)))
         L.shape(blade, color, style='metal', sw=3)
@@ -365,12 +365,12 @@ CHAOS2_B = Build(**dict(GIANT, girth=2.0, limb=1.65, width=420))
 CHAOS = dict(skin='#4A3A52', hair='#1A1020', eye='#FF3A2A', head=hg_chaos, metal='#3E3850', top='#2E2838', plate='#48425C', plate2='#6A6280',
              pauldron='#48425C', pauldron_style='layered', spikes='#C8203A', pauldron_gem='#FF3A2A', cape='#A0142A', cape2='#2A1E30',
              greave='#48425C', glove='#3A3448', cuff='#C8203A', pants='#2A2434', boots='#3A3448', boot_cuff='#C8203A', sole='#1A1420',
-             belt='#2A1E30', buckle=None, trim='#C8203A', collar=None, emblem='#FF3A2A', weapon=great_sword('#4A1420', '#C8203A', '#FF5A4A'),
+             belt='#2A1E30', buckle=None, trim='#C8203A', collar=None, emblem='#FF3A2A', weapon=great_sword('#7A7088', '#C8203A', '#FF5A4A'),
              body_extra=skull_buckle, mouth='flat')
 
 CHAOS2 = dict(CHAOS, head=hg_chaos_2, top='#241E2E', plate='#36304A', pauldron='#36304A', cape='#7A0A1C', cape2='#FF5A2A',
               greave='#36304A', spikes='#E0203A', trim='#E0203A', cuff='#E0203A', tail='devil', tail_color='#36304A',
-              body_extra=lambda L, b, o: (skull_buckle(L, b, o), plate_cracks()(L, b, o)), weapon=great_sword('#2A0A14', '#E0203A', '#FF7A3A'))
+              body_extra=lambda L, b, o: (skull_buckle(L, b, o), plate_cracks()(L, b, o)), weapon=great_sword('#5A4A60', '#E0203A', '#FF7A3A'))
 
 LILITH_B = Build(**dict(GIANT, height=290, head=1.05, girth=1.3, limb=1.15, leg=1.12, width=400))
 LILITH = dict(skin='#F6D8E8', hair='#4A1A5A', hair_style='long', eye='#FF4FA0', brow='#3A1040', head=hg_lilith, mouth='smirk',
@@ -390,7 +390,7 @@ ARES_B = Build(**dict(GIANT, girth=1.85, limb=1.55))
 ARES = dict(skin='#C8A090', hair='#3A0A10', eye='#FFB040', head=hg_ares, top='#4A0A10', plate='#8B0E16', plate2='#B8283A',
             pauldron='#8B0E16', pauldron_style='wing', spikes='#2A1014', greave='#8B0E16', glove='#3A0A10', cuff='#2A1014',
             pants='#2A0A0E', boots='#2A1014', boot_cuff='#8B0E16', sole='#120608', belt='#1E0A0E', buckle='#FFB040',
-            cape='#3A0A10', cape2='#8B0E16', collar=None, emblem='#FFB040', emblem_kind='sun', weapon=great_sword('#3A1418', '#8B0E16', '#FFB040'),
+            cape='#3A0A10', cape2='#8B0E16', collar=None, emblem='#FFB040', emblem_kind='sun', weapon=great_sword('#9A8A98', '#2A1014', '#FFB040'),
             mouth='flat')
 
 ARES_MAN_B = Build(292, girth=1.1, limb=1.04)
@@ -537,7 +537,7 @@ def person_parts(b, o, wings=None, aura=None):
 
 def ent_body(b, o):
     """The ent's trunk: broad at the hips, bark furrows, a knot, moss on the shoulders."""
-    L = Layer('enb')
+    L = Layer('ent')
     hx, hy = b.hip
     nx, ny = b.neck
     h = b.half
