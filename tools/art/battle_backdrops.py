@@ -477,6 +477,10 @@ def castle(n):
     for x in t.spread(6, 0.4):
         if min(abs(sc.wrapd(x - tx, W)) for tx in towers) > 110:
             t.at(x, 30, lambda xx: sc.banner(t, xx, wall_top + 20, 46, 130, '#C8343C'))
+    for x in t.spread(7, 0.8):
+        if min(abs(sc.wrapd(x - tx, W)) for tx in towers) > 90:
+            ln = t.rng.uniform(80, 200)
+            t.at(x, 30, lambda xx, ln=ln: sc.ivy(t, xx, wall_top - 6, ln))
     # ivy and bushes at the wall's foot
     for x in t.spread(12, 0.8):
         w = t.rng.uniform(70, 130)
@@ -660,6 +664,8 @@ def snowfield(n):
     scatter(t, 5, 280, 400, lambda x, y, s, seed: sc.rock(t, x, y, 60 * s, 36 * s, '#8E96A8', snow='#FFFFFF', seed=seed), 50)
     scatter(t, 14, 260, 410, lambda x, y, s, seed: sc.tuft(t, x, y, 18 * s, '#A89A70', n=4), 20)
     scatter(t, 8, 40, 110, lambda x, y, s, seed: sc.tuft(t, x, y, 12 * s, '#A89A70', n=3), 14)
+    sc.patches(t, 12, 45, 110, '#C8DCF4', 0.7, 40, 90)
+    sc.twinkles(t, 26, 40, 410, '#FFFFFF', 3, 6)
     out['ground'] = t
 
     t = tile(n, 'front', haze, sw=3.8)

@@ -1257,3 +1257,28 @@ def bone(t, x, by, s, a=0.0, c='#EDE0C8', extra=0.0):
         for k in (-1, 1):
             t.L.shape(circle_d(ex - dy / 16 * 3 * s * k, ey + dx / 16 * 3 * s * k, 3.6 * s), f, style='flat', sw=t.sw * 0.6, outline=t.O(f))
     t.L.line(d, f, 6 * s)
+
+
+def ivy(t, x, top, length, c='#4E9A48', extra=0.0):
+    """A strand of ivy hanging down a wall from its top."""
+    rng = t.rng
+    p = [(x, top)]
+    for i in range(6):
+        p.append((p[-1][0] + rng.uniform(-10, 10), top + length * (i + 1) / 6))
+    t.line(smooth_open(p), '#3E6A2E', 2.4, extra=extra)
+    for i, (px, py) in enumerate(p[1:]):
+        for side in (-1, 1):
+            if rng.random() < 0.8:
+                lx, ly = px + side * 8, py - 4
+                t.L.shape(smooth_closed([(px, py), (lx, ly - 6), (lx + side * 6, ly + 2), (lx, ly + 6)], 0.7), t.A(c, extra), style='flat',
+                          sw=max(1.2, t.sw * 0.5), outline=t.O(t.A(c, extra)))
+
+
+def twinkles(t, n, y0, y1, c='#FFFFFF', r0=3.0, r1=7.0):
+    for x in t.spread(n, 0.95):
+        y = t.rng.uniform(y0, y1)
+        r = t.rng.uniform(r0, r1)
+        q = r * 0.22
+        t.at(x, r, lambda xx, y=y, r=r, q=q: t.L.fill('M%s Q%s %s Q%s %s Q%s %s Q%s %s Z' % (
+            pts((xx, y - r)), pts((xx + q, y - q)), pts((xx + r, y)), pts((xx + q, y + q)), pts((xx, y + r)), pts((xx - q, y + q)),
+            pts((xx - r, y)), pts((xx - q, y - q)), pts((xx, y - r))), c, 0.95))
