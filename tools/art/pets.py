@@ -37,8 +37,8 @@ def pudy_parts(up):
     if up:
         for back in (True,):
             L = Layer('pwb')
-            rk.feather_wing(L, (cx - 26, cy - 14), 64, 0.9, '#F4F4FA', back=True, tip_c='#FFC8DC', out='#8A7E9A')
-            out.append(('wing_back', L, (cx - 26, cy - 14), {}))
+            rk.feather_wing(L, (cx - 14, cy - 22), 60, 1.1, '#F4F4FA', back=True, tip_c='#FFC8DC', out='#8A7E9A')
+            out.append(('wing_back', L, (cx - 14, cy - 22), {}))
     # body: a round puff, a little flattened at the bottom, with stubby feet and arms
     L = Layer('pbo')
     for fx in (-16, 14):
@@ -205,8 +205,8 @@ def dragon_parts():
     bx, by = ox - 6, oy - 96          # it hovers: the body floats above the ground
     out = [('shadow', rk.shadow_part(ox, oy, 44, 8), (ox, oy), {})]
     L = Layer('dwb')
-    rk.bat_wing(L, (bx - 12, by - 22), 92, 0.95, red, '#FF8A5A', back=True)
-    out.append(('wing_back', L, (bx - 12, by - 22), {}))
+    rk.bat_wing(L, (bx + 4, by - 30), 86, 1.15, red, '#FF8A5A', back=True)
+    out.append(('wing_back', L, (bx + 4, by - 30), {}))
     # tail with a spade tip
     L = Layer('dta')
     tr = (bx - 30, by + 18)
@@ -267,7 +267,7 @@ def dragon_parts():
 
 # ---------------------------------------------------------------- Sin
 
-SIN = dict(W=260, H=260, origin=(130, 242))
+SIN = dict(W=300, H=290, origin=(156, 272))
 
 
 def sin_parts(scale=1.0, prefix='s'):
@@ -278,11 +278,11 @@ def sin_parts(scale=1.0, prefix='s'):
     bx, by = ox, oy - 112
     out = [('shadow', rk.shadow_part(ox, oy, 40, 8, prefix + 'sh'), (ox, oy), {})]
     L = Layer(prefix + 'au')
-    rk.glow(L, bx, by - 10, 100, 100, '#B46BFF', 0.35)
+    rk.glow(L, bx - 6, by - 20, 96, 96, '#B46BFF', 0.35)
     out.append(('aura', L, (bx, by), {'data-parent': 'body'}))
     L = Layer(prefix + 'wb')
-    rk.bat_wing(L, (bx - 14, by - 26), 100, 1.0, '#2A1438', '#6A2A8A', back=True, fingers=4)
-    out.append(('wing_back', L, (bx - 14, by - 26), {}))
+    rk.bat_wing(L, (bx + 2, by - 34), 94, 1.18, '#2A1438', '#6A2A8A', back=True, fingers=4)
+    out.append(('wing_back', L, (bx + 2, by - 34), {}))
     # the smoky tail below the body
     L = Layer(prefix + 'ta')
     tr = (bx - 4, by + 34)

@@ -110,7 +110,7 @@ def rows():
         ('ares', '#8B0000', person_bust(vl.ARES_B, outfit(**vl.ARES), vl.SCALE, scaled_parts(vl.ARES_B, vl.ARES), zoom=0.84, dy=-8)),
         ('ares_people', '#7A2020', person_bust(vl.ARES_MAN_B, outfit(**vl.ARES_MAN))),
         ('rion', '#B0703A', person_bust(*others('npc_blacksmith', 'blacksmith_2'))),
-        ('wolf', '#5A4A6A', creature(vl.wolf_parts(prefix='pw'), 378, 136, 0.78)),
+        ('wolf', '#5A4A6A', creature(vl.wolf_parts(prefix='pw'), 394, 136, 0.78)),
         ('ent', '#3C6E28', creature(vl.ent_parts(vl.ENT_B, outfit(**vl.ENT)), vl.ENT_B.head_c[0], vl.ENT_B.head_c[1] + 4, 0.62)),
         ('unknown', '#606060', unknown_bust()),
         ('demon', '#300020', demon_bust()),

@@ -361,7 +361,7 @@ GIANT = dict(height=300, head=1.0, girth=1.9, limb=1.55, leg=1.05, width=300, ro
 SCALE = 1.4
 
 CHAOS_B = Build(**dict(GIANT, girth=2.0, limb=1.65))
-CHAOS2_B = Build(**dict(GIANT, girth=2.0, limb=1.65, width=420))
+CHAOS2_B = Build(**dict(GIANT, girth=2.0, limb=1.65, width=470, room=120))
 CHAOS = dict(skin='#4A3A52', hair='#1A1020', eye='#FF3A2A', head=hg_chaos, metal='#3E3850', top='#2E2838', plate='#48425C', plate2='#6A6280',
              pauldron='#48425C', pauldron_style='layered', spikes='#C8203A', pauldron_gem='#FF3A2A', cape='#A0142A', cape2='#2A1E30',
              greave='#48425C', glove='#3A3448', cuff='#C8203A', pants='#2A2434', boots='#3A3448', boot_cuff='#C8203A', sole='#1A1420',
@@ -399,7 +399,7 @@ ARES_MAN = dict(skin='#EAC0A0', hair='#6A1A1A', hair_style='messy', eye='#C8282A
                 greave='#8A8A94', cuff='#5A4A4A', glove='#4A3A3A', belt='#3A2418', buckle='#B8C0CA', pants='#3A3030', boots='#2A2020',
                 cape='#5A1418', cape2='#2A0A0A', weapon='sword', blade='#C8D0DA', mask=None)
 
-FIRE_B = Build(**dict(GIANT, head=1.0, girth=2.2, limb=1.8, width=400))
+FIRE_B = Build(**dict(GIANT, head=1.0, girth=2.2, limb=1.8, width=440, room=110))
 FIRE = dict(skin='#5A2A22', hair='#2A1010', eye='#FFE27A', head=hg_fire, top='#3A1A16', plate='#4A2420', plate2='#7A3A2A',
             pauldron='#4A2420', pauldron_style='layered', spikes='#FF9F2E', greave='#4A2420', glove='#3A1A16', cuff='#FF7A2E',
             pants='#2A1410', boots='#2A1410', sole='#140806', belt='#FF7A2E', buckle='#FFE27A', collar=None, sleeve_len='short',
@@ -498,26 +498,26 @@ def wings_for(kind, b):
     if not kind:
         return None
     nx, ny = b.neck
-    root_b = (nx - b.half * 0.4, b.torso_top + 18)
+    # the far wing's root sits a little higher and further in, so it shows above the near one
+    root_b = (nx - b.half * 0.05, b.torso_top + 12)
     root_f = (nx - b.half * 0.55, b.torso_top + 24)
     span = b.H * 0.42
     Lb, Lf = Layer('wgb'), Layer('wgf')
     if kind == 'lilith':
-        rk.bat_wing(Lb, root_b, span * 0.95, 0.95, '#3A1030', '#B0306A', back=True, fingers=4)
+        rk.bat_wing(Lb, root_b, span * 0.9, 1.15, '#3A1030', '#B0306A', back=True, fingers=4)
         rk.bat_wing(Lf, root_f, span, 0.9, '#3A1030', '#D8408A', fingers=4)
     elif kind == 'chaos':
-        rk.bat_wing(Lb, root_b, span * 1.05, 1.0, '#1E1622', '#6A0A18', back=True, fingers=4)
+        rk.bat_wing(Lb, root_b, span * 1.0, 1.2, '#1E1622', '#6A0A18', back=True, fingers=4)
         rk.bat_wing(Lf, root_f, span * 1.1, 0.95, '#241C2A', '#A0182A', fingers=4)
     elif kind == 'fire':
-        rk.bat_wing(Lb, root_b, span * 0.8, 0.95, '#2A1410', '#C8401E', back=True)
+        rk.bat_wing(Lb, root_b, span * 0.78, 1.15, '#2A1410', '#C8401E', back=True)
         rk.bat_wing(Lf, root_f, span * 0.85, 0.9, '#3A1A16', '#FF7A2E')
     return (Lb, root_b), (Lf, root_f)
 
 
 def aura_part(b, c, op=0.3, prefix='au'):
     L = Layer(prefix)
-    hx, hy = b.hip
-    rk.glow(L, hx, hy - b.H * 0.18, b.W * 0.5, b.H * 0.5, c, op)
+    rk.glow(L, b.W / 2, b.H * 0.54, b.W * 0.46, b.H * 0.42, c, op)
     return L, b.hip
 
 
@@ -585,7 +585,7 @@ def ent_parts(b, o):
 
 # ---------------------------------------------------------------- the wolf
 
-WOLF = dict(W=500, H=390, origin=(236, 370))
+WOLF = dict(W=520, H=390, origin=(252, 370))
 
 
 def ruff_d(cx, cy, rx, ry, n, spike, a0=0.0, a1=360.0, rot=0.0):
@@ -756,7 +756,7 @@ def looks():
     W, H, origin, parts = sin_boss_parts()
     out[('boss_devil', 'sin')] = rk.figure_file(W, H, origin, parts, WRITER, 'Sin grown to a boss: the dark winged spirit.')
     out[('npc_ares_human', 'default')] = person_file(ARES_MAN_B, person_parts(ARES_MAN_B, outfit(**ARES_MAN)), 'Ares as a man.')
-    summon_b = Build(300, girth=1.15, limb=1.08, width=300, room=120)
+    summon_b = Build(300, girth=1.15, limb=1.08, width=340, room=130)
     out[('summon_ares', 'default')] = person_file(summon_b, person_parts(summon_b, outfit(**ARES), aura=('#9FD8FF', 0.35)),
                                                   'Ares called as a summon: his demon plate at a man\'s size, in a pale glow.')
     out[('npc_fire_boss', 'default')] = person_file(FIRE_B, person_parts(FIRE_B, outfit(**FIRE), wings='fire', aura=('#FF7A2E', 0.3)),
