@@ -548,7 +548,7 @@ def hills(n):
 
         def field(xx, w=w, h=h, c=c):
             d = sc.mound(t, xx, 330, w, h, c)
-            sc.striped(t, d, c, shadow_of(c, 0.2), angle=t.rng.choice((-14, 10)))
+            sc.striped(t, d, c, shadow_of(c, 0.2), xx, angle=t.rng.choice((-14, 10)))
             t.L.shape(d, 'none', outline=t.O(t.A(c)), sw=t.sw)
         t.at(x, w * 1.1, field)
     for x in t.spread(5, 0.8):

@@ -96,12 +96,16 @@ class Tile:
         self.L.add(xml)
 
     def at(self, x, extent, fn):
-        """Draw fn(x) and, when it reaches over an edge, fn(x ± width) as well."""
+        """Draw fn(x) and, when it reaches over an edge, fn(x ± width) as well. The copies draw the same
+        random numbers as the first, so they are the same picture."""
+        before = self.rng.getstate()
         fn(x)
-        if x - extent < 0:
-            fn(x + self.W)
-        if x + extent > self.W:
-            fn(x - self.W)
+        after = self.rng.getstate()
+        for dx, over in ((self.W, x - extent < 0), (-self.W, x + extent > self.W)):
+            if over:
+                self.rng.setstate(before)
+                fn(x + dx)
+        self.rng.setstate(after)
 
     def spread(self, n, jitter=0.7, offset=None):
         """n x positions spread along the tile, each in its own slot with some play."""
@@ -773,25 +777,23 @@ def flagstones(t, rows, c, mortar, vary=0.08, moss=None, seed=None):
         count = max(3, int(round(t.W / (h * 2.3))))
         w = t.W / count
         off = rng.uniform(0, w)
-        for k in range(count + 1):
-            x0 = off + k * w - w
+        for k in range(count):
+            x0 = off + k * w
             col = mix(c, rng.choice(('#FFFFFF', '#000000', '#B0A080', '#8090B0')), rng.uniform(0, vary))
+            tilt = rng.uniform(-1, 1)
             g = 2.5 + h * 0.04
 
-            def one(xx, col=col):
-                d = smooth_closed([(xx + g, y0 + g), (xx + w - g, y0 + g + rng.uniform(-1, 1)), (xx + w - g, y1 - g), (xx + g, y1 - g)], 0.12)
+            def one(xx, col=col, tilt=tilt):
+                d = smooth_closed([(xx + g, y0 + g), (xx + w - g, y0 + g + tilt), (xx + w - g, y1 - g), (xx + g, y1 - g)], 0.12)
                 f = t.A(col)
                 t.raw('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (d, f, t.O(f), fmt(t.sw * 0.75)))
                 t.raw('<path d="%s" fill="%s" opacity="0.6"/>' % (poly_d([(xx + w * 0.5, y1 - g), (xx + w - g, y0 + h * 0.4), (xx + w - g, y1 - g)]),
                                                                    t.A(shadow_of(col, 0.18))))
                 t.raw('<path d="M%s L%s" stroke="%s" stroke-width="%s" stroke-linecap="round" opacity="0.7"/>' % (
                     pts((xx + g + 4, y0 + g + 2.5)), pts((xx + w * 0.7, y0 + g + 2.5)), t.A(light_of(col, 0.35)), fmt(1.5 + h * 0.03)))
-            if x0 < t.W and x0 + w > 0:
-                one(x0)
+            one(x0)
             if x0 + w > t.W:
                 one(x0 - t.W)
-            if x0 < 0:
-                one(x0 + t.W)
 
 
 def crenel_wall(t, top, bottom, c, merlons, merlon_h=34, window_c='#3A3A5A', seed=None):
@@ -983,12 +985,13 @@ def cottage(t, x, by, w, h, wall='#F4EEDC', roof='#C8574A', extra=0.0):
             sw=max(1.2, t.sw * 0.6))
 
 
-def striped(t, d, c, stripe, n=7, angle=-12, op=0.35, extra=0.0):
-    """Field rows over a hill: parallel stripes clipped to its shape."""
+def striped(t, d, c, stripe, x, n=7, angle=-12, op=0.35, extra=0.0):
+    """Field rows over a hill centred at x: parallel stripes clipped to its shape."""
     def inner(C):
-        for k in range(-n, n * 3):
+        tn = math.tan(math.radians(angle))
+        for k in range(-n * 2, n * 4):
             y = k * 22
-            C.line('M-400,%s L%s,%s' % (fmt(y), fmt(t.W + 400), fmt(y + math.tan(math.radians(angle)) * (t.W + 800))), t.A(stripe, extra), 7, op)
+            C.line('M%s,%s L%s,%s' % (fmt(x - 500), fmt(y - tn * 500), fmt(x + 500), fmt(y + tn * 500)), t.A(stripe, extra), 7, op)
     t.L.clipped(d, inner)
 
 
