@@ -70,7 +70,7 @@ def icons(out):
         (1, pets.pudy_parts(False), '#FF9EC4', (125, 132), 0.78, 'Pudy, the healing pet.'),
         (2, pets.nero_parts(False), '#6A6AD8', (118, 118), 0.62, 'Nero, the lightning cat.'),
         (3, pets.dragon_parts(), '#F06A5A', (140, 120), 0.52, 'The little red dragon.'),
-        (4, pets.sin_parts(), '#8A5AB8', (122, 106), 0.6, 'Sin, the dark spirit.'),
+        (4, pets.sin_parts(), '#8A5AB8', (150, 118), 0.56, 'Sin, the dark spirit.'),
     ]
     for n, parts, bg, (cx, cy), s, comment in rows:
         L = medallion(120, bg, bust(parts), fit(cx, cy, s, 120), 'pi%d' % n)
