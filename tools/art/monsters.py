@@ -15,7 +15,7 @@ import critters as cr  # noqa: E402
 import brutes as br  # noqa: E402
 import giants as gi  # noqa: E402
 import beasts as bs  # noqa: E402
-import villains as vl  # noqa: E402
+import villain_busts as vl  # noqa: E402
 from mkit import Fig, figure_face, frame_svg  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))

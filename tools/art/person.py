@@ -178,7 +178,10 @@ def arm(b, o, front):
 def held(L, o, kind, hx, hy, b):
     """A companion's own weapon, drawn in the hand and pointing down along the arm at rest."""
     k = b.limb
-    if kind in ('sword', 'rapier', 'dagger'):
+    if callable(kind):
+        # a figure's own held thing, drawn by its generator
+        kind(L, o, hx, hy, b)
+    elif kind in ('sword', 'rapier', 'dagger'):
         blade = {'sword': 74, 'rapier': 78, 'dagger': 34}[kind] * k
         w = {'sword': 6.5, 'rapier': 3.2, 'dagger': 5}[kind] * k
         mc = o.get('blade', '#D8E2EC')
