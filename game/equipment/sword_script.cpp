@@ -43,8 +43,13 @@ void sword_script::item_total_set() {
 void sword_script::sword_now_set() {}
 
 void sword_script::damage_total_set() {
-  // The attack of the equipped weapon follows with the weapon catalogue; the summon's share of it
-  // is refreshed here already.
+  // Until the weapon catalogue gives the equipped weapon's attack, every weapon strikes as the first one
+  // does at level 1; the bonus, strength and boost terms are the total's own.
+  const eng::decimal w(9);
+  const eng::decimal t1 = w + w * eng::decimal(gm::damage_bonus * 0.01f);
+  const eng::decimal a(gm::stat_atk);
+  const eng::decimal t2 = t1 + (a + t1 * eng::decimal(static_cast<float>(gm::stat_atk) * 0.05f));
+  gm::damage_total = t2 * eng::decimal(gm::x2_int);
   if (summon_manager != nullptr) summon_manager->summon_now_set();
 }
 
