@@ -235,8 +235,17 @@ class battle_screen_view : public eng::component {
     if (battle_root != nullptr) battle_root->set_active(away);
     if (rebirth != nullptr) rebirth->set_active(!away);
     if (battle_button != nullptr) battle_button->set_active(!away);
+    // The battle's backdrop replaces the village's scenery and never shows beside it.
+    if (home_scenery != nullptr) {
+      for (eng::scene_object* o : {battle_bg, battle_sky}) {
+        if (o != nullptr) o->set_active(!home_scenery->active_self());
+      }
+    }
   }
   eng::scene_object* battle_root = nullptr;
+  eng::scene_object* battle_bg = nullptr;
+  eng::scene_object* battle_sky = nullptr;
+  eng::scene_object* home_scenery = nullptr;
   eng::scene_object* rebirth = nullptr;
   eng::scene_object* battle_button = nullptr;
 };
@@ -566,6 +575,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   view.battle_root = &root;
   view.rebirth = s.find("btn_revival");
   view.battle_button = village_battle;
+  view.battle_bg = s.find("battle_bg_set");
+  view.battle_sky = s.find("battle_sky");
+  view.home_scenery = &home_obj;
 
   // ================================================================ wiring
   gm.player = &player;
