@@ -7,6 +7,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/game_info.hpp"
+#include "game/scenes/battle_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
@@ -25,7 +26,18 @@ std::vector<eng::platform::named_choice> panels() {
       "the weapons", "", "the armory", "", "the gem shop", "", "the achievements", "the dark merchant", ""};
   for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
+  out.push_back({"battle", "a battle from the village, at its first wave"});
+  out.push_back({"boss", "the same battle at its boss"});
   return out;
+}
+
+bool is_battle(const std::string& name) { return name == "battle" || name == "boss"; }
+
+// A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
+double open_seconds(const std::string& name) {
+  if (name == "battle") return 4.0;
+  if (name == "boss") return 8.5;
+  return 1.0;
 }
 
 // Opens a panel for a screenshot the way its button would, or says why it cannot.
@@ -35,6 +47,14 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
   if (home == nullptr) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
+  }
+  if (is_battle(name)) {
+    if (qm::game_manager::intro_chk != qm::kIntroDone) {
+      return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
+             "come that far)";
+    }
+    if (!qm::battle_open(*s, name)) return "the village cannot start a battle now";
+    return {};
   }
   for (const qm::building_def& d : qm::buildings) {
     if (d.pop_name != name || qm::home_ui_script::gate_open(d.id)) continue;
@@ -60,13 +80,14 @@ int main(int argc, char** argv) {
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
   game.open_panel = open_panel;
+  game.open_seconds = open_seconds;
   game.choices.settings_env = "QUILLMOOR_SETTINGS";
   for (std::string_view code : qm::kLanguageCodes) game.choices.languages.emplace_back(code);
   game.choices.scenes = {{std::string(qm::kTitleScene), "the title, where the game starts"},
                          {std::string(qm::kPlayScene), "the village"}};
   game.choices.panels = panels();
-  game.choices.panel_note = "they are in the village (--scene play), and one whose building the save has not "
-                            "unlocked yet is refused";
+  game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
+                            "unlocked yet is refused, and a battle needs a save past the prologue";
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif

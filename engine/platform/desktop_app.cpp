@@ -195,7 +195,9 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
       return 2;
     }
     // Let the panel's opening run its course.
-    for (int i = 0; i < 60; ++i, ++frames) s.loop().frame(kFrame);
+    const double settle = g.open_seconds ? g.open_seconds(st.options.open_panel) : 1.0;
+    const int settle_frames = std::max(1, int(std::lround(settle / kFrame)));
+    for (int i = 0; i < settle_frames; ++i, ++frames) s.loop().frame(kFrame);
   }
 
   offscreen_target target(st.width, st.height);

@@ -25,6 +25,8 @@ struct game_hooks {
   // Screenshot runs: opens the named panel (--open) once the frames have run. "" when it opened, else the one
   // line that says why not (not in this scene, not unlocked yet).
   std::function<std::string(scene_manager&, const std::string&)> open_panel;
+  // Seconds of frames the screenshot runs after opening that panel (1 when empty).
+  std::function<double(const std::string&)> open_seconds;
   // The languages, scenes and panels the command line accepts and --help lists (name and first scene are
   // filled in from the fields above).
   game_choices choices;

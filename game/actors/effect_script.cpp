@@ -6,6 +6,8 @@ namespace qm {
 
 void effect_script::bg_white_on_void() { start_coroutine(bg_white_on()); }
 
+void effect_script::kill_effect_show() { bg_white_on_void(); }
+
 eng::sequence effect_script::bg_white_on() {
   if (bg_white_sprite == nullptr) co_return;
   if (bg_white_obj != nullptr && camera_obj != nullptr) {

@@ -11,6 +11,8 @@ class npc_script : public eng::component {
   void npc_all_hide();
   // Hides the three village people.
   void npc_people_hide();
+  // Back in the village: the residents the story allows take their places (they come with the residents).
+  void npc_set_void() {}
 
   eng::scene_object* dark_shop_cat = nullptr;
 };

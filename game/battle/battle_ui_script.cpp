@@ -1,23 +1,333 @@
 #include "game/battle/battle_ui_script.hpp"
 
+#include <algorithm>
+
+#include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/battle/command_script.hpp"
+#include "game/battle/damage_num_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/equipment/sword_script.hpp"
 
 namespace qm {
 
-void battle_ui_script::hp_player_set() {
-  const eng::decimal& max = game_manager::player_max_hp;
-  float f = 0.0f;
-  if (max > eng::decimal(0)) f = (hp_player_now / max).to_float();
-  if (!(f > 0.0f)) f = 0.0f;
-  if (f > 1.0f) f = 1.0f;
-  player_hp_percent = f;
-  if (hp_player_bar != nullptr) hp_player_bar->set_fill_amount(f);
-  if (hp_player_text != nullptr) {
-    game_manager::number_string_convert(hp_player_now);
-    hp_player_text->set_text(game_manager::number_string);
+namespace {
+
+using gm = game_manager;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+void set_text(eng::ui_text* t, const std::string& s) {
+  if (t != nullptr) t->set_text(s);
+}
+
+const std::string& shown(const eng::decimal& amount) {
+  gm::number_string_convert(amount);
+  return gm::number_string;
+}
+
+// The integer part of fraction x 100, with "%".
+std::string percent_text(const eng::decimal& fraction) {
+  return std::to_string((fraction * eng::decimal(100)).to_int64()) + "%";
+}
+
+}  // namespace
+
+void battle_ui_script::reset_statics() {
+  hp_player_now = eng::decimal(0);
+  player_hp_percent = 0.0f;
+  hp_monster_now = eng::decimal(0);
+  monster_defeated = false;
+  fever_num = 0.0f;
+  fever_bool = false;
+  exp_percent = 0.0f;
+  monstart_attack_x_pos = attack_timer_empty;
+  monster_hp_bar_x_pos = 190.0f;
+  intro_monster_damage_bar_minus = false;
+  intro_fever_bar_plus = false;
+}
+
+// ------------------------------------------------------------------ engine
+
+void battle_ui_script::start() {
+  fever_num = 0.0f;
+  fever_bool = false;
+  monster_hp_percent = eng::decimal(1);
+  player_hp_percent = 1.0f;
+  exp_percent = 1.0f;
+  set_text(lv_text, "Lv." + std::to_string(gm::player_level));
+  monstart_attack_x_pos = attack_timer_empty;
+}
+
+void battle_ui_script::update() {
+  const float dt = eng::time::delta_time();
+  if (fever_num < 0.0f) {
+    fever_bool = false;
+    fever_num = 0.0f;
+  } else if (fever_bool) {
+    gm::command_now_num = 2;
+    all_either();
+    command_script::fever_end_delay = 6;
+    if (player_act::player_go_right_bool || !gm::command_start) return;
+    fever_num += dt * (-100.0f / (gm::fever_time + gm::fever_time_bonus));
+    fever_shown_ = fever_num;
+    if (fever_bar != nullptr) fever_bar->set_fill_amount(fever_shown_ * 0.01f);
+    return;
   }
+  fever_shown_ += (fever_num - fever_shown_) * clamp01(dt * 5.0f);
+  if (fever_bar != nullptr) fever_bar->set_fill_amount(fever_shown_ * 0.01f);
+}
+
+void battle_ui_script::fixed_update() {
+  const float dt = eng::time::fixed_delta_time();
+  // The bars ease toward their values: the monster's fast, the hero's and the experience slower.
+  monster_hp_bar_x_pos = monster_hp_percent.to_float() * -120.0f + 190.0f;
+  hp_monster_bar_shown_ += ((190.0f - monster_hp_bar_x_pos) / 120.0f - hp_monster_bar_shown_) * clamp01(dt * 100.0f);
+  if (hp_monster_bar != nullptr) hp_monster_bar->set_fill_amount(hp_monster_bar_shown_);
+  player_hp_bar_x_pos = player_hp_percent * 120.0f - 190.0f;
+  hp_player_bar_shown_ += ((player_hp_bar_x_pos + 190.0f) / 120.0f - hp_player_bar_shown_) * clamp01(dt * 10.0f);
+  if (hp_player_bar != nullptr) hp_player_bar->set_fill_amount(hp_player_bar_shown_);
+  exp_bar_shown_ += ((exp_bar_x_pos + 185.0f) / 117.0f - exp_bar_shown_) * clamp01(dt * 10.0f);
+  if (exp_bar != nullptr) exp_bar->set_fill_amount(exp_bar_shown_);
+
+  if (gm::intro_chk >= 2) {
+    const bool walking = player_act::player_go_right_bool;
+    const bool manual = gm::command_start && !gm::auto_play && player_hp_percent > 0.0f &&
+                        monster_hp_percent > eng::decimal(0) && !monster_script::boss_big_attack &&
+                        player_act::battle_ready != 5;
+    const bool auto_boss = gm::auto_play && gm::stage_sub_num == 5 && !walking;
+    if (manual || auto_boss) {
+      if (monstart_attack_x_pos >= attack_timer_full) {
+        monstart_attack_x_pos = attack_timer_empty;
+        monster_attack();
+        return;
+      }
+      if (manual && walking) return;
+      if (!manual && !gm::command_start) return;
+      monstart_attack_x_pos += dt * attack_timer_rate;
+    }
+  } else {
+    if (intro_monster_damage_bar_minus) {
+      monstart_attack_x_pos += dt * attack_timer_rate;
+      if (monstart_attack_x_pos > 300.0f) intro_monster_damage_bar_minus = false;
+    }
+    if (intro_fever_bar_plus) {
+      fever_num += 0.3f;
+    } else {
+      fever_num = 0.0f;
+      fever_shown_ = 0.0f;
+    }
+  }
+  if (damage_bar != nullptr) {
+    damage_bar->set_fill_amount((monstart_attack_x_pos - attack_timer_empty) / (attack_timer_full - attack_timer_empty));
+  }
+}
+
+// ------------------------------------------------------------------ hero
+
+void battle_ui_script::hp_player_set() {
+  const eng::decimal& max = gm::player_max_hp;
+  if (level_up_hp_full) {
+    hp_player_now = max;
+    level_up_hp_full = false;
+  }
+  if (hp_player_now >= max) hp_player_now = max;
+  const std::string max_text = shown(max);
+  std::string now_text = shown(hp_player_now);
+  eng::decimal p = max > eng::decimal(0) ? hp_player_now / max : eng::decimal(0);
+  if (p > eng::decimal(1)) p = eng::decimal(1);
+  if (p < eng::decimal(0)) p = eng::decimal(0);
+  player_hp_percent = p.to_float();
+  std::string pct = percent_text(p);
+  if (!(p > eng::decimal(0))) {
+    pct = "0%";
+    now_text = "0";
+  }
+  if (pct == "0%" && hp_player_now > eng::decimal(0)) pct = "1%";
+  set_text(hp_player_text, now_text + "/" + max_text);
+  set_text(hp_player_text_p, pct);
+}
+
+void battle_ui_script::fever_minus() {
+  // A dead hero takes no further hits: the death sequence runs once and spends nothing twice.
+  if (!(hp_player_now > eng::decimal(0))) return;
+  if (gm::intro_chk == 4) {
+    intro_player_hp_0_count += 1;
+    if (intro_player_hp_0_count == 2) hp_player_now = eng::decimal(0);
+  }
+  if (!fever_bool) fever_num -= 15.0f;
+  hp_player_now -= damage_num_script::damage_ran;
+  if (!(hp_player_now > eng::decimal(0))) {
+    if (player != nullptr) player->player_die_ani();
+    player_hp_percent = 0.0f;
+    gm::command_start = false;
+  } else {
+    monstart_attack_x_pos = std::max(monstart_attack_x_pos - 30.0f, attack_timer_empty);
+    if (player != nullptr) player->player_damage_ani();
+  }
+  hp_player_set();
+}
+
+void battle_ui_script::fever_plus() {
+  if (!fever_bool && !gm::auto_play) fever_num += 1.0f;
+  if (fever_num == 100.0f) {
+    if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->fever_start_play();
+    fever_bool = true;
+    fever_start();
+  }
+  if (monstart_attack_x_pos < attack_timer_empty) {
+    monstart_attack_x_pos = attack_timer_empty;
+  } else {
+    monstart_attack_x_pos -= 3.0f;
+  }
+}
+
+void battle_ui_script::all_either() {
+  for (eng::ui_image* img : command_1_images) {
+    if (img != nullptr && command_1_1_sprite_script.size() > 2) img->set_sprite(command_1_1_sprite_script[2]);
+  }
+  for (eng::ui_image* img : command_2_images) {
+    if (img != nullptr && command_2_1_sprite_script.size() > 2) img->set_sprite(command_2_1_sprite_script[2]);
+  }
+}
+
+void battle_ui_script::fever_start() {
+  gm::command_now_num = 2;
+  all_either();
+  start_coroutine(fever_start_effect());
+  set_command_line_up();
+}
+
+eng::sequence battle_ui_script::fever_start_effect() {
+  eng::time::set_time_scale(0.02f);
+  co_await eng::wait(0.03f);
+  eng::time::set_time_scale(1.0f);
+}
+
+void battle_ui_script::set_command_line_up() {
+  gm::command_now_x_pos_1 = 0.0f;
+  gm::command_now_x_pos_2 = 0.0f;
+  for (eng::scene_object* strip : {command_set_1_obj, command_set_2_obj}) {
+    if (strip == nullptr) continue;
+    eng::vec3 p = strip->local_position();
+    p.x = 0.0f;
+    strip->set_local_position(p);
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    const float x = 100.0f + command_script::pitch * float(i);
+    if (command_1_slots[i] != nullptr) command_1_slots[i]->set_local_position(-x, 0.0f, 0.0f);
+    if (command_2_slots[i] != nullptr) command_2_slots[i]->set_local_position(x, 0.0f, 0.0f);
+  }
+}
+
+// ------------------------------------------------------------------ experience
+
+void battle_ui_script::next_exp_set() {
+  const eng::decimal l(gm::player_level);
+  next_exp = ((l * l * l) * eng::decimal(2)) * (l * eng::decimal::from_parts(8, 1, false)) + eng::decimal(39);
+  exp_percent = next_exp > eng::decimal(0)
+                    ? ((gm::player_now_exp + eng::decimal::from_parts(1, 1, false)) / next_exp).to_float()
+                    : 0.0f;
+}
+
+void battle_ui_script::player_exp_set() {
+  // Each pass raises at most one level; the loop ends once the experience is no longer negative. A hard
+  // bound keeps a damaged value from spinning forever.
+  for (int pass = 0; pass < 100000; ++pass) {
+    set_text(lv_text, "Lv." + std::to_string(gm::player_level));
+    if (gm::player_level >= kMaxPlayerLevel) {
+      set_text(lv_text, "Lv." + std::to_string(kMaxPlayerLevel));
+      set_text(exp_text, "MAX LEVEL");
+      exp_bar_x_pos = -172.0f;
+    } else {
+      next_exp_set();
+      if (exp_percent * 100.0f >= 100.0f) {
+        gm::player_now_exp = next_exp - gm::player_now_exp;
+        gm::player_level += 1;
+        set_text(lv_text, "Lv." + std::to_string(gm::player_level));
+        next_exp_set();
+        exp_bar_shown_ = 0.0f;
+        level_up_hp_full = true;
+        if (sword != nullptr) {
+          sword->item_total_set();
+          sword->player_hp_total_set();
+          sword->damage_total_set();
+        }
+        hp_player_set();
+        if (effects != nullptr) effects->level_up_effect_show();
+        if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->level_up_play();
+        gm::stat_total += 1;
+        if (home != nullptr) home->auto_new_stat_chk();
+      }
+      const std::string next_text = shown(next_exp);
+      const std::string now_text = gm::player_now_exp < eng::decimal(0) ? std::string("0") : shown(gm::player_now_exp);
+      set_text(exp_text, now_text + "/" + next_text);
+      exp_bar_x_pos = exp_percent * 117.0f - 185.0f;
+    }
+    if (!(gm::player_now_exp < eng::decimal(0))) return;
+    gm::player_now_exp = gm::player_now_exp * eng::decimal(-1);
+  }
+}
+
+// ------------------------------------------------------------------ monster
+
+void battle_ui_script::hp_monster_first_set() {
+  set_text(hp_monster_text_p, "100%");
+  set_text(hp_monster_text, "?/?");
+  monstart_attack_x_pos = attack_timer_empty;
+  monster_hp_percent = eng::decimal(1);
+  hp_monster_bar_shown_ = 1.0f;
+  monster_defeated = false;
+}
+
+void battle_ui_script::hp_monster_set() { start_coroutine(monster_die()); }
+
+eng::sequence battle_ui_script::monster_die() {
+  if (player_act::battle_ready == 1) {
+    set_text(hp_monster_text_p, "0%");
+    set_text(hp_monster_text, "0/" + monster_max_hp_string);
+  }
+  if (gm::stage_sub_num <= 4) {
+    set_text(hp_monster_text, "0/" + monster_max_hp_string);
+    co_await eng::wait(0.03f);
+  }
+  hp_monster_bar_shown_ = 1.0f;
+  hp_monster_now = monster_script::monster_hp;
+  monster_defeated = false;
+  monster_hp_percent = monster_script::monster_hp > eng::decimal(0) ? hp_monster_now / monster_script::monster_hp
+                                                                    : eng::decimal(0);
+  if (monster_hp_percent > eng::decimal(1)) monster_hp_percent = eng::decimal(1);
+  monster_max_hp_string = shown(monster_script::monster_hp);
+  const std::string now_text = shown(hp_monster_now);
+  set_text(hp_monster_text_p, percent_text(monster_hp_percent));
+  set_text(hp_monster_text, now_text + "/" + monster_max_hp_string);
+}
+
+void battle_ui_script::monster_hp_down() {
+  monster_hp_percent = monster_script::monster_hp > eng::decimal(0) ? hp_monster_now / monster_script::monster_hp
+                                                                    : eng::decimal(0);
+  const eng::decimal low = eng::decimal::from_parts(1, 2, false);
+  if (monster_hp_percent < low) monster_hp_percent = low;
+  if (monster_hp_percent > eng::decimal(1)) monster_hp_percent = eng::decimal(1);
+  const std::string now_text = shown(hp_monster_now);
+  set_text(hp_monster_text_p, percent_text(monster_hp_percent));
+  set_text(hp_monster_text, now_text + "/" + monster_max_hp_string);
+}
+
+void battle_ui_script::hp_boss_die() {
+  set_text(hp_monster_text_p, "0%");
+  set_text(hp_monster_text, "0/" + monster_max_hp_string);
+}
+
+void battle_ui_script::monster_attack() {
+  if (game_manager_ref != nullptr) game_manager_ref->miss_func();
+  if (monster != nullptr) monster->monster_attack();
 }
 
 }  // namespace qm

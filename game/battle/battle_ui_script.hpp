@@ -1,8 +1,15 @@
-// The battle HUD. Here: the hero's hit points and their bar.
+// The battle HUD and the battle's live numbers: the hero's and the monster's hit points with their bars
+// and texts, the hero's level and experience with the level-up rule, the fever gauge, and the monster
+// attack timer whose filling makes the monster strike. One instance in the scene "play".
 #pragma once
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
 
 namespace eng {
 class ui_image;
@@ -11,23 +18,107 @@ class ui_text;
 
 namespace qm {
 
+class game_manager;
+class player_act;
+class monster_script;
+class sword_script;
+class home_ui_script;
+class effect_script;
+
 class battle_ui_script : public eng::component {
  public:
-  // The hero's current hit points.
+  // ---- class-level state
+  // The hero's current hit points and their share of the maximum (0..1).
   static inline eng::decimal hp_player_now{};
-  // Their fraction of the maximum, as the bar shows it.
   static inline float player_hp_percent = 0.0f;
+  // The current monster's hit points.
+  static inline eng::decimal hp_monster_now{};
+  // The monster was defeated and waits for the next monster's refill: it cannot be struck or killed again.
+  static inline bool monster_defeated = false;
+  // The fever gauge (0..100) and whether a fever runs.
+  static inline float fever_num = 0.0f;
+  static inline bool fever_bool = false;
+  static inline float exp_percent = 0.0f;
+  // The monster attack timer: 68 empty, 185 full (the monster strikes).
+  static inline float monstart_attack_x_pos = 68.0f;
+  static inline float monster_hp_bar_x_pos = 190.0f;
+  // The prologue's demonstrations of the timer and of the fever gauge.
+  static inline bool intro_monster_damage_bar_minus = false;
+  static inline bool intro_fever_bar_plus = false;
 
-  static void reset_statics() {
-    hp_player_now = eng::decimal(0);
-    player_hp_percent = 0.0f;
-  }
+  static constexpr float attack_timer_empty = 68.0f;
+  static constexpr float attack_timer_full = 185.0f;
+  static constexpr float attack_timer_rate = 25.0f;
 
-  // Redraws the hero's hit-point bar and label from hp_player_now and the maximum.
+  static void reset_statics();
+
+  // ---- engine
+  void start() override;
+  void update() override;
+  void fixed_update() override;
+
+  // ---- operations
+  void fever_plus();
+  void fever_minus();
   void hp_player_set();
+  void player_exp_set();
+  void next_exp_set();
+  void hp_monster_first_set();
+  void hp_monster_set();
+  void hp_boss_die();
+  void monster_hp_down();
+  void monster_attack();
+  void fever_start();
+  void set_command_line_up();
 
+  // ---- instance state
+  eng::decimal next_exp{};
+  eng::decimal monster_hp_percent{1};
+  bool level_up_hp_full = false;
+  int intro_player_hp_0_count = 0;
+  float exp_bar_x_pos = -185.0f;
+  float player_hp_bar_x_pos = -70.0f;
+  std::string monster_max_hp_string;
+
+  // ---- references (wired by the scene builder; any may be null)
+  game_manager* game_manager_ref = nullptr;
+  player_act* player = nullptr;
+  monster_script* monster = nullptr;
+  sword_script* sword = nullptr;
+  home_ui_script* home = nullptr;
+  effect_script* effects = nullptr;
+  // Bars as fills from 0 to 1 (the fever bar by the gauge / 100, the timer by its filling).
   eng::ui_image* hp_player_bar = nullptr;
   eng::ui_text* hp_player_text = nullptr;
+  eng::ui_text* hp_player_text_p = nullptr;
+  eng::ui_image* hp_monster_bar = nullptr;
+  eng::ui_text* hp_monster_text = nullptr;
+  eng::ui_text* hp_monster_text_p = nullptr;
+  eng::ui_image* exp_bar = nullptr;
+  eng::ui_text* exp_text = nullptr;
+  eng::ui_text* lv_text = nullptr;
+  eng::ui_image* fever_bar = nullptr;
+  eng::ui_image* damage_bar = nullptr;
+  eng::ui_image* damage_bar_warning = nullptr;
+  // The twelve arrow slots and their looks (index 2 the either-side arrow), the strips' objects.
+  eng::scene_object* command_set_1_obj = nullptr;
+  eng::scene_object* command_set_2_obj = nullptr;
+  std::array<eng::scene_object*, 6> command_1_slots{};
+  std::array<eng::scene_object*, 6> command_2_slots{};
+  std::array<eng::ui_image*, 6> command_1_images{};
+  std::array<eng::ui_image*, 6> command_2_images{};
+  std::vector<std::string> command_1_1_sprite_script;
+  std::vector<std::string> command_2_1_sprite_script;
+
+ private:
+  eng::sequence monster_die();
+  eng::sequence fever_start_effect();
+  void show_monster_hp();
+  void all_either();
+  float fever_shown_ = 0.0f;
+  float hp_player_bar_shown_ = 1.0f;
+  float hp_monster_bar_shown_ = 1.0f;
+  float exp_bar_shown_ = 0.0f;
 };
 
 }  // namespace qm

@@ -1,24 +1,130 @@
-// The monsters of the battle. Here: the flags the village hub reads and resets.
+// The monsters of the battle: what comes after every kill (the next monster of the wave, the end of the
+// wave, the boss, a story boss), each monster's level, hit points and attack scaled by stage, rush mode,
+// the look of every monster and boss, and their approach, idle, attack, hurt and death animations.
+// One instance in the scene "play"; the scene builder wires the rigs and the hero.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+#include "game/battle/monster_tables.hpp"
+
+namespace eng {
+class skeleton_animation;
+class ui_image;
+class ui_text;
+}  // namespace eng
 
 namespace qm {
 
+class player_act;
+class event_script;
+class battle_ui_script;
+
 class monster_script : public eng::component {
  public:
+  // ---- class-level state
   // A boss big attack (the counter panel) runs.
   static inline bool boss_big_attack = false;
   // Auto play is suspended and resumes later.
   static inline bool auto_play_true_chk = false;
-  // Rush mode: waves chain without walking.
+  // Rush mode: the hero's strike is strong for the stage; waves chain without walking.
   static inline bool rush_atk_bool = false;
+  // The current monster's maximum hit points; 1 after a reset.
+  static inline eng::decimal monster_hp{1};
+  // 1 while a wave of ordinary monsters runs, 0 for the boss.
+  static inline int now_monster_num = 0;
+  // The current monster's portrait (index into the portrait list).
+  static inline int monster_face_num = 0;
+  // How fast the counter panel's time bar runs; 2.5 at each boss set-up.
+  static inline float command_attack_time_bar_speed = 2.5f;
 
-  static void reset_statics() {
-    boss_big_attack = false;
-    auto_play_true_chk = false;
-    rush_atk_bool = false;
-  }
+  static void reset_statics();
+
+  // ---- engine
+  void awake() override;
+  void update() override;        // the boss closes in
+  void fixed_update() override;  // the wave closes in
+
+  // ---- choice and scaling
+  void monster_reset();
+  void monster_first_set();
+  void monster_set();
+  void monster_dungeon_set_normal();
+  void monster_dungeon_set_boss();
+  void king_boss_set();
+
+  // ---- actions
+  void monster_idle();
+  void monster_attack();
+  void monster_damage();
+  void boss_die();
+  void lilith_pos_x_left();
+  void devil_groggy();
+  void devil_die();
+  void devil_hide();
+
+  // ---- looks
+  void monster_face_empty();
+  void boss_obj_false();
+  void boss_ran_show(int num_start, int num_end);
+
+  // The opening of a boss's big attack: input shut for half a second while the attack plays. The
+  // counter chain that follows comes with the counter panel.
+  eng::sequence command_attack_start();
+
+  // ---- instance state
+  int stage_next_monster_kill_count = 0;
+  std::int64_t monster_level_chk = 0;
+  eng::decimal monster_hp_chk{};
+  eng::decimal plus_method{};
+  eng::decimal rush_attack_chk{};
+  std::int64_t monster_level = 0;
+  std::string normal_monster_name;
+  std::string boss_name;
+  std::string monster_what;
+  int ran_monster_number = 0;
+  int boss_ran = 0;
+  int ran_boss_hit_sound = 0;
+  // The counter panel's target height: 360 out of sight, 0 in view.
+  int command_attack_y_pos = 360;
+
+  // ---- references (wired by the scene builder; any may be null)
+  eng::scene_object* monster_set_1_obj = nullptr;  // the wave rig group
+  eng::skeleton_animation* slime_obj = nullptr;
+  eng::skeleton_animation* goblin_obj = nullptr;
+  eng::scene_object* boss_set_obj = nullptr;  // the boss rig group
+  // By boss rig: goblin/orc, stone, orge, wolf, king, devil.
+  std::array<eng::skeleton_animation*, monsters::boss_rig_count> boss_obj{};
+  eng::scene_object* player_obj = nullptr;
+  player_act* player = nullptr;
+  event_script* event_manager = nullptr;
+  eng::ui_text* monster_lv_text = nullptr;
+  eng::ui_image* monster_face_Image = nullptr;
+  std::vector<std::string> monster_face_sprite_script;
+
+ private:
+  void plus_method_set();
+  void monster_nomal_set();
+  void boss_set();
+  void boss_set_dungeon();
+  void monster_power_set();
+  void show_level();
+  void show_boss(const monsters::boss_look& look);
+  void boss_arrival();
+  eng::skeleton_animation* boss_fig(monsters::boss_rig rig) const;
+  eng::skeleton_animation* boss_now() const;
+  eng::skeleton_animation* wave_now() const;
+  float hero_x() const;
+  float hero_z() const;
+  std::int64_t stage() const;
+  eng::sequence devil_hide_corou();
 };
 
 }  // namespace qm

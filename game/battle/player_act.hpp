@@ -1,20 +1,48 @@
-// The hero's component: movement, battle flow, strikes, death and continue, music.
-//
-// Only what the village and the ads need so far lives here; the battle fills in the rest.
+// The hero's component: the movement states with the camera, the backdrops and the party following, the
+// battle sequences from the village to the next stage, the hero's strike and the kill check with the
+// experience, the hit, the death and the continue, leaving the battle and the automatic restart, and the
+// battle's shakes. One instance, on the hero's figure in the scene "play".
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
 
 namespace eng {
 class skeleton_animation;
-}
+class sprite_renderer;
+class camera;
+class ui_image;
+class ui_text;
+class ui_button;
+class box_collider;
+class rigid_body;
+}  // namespace eng
 
 namespace qm {
 
+class game_manager;
+class monster_script;
+class battle_ui_script;
+class damage_num_script;
+class effect_script;
+class bg_repeat_script;
+class npc_script;
+class text_script;
+class sword_script;
+class home_ui_script;
+class event_script;
+class gold_get_script;
+class reward_ad_script;
+
 class player_act : public eng::component {
  public:
+  // ---------------------------------------------------------------- class-level state
   // A rewarded revival ad was asked for and has neither rewarded nor ended yet. While it is set and
   // the hero still lives with input shut, leaving the battle is refused.
   static inline bool reward_ad_wait = false;
@@ -24,50 +52,238 @@ class player_act : public eng::component {
   // The adventure run and the endless dungeon are on.
   static inline bool adven_bool = false;
   static inline bool dungeon_start_normal_bool = false;
+  // The party walks forward: the walk target runs ahead by 300 per second.
+  static inline bool player_go_right_bool = false;
+  // Seconds the stage clear waits for the boss's drops (the drops set it).
+  static inline float drop_wait_time = 2.0f;
+  // The last heal amount; the magic pet's charge; a lightning strike is under way; the current
+  // monster's experience.
+  static inline eng::decimal heal_plus{};
+  static inline int magic_combo_count = 0;
+  static inline bool skill_attack_bool = false;
+  static inline eng::decimal exp_plus{};
+  // Companions in the party (0..5).
+  static inline int friend_total = 0;
 
-  static void reset_statics() {
-    reward_ad_wait = false;
-    battle_ready = 5;
-    adven_bool = false;
-    dungeon_start_normal_bool = false;
-  }
+  static void reset_statics();
 
-  // The hero is in the village when the scene starts.
-  void awake() override { battle_ready = 5; }
+  // Hero scale in the battle (facing right; mirrored to face left).
+  static constexpr float hero_scale = 175.0f;
+  // Hero depth while fighting.
+  static constexpr float hero_depth = -7.0f;
 
-  // Shows the companions and pets the party owns.
+  // ---------------------------------------------------------------- engine
+  void awake() override;
+  void start() override;
+  void update() override;
+  void fixed_update() override;
+
+  // ---------------------------------------------------------------- movement and party
   void friend_show_chk();
+  void player_show();
+  void player_hide();
+  void new_battle_home_show();
+  void new_battle_home_hide();
+  // The party on the status screens (the formation comes with the party).
+  void state_friend_pos_up() {}
+  void state_friend_pos_down() {}
 
-  // The leave-battle pop-up: opens it (pop-up name "home_back", time stopped) once the prologue is done,
-  // while the hero lives and time runs; with input shut the request waits (its marker is shown).
+  // ---------------------------------------------------------------- battle sequences
+  void battle_start();
+  void battle_next();
+  void stage_clear();
+  void next_stage_corou_start();
+  void all_idle();
+  eng::sequence intro_start();
+
+  // ---------------------------------------------------------------- strike and kill check
+  void player_act_ani();
+  void monster_kill_chk();
+  void exp_plus_set();
+
+  // ---------------------------------------------------------------- hit, death and continue
+  void player_damage_ani();
+  void player_die_ani();
+  void continue_pop_open();
+  void game_continue();
+  void revival_light_start();
+
+  // ---------------------------------------------------------------- leaving and restart
   void battle_out_pop_open();
   void battle_out_pop_close();
-  // The auto-play offer and its notice.
+  void battle_out();
+  void battle_restart();
+
+  // ---------------------------------------------------------------- auto play
+  void auto_play_start();
   void auto_play_pop_close();
   void auto_play_no_pop_close();
   // The dungeon entry's price marks (they come with the dungeon).
   void dungeon_no_cost_chk() {}
-  // The battle home button's new marker stays only while a new armor or summon waits.
-  void new_battle_home_hide();
-  // The party on the status screens: made visible or invisible, lined up and put back (the formation
-  // comes with the party).
-  void player_show();
-  void player_hide();
-  void state_friend_pos_up() {}
-  void state_friend_pos_down() {}
-  // The column of light of a revival (it comes with the continue).
-  void revival_light_start() {}
 
+  // ---------------------------------------------------------------- shakes, pets and summon
+  void camera_miss();
+  void command_shake();
+  void command_shake_2();
+  // The combo label's pulse; the check label after a wave.
+  void combo_text_ani();
+  void combo_text_chk_ani();
+  void pet_combo_set() {}
+  void skill_heal() {}
+  void skill_attack() {}
+  void player_jump() {}
+  void summon_hide() {}
+
+  // ---------------------------------------------------------------- instance state
+  float player_taget_x = -100.0f;
+  int act_ran = 0;
+  int mammon_hp_get = 0;
+  float mammon_hp_get_plus = 0.0f;
+  int heal_combo_count = 0;
+  int summon_combo_count = 0;
+  bool player_act_command_act_chk_bool = false;
+  bool player_act_load_first = false;
+  bool event_chk_bool = false;
+  int revival_ad_count_int = 6;
+  int game_auto_revival_count = 0;
+  bool remember_sub_stage_bool = false;
+  int remember_sub_stage = 0;
+  int summon_hp = 0;
+  float chk_magic_combo_count = 0.0f;
+  bool monster_kill_bool = false;
+  int ran_pet_heal_speed = 3;
+  int ran_pet_skill_speed = 2;
+  int ran_pet_dragon_speed = 4;
+  int ran_pet_sin_speed = 2;
+  // Each companion's distance behind the hero.
+  std::array<int, 5> friend_x_pos{180, 120, 180, 180, 140};
+  int friend_scale_direct_right = 165;
+  int friend_scale_direct_left = -165;
+  // The pets' flight heights.
+  std::array<float, 4> pet_y_pos{220.0f, 170.0f, 270.0f, 200.0f};
+  float summon_pos_x = 0.0f;
+  std::array<bool, 5> friend_activate_bool{};
+  bool pet_dragon_activate_bool = false;
+
+  // ---------------------------------------------------------------- references (any may be null)
   eng::skeleton_animation* player_skelton_ani = nullptr;
   std::array<eng::skeleton_animation*, 5> friend_skelton_ani{};
+  std::array<eng::skeleton_animation*, 4> pet_skelton_ani{};
+  eng::scene_object* summon_obj = nullptr;
+  eng::camera* main_camera = nullptr;
+  eng::scene_object* camera_obj = nullptr;
+  eng::scene_object* bg_1_set = nullptr;
+  eng::scene_object* bg_2_set = nullptr;
+  eng::scene_object* wood_set = nullptr;
+  eng::scene_object* cloud_set_obj = nullptr;
+  eng::scene_object* home_obj = nullptr;
+  eng::scene_object* bg_black_bg_obj = nullptr;
+  eng::sprite_renderer* bg_black_bg_sprite = nullptr;
+  eng::scene_object* event_pop_obj = nullptr;
+  eng::scene_object* new_battle_home = nullptr;
   eng::scene_object* home_back_pop_obj = nullptr;
   eng::scene_object* home_pop_wait_obj = nullptr;
   eng::scene_object* auto_play_pop_obj = nullptr;
   eng::scene_object* auto_play_no_pop_obj = nullptr;
-  eng::scene_object* new_battle_home = nullptr;
+  eng::scene_object* auto_play_bottom_obj = nullptr;
+  eng::scene_object* auto_play_text_1 = nullptr;
+  eng::scene_object* auto_play_text_2 = nullptr;
+  eng::scene_object* auto_play_boss_icon = nullptr;
+  eng::scene_object* continue_pop_obj = nullptr;
+  eng::scene_object* continue_ad_icon_obj = nullptr;
+  eng::ui_text* revivla_ad_count = nullptr;
+  eng::scene_object* revival_light_obj = nullptr;
+  eng::scene_object* combo_text_obj = nullptr;
+  eng::ui_text* combo_text_text = nullptr;
+  eng::ui_text* text_battle_start = nullptr;
+  eng::ui_text* hp_monster_text = nullptr;
+  eng::ui_text* lv_monster_text = nullptr;
+  eng::scene_object* monster_1_obj = nullptr;
+  eng::scene_object* boss_1_obj = nullptr;
+  eng::ui_image* btn_left_Image = nullptr;
+  eng::ui_image* btn_right_Image = nullptr;
+  std::vector<std::string> btn_left_sprite_script;
+  std::vector<std::string> btn_right_sprite_script;
+  eng::ui_button* home_btn_Button = nullptr;
+  eng::ui_button* auto_btn_Button = nullptr;
+  eng::scene_object* command_set_1_obj = nullptr;
+  eng::scene_object* command_set_2_obj = nullptr;
+  eng::scene_object* command_now_obj = nullptr;
+  eng::box_collider* player_collider = nullptr;
+  eng::rigid_body* player_body = nullptr;
+
+  game_manager* game_manager_ref = nullptr;
+  monster_script* monster = nullptr;
+  battle_ui_script* hud = nullptr;
+  damage_num_script* damage = nullptr;
+  effect_script* effects = nullptr;
+  bg_repeat_script* backdrop = nullptr;
+  npc_script* npc = nullptr;
+  text_script* texts = nullptr;
+  sword_script* sword = nullptr;
+  home_ui_script* home = nullptr;
+  event_script* events = nullptr;
+  gold_get_script* gold_get = nullptr;
+  reward_ad_script* ads = nullptr;
 
  private:
+  // Battle sequences.
+  eng::sequence battle_first();
+  eng::sequence battle_first_intro();
+  eng::sequence battle_next_corou();
+  eng::sequence stage_clear_corou(bool king);
+  eng::sequence next_stage_corou();
+  eng::sequence start_text_ani_corou();
+  // Hit, death and continue.
+  eng::sequence player_damage_ani_corou();
+  eng::sequence auto_play_damage_delay();
+  eng::sequence player_die_slow();
+  eng::sequence game_continue_corou();
+  eng::sequence revival_light_start_corou();
+  // Leaving and restart.
+  eng::sequence battle_out_corou();
+  eng::sequence battle_restart_corou();
+  eng::sequence chk_home_pop();
+  // Auto play, shakes.
+  eng::sequence auto_play_loop();
+  eng::sequence camera_shake_kill();
+  eng::sequence camera_shake_miss();
+  eng::sequence command_shake_corou(const float* scales, int count);
+  eng::sequence combo_text_corou();
+
+  // Shared steps.
+  void battle_off();
+  void run_in_start();
+  void honour_leave_request();
+  void resume_auto_play();
+  void grant_exp();
+  void companions_attack_start();
+  void party_run();
+  void party_idle();
+  void hero_run();
+  void hero_idle();
+  void roll_pet_speeds();
+  void place_companions(float x);
+  void place_hero(float x, float y, float z);
+  void hero_scale_set(float sx);
+  void cover_to_hero();
+  void set_cover_alpha(float a);
+  float cover_alpha() const;
+  void move_by(eng::scene_object* o, float dx, float dy);
+  float hero_x() const;
+  bool hero_alive() const;
+  const std::string& hero_animation() const;
   void party_alpha(float a);
+  void party_follow(float dt);
+
+  eng::cancel_token sequence_token_;  // the battle flow: one start, wave change, clear, leave or restart at a time
+  eng::cancel_token death_token_;
+  eng::cancel_token auto_token_;
+  eng::cancel_token auto_delay_token_;
+  eng::cancel_token continue_token_;
+  eng::cancel_token combo_token_;
+  eng::sequence_wait wait_01 = eng::wait(0.1f);
+  eng::sequence_wait wait_003 = eng::wait(0.03f);
 };
 
 }  // namespace qm

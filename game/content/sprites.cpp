@@ -826,9 +826,11 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
   m["option_btn_music_sound_sprite_script"] = {"btn_option_off", "btn_option_on"};
   m["option_btn_google_cloud_sprite_script"] = {"btn_option_off", "btn_option_on"};
 
+  // The first strip's slots list the right arrow first, the second strip's the left arrow.
   const std::vector<std::string> arrows{"arrow_left", "arrow_right", "arrow_either"};
-  for (const char* l : {"command_1_1_sprite_script", "command_2_1_sprite_script", "command_1_sprite_script",
-                        "command_2_sprite_script", "command_now_tutorial_sprite_script"})
+  const std::vector<std::string> arrows_first{"arrow_right", "arrow_left", "arrow_either"};
+  for (const char* l : {"command_1_1_sprite_script", "command_1_sprite_script"}) m[l] = arrows_first;
+  for (const char* l : {"command_2_1_sprite_script", "command_2_sprite_script", "command_now_tutorial_sprite_script"})
     m[l] = arrows;
   std::vector<std::string> zone;
   for (const char* side : {"left", "right", "either"})

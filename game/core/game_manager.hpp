@@ -5,9 +5,11 @@
 // One instance lives in the scene "play"; the class-level fields live for the whole process and keep
 // their values across scene loads (reset_statics() restores the process-start values).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
@@ -26,6 +28,8 @@ class text_script;
 class gold_get_script;
 class blacksmith_script;
 class reward_ad_script;
+class player_act;
+class command_script;
 
 // Highest stage and hero level the game accepts from the store.
 inline constexpr int kMaxStage = 99999;
@@ -255,6 +259,26 @@ class game_manager : public eng::component {
   void blacksmith_make_time_go();
   eng::sequence blacksmith_make_start_corou();
 
+  // ---------------------------------------------------------------- arrow-command input (the battle's)
+  // Each frame: the strips ease, the hit-zone arrow shows the side, the arrow keys tap; each fixed step:
+  // the covers close the strips while input is shut.
+  void update() override;
+  void fixed_update() override;
+  // A tap of the left or right button (or arrow key).
+  void left_tab();
+  void right_tab();
+  // A correct tap: the strips advance, the combo rises, the hero strikes.
+  void command_match();
+  void combo_max_chk();
+  // A wrong tap, or the monster's attack: the miss shake and hit, the combo breaks.
+  void miss_func();
+  // Opens the strips for a new battle: the battle-start roll of ten slots, then the layout reset.
+  void first_command_roll();
+  // Both strips and their twelve slots back to the start layout; the arrows stay.
+  void command_re_set();
+  // The input lock after a correct tap.
+  bool command_input_delay = false;
+
   // The debug panel's operations (defined with the panel, in builds that carry it).
   void test_btn_on_off();
   void event_reset();
@@ -317,6 +341,19 @@ class game_manager : public eng::component {
   gold_get_script* gold_get_manager = nullptr;
   reward_ad_script* reward_ad_manager = nullptr;
 
+  // The battle's input: the status label, the strips and their slots, the hit-zone arrow and its looks,
+  // the covers over the strips, the story overlay, the hero.
+  eng::ui_text* text_Text = nullptr;
+  eng::scene_object* command_set_1_obj = nullptr;
+  eng::scene_object* command_set_2_obj = nullptr;
+  std::array<eng::scene_object*, 6> command_1_slots{};
+  std::array<eng::scene_object*, 6> command_2_slots{};
+  eng::ui_image* command_now_Image_1 = nullptr;
+  std::vector<std::string> command_now_sprite_script_1;
+  std::array<eng::scene_object*, 3> command_hide_obj{};
+  eng::scene_object* event_pop_obj = nullptr;
+  player_act* player = nullptr;
+
   // Steps owned by the battle HUD, the hero and the village hub, connected by the scene builder.
   // Each is skipped while empty.
   struct neighbour_hooks {
@@ -342,6 +379,8 @@ class game_manager : public eng::component {
   eng::cancel_token bonus_slot_2_;
   eng::cancel_token forge_slot_;
   eng::cancel_token erase_slot_;
+  eng::sequence command_delay_corou();
+  eng::sequence command_roll_corou();
   bool erase_started_ = false;
   // What this instance last wrote as the close time, and the frame clock then: a return to the
   // foreground counts only the part of the gap during which the frame loop did not run.

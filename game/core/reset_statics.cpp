@@ -1,6 +1,10 @@
 #include "game/core/reset_statics.hpp"
 
+#include "game/actors/bg_repeat_script.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
+#include "game/battle/command_script.hpp"
+#include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
@@ -18,6 +22,7 @@
 #include "game/rewards/shop_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -43,6 +48,11 @@ void reset_all_statics() {
   gold_get_script::reset_statics();
   text_script::reset_statics();
   store_notice_script::reset_statics();
+  command_script::reset_statics();
+  damage_num_script::reset_statics();
+  bg_repeat_script::reset_statics();
+  effect_script::reset_statics();
+  event_script::reset_statics();
 }
 
 }  // namespace qm

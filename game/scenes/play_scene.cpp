@@ -25,6 +25,7 @@
 #include "game/rewards/shop_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
@@ -161,10 +162,26 @@ void build_play_scene(eng::scene& s) {
   reward_parents.shop_panel = village.shop_panel;
   reward_parents.forge_panel = village.forge_panel;
   reward_parents.forge_button = village.forge_button;
-  build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  reward_ad_script& ads = build_countdown_ui(s, reward_parents, gm, &blacksmith);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();
+
+  // The battle: its world, its screen over the village's, and its components' wiring.
+  battle_wiring bw;
+  bw.camera = &cam;
+  bw.game = &gm;
+  bw.home = &home;
+  bw.player = &player;
+  bw.hud = &hud;
+  bw.effects = village.effects;
+  bw.events = village.events;
+  bw.npc = village.npc;
+  bw.text = &text;
+  bw.sword = &sword;
+  bw.gold_get = &gold_get;
+  bw.ads = &ads;
+  build_battle(s, bw);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

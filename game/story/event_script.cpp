@@ -1,6 +1,8 @@
 #include "game/story/event_script.hpp"
 
 #include "engine/ui/image.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
 
 namespace qm {
 
@@ -14,6 +16,13 @@ void event_script::move_pop_right(float y) {
 
 void event_script::pop_right_down() { move_pop_right(pop_right_low); }
 void event_script::pop_right_up() { move_pop_right(pop_right_high); }
+
+void event_script::event_chk() {
+  if (player != nullptr) player->next_stage_corou_start();
+}
+
+void event_script::intro_2_start() { game_manager::intro_chk = 1; }
+void event_script::intro_3_player_die_start() { game_manager::intro_chk = 4; }
 
 void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
 

@@ -1,0 +1,166 @@
+#include "game/actors/bg_repeat_script.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/battle/command_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace qm {
+
+namespace {
+
+// Stages by backdrop set; a stage in no row draws a random set.
+struct set_row {
+  int first;
+  int last;
+  int set;
+};
+constexpr set_row k_sets[] = {
+    {1, 1, 2},       {2, 3, 0},       {4, 4, 4},       {5, 5, 2},       {6, 7, 0},       {8, 8, 7},
+    {9, 11, 3},      {12, 12, 4},     {13, 13, 3},     {14, 15, 5},     {16, 16, 0},     {17, 18, 6},
+    {19, 20, 0},     {21, 21, 4},     {22, 23, 7},     {24, 25, 4},     {26, 28, 0},     {29, 30, 6},
+    {31, 32, 0},     {33, 34, 7},     {35, 36, 4},     {37, 37, 2},     {38, 39, 0},     {40, 42, 1},
+    {43, 43, 4},     {44, 47, 3},     {48, 49, 0},     {50, 50, 2},     {51, 51, 0},     {52, 53, 7},
+    {54, 54, 0},     {55, 56, 3},     {57, 58, 0},     {59, 60, 3},     {61, 62, 1},     {63, 64, 0},
+    {65, 66, 7},     {67, 68, 2},     {69, 71, 4},     {72, 73, 1},     {74, 75, 6},     {76, 76, 2},
+    {77, 78, 0},     {79, 80, 2},     {81, 82, 1},     {83, 84, 2},     {85, 86, 7},     {87, 88, 4},
+    {89, 90, 0},     {91, 91, 2},     {92, 93, 5},     {94, 95, 3},     {96, 97, 4},     {98, 98, 7},
+    {99, 102, 3},    {103, 103, 4},   {109, 110, 4},   {119, 120, 5},   {128, 128, 5},   {129, 129, 4},
+    {130, 131, 3},   {132, 132, 4},   {138, 139, 0},   {140, 141, 7},   {142, 143, 0},   {150, 150, 2},
+    {160, 161, 5},   {162, 162, 0},   {169, 171, 4},   {179, 181, 5},   {199, 200, 7},   {210, 211, 0},
+    {220, 221, 7},   {230, 231, 5},   {240, 241, 3},   {248, 248, 5},   {249, 250, 7},   {251, 251, 4},
+    {260, 260, 0},   {270, 270, 0},   {280, 280, 7},   {290, 290, 0},   {300, 301, 3},   {315, 315, 3},
+    {330, 330, 3},   {349, 351, 7},   {365, 365, 2},   {380, 380, 0},   {399, 400, 3},   {425, 425, 5},
+    {450, 450, 3},   {475, 475, 0},   {497, 500, 3},   {501, 1000, 8},
+};
+
+constexpr int kDungeonSet = 3;
+
+void set_world_x(eng::scene_object* o, float x) {
+  if (o == nullptr) return;
+  eng::vec3 p = o->world_position();
+  p.x = x;
+  o->set_world_position(p);
+}
+
+}  // namespace
+
+int bg_repeat_script::set_of_stage(int stage) {
+  for (const set_row& r : k_sets) {
+    if (stage >= r.first && stage <= r.last) return r.set;
+  }
+  return -1;
+}
+
+void bg_repeat_script::bg_set() {
+  int num = kDungeonSet;
+  if (!player_act::adven_bool && !player_act::dungeon_start_normal_bool) {
+    num = set_of_stage(game_manager::stage_num);
+    if (num < 0) {
+      // The last set is kept for its own stages; a random pick never draws it.
+      const int n = int(layers[0].sprites.size());
+      num = eng::random().range_int(0, n - 1);
+    }
+  }
+  start_coroutine(bg_change(num), &change_token_);
+}
+
+eng::sequence bg_repeat_script::bg_change(int num) {
+  bg_name = num;
+  if (num == now_bg) co_return;
+  now_bg = num;
+  float v = 1.0f;
+  while (v >= 0.0f) {
+    v -= 0.05f;
+    apply_level(v);
+    co_await eng::wait(0.033f);
+  }
+  for (layer& l : layers) {
+    if (num < 0 || std::size_t(num) >= l.sprites.size()) continue;
+    for (eng::sprite_renderer* r : l.renderer) {
+      if (r != nullptr) r->set_sprite(l.sprites[std::size_t(num)]);
+    }
+  }
+  v = 0.0f;
+  while (v <= 1.0f) {
+    v += 0.05f;
+    apply_level(v);
+    co_await eng::wait(0.033f);
+  }
+  apply_level(1.0f);
+}
+
+void bg_repeat_script::apply_level(float v) {
+  for (layer& l : layers) {
+    for (eng::sprite_renderer* r : l.renderer) {
+      if (r == nullptr) continue;
+      r->set_color(l.front ? eng::color{1.0f, 1.0f, 1.0f, v} : eng::color{v, v, v, 1.0f});
+    }
+  }
+}
+
+void bg_repeat_script::bg_dark() { start_coroutine(bg_dark_corou()); }
+
+eng::sequence bg_repeat_script::bg_dark_corou() {
+  float w = 1.0f;
+  while (w >= 0.0f) {
+    w -= 0.05f;
+    for (layer& l : layers) {
+      if (!l.front) continue;
+      for (eng::sprite_renderer* r : l.renderer) {
+        if (r != nullptr) r->set_color({1.0f, 1.0f, 1.0f, w});
+      }
+    }
+    co_await eng::wait(0.033f);
+  }
+  for (layer& l : layers) {
+    if (!l.front) continue;
+    for (eng::sprite_renderer* r : l.renderer) {
+      if (r != nullptr) r->set_color(eng::color::white());
+    }
+  }
+}
+
+void bg_repeat_script::bg_reset_position() {
+  for (layer& l : layers) {
+    set_world_x(l.parent, 0.0f);
+    set_world_x(l.tile[0], 0.0f);
+    set_world_x(l.tile[1], reset_spacing);
+  }
+  set_world_x(home_bg_obj, 0.0f);
+}
+
+void bg_repeat_script::command_reset() {
+  game_manager::command_now_num = eng::random().range_int(0, 2);
+  for (command_script* c : command_scripts) {
+    if (c != nullptr) c->ran_set();
+  }
+}
+
+void bg_repeat_script::update() {
+  // A tile that has left the view behind the camera goes one spacing ahead of its partner, and back again
+  // when the camera returns, so each layer always covers the view.
+  if (camera_obj == nullptr) return;
+  const float cam = camera_obj->world_position().x;
+  float half_view = 900.0f;
+  if (const eng::camera* c = camera_obj->get_component<eng::camera>()) half_view = c->half_extents().x;
+  const float half_tile = leapfrog_spacing * 0.5f;
+  for (layer& l : layers) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      eng::scene_object* t = l.tile[i];
+      eng::scene_object* partner = l.tile[1 - i];
+      if (t == nullptr || partner == nullptr) continue;
+      const float x = t->world_position().x;
+      const float px = partner->world_position().x;
+      if (x + half_tile < cam - half_view && px > x) {
+        set_world_x(t, px + leapfrog_spacing);
+      } else if (x - half_tile > cam + half_view && px < x) {
+        set_world_x(t, px - leapfrog_spacing);
+      }
+    }
+  }
+}
+
+}  // namespace qm

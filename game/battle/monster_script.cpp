@@ -1,0 +1,516 @@
+#include "game/battle/monster_script.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/numeric/float_math.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/actors/bg_repeat_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/story/event_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using gm = game_manager;
+using monsters::boss_rig;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+void show(eng::skeleton_animation* f, bool on) {
+  if (f != nullptr) f->object().set_active(on);
+}
+
+// Plays an animation once on track 0, with `then` looping behind it ("" for none).
+void play(eng::skeleton_animation* f, std::string_view anim, std::string_view then = {}) {
+  if (f == nullptr) return;
+  f->skeleton().clear_track(0);
+  f->set_animation(0, anim, false);
+  if (!then.empty()) f->add_animation(0, then, true, 0.0f);
+}
+// Clears track 0 and loops an animation.
+void loop(eng::skeleton_animation* f, std::string_view anim) {
+  if (f == nullptr) return;
+  f->skeleton().clear_track(0);
+  f->set_animation(0, anim, true);
+}
+
+void set_z(eng::skeleton_animation* f, float z) {
+  if (f == nullptr) return;
+  eng::vec3 p = f->object().local_position();
+  p.z = z;
+  f->object().set_local_position(p);
+}
+
+void sound(void (sound_script::*op)()) {
+  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+}
+
+bool is_devil(std::string_view family) {
+  return family == "mammon" || family == "ares" || family == "lilith" || family == "sin";
+}
+
+}  // namespace
+
+void monster_script::reset_statics() {
+  boss_big_attack = false;
+  auto_play_true_chk = false;
+  rush_atk_bool = false;
+  monster_hp = eng::decimal(1);
+  now_monster_num = 0;
+  monster_face_num = 0;
+  command_attack_time_bar_speed = 2.5f;
+}
+
+// ------------------------------------------------------------------ helpers
+
+float monster_script::hero_x() const { return player_obj != nullptr ? player_obj->local_position().x : 0.0f; }
+float monster_script::hero_z() const { return player_obj != nullptr ? player_obj->local_position().z : 0.0f; }
+
+std::int64_t monster_script::stage() const {
+  // A stage below 1 (a damaged save, a debug button) plays as stage 1.
+  if (gm::stage_num < 1) {
+    eng::log::debug("monster_script: stage " + std::to_string(gm::stage_num) + " plays as stage 1");
+    return 1;
+  }
+  return gm::stage_num;
+}
+
+eng::skeleton_animation* monster_script::boss_fig(boss_rig rig) const { return boss_obj[static_cast<std::size_t>(rig)]; }
+
+eng::skeleton_animation* monster_script::boss_now() const {
+  if (boss_name == "goblin" || boss_name == "orc") return boss_fig(boss_rig::goblin_orc);
+  if (boss_name == "stone") return boss_fig(boss_rig::stone);
+  if (boss_name == "orge") return boss_fig(boss_rig::orge);
+  if (boss_name == "wolf") return boss_fig(boss_rig::wolf);
+  if (boss_name == "king") return boss_fig(boss_rig::king);
+  if (is_devil(boss_name)) return boss_fig(boss_rig::devil);
+  return nullptr;
+}
+
+eng::skeleton_animation* monster_script::wave_now() const {
+  if (normal_monster_name == "slime") return slime_obj;
+  if (normal_monster_name == "goblin") return goblin_obj;
+  return nullptr;
+}
+
+void monster_script::show_level() {
+  if (monster_lv_text != nullptr) monster_lv_text->set_text("lv." + std::to_string(monster_level));
+}
+
+// ------------------------------------------------------------------ engine
+
+void monster_script::awake() {
+  monster_reset();
+  command_attack_y_pos = 360;
+}
+
+void monster_script::update() {
+  if (player_act::player_go_right_bool || now_monster_num == 1 || boss_set_obj == nullptr) return;
+  if (!(battle_ui_script::hp_monster_now > eng::decimal(0))) return;
+  if (player_obj == nullptr || !(player_obj->local_scale().x > 0.0f)) return;
+  eng::vec3 p = boss_set_obj->local_position();
+  p.x += (hero_x() + 250.0f - p.x) * clamp01(3.0f * eng::time::delta_time());
+  boss_set_obj->set_local_position(p);
+}
+
+void monster_script::fixed_update() {
+  if (player_act::player_go_right_bool || now_monster_num != 1 || monster_set_1_obj == nullptr) return;
+  eng::vec3 p = monster_set_1_obj->local_position();
+  p.x += (hero_x() + 300.0f - p.x) * clamp01(2.0f * eng::time::fixed_delta_time());
+  p.y = -8.0f;
+  monster_set_1_obj->set_local_position(p);
+}
+
+// ------------------------------------------------------------------ choice and scaling
+
+void monster_script::monster_reset() {
+  show(boss_set_obj, false);
+  show(monster_set_1_obj, false);
+  monster_hp = eng::decimal(1);
+  now_monster_num = 0;
+}
+
+void monster_script::plus_method_set() { plus_method = monsters::stage_factor(stage()); }
+
+void monster_script::monster_first_set() {
+  show(boss_set_obj, false);
+  now_monster_num = 1;
+  show(monster_set_1_obj, true);
+  gm::stage_monster_kill = -1;
+  monster_set();
+  if (monster_set_1_obj != nullptr) {
+    eng::vec3 p = monster_set_1_obj->local_position();
+    monster_set_1_obj->set_local_position(hero_x() + 700.0f, p.y, 0.0f);
+  }
+}
+
+void monster_script::monster_dungeon_set_normal() {
+  show(boss_set_obj, false);
+  now_monster_num = 1;
+  show(monster_set_1_obj, true);
+  gm::stage_monster_kill = -1;
+  gm::stage_sub_num = 3;
+  monster_set();
+  if (monster_set_1_obj != nullptr) {
+    eng::vec3 p = monster_set_1_obj->local_position();
+    monster_set_1_obj->set_local_position(hero_x() + 500.0f, p.y, 0.0f);
+  }
+}
+
+void monster_script::monster_set() {
+  const std::int64_t s = stage();
+  if (!player_act::dungeon_start_normal_bool) gm::stage_monster_kill += 1;
+
+  monster_level_chk = monsters::strongest_level(s);
+  plus_method_set();
+  monster_hp_chk = monsters::wave_hp(monster_level_chk, s, plus_method);
+  rush_attack_chk = monsters::rush_threshold(monster_hp_chk, player_act::friend_total);
+  stage_next_monster_kill_count = monsters::kill_target(gm::stage_sub_num);
+
+  if (gm::damage_total < rush_attack_chk) {
+    rush_atk_bool = false;
+  } else if (now_monster_num == 1 && gm::stage_monster_kill == 0 && !rush_atk_bool) {
+    rush_atk_bool = true;
+    if (event_manager != nullptr) event_manager->stage_no_delay();
+  }
+
+  if (gm::stage_monster_kill < stage_next_monster_kill_count) {
+    if (now_monster_num == 1) {
+      monster_nomal_set();
+    } else if (now_monster_num == 0) {
+      gm::stage_monster_kill = 0;
+      gm::command_start = false;
+      if (monsters::story_boss(s, gm::event_ok_count, gm::pet_4_level) != nullptr) {
+        king_boss_set();
+      } else {
+        boss_set();
+      }
+    }
+  } else {
+    now_monster_num = 1;
+    sound(&sound_script::kill_play_2);
+    gm::stage_sub_num += 1;
+    if (gm::stage_sub_num == 5 && gm::auto_play && gm::auto_play_boss_die) {
+      // Auto play that lost the hero to this boss replays wave 4 instead.
+      gm::stage_monster_kill = 0;
+      gm::stage_sub_num = 4;
+      monster_nomal_set();
+    } else if (player != nullptr) {
+      player->battle_next();
+    }
+  }
+  monster_power_set();
+}
+
+void monster_script::monster_nomal_set() {
+  const std::int64_t s = stage();
+  monster_what.clear();
+  show(boss_set_obj, false);
+  const monsters::level_range r = monsters::wave_level_range(s, gm::stage_sub_num);
+  monster_level = monsters::roll(r.lo, r.hi) + monsters::level_extra(s);
+  show_level();
+  monster_hp = monsters::wave_hp(monster_level, s, plus_method);
+
+  if (monster_set_1_obj != nullptr) {
+    eng::vec3 p = monster_set_1_obj->local_position();
+    monster_set_1_obj->set_local_position(hero_x() + 500.0f, 0.0f, p.z);
+    monster_set_1_obj->set_active(true);
+  }
+  show(slime_obj, false);
+  show(goblin_obj, false);
+  const monsters::number_band band = monsters::wave_band(s);
+  const int n = int(monsters::roll(band.first, band.last + 1));
+  ran_monster_number = n;
+  const monsters::wave_look* look = monsters::wave_look_of(n);
+  if (look == nullptr) return;
+  eng::skeleton_animation* fig = look->rig == monsters::wave_rig::slime ? slime_obj : goblin_obj;
+  show(fig, true);
+  if (fig != nullptr) fig->skeleton().set_skin(look->skin);
+  normal_monster_name = look->rig == monsters::wave_rig::slime ? "slime" : "goblin";
+  monster_face_num = look->portrait;
+  if (!look->what.empty()) monster_what.assign(look->what);
+  monster_idle();
+}
+
+void monster_script::boss_obj_false() {
+  command_attack_time_bar_speed = 2.5f;
+  for (eng::skeleton_animation* f : boss_obj) show(f, false);
+}
+
+void monster_script::show_boss(const monsters::boss_look& look) {
+  boss_name.assign(look.family);
+  eng::skeleton_animation* fig = boss_fig(look.rig);
+  show(fig, true);
+  if (fig != nullptr && !look.skin.empty()) fig->skeleton().set_skin(look.skin);
+  monster_face_num = look.portrait;
+  if (!look.what.empty()) monster_what.assign(look.what);
+}
+
+void monster_script::boss_arrival() {
+  eng::skeleton_animation* fig = boss_now();
+  if (fig == nullptr) return;
+  fig->skeleton().set_to_setup_pose();
+  if (boss_name == "goblin") {
+    loop(fig, "g_boss_idle");
+  } else if (boss_name == "orc") {
+    play(fig, "walk", "orc_boss_idle");
+  } else {
+    play(fig, "walk", "idle");
+  }
+}
+
+void monster_script::boss_set() {
+  const std::int64_t s = stage();
+  monster_what.clear();
+  boss_obj_false();
+  const monsters::level_range r = monsters::boss_level_range(s);
+  monster_level = monsters::roll(r.lo, r.hi) + monsters::level_extra(s);
+  show_level();
+  monster_hp = monsters::boss_hp(monster_level, s, plus_method);
+  if (boss_set_obj != nullptr) {
+    eng::vec3 p = boss_set_obj->local_position();
+    boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
+    boss_set_obj->set_active(true);
+  }
+  if (const monsters::boss_look* look = monsters::fixed_boss(s)) {
+    show_boss(*look);
+    boss_arrival();
+    return;
+  }
+  const monsters::number_band band = monsters::random_boss_band(s);
+  boss_ran_show(band.first, band.last);
+}
+
+void monster_script::boss_ran_show(int num_start, int num_end) {
+  monster_what.clear();
+  const int n = int(monsters::roll(num_start, num_end));
+  boss_ran = n;
+  const monsters::boss_look* look = monsters::random_boss(n, bg_repeat_script::bg_name);
+  if (look == nullptr) return;
+  show_boss(*look);
+  boss_arrival();
+}
+
+void monster_script::king_boss_set() {
+  const std::int64_t s = stage();
+  plus_method_set();
+  boss_obj_false();
+  if (boss_set_obj != nullptr) {
+    eng::vec3 p = boss_set_obj->local_position();
+    boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
+    boss_set_obj->set_active(true);
+  }
+  if (const monsters::story_boss_look* row = monsters::story_boss(s, gm::event_ok_count, gm::pet_4_level)) {
+    boss_name.assign(row->look.family);
+    eng::skeleton_animation* fig = boss_fig(row->look.rig);
+    show(fig, true);
+    if (fig != nullptr && !row->look.skin.empty()) fig->skeleton().set_skin(row->look.skin);
+    if (fig != nullptr) fig->skeleton().set_to_setup_pose();
+    monster_power_set();
+    monster_idle();
+    play(fig, "walk", "idle");
+    monster_face_num = row->look.portrait;
+    monster_level = row->level;
+  }
+  show_level();
+  monster_hp = monsters::story_boss_hp(monster_level, plus_method);
+}
+
+void monster_script::monster_dungeon_set_boss() {
+  boss_set_dungeon();
+  gm::stage_sub_num = 5;
+  monster_power_set();
+}
+
+void monster_script::boss_set_dungeon() {
+  const std::int64_t s = stage();
+  plus_method_set();
+  boss_obj_false();
+  const monsters::level_range r = monsters::dungeon_boss_level_range(s);
+  const std::int64_t sum = monsters::roll(r.lo, r.hi) + gm::player_level;
+  monster_level = eng::rhe_i64(static_cast<float>(sum));
+  show_level();
+  monster_hp = monsters::dungeon_boss_hp(monster_level, plus_method, gm::revival_count);
+  if (boss_set_obj != nullptr) {
+    eng::vec3 p = boss_set_obj->local_position();
+    boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
+    boss_set_obj->set_active(true);
+  }
+  boss_ran_show(3, 17);
+  gm::stage_sub_num = 5;
+}
+
+void monster_script::monster_power_set() {
+  if (player != nullptr) player->exp_plus_set();
+  if (monster_face_Image != nullptr && monster_face_num >= 0 &&
+      std::size_t(monster_face_num) < monster_face_sprite_script.size()) {
+    monster_face_Image->set_sprite(monster_face_sprite_script[std::size_t(monster_face_num)]);
+  }
+  gm::monster_power = monsters::monster_power(now_monster_num != 0, boss_name, stage(), monster_hp);
+  if (gm::intro_chk <= 99) {
+    gm::monster_power = gm::player_max_hp * eng::decimal::from_parts(29, 2, false);
+  }
+}
+
+void monster_script::monster_face_empty() {
+  if (monster_face_Image != nullptr && !monster_face_sprite_script.empty()) {
+    monster_face_Image->set_sprite(monster_face_sprite_script[0]);
+  }
+  battle_ui_script::monstart_attack_x_pos = 60.0f;
+}
+
+// ------------------------------------------------------------------ actions
+
+void monster_script::monster_idle() {
+  if (gm::stage_sub_num == 5) {
+    eng::skeleton_animation* fig = boss_now();
+    if (boss_name == "orc") {
+      loop(fig, "orc_boss_idle");
+    } else if (boss_name == "goblin") {
+      loop(fig, "g_boss_idle");
+    } else if (fig != nullptr) {
+      loop(fig, "idle");
+      if (boss_name == "sin") set_z(fig, hero_z() + 0.1f);
+    }
+  } else if (eng::skeleton_animation* fig = wave_now()) {
+    fig->skeleton().set_to_setup_pose();
+    fig->set_animation(0, "idle", true);
+  }
+  if (gm::intro_chk >= 2 && gm::intro_chk <= 4) {
+    if (eng::skeleton_animation* king = boss_fig(boss_rig::king)) {
+      king->skeleton().set_to_setup_pose();
+      king->set_animation(0, "idle", true);
+    }
+  }
+}
+
+void monster_script::monster_attack() {
+  if (gm::summon_active_bool && !gm::auto_play && !auto_play_true_chk && player != nullptr) player->summon_hide();
+  if (gm::stage_sub_num != 5) {
+    if (normal_monster_name == "slime") {
+      play(slime_obj, "atk", "idle");
+    } else if (normal_monster_name == "goblin") {
+      std::string_view anim = "g_w_s_attack";
+      if (monster_what == "orc_soldier") anim = "orc_s_attack";
+      if (monster_what == "thief" || monster_what == "sspear") anim = "g_t_attck";
+      play(goblin_obj, anim, "idle");
+    }
+    return;
+  }
+  const bool big = boss_big_attack;
+  eng::skeleton_animation* fig = boss_now();
+  if (boss_name == "orc") {
+    play(fig, big ? "orc_boss_attack_2" : "orc_boss_attack_1", "orc_boss_idle");
+  } else if (boss_name == "goblin") {
+    play(fig, big ? "g_boss_attack_2" : "g_boss_attack_1", "g_boss_idle");
+  } else if (boss_name == "wolf") {
+    std::string_view anim = "attack_1";
+    if (big) {
+      anim = (monster_what == "turtleman" || monster_what == "lizardman" || monster_what == "ent") ? "attack_3"
+                                                                                                    : "attack_2";
+    }
+    play(fig, anim, "idle");
+  } else if (fig != nullptr) {
+    if (boss_name == "sin") set_z(fig, hero_z() - 0.1f);
+    play(fig, big ? "attack_2" : "attack_1", "idle");
+  }
+  if (!boss_big_attack && !gm::auto_play && !auto_play_true_chk) start_coroutine(command_attack_start());
+}
+
+eng::sequence monster_script::command_attack_start() {
+  command_attack_time_bar_speed = std::min(command_attack_time_bar_speed + 0.5f, 6.5f);
+  if (gm::intro_chk == 2) {
+    co_await eng::wait(0.5f);
+    if (event_manager != nullptr) event_manager->big_attack_info();
+    co_return;
+  }
+  if (command_attack_y_pos == 0) co_return;
+  gm::command_start = false;
+  co_await eng::wait(0.5f);
+  // A hero who died meanwhile gets no input back: the death sequence decides what follows.
+  gm::command_start = battle_ui_script::hp_player_now > eng::decimal(0);
+}
+
+void monster_script::monster_damage() {
+  if (gm::stage_sub_num == 5) {
+    ran_boss_hit_sound = eng::random().range_int(1, 7);
+    if (ran_boss_hit_sound == 1) sound(&sound_script::kill_play);
+    eng::skeleton_animation* fig = boss_now();
+    if (boss_name == "king" || boss_name == "mammon" || boss_name == "ares" || boss_name == "lilith" ||
+        boss_name == "stone") {
+      play(fig, "damage", "idle");
+    } else if (boss_name == "sin") {
+      set_z(fig, hero_z() + 0.1f);
+      play(fig, "damage", "idle");
+    } else if (boss_name == "orc") {
+      play(fig, "orc_boss_dmg", "orc_boss_idle");
+    } else if (boss_name == "goblin") {
+      play(fig, "g_boss_dmg", "g_boss_idle");
+    } else if (boss_name == "orge" || boss_name == "wolf") {
+      play(fig, "dmg", "idle");
+    }
+    return;
+  }
+  if (normal_monster_name == "slime" || normal_monster_name == "goblin") play(wave_now(), "dmg", "idle");
+}
+
+void monster_script::boss_die() {
+  if (gm::auto_play) auto_play_true_chk = true;
+  gm::auto_play = false;
+  rush_atk_bool = false;
+  sound(&sound_script::boss_kill_play);
+  eng::skeleton_animation* fig = boss_now();
+  if (boss_name == "orc") {
+    play(fig, "orc_boss_die");
+  } else if (boss_name == "goblin") {
+    play(fig, "g_boss_die");
+  } else if (fig != nullptr) {
+    if (boss_name == "sin") set_z(fig, hero_z() + 0.1f);
+    play(fig, "die");
+  }
+}
+
+void monster_script::lilith_pos_x_left() {
+  eng::skeleton_animation* devil = boss_fig(boss_rig::devil);
+  if (devil == nullptr) return;
+  eng::vec3 p = devil->object().local_position();
+  p.x -= 100.0f;
+  devil->object().set_local_position(p);
+}
+
+void monster_script::devil_groggy() {
+  if (eng::skeleton_animation* devil = boss_fig(boss_rig::devil)) devil->set_animation(0, "groggy", false);
+}
+
+void monster_script::devil_die() {
+  if (eng::skeleton_animation* devil = boss_fig(boss_rig::devil)) devil->set_animation(0, "die", false);
+}
+
+void monster_script::devil_hide() { start_coroutine(devil_hide_corou()); }
+
+eng::sequence monster_script::devil_hide_corou() {
+  eng::skeleton_animation* devil = boss_fig(boss_rig::devil);
+  if (devil == nullptr) co_return;
+  devil->set_alpha(1.0f);
+  for (int step = 9; step >= 0; --step) {
+    co_await eng::wait(0.1f);
+    devil->set_alpha(0.1f * float(step));
+  }
+  co_await eng::wait(0.1f);
+  devil->object().set_active(false);
+  devil->set_alpha(1.0f);
+}
+
+}  // namespace qm

@@ -1,0 +1,449 @@
+// The battle flow: from the village into a stage, from wave to wave and to the boss, from a boss kill to
+// the story director and the next stage; the battle-start label; the prologue's start.
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/actors/bg_repeat_script.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/damage_num_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/monster_tables.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/story/event_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using gm = game_manager;
+
+// The companions' own idle and run animations, companion 1 to 5.
+constexpr const char* k_friend_idle[5] = {"m_idle", "g_idle", "duncan_idle", "aron_idle", "orc_idle"};
+constexpr const char* k_friend_run[5] = {"m_run", "g_run", "duncan_run", "aron_run", "orc_run"};
+
+void set_text(eng::ui_text* t, std::string_view s) {
+  if (t != nullptr) t->set_text(s);
+}
+
+void set_world_x(eng::scene_object* o, float x) {
+  if (o == nullptr) return;
+  eng::vec3 p = o->local_position();
+  p.x = x;
+  o->set_local_position(p);
+}
+
+// The stages whose boss is a story boss while their story is ahead.
+bool story_boss_stage_ahead() {
+  const int s = gm::stage_num;
+  return (s == 250 || s == 350 || s == 400 || s == 500) && gm::event_ok_count < s;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ shared steps
+
+void player_act::battle_off() {
+  home_ui_script::home_ui_close = true;
+  gm::battle_start = false;
+  gm::command_start = false;
+}
+
+void player_act::run_in_start() {
+  cover_to_hero();
+  battle_ready = 2;
+  hero_run();
+}
+
+void player_act::honour_leave_request() {
+  if (home_pop_wait_obj != nullptr && home_pop_wait_obj->active_self()) battle_out_pop_open();
+}
+
+void player_act::resume_auto_play() {
+  if (!monster_script::auto_play_true_chk) return;
+  monster_script::auto_play_true_chk = false;
+  gm::auto_play = true;
+  auto_play_start();
+}
+
+void player_act::hero_run() {
+  if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "run", true);
+}
+
+void player_act::hero_idle() {
+  if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "idle", true);
+}
+
+void player_act::party_run() {
+  hero_run();
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_friend_run[i], true);
+  }
+}
+
+void player_act::party_idle() {
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_friend_idle[i], true);
+  }
+}
+
+void player_act::place_companions(float x) {
+  for (eng::skeleton_animation* f : friend_skelton_ani) {
+    if (f == nullptr) continue;
+    eng::vec3 p = f->object().local_position();
+    f->object().set_local_position(x, p.y, p.z);
+  }
+}
+
+void player_act::companions_attack_start() {
+  // The companions' and the dragon's attack timers come with the party.
+}
+
+// ------------------------------------------------------------------ battle start
+
+void player_act::battle_start() {
+  if (new_battle_home != nullptr) new_battle_home->set_active(false);
+  friend_show_chk();
+  if (texts != nullptr) {
+    texts->stage_text_view();
+    texts->stage_num_set();
+  }
+  set_text(combo_text_text, "");
+  gm::combo_count = 0;
+  heal_combo_count = 0;
+  summon_combo_count = 0;
+  magic_combo_count = 0;
+  if (!home_ui_script::home_ui_close) {
+    start_coroutine(gm::intro_chk == kIntroDone ? battle_first() : battle_first_intro(), &sequence_token_);
+  }
+  if (gm::intro_chk == kIntroDone) start_coroutine(start_text_ani_corou());
+}
+
+eng::sequence player_act::battle_first() {
+  if (backdrop != nullptr) backdrop->bg_set();
+  if (player_collider != nullptr) player_collider->set_trigger(true);
+  revival_ad_count_int = 6;
+  game_auto_revival_count = 0;
+  if (sword != nullptr) sword->damage_total_set();
+  battle_ui_script::hp_player_now = gm::player_max_hp;
+  gm::stage_monster_kill = 0;
+  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
+  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
+    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
+  }
+  if (hud != nullptr) {
+    hud->hp_player_set();
+    hud->hp_monster_first_set();
+    hud->player_exp_set();
+  }
+  battle_ui_script::fever_num = 0.0f;
+  hero_scale_set(hero_scale);
+  if (monster != nullptr) monster->monster_reset();
+  battle_off();
+  run_in_start();
+  party_run();
+  co_await eng::wait(0.9f);
+
+  set_world_x(cloud_set_obj, 0.0f);
+  if (effects != nullptr) effects->effect_show_first();
+  if (damage != nullptr) damage->first_load_resource();
+  if (monster != nullptr) monster->monster_face_empty();
+  player_taget_x = -100.0f;
+  if (backdrop != nullptr) backdrop->command_reset();
+  if (home_obj != nullptr) home_obj->set_active(false);
+  set_world_x(camera_obj, 0.0f);
+  set_world_x(bg_black_bg_obj, 0.0f);
+  if (backdrop != nullptr) backdrop->bg_reset_position();
+  place_hero(-400.0f, object().local_position().y, hero_depth);
+  place_companions(-800.0f);
+  battle_ready = 3;
+  gm::battle_start = true;
+  if (npc != nullptr) npc->npc_all_hide();
+  if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
+  if (texts != nullptr) texts->stage_num_set();
+  if (main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
+  player_act_load_first = true;
+  player_act_ani();
+  co_await eng::wait(0.7f);
+
+  player_act_load_first = false;
+  set_cover_alpha(0.0f);
+  if (monster != nullptr) monster->monster_first_set();
+  if (hud != nullptr) hud->hp_monster_set();
+  battle_ready = 1;
+  if (player_skelton_ani != nullptr) {
+    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
+    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  }
+  party_idle();
+  combo_text_ani();
+  co_await eng::wait(0.7f);
+
+  command_shake();
+  command_shake_2();
+  if (damage != nullptr) {
+    damage->hit_effect_show();
+    damage->command_effect_show();
+  }
+  gm::command_start = true;
+  companions_attack_start();
+  honour_leave_request();
+}
+
+eng::sequence player_act::battle_first_intro() {
+  if (backdrop != nullptr) backdrop->bg_set();
+  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
+  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
+    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
+  }
+  hero_scale_set(hero_scale);
+  battle_off();
+  {
+    eng::vec3 p = object().local_position();
+    p.z = -9.0f;
+    object().set_local_position(p);
+  }
+  run_in_start();
+  co_await eng::wait(0.9f);
+
+  if (effects != nullptr) effects->effect_show_first();
+  if (damage != nullptr) damage->first_load_resource();
+  if (monster != nullptr) monster->monster_face_empty();
+  player_taget_x = -100.0f;
+  if (backdrop != nullptr) backdrop->command_reset();
+  if (home_obj != nullptr) home_obj->set_active(false);
+  set_world_x(camera_obj, 0.0f);
+  set_world_x(bg_black_bg_obj, 0.0f);
+  if (backdrop != nullptr) backdrop->bg_reset_position();
+  place_hero(-400.0f, object().local_position().y, hero_depth);
+  battle_ready = 3;
+  gm::battle_start = true;
+  if (npc != nullptr) npc->npc_all_hide();
+  if (texts != nullptr) texts->stage_num_set();
+  if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
+  player_act_load_first = true;
+  player_act_ani();
+  co_await eng::wait(0.7f);
+
+  player_act_load_first = false;
+  if (monster != nullptr) monster->king_boss_set();
+  if (hud != nullptr) hud->hp_monster_set();
+  battle_ready = 1;
+  if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  gm::stage_sub_num = 5;
+  co_await eng::wait(0.7f);
+
+  command_shake();
+  command_shake_2();
+  if (damage != nullptr) {
+    damage->hit_effect_show();
+    damage->command_effect_show();
+  }
+  if (events != nullptr) events->intro_2_start();
+}
+
+eng::sequence player_act::start_text_ani_corou() {
+  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->level_up_play();
+  constexpr eng::color gold{1.0f, 0.84f, 0.31f, 1.0f};
+  if (text_battle_start != nullptr) text_battle_start->object().set_active(true);
+  for (int i = 0; i < 20; ++i) {
+    if (text_battle_start != nullptr) text_battle_start->set_color(eng::color::white());
+    co_await wait_003;
+    if (text_battle_start != nullptr) text_battle_start->set_color(gold);
+    co_await wait_003;
+  }
+  // It has said its word: the label makes room for the fight.
+  if (text_battle_start != nullptr) text_battle_start->object().set_active(false);
+}
+
+// ------------------------------------------------------------------ waves
+
+void player_act::battle_next() {
+  gm::stage_monster_kill = 0;
+  if (hero_alive()) start_coroutine(battle_next_corou(), &sequence_token_);
+}
+
+eng::sequence player_act::battle_next_corou() {
+  const bool boss_next = gm::stage_sub_num == 5;
+  auto hide_monster = [this] {
+    if (monster_1_obj != nullptr) monster_1_obj->set_active(false);
+    gm::command_start = false;
+  };
+  bool walk_to_boss = false;
+  if (!monster_script::rush_atk_bool) {
+    hide_monster();
+    co_await eng::wait(0.5f);
+    player_go_right_bool = true;
+    if (monster != nullptr) monster->monster_face_empty();
+    set_text(hp_monster_text, "?/?");
+    co_await eng::wait(0.05f);
+    party_run();
+    co_await eng::wait(0.2f);
+    combo_text_chk_ani();
+    co_await eng::wait(0.3f);
+    if (texts != nullptr) texts->stage_text_view();
+    if (monster_script::rush_atk_bool && boss_next) {
+      hide_monster();
+      co_await eng::wait(0.5f);
+      walk_to_boss = true;
+    }
+  } else if (boss_next) {
+    hide_monster();
+    co_await eng::wait(0.5f);
+    walk_to_boss = true;
+  }
+  if (walk_to_boss) {
+    player_go_right_bool = true;
+    if (monster != nullptr) monster->monster_face_empty();
+    set_text(hp_monster_text, "?/?");
+    co_await eng::wait(0.05f);
+    party_run();
+    co_await eng::wait(0.5f);
+    if (texts != nullptr) texts->stage_text_view();
+  }
+
+  if (texts != nullptr) texts->stage_num_set();
+  if (boss_next) {
+    eng::log::debug("BOSS!!!");
+    set_text(hp_monster_text, "?/?");
+    set_text(lv_monster_text, "lv. ?");
+    co_await eng::wait(2.0f);
+    player_go_right_bool = false;
+    if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+    party_idle();
+    monster_script::now_monster_num = 0;
+    if (monster != nullptr) monster->monster_set();
+    if (hud != nullptr) hud->hp_monster_set();
+    gm::command_start = false;
+    co_await eng::wait(1.0f);
+    if (hud != nullptr) hud->hp_monster_set();
+    gm::command_start = hero_alive();
+    honour_leave_request();
+    co_return;
+  }
+  set_text(hp_monster_text, "?/?");
+  set_text(lv_monster_text, "lv. ?");
+  eng::log::debug("NEXT!!!");
+  if (!monster_script::rush_atk_bool) co_await eng::wait(1.5f);
+  player_go_right_bool = false;
+  if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  party_idle();
+  if (monster != nullptr) {
+    if (gm::stage_sub_num == 1) {
+      monster->monster_first_set();
+    } else {
+      monster->monster_set();
+    }
+  }
+  if (hud != nullptr) hud->hp_monster_set();
+  gm::command_start = hero_alive();
+  honour_leave_request();
+}
+
+// ------------------------------------------------------------------ stage clear and next stage
+
+void player_act::stage_clear() {
+  const bool king = story_boss_stage_ahead() && !dungeon_start_normal_bool;
+  start_coroutine(stage_clear_corou(king), &sequence_token_);
+}
+
+eng::sequence player_act::stage_clear_corou(bool king) {
+  event_chk_bool = true;
+  co_await eng::wait(0.2f);
+  eng::time::set_time_scale(0.1f);
+  gm::command_start = false;
+  co_await eng::wait(king ? 0.3f : 0.15f);
+  eng::time::set_time_scale(1.0f);
+  if (player_skelton_ani != nullptr) {
+    player_skelton_ani->set_animation(0, "swing", true);
+    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  }
+  party_idle();
+  co_await eng::wait(drop_wait_time);
+  if (!king) {
+    player_go_right_bool = true;
+    party_run();
+  }
+  co_await eng::wait(2.0f);
+  if (!king && monster != nullptr) monster->monster_face_empty();
+  if (events != nullptr) {
+    events->event_chk();
+  } else {
+    next_stage_corou_start();
+  }
+}
+
+void player_act::next_stage_corou_start() { start_coroutine(next_stage_corou(), &sequence_token_); }
+
+eng::sequence player_act::next_stage_corou() {
+  game_auto_revival_count = 0;
+  revival_ad_count_int = 6;
+  event_chk_bool = false;
+  monster_script::now_monster_num = 1;
+  gm::stage_sub_num = 1;
+  gm::stage_monster_kill = 0;
+  gm::stage_num = gm::stage_num < kMaxStage ? gm::stage_num + 1 : kMaxStage;
+  player_go_right_bool = true;
+  party_run();
+  if (texts != nullptr) {
+    texts->stage_text_view();
+    texts->stage_num_set();
+  }
+  if (backdrop != nullptr) backdrop->bg_set();
+  if (home != nullptr) home->auto_stat_up();
+  if (sword != nullptr) sword->auto_sword_set();
+  // The cleared stage reaches the store now, not only at the next pause or quit.
+  if (game_manager_ref != nullptr) game_manager_ref->stage_clear_save();
+  co_await eng::wait(1.5f);
+
+  hero_idle();
+  party_idle();
+  if (sword != nullptr) {
+    sword->item_total_set();
+    sword->player_hp_total_set();
+    sword->damage_total_set();
+  }
+  if (monster != nullptr) monster->monster_first_set();
+  if (hud != nullptr) hud->hp_monster_set();
+  player_go_right_bool = false;
+  gm::command_start = hero_alive();
+  companions_attack_start();
+  if (!gm::summon_active_bool && event_script::event_sommon_hide_bool) event_script::event_sommon_hide_bool = false;
+  co_await eng::wait(0.5f);
+
+  honour_leave_request();
+  resume_auto_play();
+}
+
+void player_act::all_idle() {
+  hero_idle();
+  const int owned[5] = {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
+                        gm::friend_5_get_bool};
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (owned[i] == 1 && friend_skelton_ani[i] != nullptr) {
+      friend_skelton_ani[i]->set_animation(0, k_friend_idle[i], true);
+    }
+  }
+}
+
+eng::sequence player_act::intro_start() {
+  if (player_skelton_ani != nullptr) player_skelton_ani->skeleton().set_attachment("weapon", "weapon/036");
+  co_await wait_003;
+  gm::stage_num = 500;
+  if (events != nullptr) events->intro_1_start();
+}
+
+}  // namespace qm

@@ -1,0 +1,657 @@
+// The battle's objects, screen and wiring.
+#include "game/scenes/battle_layout.hpp"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/actors/bg_repeat_script.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/command_script.hpp"
+#include "game/battle/damage_num_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/monster_tables.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/core/reward_ad_script.hpp"
+#include "game/core/small_components.hpp"
+#include "game/story/event_script.hpp"
+
+namespace qm {
+
+namespace {
+
+// ================================================================ the battle screen's layout
+// Canvas units of the 1080 x 1920 reference, origin at the centre, y up.
+namespace layout {
+// Texts: no smaller than this, and this far inside their frames.
+constexpr int text_min = 28;
+constexpr float pad = 16.0f;
+
+// Row of the battle buttons under the stage label (the options button of the village stays at the right).
+constexpr float buttons_y = 690.0f;
+constexpr float home_x = -430.0f;
+constexpr float weapon_x = -270.0f;
+constexpr float button_w = 150.0f;
+constexpr float button_h = 100.0f;
+
+// The two status panels: the hero on the left, the monster on the right.
+constexpr float panel_y = 545.0f;
+constexpr float panel_w = 520.0f;
+constexpr float panel_h = 160.0f;
+constexpr float hero_panel_x = -275.0f;
+constexpr float monster_panel_x = 275.0f;
+// Rows inside a panel, relative to its centre.
+constexpr float row_top = 46.0f;
+constexpr float row_bar = 0.0f;
+constexpr float row_bottom = -48.0f;
+constexpr float bar_h = 40.0f;
+constexpr float thin_bar_h = 22.0f;
+constexpr int label_size = 30;
+// The hero panel: level and experience on top, the hit points, the experience bar.
+constexpr float hero_bar_w = 340.0f;
+constexpr float hero_bar_x = -70.0f;
+constexpr float hero_pct_x = 180.0f;
+// The monster panel: the portrait at its right end, level, hit points and the attack timer beside it.
+constexpr float portrait = 124.0f;
+constexpr float portrait_x = 180.0f;
+constexpr float monster_bar_w = 300.0f;
+constexpr float monster_bar_x = -90.0f;
+// The fever gauge across the screen under the panels.
+constexpr float fever_y = 440.0f;
+constexpr float fever_w = 1000.0f;
+constexpr float fever_h = 20.0f;
+
+// The status label (combo, miss, start) and the battle-start label.
+constexpr float combo_y = 330.0f;
+constexpr int combo_size = 60;
+constexpr float start_label_y = 200.0f;
+constexpr int start_label_size = 72;
+
+// The arrow strips meet at the hit zone in the screen's centre: each strip starts at one edge (its
+// slots at the strip's own 100 .. 470) and every correct tap moves it one pitch toward the centre.
+constexpr float strip_y = -470.0f;
+constexpr float strip_edge = 544.0f;  // |x| of each strip's start; a slot reaches the centre after one tap
+constexpr float slot = 64.0f;
+constexpr float zone = 42.0f;         // the hit-zone arrow; at its resting scale 2 it frames the arrow in it
+constexpr float zone_scale = 2.0f;
+constexpr float slot_radius = 5.0f;   // the slots' contact circles
+// The hit zone takes a slot from just after it leaves its rest beside the centre until it has passed the
+// centre; the recycling point takes it on the following tap.
+constexpr float hit_zone_left = -66.0f;
+constexpr float hit_zone_right = 30.0f;
+constexpr float recycle_left = 40.0f;
+constexpr float recycle_right = 110.0f;
+constexpr float trigger_h = 200.0f;
+constexpr float cover_h = 110.0f;
+
+// The tap buttons.
+constexpr float tap_y = -760.0f;
+constexpr float tap_x = 275.0f;
+constexpr float tap_w = 500.0f;
+constexpr float tap_h = 300.0f;
+
+// The village's battle button, above its bottom bar.
+constexpr float village_battle_y = 250.0f;  // in the bar's own units
+constexpr float village_battle_w = 360.0f;
+constexpr float village_battle_h = 140.0f;
+
+// Pop-ups.
+constexpr float pop_w = 800.0f;
+constexpr float pop_h = 560.0f;
+}  // namespace layout
+
+// The battle's world, in world units.
+namespace world {
+constexpr float ground_y = -468.0f;
+constexpr float ground_scale_y = 2.2f;
+constexpr float front_y = -200.0f;
+constexpr float far_1_y = 250.0f;
+constexpr float far_2_y = 350.0f;
+constexpr float sky_y = 150.0f;
+// Behind the village's own backdrop (which hides them in the village), except the foreground.
+constexpr float sky_z = 420.0f;
+constexpr float far_2_z = 400.0f;
+constexpr float far_1_z = 380.0f;
+constexpr float ground_z = 340.0f;
+constexpr float front_z = -20.0f;
+constexpr float monster_y = -8.0f;
+constexpr float monster_scale = 175.0f;
+constexpr float boss_scale = 175.0f;  // the boss rigs are taller by themselves
+constexpr float cover_z = -30.0f;
+constexpr float light_z = -12.0f;
+}  // namespace world
+
+constexpr std::uint32_t gold_ink = 0xFFE9A8;
+constexpr std::uint32_t ink = 0x3A2410;
+
+// ---------------------------------------------------------------- builders
+
+eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
+                          float h) {
+  auto& o = s.create_object(std::move(name), parent);
+  o.set_local_position(x, y, 0);
+  o.add_component<eng::ui_rect>(w, h);
+  return o;
+}
+
+eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                     float y, float w, float h, bool raycast = false) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& img = o.add_component<eng::ui_image>(sprite);
+  img.set_raycast_target(raycast);
+  return img;
+}
+
+eng::ui_image& bar(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                   float y, float w, float h) {
+  image(s, name + "_back", parent, "bar_back", x, y, w + 8.0f, h + 8.0f);
+  auto& b = image(s, std::move(name), parent, sprite, x, y, w, h);
+  b.set_fill(eng::image_fill::horizontal);
+  return b;
+}
+
+eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                    float y, float w, float h, int size, std::uint32_t colour = gold_ink,
+                    eng::text_anchor anchor = eng::text_anchor::middle_center) {
+  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
+  auto& t = o.add_component<eng::ui_text>(text);
+  t.set_font_size(size);
+  t.set_best_fit(true);
+  t.set_best_fit_min_size(layout::text_min);
+  t.set_best_fit_max_size(size);
+  t.set_alignment(anchor);
+  t.set_color(eng::color::rgb(colour));
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(0x201810), {2.0f, -2.0f});
+  return t;
+}
+
+struct built_button {
+  eng::scene_object* obj = nullptr;
+  eng::ui_button* button = nullptr;
+  eng::ui_image* img = nullptr;
+};
+
+built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                    float y, float w, float h, std::function<void()> on_click, std::string_view caption = {},
+                    std::uint32_t caption_colour = 0xFFFFFF) {
+  built_button b;
+  auto& o = ui_obj(s, name, parent, x, y, w, h);
+  b.obj = &o;
+  b.img = &o.add_component<eng::ui_image>(sprite);
+  auto& feedback = o.add_component<btn_script>();
+  b.button = &o.add_component<eng::ui_button>();
+  b.button->set_on_click(std::move(on_click));
+  b.button->set_on_press([&feedback] { feedback.mouse_down(); });
+  b.button->set_on_release([&feedback] { feedback.mouse_up(); });
+  if (!caption.empty()) {
+    label(s, name + "_text", &o, caption, 0, 0, w - 2.0f * layout::pad, h - 2.0f * layout::pad,
+          std::max(layout::text_min, int(h * 0.36f)), caption_colour);
+  }
+  return b;
+}
+
+eng::sprite_renderer& sprite(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view pic, float x,
+                             float y, float z) {
+  auto& o = s.create_object(std::move(name), parent);
+  o.set_local_position(x, y, z);
+  return o.add_component<eng::sprite_renderer>(pic);
+}
+
+eng::skeleton_animation& figure(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view rig,
+                                float scale) {
+  auto& o = s.create_object(std::move(name), parent);
+  o.set_local_scale(-scale, scale);  // monsters come from the right and face the hero
+  auto& f = o.add_component<eng::skeleton_animation>(rig);
+  f.set_animation(0, "idle", true);
+  o.set_active(false);
+  return f;
+}
+
+// A pop-up: hidden at start, a dimmed layer that takes every click outside the panel, the panel.
+eng::scene_object& popup(eng::scene& s, const std::string& name, eng::scene_object* parent, eng::scene_object*& body) {
+  auto& root = ui_obj(s, name, parent, 0, 0, 1080, 1920);
+  image(s, name + "_block", &root, "ui_popup_backdrop", 0, 0, 1080, 1920, true);
+  body = &image(s, name + "_panel", &root, "ui_panel_small", 0, 0, layout::pop_w, layout::pop_h, true).object();
+  root.set_active(false);
+  return root;
+}
+
+// Shows the battle screen while the hero is away from the village, and the village's rebirth button only
+// while he is in it.
+class battle_screen_view : public eng::component {
+ public:
+  void update() override {
+    const bool away = home_ui_script::home_ui_close || player_act::battle_ready != 5;
+    if (battle_root != nullptr) battle_root->set_active(away);
+    if (rebirth != nullptr) rebirth->set_active(!away);
+    if (battle_button != nullptr) battle_button->set_active(!away);
+    // The battle's backdrop replaces the village's scenery and never shows beside it.
+    if (home_scenery != nullptr) {
+      for (eng::scene_object* o : {battle_bg, battle_sky}) {
+        if (o != nullptr) o->set_active(!home_scenery->active_self());
+      }
+    }
+  }
+  eng::scene_object* battle_root = nullptr;
+  eng::scene_object* battle_bg = nullptr;
+  eng::scene_object* battle_sky = nullptr;
+  eng::scene_object* home_scenery = nullptr;
+  eng::scene_object* rebirth = nullptr;
+  eng::scene_object* battle_button = nullptr;
+};
+
+// ---------------------------------------------------------------- the world
+
+void build_backdrop(eng::scene& s, bg_repeat_script& bg, const battle_wiring& w) {
+  auto& root = s.create_object("battle_bg_set");
+  struct layer_row {
+    const char* name;
+    const char* list;
+    float y;
+    float z;
+    float scale_y;
+    bool front;
+    bool moving_parent;
+  };
+  const layer_row rows[4] = {
+      {"ground_set", "ground_1_sprite_script", world::ground_y, world::ground_z, world::ground_scale_y, false, false},
+      {"wood_set", "bg_front_1_sprite_script", world::front_y, world::front_z, 1.0f, true, true},
+      {"bg_1_set", "bg_1_1_sprite_script", world::far_1_y, world::far_1_z, 1.0f, false, true},
+      {"bg_2_set", "bg_2_1_sprite_script", world::far_2_y, world::far_2_z, 1.0f, false, true},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    const layer_row& r = rows[i];
+    bg_repeat_script::layer& l = bg.layers[i];
+    l.sprites = content::sprite_list(r.list);
+    l.front = r.front;
+    eng::scene_object* parent = &root;
+    if (r.moving_parent) {
+      parent = &s.create_object(r.name, &root);
+      l.parent = parent;
+    }
+    for (std::size_t t = 0; t < 2; ++t) {
+      const std::string name = std::string(r.name) + "_" + std::to_string(t + 1);
+      auto& spr = sprite(s, name, parent, l.sprites.empty() ? "" : l.sprites[0],
+                         t == 0 ? 0.0f : bg_repeat_script::reset_spacing, r.y, r.z);
+      spr.object().set_local_scale(1.0f, r.scale_y);
+      l.tile[t] = &spr.object();
+      l.renderer[t] = &spr;
+    }
+  }
+  // The sky follows the camera.
+  if (w.camera != nullptr) sprite(s, "battle_sky", w.camera, "bg_sky", 0, world::sky_y, world::sky_z + 10.0f);
+  bg.camera_obj = w.camera;
+}
+
+}  // namespace
+
+// ================================================================ the battle
+
+battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
+  battle_parts out;
+  s.add_system<eng::physics_world>();
+  player_act& player = *w.player;
+  eng::scene_object& hero = player.object();
+  game_manager& gm = *w.game;
+  battle_ui_script& hud = *w.hud;
+  home_ui_script* home = w.home;
+
+  // ---- the village's scenery under one root, so a battle can hide it
+  auto& home_obj = s.create_object("home_obj");
+  for (eng::scene_object* o : {s.find("home_bg"), s.find("home_ground"), s.find("home_road")}) {
+    if (o != nullptr) o->set_parent(&home_obj, true);
+  }
+  for (const building_def& d : buildings) {
+    if (eng::scene_object* house = s.find("home_house_" + std::string(d.pop_name))) house->set_parent(&home_obj, true);
+  }
+
+  // ---- components
+  auto& bg = s.create_object("bg_repeat_manager").add_component<bg_repeat_script>();
+  out.backdrop = &bg;
+  bg.home_bg_obj = s.find("home_bg");
+  build_backdrop(s, bg, w);
+  auto& damage = s.create_object("damage_num_manager").add_component<damage_num_script>();
+  damage.hud = &hud;
+  out.damage = &damage;
+  auto& monster = s.create_object("monster_manager").add_component<monster_script>();
+  out.monster = &monster;
+
+  // ---- monsters: the wave rigs and the boss rigs
+  auto& wave_set = s.create_object("monster_set_1_obj");
+  wave_set.set_local_position(700, world::monster_y, 0);
+  wave_set.set_active(false);
+  monster.monster_set_1_obj = &wave_set;
+  monster.slime_obj = &figure(s, "slime_obj", &wave_set, content::rig::monster_slime, world::monster_scale);
+  monster.goblin_obj = &figure(s, "goblin_obj", &wave_set, content::rig::monster_goblin, world::monster_scale);
+  auto& boss_set = s.create_object("boss_set_obj");
+  boss_set.set_local_position(700, world::monster_y, 0);
+  boss_set.set_active(false);
+  monster.boss_set_obj = &boss_set;
+  static constexpr std::pair<const char*, std::string_view> bosses[monsters::boss_rig_count] = {
+      {"boss_1_obj", content::rig::boss_1},       {"boss_2_obj", content::rig::boss_2},
+      {"boss_3_obj", content::rig::boss_3},       {"boss_4_obj", content::rig::boss_4},
+      {"boss_king_obj", content::rig::boss_king}, {"boss_devil_obj", content::rig::boss_devil}};
+  for (std::size_t i = 0; i < monster.boss_obj.size(); ++i) {
+    monster.boss_obj[i] = &figure(s, bosses[i].first, &boss_set, bosses[i].second, world::boss_scale);
+  }
+  monster.player_obj = &hero;
+  monster.player = &player;
+  monster.event_manager = w.events;
+  monster.monster_face_sprite_script = content::sprite_list("monster_face_sprite_script");
+
+  // ---- the hero's body: a trigger in battle, static outside the adventure run
+  auto& hero_body = hero.add_component<eng::rigid_body>(eng::body_type::static_body);
+  auto& collider = hero.add_component<eng::box_collider>(eng::vec2{0.5f, 1.6f}, eng::vec2{0.0f, 0.8f});
+  collider.set_trigger(true);
+
+  // ---- the black cover of the run-ins, and the column of light
+  auto& cover = sprite(s, "bg_black_bg", nullptr, "ui_black", 0, 0, world::cover_z);
+  cover.set_alpha(0.0f);
+  auto& light = s.create_object("revival_light_obj");
+  light.set_local_position(0, 300, world::light_z);
+  light.set_local_scale(0.0f, 1.0f);
+  light.set_active(false);
+  sprite(s, "revival_light_sprite", &light, "fx_revival_light", 0, 0, 0).object().set_local_scale(2.5f, 1.0f);
+
+  // ================================================================ the screen
+  // Its own canvas, under the village's (whose pop-ups open over a battle too) and the game's top bar.
+  auto& canvas = s.create_object("battle_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-2);
+  auto& root = ui_obj(s, "battle_ui_set", &canvas, 0, 0, 1080, 1920);
+  root.set_active(false);
+
+  // ---- the battle buttons
+  built_button home_btn = button(s, "btn_home_battle", &root, "btn_home", layout::home_x, layout::buttons_y,
+                                 layout::button_w, layout::button_h, [&player] { player.battle_out_pop_open(); });
+  player.home_btn_Button = home_btn.button;
+  auto& wait_mark = image(s, "home_pop_wait_obj", home_btn.obj, "icon_time", 55, 35, 44, 44);
+  wait_mark.object().set_active(false);
+  player.home_pop_wait_obj = &wait_mark.object();
+  auto& new_mark = image(s, "new_battle_home", home_btn.obj, "icon_new", -55, 35, 40, 40);
+  new_mark.object().set_active(false);
+  player.new_battle_home = &new_mark.object();
+  built_button weapon_btn = button(s, "btn_weapon_battle", &root, "btn_weapon_battle", layout::weapon_x,
+                                   layout::buttons_y, layout::button_h, layout::button_h, [home] {
+                                     if (home != nullptr) home->btn_sword_click_auto();
+                                   });
+  if (home != nullptr) {
+    home->new_auto_sword = &image(s, "new_auto_sword", weapon_btn.obj, "icon_new", 40, 35, 36, 36).object();
+    home->new_auto_sword->set_active(false);
+  }
+
+  // ---- the hero's panel
+  {
+    auto& panel = image(s, "hero_panel", &root, "ui_panel_dark", layout::hero_panel_x, layout::panel_y,
+                        layout::panel_w, layout::panel_h);
+    eng::scene_object* p = &panel.object();
+    const float left = -layout::panel_w * 0.5f + layout::pad;
+    hud.lv_text = &label(s, "lv_text", p, "Lv.1", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
+                         gold_ink, eng::text_anchor::middle_left);
+    hud.exp_text = &label(s, "exp_text", p, "0/40", 85.0f, layout::row_top, 300, 44, layout::label_size, gold_ink,
+                          eng::text_anchor::middle_right);
+    hud.hp_player_bar = &bar(s, "hp_bar_player", p, "bar_hp_player", layout::hero_bar_x, layout::row_bar,
+                             layout::hero_bar_w, layout::bar_h);
+    hud.hp_player_text = &label(s, "hp_player_text", p, "", layout::hero_bar_x, layout::row_bar,
+                                layout::hero_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
+    hud.hp_player_text_p = &label(s, "hp_player_text_p", p, "100%", layout::hero_pct_x, layout::row_bar, 110, 44,
+                                  layout::label_size);
+    hud.exp_bar = &bar(s, "exp_bar", p, "bar_exp", 0, layout::row_bottom, layout::panel_w - 2.0f * layout::pad,
+                       layout::thin_bar_h);
+  }
+
+  // ---- the monster's panel
+  {
+    auto& panel = image(s, "monster_panel", &root, "ui_panel_dark", layout::monster_panel_x, layout::panel_y,
+                        layout::panel_w, layout::panel_h);
+    eng::scene_object* p = &panel.object();
+    const float left = -layout::panel_w * 0.5f + layout::pad;
+    monster.monster_face_Image = &image(s, "monster_face", p, monster.monster_face_sprite_script.empty()
+                                                                  ? ""
+                                                                  : monster.monster_face_sprite_script[0],
+                                        layout::portrait_x, 0, layout::portrait, layout::portrait);
+    auto& lv = label(s, "lv_monster_text", p, "lv. ?", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
+                     gold_ink, eng::text_anchor::middle_left);
+    monster.monster_lv_text = &lv;
+    player.lv_monster_text = &lv;
+    hud.hp_monster_text_p = &label(s, "hp_monster_text_p", p, "100%", 60.0f, layout::row_top, 110, 44,
+                                   layout::label_size, gold_ink, eng::text_anchor::middle_right);
+    hud.hp_monster_bar = &bar(s, "hp_bar_monster", p, "bar_hp_monster", layout::monster_bar_x, layout::row_bar,
+                              layout::monster_bar_w, layout::bar_h);
+    auto& hp_text = label(s, "hp_monster_text", p, "?/?", layout::monster_bar_x, layout::row_bar,
+                          layout::monster_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
+    hud.hp_monster_text = &hp_text;
+    player.hp_monster_text = &hp_text;
+    hud.damage_bar = &bar(s, "damage_bar", p, "bar_monster_attack", layout::monster_bar_x, layout::row_bottom,
+                          layout::monster_bar_w, layout::thin_bar_h);
+    hud.damage_bar->set_fill_amount(0.0f);
+  }
+  hud.fever_bar = &bar(s, "fever_bar", &root, "bar_fever", 0, layout::fever_y, layout::fever_w, layout::fever_h);
+  hud.fever_bar->set_fill_amount(0.0f);
+
+  // ---- the status and battle-start labels
+  auto& combo = label(s, "combo_text", &root, "", 0, layout::combo_y, 900, 80, layout::combo_size);
+  gm.text_Text = &combo;
+  player.combo_text_text = &combo;
+  player.combo_text_obj = &combo.object();
+  auto& start_label =
+      label(s, "text_battle_start", &root, "BATTLE START", 0, layout::start_label_y, 900, 100, layout::start_label_size);
+  start_label.object().set_active(false);
+  player.text_battle_start = &start_label;
+
+  // ---- the arrow strips, their hit zone and covers
+  auto& strips = ui_obj(s, "command_set_obj", &root, 0, layout::strip_y, 1080, 200);
+  const std::vector<std::string>& looks_1 = content::sprite_list("command_1_1_sprite_script");
+  const std::vector<std::string>& looks_2 = content::sprite_list("command_2_1_sprite_script");
+  auto& zone = image(s, "command_now_obj", &strips, "", 0, 0, layout::zone, layout::zone);
+  zone.object().set_local_scale(layout::zone_scale, layout::zone_scale);
+  gm.command_now_Image_1 = &zone;
+  gm.command_now_sprite_script_1 = content::sprite_list("command_now_sprite_script_1");
+  if (gm.command_now_sprite_script_1.size() > 3) zone.set_sprite(gm.command_now_sprite_script_1[3]);
+  player.command_now_obj = &zone.object();
+  auto& anchor_1 = ui_obj(s, "command_anchor_1", &strips, layout::strip_edge, 0, 10, 10);
+  auto& anchor_2 = ui_obj(s, "command_anchor_2", &strips, -layout::strip_edge, 0, 10, 10);
+  auto& strip_1 = ui_obj(s, "command_set_1_obj", &anchor_1, 0, 0, 10, 10);
+  auto& strip_2 = ui_obj(s, "command_set_2_obj", &anchor_2, 0, 0, 10, 10);
+  gm.command_set_1_obj = &strip_1;
+  gm.command_set_2_obj = &strip_2;
+  hud.command_set_1_obj = &strip_1;
+  hud.command_set_2_obj = &strip_2;
+  player.command_set_1_obj = &strip_1;
+  player.command_set_2_obj = &strip_2;
+  hud.command_1_1_sprite_script = looks_1;
+  hud.command_2_1_sprite_script = looks_2;
+
+  // The tap buttons, whose looks the slots light while either side counts.
+  built_button left = button(s, "btn_left", &root, "btn_left", -layout::tap_x, layout::tap_y, layout::tap_w,
+                             layout::tap_h, [&gm] { gm.left_tab(); });
+  built_button right = button(s, "btn_right", &root, "btn_right", layout::tap_x, layout::tap_y, layout::tap_w,
+                              layout::tap_h, [&gm] { gm.right_tab(); });
+  const std::vector<std::string>& left_looks = content::sprite_list("btn_left_sprite_script");
+  const std::vector<std::string>& right_looks = content::sprite_list("btn_right_sprite_script");
+  player.btn_left_Image = left.img;
+  player.btn_right_Image = right.img;
+  player.btn_left_sprite_script = left_looks;
+  player.btn_right_sprite_script = right_looks;
+
+  std::array<command_script*, 6> pairs{};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const float x = 100.0f + command_script::pitch * float(k);
+    auto& a = image(s, "command_1_" + std::to_string(k + 1), &strip_1, looks_1.empty() ? "" : looks_1[0], -x, 0,
+                    layout::slot, layout::slot);
+    auto& b = image(s, "command_2_" + std::to_string(k + 1), &strip_2, looks_2.empty() ? "" : looks_2[0], x, 0,
+                    layout::slot, layout::slot);
+    gm.command_1_slots[k] = &a.object();
+    gm.command_2_slots[k] = &b.object();
+    hud.command_1_slots[k] = &a.object();
+    hud.command_2_slots[k] = &b.object();
+    hud.command_1_images[k] = &a;
+    hud.command_2_images[k] = &b;
+    b.object().add_component<eng::circle_collider>(layout::slot_radius).set_trigger(true);
+    command_script& c = b.object().add_component<command_script>();
+    c.command_1 = &a.object();
+    c.command_1_Image = &a;
+    c.command_1_sprite_script = looks_1;
+    c.command_2 = &b.object();
+    c.command_2_Image = &b;
+    c.command_2_sprite_script = looks_2;
+    c.btn_left_Image = left.img;
+    c.btn_left_sprite_script = left_looks;
+    c.btn_right_Image = right.img;
+    c.btn_right_sprite_script = right_looks;
+    pairs[k] = &c;
+  }
+  // Each pair is recycled behind the pair recycled before it: 6 after 1, then 5 after 6, and so on.
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::size_t last = (k + 1) % 6;
+    pairs[k]->command_last_1 = gm.command_1_slots[last];
+    pairs[k]->command_last_2 = gm.command_2_slots[last];
+  }
+  bg.command_scripts = pairs;
+  // The two triggers on the second strip's path (fixed on the screen, not moving with the strip).
+  auto trigger = [&](const char* name, float lo, float hi) {
+    auto& t = ui_obj(s, name, &strips, (lo + hi) * 0.5f, 0, hi - lo, layout::trigger_h);
+    t.add_component<eng::box_collider>(eng::vec2{hi - lo, layout::trigger_h}).set_trigger(true);
+  };
+  trigger(command_script::hit_zone_name, layout::hit_zone_left, layout::hit_zone_right);
+  trigger(command_script::recycle_name, layout::recycle_left, layout::recycle_right);
+  // Covers over the strips while input is shut.
+  const float half = 540.0f;
+  gm.command_hide_obj[0] = &image(s, "command_hide_1_obj", &strips, "ui_black", -half * 0.5f, 0, half, layout::cover_h).object();
+  gm.command_hide_obj[1] = &image(s, "command_hide_2_obj", &strips, "ui_black", half * 0.5f, 0, half, layout::cover_h).object();
+  gm.command_hide_obj[2] =
+      &image(s, "command_hide_3_obj", &strips, "ui_black", 0, 0, layout::zone * layout::zone_scale,
+             layout::zone * layout::zone_scale)
+           .object();
+  for (eng::scene_object* c : gm.command_hide_obj) {
+    c->get_component<eng::ui_image>()->set_color(eng::color::rgb(0x000000, 0.55f));
+  }
+
+  // ---- the continue pop-up
+  {
+    eng::scene_object* body = nullptr;
+    auto& pop = popup(s, "continue_pop", &root, body);
+    player.continue_pop_obj = &pop;
+    label(s, "continue_pop_text", body, "Continue?", 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
+    player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
+    built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
+                             [&player] { player.game_continue(); }, "Continue");
+    auto& ad = image(s, "continue_ad_icon", go.obj, "icon_ad", 120, 45, 64, 54);
+    player.continue_ad_icon_obj = &ad.object();
+    button(s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
+           "Village");
+  }
+  if (w.ads != nullptr) {
+    w.ads->revival_ad_icon = player.continue_ad_icon_obj;
+    w.ads->revivla_ad_count_text = player.revivla_ad_count;
+  }
+
+  // ---- the leave pop-up's confirm button (the pop-up itself is the village's)
+  if (eng::scene_object* body = s.find("home_back_pop_panel")) {
+    button(s, "btn_homeback_ok", body, "ui_button_red", -170, -150, 280, 110, [&player] { player.battle_out(); },
+           "Village");
+    if (eng::scene_object* close = s.find("btn_homeback_pop_close")) close->set_local_position(170, -150, 0);
+  }
+
+  // ---- the village's battle button, on its bottom bar
+  eng::scene_object* village_battle = nullptr;
+  if (eng::scene_object* village_bar = s.find("home_bottom_ui_set")) {
+    village_battle = button(s, "btn_battle_start", village_bar, "btn_battle_start", 0, layout::village_battle_y,
+           layout::village_battle_w, layout::village_battle_h, [&player] {
+             if (player_act::battle_ready == 5 && !home_ui_script::home_ui_close) player.battle_start();
+           }).obj;
+  }
+
+  auto& view = root.owner_scene().create_object("battle_screen_view").add_component<battle_screen_view>();
+  view.battle_root = &root;
+  view.rebirth = s.find("btn_revival");
+  view.battle_button = village_battle;
+  view.battle_bg = s.find("battle_bg_set");
+  view.battle_sky = s.find("battle_sky");
+  view.home_scenery = &home_obj;
+
+  // ================================================================ wiring
+  gm.player = &player;
+  gm.event_pop_obj = w.events != nullptr ? w.events->event_pop_obj : nullptr;
+
+  hud.game_manager_ref = &gm;
+  hud.player = &player;
+  hud.monster = &monster;
+  hud.sword = w.sword;
+  hud.home = home;
+  hud.effects = w.effects;
+
+  eng::scene_object* camera = w.camera;
+  player.main_camera = camera != nullptr ? camera->get_component<eng::camera>() : nullptr;
+  player.camera_obj = camera;
+  player.bg_1_set = bg.layers[2].parent;
+  player.bg_2_set = bg.layers[3].parent;
+  player.wood_set = bg.layers[1].parent;
+  player.cloud_set_obj = s.find("home_cloud_set");
+  player.home_obj = &home_obj;
+  player.bg_black_bg_obj = &cover.object();
+  player.bg_black_bg_sprite = &cover;
+  player.event_pop_obj = gm.event_pop_obj;
+  player.revival_light_obj = &light;
+  player.monster_1_obj = &wave_set;
+  player.boss_1_obj = &boss_set;
+  player.player_collider = &collider;
+  player.player_body = &hero_body;
+  player.game_manager_ref = &gm;
+  player.monster = &monster;
+  player.hud = &hud;
+  player.damage = &damage;
+  player.effects = w.effects;
+  player.backdrop = &bg;
+  player.npc = w.npc;
+  player.texts = w.text;
+  player.sword = w.sword;
+  player.home = home;
+  player.events = w.events;
+  player.gold_get = w.gold_get;
+  player.ads = w.ads;
+  if (w.events != nullptr) w.events->player = &player;
+  if (home != nullptr) home->command_re_set = [&gm] { gm.command_re_set(); };
+  return out;
+}
+
+// ================================================================ screenshots
+
+namespace {
+
+// Clears the waves at once once the battle has opened its input, so that the boss comes.
+class boss_driver : public eng::component {
+ public:
+  void update() override {
+    if (player == nullptr || done || !game_manager::command_start || game_manager::stage_sub_num >= 5) return;
+    game_manager::stage_sub_num = 4;
+    game_manager::stage_monster_kill = monsters::kill_target(4);
+    battle_ui_script::hp_monster_now = eng::decimal(0);
+    player->monster_kill_chk();
+    done = true;
+  }
+  player_act* player = nullptr;
+  bool done = false;
+};
+
+}  // namespace
+
+bool battle_open(eng::scene& s, std::string_view name) {
+  player_act* player = s.find_component<player_act>();
+  if (player == nullptr || (name != "battle" && name != "boss")) return false;
+  if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
+  player->battle_start();
+  if (name == "boss") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  return true;
+}
+
+}  // namespace qm

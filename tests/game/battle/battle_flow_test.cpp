@@ -1,0 +1,386 @@
+// The battle's timeline on the virtual clock: the start from the village, the change of waves, the boss's
+// arrival, the stage clear and the next stage, with rush mode on and off; a stage from wave 1 to the next
+// stage with its kill counts and experience; the experience rates; the hero's movement states.
+#include <cmath>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/ui/text.hpp"
+#include "game/battle/monster_tables.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
+
+namespace qm_test {
+namespace {
+
+using gm = qm::game_manager;
+using hud_t = qm::battle_ui_script;
+using ms = qm::monster_script;
+using pa = qm::player_act;
+namespace mt = qm::monsters;
+
+constexpr double frame = 1.0 / 60.0;
+
+class flow : public battle_fixture {
+ protected:
+  // Seconds from now until the condition first holds after a frame (-1 when it does not within `limit`).
+  template <class F>
+  double time_until(F cond, double limit) {
+    const double t0 = now();
+    while (now() - t0 < limit) {
+      h->frame();
+      if (cond()) return now() - t0;
+    }
+    return -1.0;
+  }
+  void open_battle() {
+    start_game();
+    start_battle();
+    ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  }
+  // The tap that kills the current monster, as the player's click: it belongs to the frame it runs.
+  void kill_by_tap() {
+    hud_t::hp_monster_now = eng::decimal(1);
+    ASSERT_TRUE(h->click(gm::command_now_num == 1 ? "btn_right" : "btn_left"));
+  }
+  // Ends the current wave with the next kill.
+  void end_wave_by_tap(int wave) {
+    gm::stage_sub_num = wave;
+    gm::stage_monster_kill = mt::kill_target(wave) - 1;
+    kill_by_tap();
+  }
+  std::string stage_label() { return h->find<eng::ui_text>("stage_num_text")->text(); }
+};
+
+TEST_F(flow, InputOpensTwoPointThreeSecondsAfterTheBattleButton) {
+  start_game();
+  h->frame();
+  EXPECT_FALSE(h->object("battle_bg_set")->active_self()) << "the village shows no battle backdrop";
+  start_battle();
+  // The run-in: 0.9 s running in state 2, 0.7 s fading in, 0.7 s fighting before input opens.
+  EXPECT_EQ(pa::battle_ready, 2);
+  const double fade = time_until([] { return pa::battle_ready == 3; }, 3.0);
+  EXPECT_NEAR(fade, 0.9, frame);
+  EXPECT_FLOAT_EQ(player().object().local_position().x, -400.0f) << "placed at the start";
+  const double fight = time_until([] { return pa::battle_ready == 1; }, 3.0);
+  EXPECT_NEAR(fight, 0.7, frame);
+  EXPECT_TRUE(monster().monster_set_1_obj->active_self()) << "the first wave has come";
+  EXPECT_TRUE(h->object("battle_bg_set")->active_self());
+  EXPECT_FALSE(player().home_obj->active_self()) << "the battle's backdrop in place of the village";
+  const double input = time_until([] { return gm::command_start; }, 3.0);
+  EXPECT_NEAR(fade + fight + input, 2.3, 1.5 * frame);
+  // The first strike's check at 1 hit point stepped the walk target 20 forward.
+  EXPECT_FLOAT_EQ(player().player_taget_x, -80.0f);
+  EXPECT_EQ(h->find<eng::ui_text>("combo_text")->text(), "START!");
+}
+
+TEST_F(flow, AWaveEndWalksOnAndTheNextWaveComesAtTwoPointFiveFive) {
+  open_battle();
+  ASSERT_FALSE(ms::rush_atk_bool);
+  end_wave_by_tap(1);
+  EXPECT_EQ(gm::stage_sub_num, 2);
+  EXPECT_FALSE(gm::command_start) << "input shuts at once";
+  EXPECT_FALSE(monster().monster_set_1_obj->active_self()) << "the monster is hidden";
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  EXPECT_NEAR(walk, 0.5, frame);
+  const double banner = time_until([this] { return stage_label() == "STAGE 1 - 2"; }, 3.0);
+  EXPECT_NEAR(walk + banner, 1.05, 1.5 * frame);
+  const double spawn = time_until([] { return gm::command_start; }, 3.0);
+  EXPECT_NEAR(walk + banner + spawn, 2.55, 2.0 * frame);
+  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_TRUE(monster().monster_set_1_obj->active_self());
+  EXPECT_EQ(gm::stage_monster_kill, 1) << "the next wave's first monster counts one";
+}
+
+TEST_F(flow, TheBossComesThreePointZeroFiveAfterWaveFourAndInputAtFourPointZeroFive) {
+  open_battle();
+  end_wave_by_tap(4);
+  EXPECT_EQ(gm::stage_sub_num, 5);
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  EXPECT_NEAR(walk, 0.5, frame);
+  const double banner = time_until([this] { return stage_label() == "STAGE 1 - 5"; }, 3.0);
+  EXPECT_NEAR(walk + banner, 1.05, 1.5 * frame);
+  const double boss = time_until([this] { return monster().boss_set_obj->active_self(); }, 5.0);
+  EXPECT_NEAR(walk + banner + boss, 3.05, 2.0 * frame);
+  EXPECT_EQ(ms::now_monster_num, 0);
+  EXPECT_FALSE(gm::command_start);
+  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_EQ(monster().boss_name, "goblin") << "stage 1's boss";
+  const double input = time_until([] { return gm::command_start; }, 3.0);
+  EXPECT_NEAR(input, 1.0, frame);
+}
+
+TEST_F(flow, InRushModeWavesChainWithoutWalkingButTheBossStillTakesItsTime) {
+  h->store().set_int("STAT_ATK", 10000);  // a strike of 14509 outruns stage 1 by far
+  open_battle();
+  ASSERT_TRUE(ms::rush_atk_bool);
+  end_wave_by_tap(1);
+  EXPECT_EQ(gm::stage_sub_num, 2);
+  EXPECT_TRUE(gm::command_start) << "input stays open";
+  EXPECT_TRUE(monster().monster_set_1_obj->active_self()) << "the next monster is there at once";
+  EXPECT_FALSE(pa::player_go_right_bool);
+  h->frames(5);
+  end_wave_by_tap(4);
+  EXPECT_FALSE(gm::command_start);
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  EXPECT_NEAR(walk, 0.5, frame);
+  const double boss = time_until([this] { return monster().boss_set_obj->active_self(); }, 5.0);
+  EXPECT_NEAR(walk + boss, 3.05, 2.0 * frame);
+  const double input = time_until([] { return gm::command_start; }, 3.0);
+  EXPECT_NEAR(input, 1.0, frame);
+}
+
+TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
+  open_battle();
+  end_wave_by_tap(4);
+  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
+  const std::int64_t bosses = qm::archive_script::monster_kill_count_2;
+  kill_by_tap();
+  EXPECT_FALSE(gm::command_start);
+  EXPECT_EQ(qm::archive_script::monster_kill_count_2, bosses + 1);
+  const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
+  EXPECT_NEAR(slow, 0.2, frame);
+  // 0.15 s of scaled time is 1.5 s of real time.
+  const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 3.0);
+  EXPECT_NEAR(normal, 1.5, 2.0 * frame);
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 4.0);
+  EXPECT_NEAR(walk, 2.0, 2.0 * frame) << "the drops' wait";
+  const double next = time_until([] { return gm::stage_num == 2; }, 4.0);
+  EXPECT_NEAR(next, 2.0, 2.0 * frame);
+  EXPECT_EQ(gm::stage_sub_num, 1);
+  EXPECT_EQ(player().revival_ad_count_int, 6);
+  EXPECT_EQ(player().game_auto_revival_count, 0);
+  const double input = time_until([] { return gm::command_start; }, 3.0);
+  EXPECT_NEAR(input, 1.5, 2.0 * frame);
+  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_EQ(stage_label(), "STAGE 2 - 1");
+}
+
+TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
+  h->store().set_int("EVENT_OK_COUNT", 249);
+  h->store().set_int("STAGE_NUM", 250);
+  h->store().set_int("STAT_ATK", 100000);
+  open_battle();
+  end_wave_by_tap(4);
+  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
+  ASSERT_EQ(monster().boss_name, "mammon");
+  kill_by_tap();
+  const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
+  EXPECT_NEAR(slow, 0.2, frame);
+  const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
+  EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
+  const double next = time_until([] { return gm::stage_num == 251; }, 6.0);
+  EXPECT_NEAR(next, 4.0, 2.0 * frame);
+  EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
+}
+
+TEST_F(flow, AStageFromItsFirstWaveToTheNext) {
+  open_battle();
+  const std::int64_t kills = qm::archive_script::monster_kill_count;
+  const eng::decimal exp = gm::player_now_exp;
+  const int level = gm::player_level;
+  for (int i = 0; i < 5000 && gm::stage_num == 1; ++i) {
+    hud_t::hp_player_now = gm::player_max_hp;
+    tap_correct();
+    h->frames(3);
+  }
+  ASSERT_EQ(gm::stage_num, 2);
+  // Wave 1 ends at its 11th kill; waves 2 to 4 count their first monster as one, so they end after 10,
+  // 11 and 11 kills (targets 11, 12, 12); then the boss.
+  EXPECT_EQ(qm::archive_script::monster_kill_count - kills, 11 + 10 + 11 + 11);
+  EXPECT_TRUE(gm::player_level > level || gm::player_now_exp > exp);
+  EXPECT_GE(gm::player_level, 2) << "a stage's experience at stage 1 is more than level 1 needs";
+}
+
+TEST_F(flow, TheClearedStageReachesTheStoreWithoutAPause) {
+  open_battle();
+  end_wave_by_tap(4);
+  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
+  kill_by_tap();
+  ASSERT_TRUE(run_until([] { return gm::stage_num == 2; }, 8.0));
+  // No pause, focus loss or quit came: the clear itself saved.
+  EXPECT_EQ(h->store().get_int("STAGE_NUM"), 2);
+  EXPECT_EQ(h->store().get_int("STAGE_SUB_NUM"), 1);
+}
+
+// ---------------------------------------------------------------- strike and kill check
+
+TEST_F(flow, ADefeatedMonsterCannotBeKilledAgainBeforeTheNextOnesRefill) {
+  open_battle();
+  const std::int64_t kills = qm::archive_script::monster_kill_count;
+  const int count = gm::stage_monster_kill;
+  kill_by_tap();
+  const eng::decimal exp = gm::player_now_exp;
+  // A party strike or a lightning would run the kill check again within the refill's 0.03 s.
+  hud_t::hp_monster_now = eng::decimal(0);
+  player().monster_kill_chk();
+  player().player_act_ani();
+  EXPECT_EQ(qm::archive_script::monster_kill_count, kills + 1);
+  EXPECT_EQ(gm::stage_monster_kill, count + 1);
+  EXPECT_EQ(gm::player_now_exp, exp);
+  // After the refill the next monster can be struck and killed.
+  h->frames(4);
+  EXPECT_EQ(hud_t::hp_monster_now, ms::monster_hp);
+  kill_by_tap();
+  EXPECT_EQ(qm::archive_script::monster_kill_count, kills + 2);
+}
+
+TEST_F(flow, TheSwingCycleAndTheWalkTargetSteps) {
+  open_battle();
+  const char* expected[] = {"attack_1", "attack_2", "attack_3", "attack_4", "attack_1"};
+  for (const char* anim : expected) {
+    hud_t::hp_monster_now = eng::decimal(100000);
+    const float target = player().player_taget_x;
+    player().player_act_ani();
+    EXPECT_EQ(player().player_skelton_ani->current_animation(0), anim);
+    EXPECT_FLOAT_EQ(player().player_taget_x, target + 20.0f) << "a hurt step";
+  }
+  // A kill steps 150, 100 during a fever.
+  hud_t::hp_monster_now = eng::decimal(1);
+  float target = player().player_taget_x;
+  player().player_act_ani();
+  EXPECT_FLOAT_EQ(player().player_taget_x, target + 150.0f);
+  h->frames(4);
+  hud_t::fever_bool = true;
+  hud_t::hp_monster_now = eng::decimal(0);
+  target = player().player_taget_x;
+  player().monster_kill_chk();
+  EXPECT_FLOAT_EQ(player().player_taget_x, target + 100.0f);
+  hud_t::fever_bool = false;
+}
+
+TEST_F(flow, AStrikeInAutoPlayMovesNoCounters) {
+  open_battle();
+  gm::auto_play = true;
+  hud_t::hp_monster_now = eng::decimal(100000);
+  const float fever = hud_t::fever_num;
+  const int summon = player().summon_combo_count;
+  player().player_act_ani();
+  EXPECT_EQ(hud_t::fever_num, fever);
+  EXPECT_EQ(player().summon_combo_count, summon);
+  EXPECT_LT(hud_t::hp_monster_now, eng::decimal(100000)) << "yet it strikes";
+  gm::auto_play = false;
+}
+
+TEST(Experience, RateByStage) {
+  struct row {
+    std::int64_t s;
+    const char* rate;
+  } rows[] = {
+      {25, "0.19"},      {26, "0.18"},       {100, "0.16"},     {350, "0.0075"},    {351, "0.00325"},
+      {500, "0.0004"},   {501, "0.000066"},  // 0.0002 x 0.33
+      {1100, "0.0000264"},                   // 0.00008 x 0.33
+      {1200, "0.000022704"},                 // (0.00007 - 0.0000012) x 0.33
+      {70001, "0"},      {100000, "0"},      // held at zero where it would turn negative
+  };
+  for (const row& r : rows) EXPECT_EQ(mt::exp_rate(r.s), *eng::decimal::parse(r.rate)) << "stage " << r.s;
+}
+
+TEST_F(flow, AThousandHitPointsAtStageThirtyAreWorthOneHundredEighty) {
+  start_game();
+  gm::stage_num = 30;
+  gm::stage_sub_num = 1;
+  gm::player_level = 50;  // far from the next level: the experience stays as granted
+  struct row {
+    int bonus;
+    int shop;
+    const char* grant;
+  } rows[] = {{0, 0, "180"}, {15, 0, "207"}, {15, 1, "414"}};
+  for (const row& r : rows) {
+    gm::exp_bonus = r.bonus;
+    gm::artifact_shop[4] = r.shop;
+    gm::player_now_exp = eng::decimal(0);
+    ms::monster_hp = eng::decimal(1000);
+    ms::now_monster_num = 1;
+    hud_t::monster_defeated = false;
+    hud_t::hp_monster_now = eng::decimal(0);
+    player().monster_kill_chk();
+    EXPECT_EQ(gm::player_now_exp, *eng::decimal::parse(r.grant)) << r.bonus << " " << r.shop;
+  }
+}
+
+// ---------------------------------------------------------------- movement
+
+TEST_F(flow, TheHeroEasesTowardItsTargetByTheState) {
+  start_game();
+  gm::battle_start = true;
+  struct row {
+    int state;
+    float covered;
+  } rows[] = {{1, 32.5f}, {3, 10.0f}};  // 150 x 13 / 60 and 150 x 4 / 60
+  for (const row& r : rows) {
+    pa::battle_ready = r.state;
+    player().object().set_local_position(0.0f, -6.0f, -7.0f);
+    player().player_taget_x = 150.0f;
+    h->frame();
+    EXPECT_NEAR(player().object().local_position().x, r.covered, 0.01f) << "state " << r.state;
+  }
+  // Leaving: a hero without hit points stands still while the screen darkens.
+  gm::battle_start = false;
+  pa::battle_ready = 4;
+  hud_t::player_hp_percent = 0.0f;
+  player().object().set_local_position(0.0f, -6.0f, -7.0f);
+  h->frames(10);
+  EXPECT_FLOAT_EQ(player().object().local_position().x, 0.0f);
+  hud_t::player_hp_percent = 1.0f;
+  h->frames(6);
+  EXPECT_NEAR(player().object().local_position().x, -48.0f, 0.1f) << "480 a second";
+  pa::battle_ready = 5;
+}
+
+TEST_F(flow, TheCameraZoomsInOnKillsOutsideAutoPlayAndFever) {
+  open_battle();
+  eng::camera* cam = player().main_camera;
+  cam->set_orthographic_size(770.0f);
+  player().monster_kill_bool = true;
+  h->frames(3);
+  EXPECT_LT(cam->orthographic_size(), 700.0f);
+  cam->set_orthographic_size(770.0f);
+  hud_t::fever_num = 99.0f;
+  h->frames(3);
+  EXPECT_FLOAT_EQ(cam->orthographic_size(), 770.0f) << "not at fever 99";
+  hud_t::fever_num = 0.0f;
+  gm::auto_play = true;
+  h->frames(3);
+  EXPECT_FLOAT_EQ(cam->orthographic_size(), 770.0f) << "nor in auto play";
+  gm::auto_play = false;
+  player().monster_kill_bool = false;
+}
+
+}  // namespace
+}  // namespace qm_test
+
+namespace qm_test {
+namespace {
+
+class prologue : public battle_fixture {};
+
+TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
+  h->store().set_int("INTRO_CHK", 0);
+  h->store().set_int("EVENT_OK_COUNT", 0);
+  start_game();
+  qm::player_act& p = player();
+  p.start_coroutine(p.intro_start());
+  h->frames(3);
+  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(p.player_skelton_ani->skeleton().attachment("weapon"), "weapon/036");
+  p.battle_start();
+  EXPECT_FALSE(p.text_battle_start->object().active_self()) << "no start label in the prologue";
+  ASSERT_TRUE(run_until([] { return pa::battle_ready == 1; }, 3.0));
+  EXPECT_EQ(monster().boss_name, "king");
+  EXPECT_EQ(monster().monster_level, 9999);
+  EXPECT_EQ(gm::stage_sub_num, 5);
+  ASSERT_TRUE(run_until([] { return gm::intro_chk == 1; }, 2.0)) << "the prologue's boss scene takes over";
+  EXPECT_EQ(h->find<eng::ui_text>("stage_num_text")->text(), "PROLOGUE");
+  // A kill of the prologue's boss is the prologue's business: no clear, no drop, no experience.
+  const eng::decimal exp = gm::player_now_exp;
+  hud_t::hp_monster_now = eng::decimal(0);
+  p.monster_kill_chk();
+  h->advance(1.0);
+  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(gm::player_now_exp, exp);
+  EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace qm_test
