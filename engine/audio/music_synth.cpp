@@ -74,7 +74,7 @@ std::unique_ptr<music_synth> music_synth::create(const std::string& soundfont, i
   }
   fluid_settings_setnum(p->settings, "synth.sample-rate", rate > 0 ? rate : 44100);
   fluid_settings_setint(p->settings, "synth.midi-channels", slots * channels_per_slot);
-  fluid_settings_setint(p->settings, "synth.polyphony", 256);
+  fluid_settings_setint(p->settings, "synth.polyphony", 64);  // past it the quietest releasing notes give way
   fluid_settings_setnum(p->settings, "synth.gain", k_synth_gain);
   fluid_settings_setint(p->settings, "synth.reverb.active", 1);
   fluid_settings_setint(p->settings, "synth.chorus.active", 0);
@@ -90,6 +90,9 @@ std::unique_ptr<music_synth> music_synth::create(const std::string& soundfont, i
     log::warn("music: the SoundFont " + soundfont + " could not be loaded; the music stays silent");
     return nullptr;
   }
+  // Linear interpolation of the samples: a third cheaper than the default fourth order, and the SoundFont's
+  // samples are recorded high enough that the difference is not heard in a game's background music.
+  fluid_synth_set_interp_method(p->synth, -1, FLUID_INTERP_LINEAR);
   fluid_synth_set_reverb_group_roomsize(p->synth, -1, 0.55);
   fluid_synth_set_reverb_group_damp(p->synth, -1, 0.4);
   fluid_synth_set_reverb_group_width(p->synth, -1, 0.8);
