@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/audio/midi_song.hpp"
 
 namespace eng {
 
@@ -18,6 +21,7 @@ struct audio_clip {
   std::string name;
   double duration = 0.0;                              // seconds
   std::shared_ptr<const std::vector<float>> samples;  // may be null (a silent clip that still has a length)
+  std::shared_ptr<const midi_song> song;              // music the synthesizer plays, instead of samples
 
   // A clip whose duration is its sample count at audio_sample_rate.
   static audio_clip from_samples(std::string name, std::vector<float> samples);
@@ -29,9 +33,16 @@ class clip_library {
   // The process-wide library the game's content fills.
   static clip_library& shared();
 
-  // Adds or replaces by name. A duration <= 0 (or not finite) is taken from the samples. A clip with no name is
-  // refused with a log line.
+  // Adds or replaces by name. A duration <= 0 (or not finite) is taken from the samples, or the song. A clip with
+  // no name is refused with a log line.
   void add(audio_clip clip);
+  // A clip whose samples are still being made on another thread: until they arrive it is found with its name and
+  // no samples, so it plays nothing and nothing waits for it.
+  using future_samples = std::shared_future<std::shared_ptr<const std::vector<float>>>;
+  void add_pending(std::string name, future_samples samples);
+  // Blocks until every pending clip has its samples (tests and offline renders; a frame never waits).
+  void wait_pending();
+  std::size_t pending() const { return pending_.size(); }
   // The clip, or null. A missing name is logged the first time it is asked for.
   const audio_clip* find(std::string_view name) const;
   bool contains(std::string_view name) const;
@@ -40,7 +51,10 @@ class clip_library {
   void clear();
 
  private:
-  std::map<std::string, audio_clip, std::less<>> clips_;
+  void settle(std::map<std::string, future_samples, std::less<>>::iterator it) const;
+
+  mutable std::map<std::string, audio_clip, std::less<>> clips_;
+  mutable std::map<std::string, future_samples, std::less<>> pending_;
   mutable std::set<std::string, std::less<>> missing_logged_;
 };
 

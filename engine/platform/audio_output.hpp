@@ -1,5 +1,6 @@
 // The sound card: an SDL audio device (44100 Hz float, stereo when offered) whose callback runs the engine's
-// mixer. Without a device (a headless machine) it says so in one log line and the game runs silent.
+// mixer, which starts loading the music's SoundFont in the background. Without a device (a headless machine) it
+// says so in one log line and the game runs silent.
 #pragma once
 
 #include <SDL.h>

@@ -27,8 +27,9 @@ namespace qm::content {
 // ---- registration into a given library (register_content() uses the engine's shared ones) ----
 void register_sprites(eng::sprite_catalog& catalog);
 void register_rigs(eng::rig_library& library);
-// Effects and music. The samples are synthesised on the first call (the themes side by side on short-lived
-// worker threads, about 20 ms in all) and shared by every later call.
+// Effects and music. The effects are synthesised on a worker thread started by the first call and arrive in the
+// library as they are made (clip_library::wait_pending() waits for them); the music themes are songs for the
+// synthesizer. Every later call shares the same samples and songs.
 void register_clips(eng::clip_library& library);
 
 // ---- everything registered, sorted by name ----

@@ -1,15 +1,24 @@
 // The music themes as the clip registration sees them. Internal to game/content.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
+
+namespace eng {
+class clip_library;
+}
 
 namespace qm::content {
 
-std::size_t theme_count();
-std::string_view theme_name(std::size_t i);
-// Renders theme i (about 10 ms of work); safe to call from several threads at once for different themes.
-std::vector<float> render_theme(std::size_t i);
+// A file built into the game (tools/music/embed.cmake writes the table from data/music/*.mid).
+struct embedded_file {
+  std::string_view name;  // the file's name without ".mid"
+  std::span<const std::uint8_t> bytes;
+};
+std::span<const embedded_file> music_files();
+
+// Adds the six themes as songs for the synthesizer; a theme whose file is missing or broken is left out (logged).
+void register_music(eng::clip_library& library);
 
 }  // namespace qm::content

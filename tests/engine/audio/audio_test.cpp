@@ -177,11 +177,17 @@ class MixerTest : public ::testing::Test {
     lib.add(eng::audio_clip::from_samples("long", constant(100, 0.25f)));
     lib.add(eng::audio_clip::from_samples("short", constant(50, 0.5f)));
     lib.add(eng::audio_clip::from_samples("ramp", ramp(100)));
+    lib.add(eng::audio_clip::from_samples("long_ramp", ramp(1000)));
+    lib.add(eng::audio_clip::from_samples("held", constant(4000, 0.25f)));
   }
   void TearDown() override { eng::log::set_quiet(false); }
 
+  // Frames of a stop's or a volume step's glide.
+  std::size_t fade() const { return static_cast<std::size_t>(std::lround(eng::mixer::fade_seconds * mix.output_rate())); }
+
   eng::clip_library lib;
-  eng::mixer mix;
+  // Plain sums: no limiter, so the samples can be checked exactly.
+  eng::mixer mix{eng::audio_sample_rate, eng::mix_levels{1.0f, 1.0f, 1.0f, false}};
   eng::audio_context ctx{lib, mix};
 };
 
@@ -204,49 +210,60 @@ TEST_F(MixerTest, MusicLoopWraps) {
   music.set_clip("ramp");
   music.set_volume(0.5f);
   music.play();
-  std::vector<float> out(250);
+  std::vector<float> out(600);
   mix.mix(out.data(), out.size());
-  for (std::size_t i = 0; i < out.size(); ++i)
+  // The start glides in over the fade; from then on the loop plays sample for sample.
+  for (std::size_t i = fade(); i < out.size(); ++i)
     ASSERT_EQ(out[i], static_cast<float>(i % 100) / 1000.0f * 0.5f) << "frame " << i;
+  for (std::size_t i = 1; i < fade(); ++i) ASSERT_LE(std::fabs(out[i]), static_cast<float>(i % 100) / 1000.0f * 0.5f);
   EXPECT_EQ(mix.active_music(), 1u);
 
   music.set_volume(1.0f);
-  mix.mix(out.data(), 1);  // frame 250 of the loop
-  EXPECT_EQ(out[0], 50.0f / 1000.0f);
+  mix.mix(out.data(), 400);  // frames 600 .. 999: the volume step glides, then holds
+  for (std::size_t i = fade(); i < 400; ++i) ASSERT_EQ(out[i], static_cast<float>((600 + i) % 100) / 1000.0f) << i;
   music.stop();
-  mix.mix(out.data(), 10);
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(out[i], 0.0f);
+  mix.mix(out.data(), fade() + 10);
+  for (std::size_t i = 0; i < fade() + 10; ++i)
+    ASSERT_LE(std::fabs(out[i]), static_cast<float>(i % 100) / 1000.0f + 1e-6f) << "a stop only ever lowers";
+  for (std::size_t i = fade(); i < fade() + 10; ++i) EXPECT_EQ(out[i], 0.0f);
   EXPECT_EQ(mix.active_music(), 0u);
 }
 
 TEST_F(MixerTest, OnePassMusicEndsAtItsLength) {
   eng::music_source music("sad_music", ctx);
-  music.set_clip("ramp");
+  music.set_clip("long_ramp");
   music.set_loop(false);
   music.play();
-  std::vector<float> out(150);
+  std::vector<float> out(1050);
   mix.mix(out.data(), out.size());
-  EXPECT_EQ(out[99], 99.0f / 1000.0f);
-  EXPECT_EQ(out[100], 0.0f);
+  EXPECT_EQ(out[999], 999.0f / 1000.0f);
+  EXPECT_EQ(out[1000], 0.0f);
   EXPECT_EQ(mix.active_music(), 0u);
 }
 
 TEST_F(MixerTest, DisabledEffectSourceGoesSilent) {
   eng::effect_source sfx("effects", ctx);
-  sfx.play_one_shot("long");
-  std::vector<float> out(20);
+  sfx.play_one_shot("held");
+  std::vector<float> out(fade() + 20);
   mix.mix(out.data(), 10);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(out[i], 0.25f);
   sfx.set_enabled(false);
-  mix.mix(out.data(), 10);
-  for (float s : out) EXPECT_EQ(s, 0.0f);
+  mix.mix(out.data(), out.size());
+  // No click: it glides down over the fade, never stepping by more than a share of its level, then is silent.
+  float last = 0.25f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    ASSERT_LE(out[i], last) << i;
+    ASSERT_LE(last - out[i], 0.25f / static_cast<float>(fade()) * 1.01f) << i;
+    last = out[i];
+  }
+  for (std::size_t i = fade(); i < out.size(); ++i) EXPECT_EQ(out[i], 0.0f);
   EXPECT_EQ(mix.active_one_shots(), 0u);
 }
 
 TEST_F(MixerTest, InterleavedChannelsCarryTheSameMixAndLoudSumsClamp) {
   eng::effect_source sfx("effects", ctx);
-  sfx.play_one_shot("short");
-  sfx.play_one_shot("short");
-  sfx.play_one_shot("short");  // 1.5 before the clamp
+  sfx.play_one_shot("short", 2.0f);
+  sfx.play_one_shot("short", 2.0f);  // 1 + 0.41 (a coincident copy adds by power) before the clamp
   std::vector<float> out(2 * 60);
   mix.mix_interleaved(out.data(), 60, 2);
   EXPECT_EQ(out[0], 1.0f);
@@ -256,15 +273,14 @@ TEST_F(MixerTest, InterleavedChannelsCarryTheSameMixAndLoudSumsClamp) {
 }
 
 TEST_F(MixerTest, ResamplesToTheDeviceRate) {
-  eng::mixer half(22050);
+  eng::mixer half(22050, eng::mix_levels{1.0f, 1.0f, 1.0f, false});
   eng::audio_context c{lib, half};
-  eng::music_source music("m", c);
-  music.set_clip("ramp");
-  music.play();
+  eng::effect_source sfx("effects", c);
+  sfx.play_one_shot("ramp");
   std::vector<float> out(60);
   half.mix(out.data(), out.size());
   for (std::size_t k = 0; k < 50; ++k) ASSERT_EQ(out[k], static_cast<float>(2 * k) / 1000.0f) << k;
-  EXPECT_EQ(out[50], 0.0f);  // wrapped to the start
+  EXPECT_EQ(out[50], 0.0f);  // a 100-sample clip lasts 50 frames at half the rate
 }
 
 TEST_F(MixerTest, FullQueueDropsAndLogsOnce) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/skeleton/rig.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "game/scenes/scenes.hpp"
+#include "tests/harness/sound_measure.hpp"
 
 namespace {
 
@@ -23,7 +25,10 @@ namespace c = qm::content;
 
 class content_fixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { qm::register_content(); }
+  static void SetUpTestSuite() {
+    qm::register_content();
+    eng::clip_library::shared().wait_pending();  // the effects are made on a worker thread
+  }
 
   static eng::sprite_catalog& sprites() { return eng::sprite_catalog::global(); }
   static eng::rig_library& rigs() { return eng::rig_library::shared(); }
@@ -445,7 +450,8 @@ TEST_F(content_fixture, every_effect_the_sound_player_uses_is_a_short_audible_cl
       peak = std::max(peak, std::fabs(v));
       energy += double(v) * v;
     }
-    EXPECT_GT(peak, 0.3f) << name;
+    EXPECT_GT(peak, 0.1f) << name;
+    EXPECT_GE(eng::testing::measure::momentary_max(s), -30.0) << name << " is too quiet to hear over the music";
     EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.01) << name;
     // Starts and ends at rest: no click when played or cut.
     EXPECT_LT(std::fabs(s.front()), 0.02f) << name;
@@ -460,42 +466,81 @@ TEST_F(content_fixture, effect_clips_are_all_different) {
       EXPECT_NE(samples_of(names[i]), samples_of(names[j])) << names[i] << " and " << names[j];
 }
 
-TEST_F(content_fixture, music_themes_loop_without_a_seam) {
+// What a theme's song holds, read from its events.
+struct song_facts {
+  double seconds = 0.0;
+  std::size_t notes = 0;
+  std::set<int> programs;      // instruments of the melodic channels
+  std::size_t drum_notes = 0;  // on channel 10 (index 9)
+  int hanging = 0;             // notes still held at the end
+  bool events_past_end = false;
+  std::size_t quiet_quarters = 0;  // quarters of the song in which no note starts
+};
+
+song_facts facts_of(const eng::midi_song& song) {
+  song_facts f;
+  f.seconds = song.length;
+  std::map<std::pair<int, int>, int> held;
+  std::size_t starts[4] = {0, 0, 0, 0};
+  for (const auto& e : song.events) {
+    f.events_past_end = f.events_past_end || e.time > song.length + 1e-9;
+    if (e.kind() == 0xC0 && e.channel() != 9) f.programs.insert(e.data1);
+    if (e.is_note_on()) {
+      ++held[{e.channel(), e.data1}];
+      ++f.notes;
+      if (e.channel() == 9) ++f.drum_notes;
+      ++starts[std::min<std::size_t>(3, static_cast<std::size_t>(4.0 * e.time / song.length))];
+    } else if (e.is_note_off()) {
+      auto& n = held[{e.channel(), e.data1}];
+      n = std::max(0, n - 1);
+    }
+  }
+  for (const auto& [k, n] : held) f.hanging += n;
+  for (std::size_t q : starts) f.quiet_quarters += q == 0 ? 1 : 0;
+  return f;
+}
+
+TEST_F(content_fixture, music_themes_are_long_songs_that_loop_cleanly) {
   const std::vector<std::string> expected = {"music_battle", "music_boss",       "music_dungeon",
                                              "music_sad",    "music_story_boss", "music_village"};
   EXPECT_EQ(c::music_names(), expected);
-  std::set<std::size_t> lengths;
+  std::set<long> lengths;
+  std::map<std::string, song_facts> all;
   for (const auto& name : c::music_names()) {
-    const auto s = samples_of(name);
-    ASSERT_FALSE(s.empty()) << name;
-    const double seconds = static_cast<double>(s.size()) / eng::audio_sample_rate;
-    EXPECT_GE(seconds, 8.0) << name;
-    EXPECT_LE(seconds, 16.0) << name;
-    lengths.insert(s.size());
-    float peak = 0.0f;
-    for (float v : s) {
-      ASSERT_LE(std::fabs(v), 1.0f) << name;
-      peak = std::max(peak, std::fabs(v));
-    }
-    EXPECT_GT(peak, 0.3f) << name;
-    // Played as a loop, the last sample runs into the first: no click, that step is no bigger than the
-    // waveform's own steps in the 5 ms on either side.
-    const std::size_t n = s.size(), near = 220;
-    const float seam = std::fabs(s[0] - s[n - 1]);
-    float around = 0.0f;
-    for (std::size_t i = 1; i < near; ++i)
-      around = std::max({around, std::fabs(s[i] - s[i - 1]), std::fabs(s[n - i] - s[n - i - 1])});
-    EXPECT_LT(seam, 0.05f) << name;
-    EXPECT_LE(seam, std::max(0.002f, 1.5f * around)) << name;
-    // Each theme is heard throughout, not only at its start.
-    for (std::size_t q = 0; q < 4; ++q) {
-      float quarter_peak = 0.0f;
-      for (std::size_t i = q * s.size() / 4; i < (q + 1) * s.size() / 4; ++i)
-        quarter_peak = std::max(quarter_peak, std::fabs(s[i]));
-      EXPECT_GT(quarter_peak, 0.1f) << name << " quarter " << q;
-    }
+    const eng::audio_clip* clip = clips().find(name);
+    ASSERT_NE(clip, nullptr) << name;
+    ASSERT_NE(clip->song, nullptr) << name << " is a song for the synthesizer";
+    const song_facts f = facts_of(*clip->song);
+    EXPECT_EQ(clip->duration, f.seconds) << name;
+    EXPECT_GE(f.seconds, 45.0) << name << " loops too soon";
+    EXPECT_LE(f.seconds, 120.0) << name;
+    EXPECT_EQ(f.hanging, 0) << name << ": a note rings over the loop point";
+    EXPECT_FALSE(f.events_past_end) << name;
+    EXPECT_EQ(f.quiet_quarters, 0u) << name << " is heard throughout";
+    EXPECT_GE(f.programs.size(), 4u) << name << " is arranged for several instruments";
+    lengths.insert(std::lround(f.seconds * 10.0));
+    all[name] = f;
   }
   EXPECT_EQ(lengths.size(), c::music_names().size()) << "each theme has its own tempo and length";
+  // Instruments that suit each scene (General MIDI programs, counted from 0).
+  auto has = [&](const char* theme, std::initializer_list<int> any) {
+    for (int p : any)
+      if (all[theme].programs.count(p)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("music_village", {46})) << "a harp in the village";
+  EXPECT_TRUE(has("music_village", {68, 71, 73, 74, 75})) << "a wind in the village";
+  EXPECT_TRUE(has("music_battle", {56, 57, 60, 61})) << "brass in battle";
+  EXPECT_TRUE(has("music_boss", {48, 49, 44})) << "strings for the boss";
+  EXPECT_TRUE(has("music_story_boss", {52, 53, 19})) << "choir or organ for the story boss";
+  EXPECT_TRUE(has("music_sad", {40, 41, 42, 48, 49})) << "strings for the sad scenes";
+  for (const char* driven : {"music_battle", "music_boss", "music_story_boss"})
+    EXPECT_GT(all[driven].drum_notes, 100u) << driven << " has percussion";
+  EXPECT_EQ(all["music_sad"].drum_notes, 0u);
+  auto rate = [&](const char* t) { return static_cast<double>(all[t].notes) / all[t].seconds; };
+  EXPECT_GT(rate("music_boss"), 4.0 * rate("music_sad")) << "the boss theme is driven, the sad theme slow";
+  EXPECT_GT(rate("music_boss"), rate("music_battle"));
+  EXPECT_GT(rate("music_battle"), rate("music_village"));
 }
 
 // ---------------------------------------------------------------- registration
@@ -505,12 +550,14 @@ TEST_F(content_fixture, registering_again_changes_nothing) {
   const auto rig_count = rigs().size();
   const auto clip_count = clips().size();
   const auto hero = rigs().find(c::rig::hero);
-  const auto* before = clips().find(std::string(c::music::battle))->samples.get();
+  const auto* before = clips().find(std::string(c::music::battle))->song.get();
+  const auto* click = clips().find("score_up")->samples.get();
   qm::register_content();
   EXPECT_EQ(sprites().size(), sprite_count);
   EXPECT_EQ(rigs().size(), rig_count);
   EXPECT_EQ(clips().size(), clip_count);
-  EXPECT_EQ(clips().find(std::string(c::music::battle))->samples.get(), before) << "the samples are made once";
+  EXPECT_EQ(clips().find(std::string(c::music::battle))->song.get(), before) << "the songs are read once";
+  EXPECT_EQ(clips().find("score_up")->samples.get(), click) << "the samples are made once";
   // A figure built on the earlier definition keeps it.
   EXPECT_EQ(hero->name, "hero");
   EXPECT_GE(hero->animation_index("swing"), 0);
@@ -521,6 +568,7 @@ TEST_F(content_fixture, registering_after_a_clear_fills_the_libraries_again) {
   rigs().clear();
   clips().clear();
   qm::register_content();
+  clips().wait_pending();
   for (const auto& n : c::sprite_names()) ASSERT_TRUE(sprites().contains(n)) << n;
   for (const auto& n : c::rig_names()) ASSERT_TRUE(rigs().contains(n)) << n;
   for (const auto& n : c::clip_names()) ASSERT_TRUE(clips().contains(n)) << n;
