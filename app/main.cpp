@@ -8,6 +8,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
@@ -28,15 +29,18 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
+  out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
   return out;
 }
 
-bool is_battle(const std::string& name) { return name == "battle" || name == "boss"; }
+bool is_battle(const std::string& name) { return name == "battle" || name == "boss" || name == "boss_loot"; }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
   if (name == "boss") return 8.5;
+  // The boss comes at about 8.5 s and falls at once; its chest has landed and the loot flies 2 s later.
+  if (name == "boss_loot") return 9.6;
   return 1.0;
 }
 
@@ -53,7 +57,8 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
-    if (!qm::battle_open(*s, name)) return "the village cannot start a battle now";
+    const bool opened = name == "boss_loot" ? qm::rewards_open(*s, name.c_str()) : qm::battle_open(*s, name);
+    if (!opened) return "the village cannot start a battle now";
     return {};
   }
   for (const qm::building_def& d : qm::buildings) {
