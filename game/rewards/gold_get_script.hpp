@@ -152,7 +152,7 @@ class gold_get_script : public eng::component {
     eng::ui_image* image = nullptr;  // what the player sees: drawn over the battle screen
     flight state = flight::free;
     float wait = 0.0f;         // the current wait of the flight
-    float waited = 0.0f;       // scaled seconds counted toward it
+    double waited = 0.0;       // scaled seconds counted toward it
     float homing_for = 0.0f;   // scaled seconds since the pull began
     std::uint64_t since = 0;   // the frame in which the current wait began
     bool busy() const { return obj != nullptr && obj->active_self(); }
@@ -168,7 +168,7 @@ class gold_get_script : public eng::component {
     float icon_y = 0.0f;
     // The arrival pulse: its step (0 idle) and the scaled time toward the next one.
     int pulse_step = 0;
-    float pulse_waited = 0.0f;
+    double pulse_waited = 0.0;
     std::uint64_t pulse_since = 0;
   };
   pickup_pool& pool(currency c) { return pools_[std::size_t(c)]; }
@@ -177,13 +177,13 @@ class gold_get_script : public eng::component {
   std::array<member, iron_count> iron_obj{};
   std::array<member, key_count> key_obj{};
   std::array<member, gem_count> gem_obj{};
-  // The pickup pictures' size in world units, and the canvas that shows them.
-  float pickup_size = 56.0f;
   // Places the collector marks under the top bar's icons and the pickups' pictures over their bodies,
   // for the camera as it is now (run after the camera has moved this frame).
   void view_set();
   // How many members of a pool are busy.
   int busy_count(currency c) const;
+  // Requests lost to a full pool since the scene started, by currency.
+  std::array<int, kCurrencyCount> lost_pickups{};
 
   // ---------------------------------------------------------------- the reward boxes
   struct reward_box {

@@ -127,7 +127,10 @@ void gold_get_script::spawn(currency c) {
     }
   }
   // Every member is busy: the pickup and its gain are lost.
-  if (m == nullptr) return;
+  if (m == nullptr) {
+    ++lost_pickups[std::size_t(c)];
+    return;
+  }
 
   const eng::vec3 hero = hero_position();
   m->obj->set_active(true);
@@ -175,7 +178,7 @@ void gold_get_script::step_flight(pickup_pool& p, member& m, float dt) {
   if (eng::time::frame_count() <= m.since) return;
   m.waited += dt;
   if (m.state == flight::homing) m.homing_for += dt;
-  if (m.waited < m.wait) return;
+  if (float(m.waited) < m.wait) return;
 
   if (m.state == flight::resting) {
     // The first four gold pickups fly without weight; the others keep a little.
@@ -194,7 +197,7 @@ void gold_get_script::step_flight(pickup_pool& p, member& m, float dt) {
   }
   if (m.joint != nullptr) m.joint->set_target(mark.x, pull_height);
   m.wait = homing_wait;
-  m.waited = 0.0f;
+  m.waited = 0.0;
   m.since = eng::time::frame_count();
 }
 
@@ -238,14 +241,14 @@ void gold_get_script::gain(pickup_pool& p) {
   if (p.num_text != nullptr) p.num_text->set_color(eng::color::white());
   // A new arrival restarts the pulse (the latest one shows).
   p.pulse_step = 1;
-  p.pulse_waited = 0.0f;
+  p.pulse_waited = 0.0;
   p.pulse_since = eng::time::frame_count();
 }
 
 void gold_get_script::step_pulse(pickup_pool& p, float dt) {
   if (p.pulse_step == 0 || eng::time::frame_count() <= p.pulse_since) return;
   p.pulse_waited += dt;
-  if (p.pulse_waited < pulse_wait) return;
+  if (float(p.pulse_waited) < pulse_wait) return;
   const float s = pulse_scales[p.pulse_step - 1];
   if (p.num_obj != nullptr) p.num_obj->set_local_scale(s, s);
   if (p.pulse_step == pulse_steps) {
@@ -254,7 +257,7 @@ void gold_get_script::step_pulse(pickup_pool& p, float dt) {
     return;
   }
   ++p.pulse_step;
-  p.pulse_waited = 0.0f;
+  p.pulse_waited = 0.0;
   p.pulse_since = eng::time::frame_count();
 }
 

@@ -48,20 +48,21 @@ constexpr float chest_scale = 1.0f;
 constexpr float pet_scale = 150.0f;
 }  // namespace world
 
+// A card that, eased in to its resting height, stays clear of the hero's head below it.
 namespace box {
-constexpr float w = 440.0f;
-constexpr float h = 360.0f;
-constexpr float frame = 210.0f;   // the glowing frame behind the item
-constexpr float item = 176.0f;
-constexpr float item_y = 50.0f;
-constexpr float text_y = -120.0f;
-constexpr float text_w = 400.0f;
-constexpr float text_h = 80.0f;
+constexpr float w = 400.0f;
+constexpr float h = 310.0f;
+constexpr float frame = 180.0f;   // the glowing frame behind the item
+constexpr float item = 150.0f;
+constexpr float item_y = 45.0f;
+constexpr float text_y = -100.0f;
+constexpr float text_w = 370.0f;
+constexpr float text_h = 72.0f;
 constexpr int text_size = 40;
 constexpr int text_min = 28;
-constexpr float lv_up_x = 150.0f;
-constexpr float lv_up_y = 130.0f;
-constexpr float lv_up = 84.0f;
+constexpr float lv_up_x = 135.0f;
+constexpr float lv_up_y = 110.0f;
+constexpr float lv_up = 76.0f;
 }  // namespace box
 
 struct pickup_look {
