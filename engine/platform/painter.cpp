@@ -68,7 +68,12 @@ const text_layout& text_system::layout_of(const ui_text& t, int font_size) {
 // ---- scene_painter ----
 
 scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sprite_catalog& catalog)
-    : renderer_(renderer), text_(text), catalog_(catalog), text_painter_(renderer, text.fonts()), shapes_(renderer) {
+    : renderer_(renderer),
+      text_(text),
+      catalog_(catalog),
+      text_painter_(renderer, text.fonts()),
+      shapes_(renderer),
+      pictures_(renderer, catalog) {
   world_.reserve(256);
   ui_items_.reserve(256);
   one_run_.resize(1);
@@ -95,6 +100,7 @@ void scene_painter::draw_scene(const scene* s) {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   if (view_.fitted().window_w != w || view_.fitted().window_h != h) view_.fit(w, h);
   const letterbox& box = view_.fitted();
+  pictures_.use_half(box.scale <= half_pages_below);
   canvas_area_ = SDL_Rect{int(std::lround(box.offset_x)), int(std::lround(box.offset_y)),
                           int(std::lround(ui_canvas::reference_width * box.scale)),
                           int(std::lround(ui_canvas::reference_height * box.scale))};
@@ -180,8 +186,12 @@ void scene_painter::world_pass(const scene& s) {
         at.set_rotation(it.rotation);
         const color tint = sr.get_color();
         const color black = sr.get_material_color("_Black");
-        shapes_.draw_sprite(def, at, tint, black);
-        draw_label(def, centre, it.scale.y * ppu, tint, black);
+        if (def.is_art()) {
+          pictures_.draw(def, at, tint, black);
+        } else {
+          shapes_.draw_sprite(def, at, tint, black);
+          draw_label(def, centre, it.scale.y * ppu, tint, black);
+        }
         break;
       }
       case drawable_kind::particles: {
@@ -202,7 +212,11 @@ void scene_painter::world_pass(const scene& s) {
             at.centre = c;
             at.sx = k * ppu;
             at.sy = k * ppu;
-            shapes_.draw_sprite(def, at, col, black);
+            if (def.is_art()) {
+              pictures_.draw(def, at, col, black);
+            } else {
+              shapes_.draw_sprite(def, at, col, black);
+            }
           } else {
             const int n = int(std::clamp(size_px * 0.5f, 6.0f, 16.0f));
             scratch_.clear();
@@ -217,7 +231,8 @@ void scene_painter::world_pass(const scene& s) {
         break;
       }
       case drawable_kind::skeleton: {
-        const figure_label plate = draw_figure(shapes_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
+        const figure_label plate =
+            draw_figure(shapes_, &pictures_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
         if (!plate.text.empty()) draw_plate(plate);
         break;
       }
@@ -247,7 +262,8 @@ void scene_painter::ui_pass(const scene& s) {
     set_clip(&clip);
     if (it.graphic->kind() == ui_graphic_kind::image) {
       const auto& img = static_cast<const ui_image&>(*it.graphic);
-      if (img.fill() != image_fill::none) {
+      // A bar picture crops itself by the fill; anything else filled is clipped to its filled area.
+      if (img.fill() != image_fill::none && !crops_itself(img)) {
         const SDL_Rect filled = intersect(clip, canvas_px_rect(img.filled_area(it.area)));
         if (filled.w <= 0 || filled.h <= 0) continue;
         set_clip(&filled);
@@ -258,6 +274,12 @@ void scene_painter::ui_pass(const scene& s) {
     }
   }
   set_clip(&canvas_area_);
+}
+
+bool scene_painter::crops_itself(const ui_image& img) const {
+  if (img.fill() != image_fill::horizontal || img.fill_from_end()) return false;
+  const sprite_def* def = catalog_.find(img.sprite_name());
+  return def != nullptr && def->is_art() && def->art.bar && !def->art.sliced();
 }
 
 void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
@@ -275,6 +297,12 @@ void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
     area.h = def.size.y * k;
   }
   const float s = view_.fitted().scale;
+  if (def.is_art()) {
+    const vec2 top_left = canvas_px({area.cx - area.w * 0.5f, area.cy + area.h * 0.5f});
+    pictures_.draw_in_rect(def, top_left.x, top_left.y, area.w * s, area.h * s, s, c,
+                           crops_itself(img) ? img.fill_amount() : 1.0f);
+    return;
+  }
   placement at;
   at.centre = canvas_px({area.cx, area.cy});
   at.sx = area.w / def.size.x * s;

@@ -2,6 +2,10 @@
 // pass (sprites, particles and skeleton figures from the draw list, through the main camera) and the UI pass
 // (every canvas's images and texts, scroll areas clipped), then whatever the app lays on top.
 //
+// Everything is drawn straight at the output's pixel size (no reference-sized canvas scaled down). Atlas
+// pictures are textured quads from lazily decoded pages (the half-size pages for small outputs); names no
+// picture gives yet are drawn as their procedural stand-ins, with their labels.
+//
 // The same code draws into a window and into an offscreen software surface (screenshots).
 #pragma once
 
@@ -13,6 +17,7 @@
 
 #include "engine/platform/figure.hpp"
 #include "engine/platform/fonts.hpp"
+#include "engine/platform/pictures.hpp"
 #include "engine/platform/shapes.hpp"
 #include "engine/platform/text_painter.hpp"
 #include "engine/render/draw_list.hpp"
@@ -71,6 +76,7 @@ class scene_painter {
 
   text_painter& texts() { return text_painter_; }
   shape_painter& shapes() { return shapes_; }
+  picture_painter& pictures() { return pictures_; }
 
   struct counters {
     std::size_t world_items = 0;
@@ -82,6 +88,7 @@ class scene_painter {
   void world_pass(const scene& s);
   void ui_pass(const scene& s);
   void draw_image(const ui::draw_item& it, const ui_image& img);
+  bool crops_itself(const ui_image& img) const;
   void draw_text(const ui::draw_item& it, const ui_text& t);
   void draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black);
   void draw_plate(const figure_label& plate);
@@ -94,6 +101,7 @@ class scene_painter {
   const sprite_catalog& catalog_;
   text_painter text_painter_;
   shape_painter shapes_;
+  picture_painter pictures_;
   ui_canvas view_;
   SDL_Rect canvas_area_{};
   draw_list world_;
