@@ -26,8 +26,9 @@ namespace fs = std::filesystem;
 namespace atlas {
 namespace {
 
-constexpr int kMaxSide = 2048;  // a picture's budget per side, and a page's size
+constexpr int kMaxSide = 2048;  // a picture's budget per side
 constexpr int kPad = 2;         // pixels of repeated edge around every picture on a page
+constexpr int kPageSide = kMaxSide + 2 * kPad;  // the largest page: room for the largest picture
 
 struct picture {
   std::string name;
@@ -61,6 +62,7 @@ struct figure_rec {
 
 struct file_result {
   std::string src;
+  std::string path;  // for messages
   std::string broken;  // the reason, when the file is unusable
   std::vector<std::string> warnings;
   std::vector<picture> pictures;
@@ -121,6 +123,7 @@ file_result process_file(const fs::path& file, const std::string& rel, const std
                          double default_raster) {
   file_result r;
   r.src = src_name;
+  r.path = file.string();
   std::ifstream in(file, std::ios::binary);
   std::stringstream buf;
   buf << in.rdbuf();
@@ -266,7 +269,7 @@ page_set build_pages(std::vector<picture>& pics, bool half) {
     reqs.push_back({img.w, img.h});
     clusters.push_back(p.cluster);
   }
-  ps.places = pack(reqs, clusters, kMaxSide, kPad, ps.sizes);
+  ps.places = pack(reqs, clusters, kPageSide, kPad, ps.sizes);
   std::vector<rgba_image> pages(ps.sizes.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i].w = std::max(4, ps.sizes[i].first);
@@ -317,11 +320,11 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
   std::map<std::string, std::string> owner;  // name -> file
   for (file_result& r : results) {
     for (const std::string& w : r.warnings) {
-      std::fprintf(stderr, "data/art/%s: warning: %s\n", r.src.c_str(), w.c_str());
+      std::fprintf(stderr, "%s: warning: %s\n", r.path.c_str(), w.c_str());
       index << "warn " << r.src << " " << one_line(w) << "\n";
     }
     if (!r.broken.empty()) {
-      std::fprintf(stderr, "data/art/%s: error: %s\n", r.src.c_str(), r.broken.c_str());
+      std::fprintf(stderr, "%s: error: %s\n", r.path.c_str(), r.broken.c_str());
       index << "broken " << r.src << " " << one_line(r.broken) << "\n";
       continue;
     }
@@ -329,8 +332,8 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
     for (const picture& p : r.pictures) {
       auto [it, fresh] = owner.emplace(p.name, r.src);
       if (!fresh) {
-        std::fprintf(stderr, "data/art/%s: error: gives the name %s, which %s gives too\n", r.src.c_str(),
-                     p.name.c_str(), it->second.c_str());
+        std::fprintf(stderr, "%s: error: gives the name %s, which %s gives too\n", r.path.c_str(), p.name.c_str(),
+                     it->second.c_str());
         index << "duplicate " << p.name << " " << it->second << " " << r.src << "\n";
         clash = true;
       }
