@@ -308,7 +308,9 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       painter.draw_scene(s.scenes().current());
       s.top().draw(painter);
       SDL_RenderPresent(renderer);
-      if (st.frames >= 0 && ++frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
+      ++frames_run;
+      if (g.frame_presented) g.frame_presented(frames_run);
+      if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync) {
         const double spent = clock.now_seconds() - now;
         if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));

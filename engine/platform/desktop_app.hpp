@@ -24,6 +24,8 @@ struct game_hooks {
   std::function<void(scene_manager&)> register_scenes;
   // Screenshot runs: opens the named panel (--open) once the frames have run; false when there is none.
   std::function<bool(scene_manager&, const std::string&)> open_panel;
+  // Window runs: called after each presented game frame with its number (1 for the first); benchmarks time it.
+  std::function<void(int)> frame_presented;
 };
 
 // Runs the app as the settings say; the process exit code.

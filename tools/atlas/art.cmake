@@ -53,11 +53,13 @@ function(qm_art_packs src_root out_dir out_var)
   set(${out_var}_GROUPS ${groups} PARENT_SCOPE)
 endfunction()
 
+# The pictures' folder; another one (a work in progress elsewhere) can be built into a build of its own.
+set(QM_ART_SOURCE ${CMAKE_SOURCE_DIR}/data/art CACHE PATH "The folder of the game's SVG pictures")
 # New files in any group (or a new group) re-run the configuration.
-file(GLOB_RECURSE qm_all_art CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/*.svg)
+file(GLOB_RECURSE qm_all_art CONFIGURE_DEPENDS ${QM_ART_SOURCE}/*.svg)
 
 set(QM_ART_DIR ${CMAKE_BINARY_DIR}/art)
-qm_art_packs(${CMAKE_SOURCE_DIR}/data/art ${QM_ART_DIR} qm_art)
+qm_art_packs(${QM_ART_SOURCE} ${QM_ART_DIR} qm_art)
 
 # The embedding: one assembler file per group and a table the game reads them through.
 set(qm_art_sources "")
@@ -109,7 +111,7 @@ if(QM_BUILD_TESTS)
   foreach(t test_game_content test_platform)
     if(TARGET ${t})
       add_dependencies(${t} art_fixtures)
-      target_compile_definitions(${t} PRIVATE QM_ART_FIXTURES="${QM_ART_FIXTURE_DIR}")
+      target_compile_definitions(${t} PRIVATE QM_ART_FIXTURES="${QM_ART_FIXTURE_DIR}" QM_ART_SOURCE="${QM_ART_SOURCE}")
     endif()
   endforeach()
 endif()

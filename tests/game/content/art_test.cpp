@@ -284,7 +284,7 @@ std::vector<eng::atlas_index> game_indexes() {
 
 TEST(art, every_picture_renders_within_its_budgets_under_a_name_of_its_own) {
   const auto groups = game_indexes();
-  const auto files = svg_files(fs::path(QM_SOURCE_DIR) / "data/art");
+  const auto files = svg_files(fs::path(QM_ART_SOURCE));
   const auto faults = art_faults(groups, files);
   EXPECT_EQ(faults, std::vector<std::string>{}) << joined(faults);
   std::printf("[ art ] %zu SVG files in %zu groups\n", files.size(), groups.size());
