@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -218,9 +219,29 @@ class window_system_allocations {
 #endif
 };
 
+// A job on a worker thread, joined at the latest when this goes.
+class background_job {
+ public:
+  explicit background_job(const std::function<void()>& job) {
+    if (job) worker_ = std::thread(job);
+  }
+  ~background_job() { wait(); }
+  background_job(const background_job&) = delete;
+  background_job& operator=(const background_job&) = delete;
+  void wait() {
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  std::thread worker_;
+};
+
 int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
+  // The game's content (pictures' indexes, rigs, synthesised sounds: no SDL in it) is built while SDL opens
+  // the window and its renderer, which takes the longest part of the start-up.
+  background_job content(g.register_content);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
     return 1;
@@ -278,7 +299,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
 
     if (audio.open()) audio_context::shared().set_backend(audio.mixer());
     s.open_store(st.options.store_path, g.name, true);
-    register_game(g, s);
+    content.wait();
+    if (g.register_scenes) g.register_scenes(s.scenes());
     bool loaded = s.load(st.scene, g.first_scene);
     if (!loaded && !st.scene.empty()) loaded = s.load({}, g.first_scene);
     if (!loaded) {

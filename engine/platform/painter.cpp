@@ -106,21 +106,97 @@ void scene_painter::draw_scene(const scene* s) {
                           int(std::lround(ui_canvas::reference_height * box.scale))};
   counters_ = {};
 
+  pictures_.set_bounds(canvas_area_);
+
   set_clip(nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color bars = to_sdl(kBars);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-  SDL_RenderClear(renderer_);
   const SDL_Color back = to_sdl(kBackdrop);
-  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
-  SDL_RenderFillRect(renderer_, &canvas_area_);
+  const bool no_bars = canvas_area_.x <= 0 && canvas_area_.y <= 0 && canvas_area_.x + canvas_area_.w >= w &&
+                       canvas_area_.y + canvas_area_.h >= h;
+  if (no_bars) {
+    // The canvas fills the output: one clear in the backdrop colour (a renderer clears far more cheaply than
+    // it fills a rectangle).
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
+    SDL_RenderClear(renderer_);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
+    SDL_RenderFillRect(renderer_, &canvas_area_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (s != nullptr) {
     set_clip(&canvas_area_);
-    world_pass(*s);
-    ui_pass(*s);
+    const camera* cam = camera::main_of(*s);
+    if (cam != nullptr) {
+      world_.build(*s, cam, catalog_);
+    } else {
+      world_.clear();
+    }
+    ui::build_draw_list(*s, ui_items_);
+    counters_.world_items = world_.size();
+    counters_.ui_items = ui_items_.size();
+    prefetch(cam);
+    if (cam != nullptr) world_pass(*cam);
+    ui_pass();
   }
   set_clip(nullptr);
+}
+
+scene_painter::world_map scene_painter::map_of(const camera& cam) const {
+  const letterbox& box = view_.fitted();
+  world_map m;
+  m.cam = &cam;
+  m.offset = {box.offset_x, box.offset_y};
+  // View pixels -> canvas pixels: the view is laid over the whole canvas area.
+  m.view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam.view_width()));
+  m.ppu = cam.pixels_per_unit() * m.view_to_px;
+  return m;
+}
+
+vec2 scene_painter::world_map::to_px(vec3 world) const {
+  const vec2 v = cam->world_to_view(world);
+  return {offset.x + v.x * view_to_px, offset.y + v.y * view_to_px};
+}
+
+bool scene_painter::in_sight(const draw_item& it, const world_map& m, vec2 centre) const {
+  // Whether something of this reach (pixels) around its point can show on the canvas.
+  const float k = std::max(std::fabs(it.scale.x), std::fabs(it.scale.y)) * std::fabs(m.ppu);
+  float reach = 0.0f;
+  switch (it.kind) {
+    case drawable_kind::sprite:
+      // A picture lies within its diagonal of its pivot (an atlas picture's pivot may be at an edge).
+      reach = std::hypot(it.sprite->size.x, it.sprite->size.y) * (it.sprite->is_art() ? 1.0f : 0.5f) * k;
+      break;
+    case drawable_kind::skeleton:
+      // Figures stand within a few figure heights of their feet, held weapons included.
+      reach = 4.0f * figure_height * k;
+      break;
+    case drawable_kind::particles:
+      return true;
+  }
+  if (!(reach >= 0.0f)) return false;
+  return centre.x + reach >= float(canvas_area_.x) && centre.x - reach <= float(canvas_area_.x + canvas_area_.w) &&
+         centre.y + reach >= float(canvas_area_.y) && centre.y - reach <= float(canvas_area_.y + canvas_area_.h);
+}
+
+void scene_painter::prefetch(const camera* cam) {
+  if (cam != nullptr) {
+    const world_map m = map_of(*cam);
+    for (const draw_item& it : world_.items()) {
+      if (it.kind != drawable_kind::sprite || !it.sprite->is_art()) continue;
+      if (!(it.as_sprite().get_color().a > 0.0f) || !in_sight(it, m, m.to_px(it.position))) continue;
+      pictures_.want(*it.sprite);
+    }
+  }
+  for (const ui::draw_item& it : ui_items_) {
+    if (it.graphic->kind() != ui_graphic_kind::image) continue;
+    const auto& img = static_cast<const ui_image&>(*it.graphic);
+    if (!(img.color().a > 0.0f)) continue;
+    if (const sprite_def* d = catalog_.find(img.sprite_name())) pictures_.want(*d);
+  }
+  pictures_.fetch_wanted();
 }
 
 void scene_painter::draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black) {
@@ -159,22 +235,14 @@ void scene_painter::draw_plate(const figure_label& plate) {
   text_painter_.draw(l, tb, look);
 }
 
-void scene_painter::world_pass(const scene& s) {
-  const camera* cam = camera::main_of(s);
-  if (cam == nullptr) return;
-  world_.build(s, cam, catalog_);
-  counters_.world_items = world_.size();
-  const letterbox& box = view_.fitted();
-  // View pixels -> canvas pixels: the view is laid over the whole canvas area.
-  const float view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam->view_width()));
-  const float ppu = cam->pixels_per_unit() * view_to_px;
-  auto to_px = [&](vec3 world) {
-    const vec2 v = cam->world_to_view(world);
-    return vec2{box.offset_x + v.x * view_to_px, box.offset_y + v.y * view_to_px};
-  };
+void scene_painter::world_pass(const camera& cam) {
+  const world_map m = map_of(cam);
+  const float ppu = m.ppu;
+  auto to_px = [&](vec3 world) { return m.to_px(world); };
 
   for (const draw_item& it : world_.items()) {
     const vec2 centre = to_px(it.position);
+    if (!in_sight(it, m, centre)) continue;
     switch (it.kind) {
       case drawable_kind::sprite: {
         const sprite_renderer& sr = it.as_sprite();
@@ -240,9 +308,7 @@ void scene_painter::world_pass(const scene& s) {
   }
 }
 
-void scene_painter::ui_pass(const scene& s) {
-  ui::build_draw_list(s, ui_items_);
-  counters_.ui_items = ui_items_.size();
+void scene_painter::ui_pass() {
   const letterbox& box = view_.fitted();
   const ui_canvas* fitted = nullptr;
   for (const ui::draw_item& it : ui_items_) {

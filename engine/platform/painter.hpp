@@ -27,6 +27,7 @@
 #include "engine/ui/layout.hpp"
 
 namespace eng {
+class camera;
 class ui_text;
 class ui_image;
 }  // namespace eng
@@ -85,8 +86,19 @@ class scene_painter {
   const counters& last_frame() const { return counters_; }
 
  private:
-  void world_pass(const scene& s);
-  void ui_pass(const scene& s);
+  // How the main camera's world lands on the canvas.
+  struct world_map {
+    const camera* cam = nullptr;
+    vec2 offset{};
+    float view_to_px = 1.0f;
+    float ppu = 1.0f;  // canvas pixels per world unit
+    vec2 to_px(vec3 world) const;
+  };
+  world_map map_of(const camera& cam) const;
+  bool in_sight(const draw_item& it, const world_map& m, vec2 centre) const;
+  void prefetch(const camera* cam);
+  void world_pass(const camera& cam);
+  void ui_pass();
   void draw_image(const ui::draw_item& it, const ui_image& img);
   bool crops_itself(const ui_image& img) const;
   void draw_text(const ui::draw_item& it, const ui_text& t);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/render/drawable.hpp"
@@ -94,9 +95,15 @@ SDL_Texture* picture_painter::texture(int page) {
     whites_.resize(pages.size(), nullptr);
     failed_.resize(pages.size(), 0);
   }
-  SDL_Texture*& t = textures_[std::size_t(page)];
+  SDL_Texture* t = textures_[std::size_t(page)];
   if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
-  if (SDL_Surface* surface = decode(page)) {
+  return upload(page, decode(page));
+}
+
+SDL_Texture* picture_painter::upload(int page, SDL_Surface* surface) {
+  const auto& pages = catalog_.pages();
+  SDL_Texture*& t = textures_[std::size_t(page)];
+  if (surface != nullptr) {
     t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }
@@ -111,6 +118,40 @@ SDL_Texture* picture_painter::texture(int page) {
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   ++stats_.pages_decoded;
   return t;
+}
+
+void picture_painter::want(const sprite_def& def) {
+  if (!def.is_art()) return;
+  const int page = region_of(def).page;
+  if (page < 0 || std::size_t(page) >= catalog_.pages().size()) return;
+  if (std::size_t(page) < textures_.size() && (textures_[std::size_t(page)] != nullptr || failed_[std::size_t(page)] != 0))
+    return;
+  if (std::find(wanted_.begin(), wanted_.end(), page) == wanted_.end()) wanted_.push_back(page);
+}
+
+void picture_painter::fetch_wanted() {
+  if (wanted_.size() < 2 || !image_ready()) {
+    // One page (or none) is decoded where it is drawn.
+    wanted_.clear();
+    return;
+  }
+  std::vector<SDL_Surface*> decoded(wanted_.size(), nullptr);
+  std::vector<std::thread> workers;
+  workers.reserve(wanted_.size());
+  // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
+  for (std::size_t i = 1; i < wanted_.size(); ++i) {
+    workers.emplace_back([this, &decoded, i] { decoded[i] = decode(wanted_[i]); });
+  }
+  (void)texture(wanted_.front());
+  for (auto& w : workers) w.join();
+  for (std::size_t i = 1; i < wanted_.size(); ++i) {
+    if (textures_[std::size_t(wanted_[i])] == nullptr && failed_[std::size_t(wanted_[i])] == 0) {
+      (void)upload(wanted_[i], decoded[i]);
+    } else if (decoded[i] != nullptr) {
+      SDL_FreeSurface(decoded[i]);
+    }
+  }
+  wanted_.clear();
 }
 
 SDL_Texture* picture_painter::white(int page) {
@@ -141,7 +182,7 @@ SDL_Texture* picture_painter::white(int page) {
 }
 
 void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                           const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow) {
+                           const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque) {
   if (src.w <= 0 || src.h <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
   if (!sane(dst.x) || !sane(dst.y) || !sane(dst.w) || !sane(dst.h)) return;
   const Uint8 a = byte(tint.a);
@@ -157,7 +198,12 @@ void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, cons
     }
     ++stats_.quads;
   };
+  // An opaque picture, not faded, covers what is behind it: no blending (a plain copy is far cheaper for a
+  // software rasterizer, and the big backdrops are opaque).
+  const bool unblended = opaque && a == 255;
+  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   put(tex);
+  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const float g = std::max({glow.r, glow.g, glow.b});
   if (!(g > 0.0f)) return;
   // The white copy over it, as opaque as the glow: a full flash is white, a tinted glow leans to its colour.
@@ -168,11 +214,15 @@ void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, cons
   put(w);
 }
 
+bool picture_painter::outside(const SDL_FRect& r, float reach) const {
+  return r.x + r.w + reach < float(bounds_.x) || r.x - reach > float(bounds_.x + bounds_.w) ||
+         r.y + r.h + reach < float(bounds_.y) || r.y - reach > float(bounds_.y + bounds_.h);
+}
+
 void picture_painter::draw(const sprite_def& def, const placement& at, color tint, color glow) {
   const atlas_region& r = region_of(def);
-  SDL_Texture* tex = texture(r.page);
-  if (tex == nullptr) return;
   if (!sane(at.centre.x) || !sane(at.centre.y) || !sane(at.sx) || !sane(at.sy)) return;
+  if (byte(clamped(tint).a) == 0) return;
   // The region in local units around the pivot (y up).
   const float x0 = r.left - def.art.pivot.x;
   const float x1 = r.left + r.width - def.art.pivot.x;
@@ -184,20 +234,28 @@ void picture_painter::draw(const sprite_def& def, const placement& at, color tin
   const float ay = at.centre.y - y0 * at.sy;
   const float by = at.centre.y - y1 * at.sy;
   SDL_FRect dst{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  // Turned, the rect stays within its diagonal of the pivot.
+  const float reach = at.rotation == 0.0f ? 0.0f : std::hypot(dst.w, dst.h);
+  if (outside(dst, reach)) return;
+  SDL_Texture* tex = texture(r.page);
+  if (tex == nullptr) return;
   const SDL_FPoint pivot{at.centre.x - dst.x, at.centre.y - dst.y};
   int flip = SDL_FLIP_NONE;
   if (at.sx < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
   if (at.sy < 0.0f) flip |= SDL_FLIP_VERTICAL;
   const SDL_Rect src{r.x, r.y, r.w, r.h};
-  copy(r.page, tex, src, dst, -double(at.rotation), &pivot, SDL_RendererFlip(flip), clamped(tint), clamped(glow));
+  copy(r.page, tex, src, dst, -double(at.rotation), &pivot, SDL_RendererFlip(flip), clamped(tint), clamped(glow),
+       def.art.opaque);
 }
 
 void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, float w, float h,
                                    float border_px_per_unit, color tint, float fill) {
   const atlas_region& r = region_of(def);
+  if (!sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) return;
+  if (outside(SDL_FRect{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)}, 0.0f)) return;
+  if (byte(clamped(tint).a) == 0) return;
   SDL_Texture* tex = texture(r.page);
   if (tex == nullptr) return;
-  if (!sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) return;
   int flip = SDL_FLIP_NONE;
   if (w < 0.0f) {
     x += w;
@@ -245,7 +303,7 @@ void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, floa
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
         const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-        copy(r.page, tex, src, dst, 0.0, nullptr, SDL_FLIP_NONE, t, none);
+        copy(r.page, tex, src, dst, 0.0, nullptr, SDL_FLIP_NONE, t, none, def.art.opaque);
       }
     }
     return;
@@ -263,7 +321,7 @@ void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, floa
   SDL_FRect dst{x + r.left * kx, y + r.top * ky, show * kx, r.height * ky};
   if ((flip & SDL_FLIP_HORIZONTAL) != 0) dst.x = x + w - (r.left + show) * kx;
   if ((flip & SDL_FLIP_VERTICAL) != 0) dst.y = y + h - (r.top + r.height) * ky;
-  copy(r.page, tex, src, dst, 0.0, nullptr, SDL_RendererFlip(flip), t, none);
+  copy(r.page, tex, src, dst, 0.0, nullptr, SDL_RendererFlip(flip), t, none, def.art.opaque);
 }
 
 }  // namespace eng::platform

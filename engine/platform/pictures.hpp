@@ -35,6 +35,13 @@ class picture_painter {
 
   void use_half(bool half);
   bool half() const { return half_; }
+  // Pictures wholly outside this pixel rect are not drawn (nor their pages decoded).
+  void set_bounds(SDL_Rect r) { bounds_ = r; }
+
+  // A frame about to draw these pictures: the pages of theirs that are not decoded yet are decoded side by
+  // side on worker threads (a new screen waits for its slowest page, not for all of them in turn).
+  void want(const sprite_def& def);
+  void fetch_wanted();
 
   // A picture with its pivot at at.centre, at.sx / at.sy pixels per picture unit (negative mirrors) and
   // turned by at.rotation. `glow` (0..1 per channel) blends it toward white (a hit flash; the tint-black
@@ -64,14 +71,18 @@ class picture_painter {
   SDL_Texture* white(int page);
   SDL_Surface* decode(int page);
   void copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-            const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow);
+            const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque);
 
   SDL_Renderer* renderer_;
   const sprite_catalog& catalog_;
   bool half_ = false;
+  SDL_Rect bounds_{0, 0, 1 << 20, 1 << 20};
+  bool outside(const SDL_FRect& r, float reach) const;
   std::vector<SDL_Texture*> textures_;
   std::vector<SDL_Texture*> whites_;
   std::vector<std::uint8_t> failed_;  // a page that would not decode, reported once
+  std::vector<int> wanted_;
+  SDL_Texture* upload(int page, SDL_Surface* surface);
   counters stats_;
 };
 

@@ -179,6 +179,7 @@ atlas_index parse_atlas_index(std::string_view text) {
           p.px_h = px[1];
         } else if (key == "slice") ok = p.has_slice = floats(val, p.slice, 4);
         else if (key == "fill") p.fill = val == "horizontal";
+        else if (key == "opaque") p.opaque = true;
         else if (key == "over") p.over = true;
         else if (key == "empty") p.empty = true;
         // Unknown fields are for newer tools: ignored.
@@ -305,6 +306,7 @@ atlas_load_result load_atlas_pack(sprite_catalog& catalog, std::span<const std::
       for (int i = 0; i < 4; ++i) d.art.slice[i] = std::max(0.0f, p.slice[i]);
     }
     d.art.bar = p.fill;
+    d.art.opaque = p.opaque;
     catalog.add(std::move(d));
     ++result.pictures;
   }

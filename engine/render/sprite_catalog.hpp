@@ -49,7 +49,8 @@ struct sprite_art {
   vec2 pivot{};       // picture units from the top-left, y down: the point on the object's position
   // Nine-slice borders in picture units (left, top, right, bottom); all 0: the picture stretches whole.
   float slice[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  bool bar = false;  // drawn cropped from the left by its fill
+  bool bar = false;     // drawn cropped from the left by its fill
+  bool opaque = false;  // no pixel of it is see-through: drawn without blending when not faded
   bool sliced() const { return slice[0] > 0.0f || slice[1] > 0.0f || slice[2] > 0.0f || slice[3] > 0.0f; }
 };
 

@@ -69,12 +69,9 @@ struct ink_rect {
   bool empty() const { return w <= 0 || h <= 0; }
 };
 
-// Renders the whole document (layer_id empty) or one element into w x h pixels, the viewBox fitted to the
-// vw x vh pixels at the top-left (w and h are those rounded up).
-bool render_svg(const std::string& document, const std::string& layer_id, int w, int h, double vw, double vh,
+// Renders the whole document (layer_id empty) or one element into w x h pixels, the viewBox stretched to them.
+bool render_svg(const std::string& document, const std::string& layer_id, double vb_w, double vb_h, int w, int h,
                 premul_image& out, std::string& error);
-// Halves the image with a 2x2 box filter (odd sizes round up).
-premul_image half_of(const premul_image& src);
 // The smallest rect holding every pixel with alpha > 0; empty when there is none.
 ink_rect ink_bounds(const premul_image& img);
 // The rect's pixels as straight RGBA, with the colour of transparent pixels spread from their inked

@@ -11,7 +11,7 @@
 
 namespace atlas {
 
-bool render_svg(const std::string& document, const std::string& layer_id, int w, int h, double vw, double vh,
+bool render_svg(const std::string& document, const std::string& layer_id, double vb_w, double vb_h, int w, int h,
                 premul_image& out, std::string& error) {
   out = premul_image{};
   if (w <= 0 || h <= 0) {
@@ -28,7 +28,9 @@ bool render_svg(const std::string& document, const std::string& layer_id, int w,
   }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0.0, 0.0, vw, vh};
+  // The viewBox stretched to the whole pixels (off its aspect by under a pixel).
+  const RsvgRectangle viewport{0.0, 0.0, vb_w, vb_h};
+  cairo_scale(cr, double(w) / vb_w, double(h) / vb_h);
   const std::string id = layer_id.empty() ? std::string() : "#" + layer_id;
   const gboolean ok = layer_id.empty() ? rsvg_handle_render_document(handle, cr, &viewport, &gerr)
                                        : rsvg_handle_render_layer(handle, cr, id.c_str(), &viewport, &gerr);
@@ -52,31 +54,6 @@ bool render_svg(const std::string& document, const std::string& layer_id, int w,
   cairo_surface_destroy(surface);
   g_object_unref(handle);
   return result;
-}
-
-premul_image half_of(const premul_image& src) {
-  premul_image out;
-  out.w = (src.w + 1) / 2;
-  out.h = (src.h + 1) / 2;
-  out.px.assign(std::size_t(out.w) * std::size_t(out.h), 0u);
-  for (int y = 0; y < out.h; ++y) {
-    for (int x = 0; x < out.w; ++x) {
-      unsigned sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          const int sx = 2 * x + dx;
-          const int sy = 2 * y + dy;
-          if (sx >= src.w || sy >= src.h) continue;  // outside counts as clear
-          const std::uint32_t p = src.px[std::size_t(sy) * std::size_t(src.w) + std::size_t(sx)];
-          for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFFu;
-        }
-      }
-      std::uint32_t v = 0;
-      for (int c = 0; c < 4; ++c) v |= ((sum[c] + 2) / 4) << (8 * c);
-      out.px[std::size_t(y) * std::size_t(out.w) + std::size_t(x)] = v;
-    }
-  }
-  return out;
 }
 
 ink_rect ink_bounds(const premul_image& img) {
@@ -176,6 +153,10 @@ std::vector<std::uint8_t> encode_png(const rgba_image& img) {
     return out;
   }
   png_set_write_fn(png, &out, append_bytes, no_flush);
+  // Pages are decoded while the game waits for a screen: a fast zlib level with the "sub" filter decodes
+  // several times faster than the defaults, for files about half again as big.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

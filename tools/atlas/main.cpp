@@ -29,17 +29,21 @@ namespace {
 constexpr int kMaxSide = 2048;  // a picture's budget per side
 constexpr int kPad = 2;         // pixels of repeated edge around every picture on a page
 constexpr int kPageSide = kMaxSide + 2 * kPad;  // the largest page: room for the largest picture
+// The half-size set in pages of a quarter the area: a screen decodes fewer pixels it does not show.
+constexpr int kHalfPageSide = kMaxSide / 2 + 2 * kPad;
 
 struct picture {
   std::string name;
   std::string src;  // relative to data/art
   std::string cluster;
   double size_w = 0.0, size_h = 0.0;  // picture units (viewBox / data-units)
-  double px_per_unit = 1.0;           // full pages: pixels per picture unit
+  double kx = 1.0, ky = 1.0;           // picture units per pixel, full pages
+  double hkx = 2.0, hky = 2.0;         // and half pages
   int req_w = 0, req_h = 0;           // pixels asked for by data-raster, before any clamp
   bool over = false;
   bool trim = true;
   bool empty = false;
+  bool opaque = false;  // every pixel of its region fully covered: drawn without blending
   vec2f pivot;  // picture units, from the top-left, y down
   std::optional<edges> slice;
   bool fill = false;
@@ -90,15 +94,24 @@ std::string cluster_of(const std::string& name) {
 
 vec2f to_picture(vec2f p, const svg_info& s) { return {(p.x - s.min_x) / s.units, (p.y - s.min_y) / s.units}; }
 
-// Renders one layer (or the document) at the chosen scale into a picture's pixels.
+// Renders one layer (or the document) at the chosen scale into a picture's pixels, and again at half that
+// for the half-size set (sharper than shrinking the first). Each fits the viewBox to whole pixels, so a
+// picture that fills its viewBox fills its pixels, edges included.
 bool rasterize(const svg_info& s, const std::string& layer, double scale, picture& pic, std::string& error) {
   const double vw = s.width * scale;
   const double vh = s.height * scale;
-  const int w = std::max(1, int(std::ceil(vw - 1e-6)));
-  const int h = std::max(1, int(std::ceil(vh - 1e-6)));
+  const int w = std::max(1, int(std::lround(vw)));
+  const int h = std::max(1, int(std::lround(vh)));
+  const int hw = std::max(1, int(std::lround(vw * 0.5)));
+  const int hh = std::max(1, int(std::lround(vh * 0.5)));
   premul_image img;
-  if (!render_svg(s.document, layer, w, h, vw, vh, img, error)) return false;
-  const premul_image half = half_of(img);
+  premul_image half;
+  if (!render_svg(s.document, layer, s.width, s.height, w, h, img, error)) return false;
+  if (!render_svg(s.document, layer, s.width, s.height, hw, hh, half, error)) return false;
+  pic.kx = pic.size_w / w;
+  pic.ky = pic.size_h / h;
+  pic.hkx = pic.size_w / hw;
+  pic.hky = pic.size_h / hh;
   if (pic.trim) {
     pic.full_crop = ink_bounds(img);
     pic.half_crop = ink_bounds(half);
@@ -116,6 +129,9 @@ bool rasterize(const svg_info& s, const std::string& layer, double scale, pictur
   }
   pic.full = crop_straight(img, pic.full_crop);
   pic.half = crop_straight(half, pic.half_crop);
+  pic.opaque = !pic.empty;
+  for (std::size_t i = 3; pic.opaque && i < pic.full.px.size(); i += 4) pic.opaque = pic.full.px[i] == 255;
+  for (std::size_t i = 3; pic.opaque && i < pic.half.px.size(); i += 4) pic.opaque = pic.half.px[i] == 255;
   return true;
 }
 
@@ -157,7 +173,6 @@ file_result process_file(const fs::path& file, const std::string& rel, const std
     p.src = src_name;
     p.size_w = s.width / s.units;
     p.size_h = s.height / s.units;
-    p.px_per_unit = scale * s.units;
     p.req_w = req_w;
     p.req_h = req_h;
     p.over = over;
@@ -222,8 +237,7 @@ file_result process_file(const fs::path& file, const std::string& rel, const std
       p.pivot = to_picture(*part.pivot, s);
     } else {
       p.no_pivot = true;
-      const double k = 1.0 / p.px_per_unit;
-      p.pivot = {(p.full_crop.x + p.full_crop.w * 0.5) * k, (p.full_crop.y + p.full_crop.h * 0.5) * k};
+      p.pivot = {(p.full_crop.x + p.full_crop.w * 0.5) * p.kx, (p.full_crop.y + p.full_crop.h * 0.5) * p.ky};
     }
     fig.parts.push_back(part.name);
     r.pictures.push_back(std::move(p));
@@ -269,7 +283,7 @@ page_set build_pages(std::vector<picture>& pics, bool half) {
     reqs.push_back({img.w, img.h});
     clusters.push_back(p.cluster);
   }
-  ps.places = pack(reqs, clusters, kPageSide, kPad, ps.sizes);
+  ps.places = pack(reqs, clusters, half ? kHalfPageSide : kPageSide, kPad, ps.sizes);
   std::vector<rgba_image> pages(ps.sizes.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i].w = std::max(4, ps.sizes[i].first);
@@ -356,19 +370,19 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
   }
   for (std::size_t i = 0; i < pics.size(); ++i) {
     const picture& p = pics[i];
-    const double k = 1.0 / p.px_per_unit;
-    const double kh = 2.0 / p.px_per_unit;
     ink += std::uint64_t(p.full.w) * std::uint64_t(p.full.h);
     index << "pic " << p.name << " src=" << p.src << " size=" << pair(p.size_w, p.size_h)
           << " pivot=" << pair(p.pivot.x, p.pivot.y) << " page=" << full.places[i].page << " rect="
           << full.places[i].x << "," << full.places[i].y << "," << p.full.w << "," << p.full.h
-          << " box=" << quad(p.full_crop.x * k, p.full_crop.y * k, p.full_crop.w * k, p.full_crop.h * k)
+          << " box=" << quad(p.full_crop.x * p.kx, p.full_crop.y * p.ky, p.full_crop.w * p.kx, p.full_crop.h * p.ky)
           << " hpage=" << half.places[i].page << " hrect=" << half.places[i].x << "," << half.places[i].y << ","
           << p.half.w << "," << p.half.h
-          << " hbox=" << quad(p.half_crop.x * kh, p.half_crop.y * kh, p.half_crop.w * kh, p.half_crop.h * kh)
+          << " hbox="
+          << quad(p.half_crop.x * p.hkx, p.half_crop.y * p.hky, p.half_crop.w * p.hkx, p.half_crop.h * p.hky)
           << " px=" << p.req_w << "," << p.req_h;
     if (p.slice) index << " slice=" << quad(p.slice->left, p.slice->top, p.slice->right, p.slice->bottom);
     if (p.fill) index << " fill=horizontal";
+    if (p.opaque) index << " opaque";
     if (p.over) index << " over";
     if (p.empty) index << " empty";
     index << "\n";
