@@ -3,15 +3,13 @@
 # runs from any folder. A changed SVG re-runs only its group's tool run.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 enable_language(ASM)
 
 file(GLOB qm_atlas_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/atlas/*.cpp)
 add_executable(qm_atlas ${qm_atlas_src})
 target_include_directories(qm_atlas PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(qm_atlas PRIVATE PkgConfig::RSVG PkgConfig::CAIRO PkgConfig::LIBXML2 PkgConfig::LIBPNG
-                      Threads::Threads)
+target_link_libraries(qm_atlas PRIVATE PkgConfig::RSVG PkgConfig::CAIRO PkgConfig::LIBPNG Threads::Threads)
 # A build step, not the game: optimised, and without the sanitizers (they would report the libraries' caches
 # and slow every picture down).
 foreach(prop COMPILE_OPTIONS LINK_OPTIONS)

@@ -1,6 +1,6 @@
 // The atlas tool: reads a group's SVG pictures (data/art/<group>/), rasterizes them with librsvg and packs
 // them into texture pages with a text index. A host program run by the build; see data/art/README.md for the
-// file conventions it reads and tools/atlas/README.md for what it writes.
+// file conventions it reads and engine/render/atlas_index.hpp for what it writes.
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,6 @@
 //   <group>.<n>.png, <group>.<n>.half.png   the pages, for people
 // A file that cannot be read or rendered is listed in the index as broken (the validator names it); the tool
 // fails only when it cannot write its output.
-#include <libxml/parser.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -450,8 +448,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qm_atlas --group NAME --src DIR --out DIR\n");
     return 2;
   }
-  xmlInitParser();
-  const int rc = atlas::run(group, src, out);
-  xmlCleanupParser();
-  return rc;
+  return atlas::run(group, src, out);
 }
