@@ -18,6 +18,10 @@
 #include "engine/render/render.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/reset_statics.hpp"
+#include "game/scenes/scenes.hpp"
+#include "tests/harness/harness.hpp"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -293,6 +297,22 @@ TEST_F(Atlas, AWarmFrameAllocatesNothing) {
   image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f);
   auto& bar = image(s, c, "fixture_bar", 0.0f, 400.0f, 400.0f, 40.0f);
   bar.set_fill(eng::image_fill::horizontal);
+  // A stand-in beside the pictures, and a text.
+  eng::sprite_def stand_in;
+  stand_in.name = "stand_in";
+  stand_in.shape = eng::shape_kind::star;
+  stand_in.size = {120.0f, 120.0f};
+  stand_in.outline = color::black();
+  stand_in.outline_width = 4.0f;
+  stand_in.label = "Star";
+  catalog.add(stand_in);
+  auto& star = s.create_object("star");
+  star.set_local_position(-300.0f, 300.0f, 0.0f);
+  star.add_component<eng::sprite_renderer>("stand_in");
+  auto& words = s.create_object("words", &c);
+  words.set_local_position(0.0f, -500.0f, 0.0f);
+  words.add_component<eng::ui_rect>(800.0f, 100.0f);
+  words.add_component<eng::ui_text>("Gold <color=#FFD24A>1,234</color>").set_font_size(48);
   for (int i = 0; i < 3; ++i) painter.draw_scene(&s);
   const long before = g_allocations.load();
   for (int i = 0; i < 10; ++i) {
@@ -301,6 +321,28 @@ TEST_F(Atlas, AWarmFrameAllocatesNothing) {
     painter.draw_scene(&s);
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+// The game's own village, drawn again as it stands: no allocation (its pictures, stand-ins, texts, figures).
+TEST(VillageFrame, RedrawingTheVillageAllocatesNothing) {
+  qm::reset_all_statics();
+  {
+    eng::testing::harness h;
+    qm::register_content();
+    qm::register_scenes(h.scenes());
+    h.store().set_int("INTRO_CHK", qm::kIntroDone);
+    ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
+    h.advance(2.0);
+    eng::platform::text_system text;
+    offscreen_target small(540, 960);
+    scene_painter p(small.renderer(), text);
+    for (int i = 0; i < 3; ++i) p.draw_scene(h.current());
+    EXPECT_GT(p.last_frame().world_items + p.last_frame().ui_items, 50u);
+    const long before = g_allocations.load();
+    for (int i = 0; i < 5; ++i) p.draw_scene(h.current());
+    EXPECT_EQ(g_allocations.load() - before, 0);
+  }
+  qm::reset_all_statics();
 }
 
 }  // namespace
