@@ -96,6 +96,13 @@ class scene_painter {
   };
   world_map map_of(const camera& cam) const;
   bool in_sight(const draw_item& it, const world_map& m, vec2 centre) const;
+  placement sprite_placement(const draw_item& it, const world_map& m) const;
+  // A UI image's area once its aspect is kept (canvas units).
+  rect image_area(const ui::draw_item& it, const ui_image& img, const sprite_def& def) const;
+  // Rows of the canvas each item can still show in: opaque pictures across the canvas's whole width that are
+  // drawn later hide the rows they cover (the sky behind the ground, the world behind the bottom bar).
+  void occlusion(const world_map* m);
+  bool visible_rows(std::size_t item, SDL_Rect& clip) const;
   void prefetch(const camera* cam);
   void world_pass(const camera& cam);
   void ui_pass();
@@ -118,6 +125,12 @@ class scene_painter {
   SDL_Rect canvas_area_{};
   draw_list world_;
   std::vector<ui::draw_item> ui_items_;
+  struct row_span {
+    float top = 0.0f;
+    float bottom = 0.0f;
+  };
+  std::vector<row_span> rows_;   // per item, the world's then the UI's
+  std::vector<row_span> bands_;  // rows hidden by what is in front of the item at hand
   std::vector<color> run_colors_;
   std::vector<vec2> scratch_;
   std::vector<text_run> one_run_;

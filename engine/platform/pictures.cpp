@@ -219,24 +219,53 @@ bool picture_painter::outside(const SDL_FRect& r, float reach) const {
          r.y + r.h + reach < float(bounds_.y) || r.y - reach > float(bounds_.y + bounds_.h);
 }
 
-void picture_painter::draw(const sprite_def& def, const placement& at, color tint, color glow) {
+bool picture_painter::placed_rect(const sprite_def& def, const placement& at, SDL_FRect& out) const {
+  if (!def.is_art() || !sane(at.centre.x) || !sane(at.centre.y) || !sane(at.sx) || !sane(at.sy)) return false;
   const atlas_region& r = region_of(def);
-  if (!sane(at.centre.x) || !sane(at.centre.y) || !sane(at.sx) || !sane(at.sy)) return;
-  if (byte(clamped(tint).a) == 0) return;
-  // The region in local units around the pivot (y up).
+  // The region in local units around the pivot (y up), mirrored, unturned: SDL turns it about the pivot.
   const float x0 = r.left - def.art.pivot.x;
   const float x1 = r.left + r.width - def.art.pivot.x;
   const float y0 = def.art.pivot.y - r.top;
   const float y1 = def.art.pivot.y - (r.top + r.height);
-  // Mirrored, unturned: then SDL turns the rect about the pivot.
   const float ax = at.centre.x + x0 * at.sx;
   const float bx = at.centre.x + x1 * at.sx;
   const float ay = at.centre.y - y0 * at.sy;
   const float by = at.centre.y - y1 * at.sy;
-  SDL_FRect dst{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  out = SDL_FRect{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  return out.w > 0.0f && out.h > 0.0f && sane(out.w) && sane(out.h);
+}
+
+bool picture_painter::fitted_rect(const sprite_def& def, float x, float y, float w, float h, SDL_FRect& out) const {
+  if (!def.is_art() || !sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) {
+    return false;
+  }
+  if (w < 0.0f) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0.0f) {
+    y += h;
+    h = -h;
+  }
+  if (def.art.sliced()) {
+    out = SDL_FRect{x, y, w, h};
+  } else {
+    const atlas_region& r = region_of(def);
+    const float kx = w / def.size.x;
+    const float ky = h / def.size.y;
+    out = SDL_FRect{x + r.left * kx, y + r.top * ky, r.width * kx, r.height * ky};
+  }
+  return out.w > 0.0f && out.h > 0.0f;
+}
+
+void picture_painter::draw(const sprite_def& def, const placement& at, color tint, color glow) {
+  if (byte(clamped(tint).a) == 0) return;
+  SDL_FRect dst;
+  if (!placed_rect(def, at, dst)) return;
   // Turned, the rect stays within its diagonal of the pivot.
   const float reach = at.rotation == 0.0f ? 0.0f : std::hypot(dst.w, dst.h);
   if (outside(dst, reach)) return;
+  const atlas_region& r = region_of(def);
   SDL_Texture* tex = texture(r.page);
   if (tex == nullptr) return;
   const SDL_FPoint pivot{at.centre.x - dst.x, at.centre.y - dst.y};

@@ -53,6 +53,11 @@ class picture_painter {
   void draw_in_rect(const sprite_def& def, float x, float y, float w, float h, float border_px_per_unit, color tint,
                     float fill = 1.0f);
 
+  // Where draw() puts the picture before turning it; false when it would draw nothing.
+  bool placed_rect(const sprite_def& def, const placement& at, SDL_FRect& out) const;
+  // Where draw_in_rect() puts the picture's pixels (the whole rect for a sliced picture).
+  bool fitted_rect(const sprite_def& def, float x, float y, float w, float h, SDL_FRect& out) const;
+
   struct counters {
     std::uint64_t pages_decoded = 0;
     std::uint64_t white_pages = 0;

@@ -285,6 +285,38 @@ TEST_F(Atlas, PagesDecodeOnTheirFirstDrawAndSmallWindowsTakeTheHalfSet) {
   EXPECT_EQ(p2.pictures().live_bytes(), half_bytes);
 }
 
+TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
+  eng::scene s("cover");
+  camera(s);
+  auto& fig = figure(s);
+  fig.set_animation(0, "idle", true);
+  auto& c = canvas(s);
+  // The panel is opaque; across the lower half of the canvas it hides the figure's lower half.
+  image(s, c, "fixture_panel", 0.0f, -480.0f, 1080.0f, 960.0f);
+  painter.draw_scene(&s);
+  EXPECT_GT(count(target, 400, 700, 700, 959, kBody), 500) << "the upper half shows";
+  EXPECT_EQ(count(target, 400, 965, 700, 1200, kBody), 0);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 2u);
+
+  // Across the whole canvas it hides everything behind it: the figure's page is not even decoded.
+  eng::scene s2("cover_all");
+  camera(s2);
+  figure(s2).set_animation(0, "idle", true);
+  auto& c2 = canvas(s2);
+  image(s2, c2, "fixture_panel", 0.0f, 0.0f, 1080.0f, 1920.0f);
+  offscreen_target other(1080, 1920);
+  scene_painter p2(other.renderer(), text, catalog);
+  p2.draw_scene(&s2);
+  EXPECT_EQ(p2.pictures().stats().pages_decoded, 1u);
+  EXPECT_EQ(p2.pictures().stats().quads, 9u) << "the panel's nine pieces only";
+  EXPECT_TRUE(near(at(other, 540, 960), kMiddle));
+
+  // A faded panel hides nothing.
+  s2.find("fixture_panel")->get_component<eng::ui_image>()->set_color(color{1.0f, 1.0f, 1.0f, 0.5f});
+  p2.draw_scene(&s2);
+  EXPECT_EQ(p2.pictures().stats().pages_decoded, 2u);
+}
+
 TEST_F(Atlas, AWarmFrameAllocatesNothing) {
   eng::scene s("warm");
   camera(s);
