@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/render/atlas_index.hpp"
 #include "engine/render/frame_animation.hpp"
 #include "engine/render/particle_system.hpp"
@@ -271,6 +272,54 @@ TEST(art_tool, registering_a_pack_twice_changes_nothing_and_stand_ins_never_repl
   eng::sprite_catalog other;
   EXPECT_FALSE(eng::load_atlas_pack(other, cut).ok);
   EXPECT_EQ(other.size(), 0u);
+}
+
+// A pack made by hand: the index and page entries of the given bytes.
+std::vector<std::uint8_t> make_pack(const std::string& index, const std::vector<std::pair<std::string, std::string>>& pages) {
+  std::string out = "qmpack 1 " + std::to_string(pages.size() + 1) + "\n";
+  out += std::to_string(index.size()) + " index\n";
+  for (const auto& [name, bytes] : pages) out += std::to_string(bytes.size()) + " " + name + "\n";
+  out += index;
+  for (const auto& [name, bytes] : pages) out += bytes;
+  return {out.begin(), out.end()};
+}
+
+TEST(art_tool, a_damaged_index_registers_only_its_sound_lines) {
+  eng::log::set_quiet(true);
+  const std::string good = "pic good size=10,10 pivot=5,5 page=0 rect=0,0,10,10 box=0,0,10,10 hpage=0 hrect=0,0,5,5 hbox=0,0,10,10\n";
+  const std::string index =
+      "qmatlas 1\ngroup test\npage 0 16 16 full/0.png\nhpage 0 8 8 half/0.png\npage 1 -4 16 full/1.png\n" + good +
+      // Each of these is broken one way: not a number, outside its page, no such page, a size of nothing,
+      // a NaN, fields missing, a figure without parts, a part of no figure, a stray word, a cut-off line.
+      "pic a size=x,1 pivot=0,0 page=0 rect=0,0,1,1 box=0,0,1,1 hpage=0 hrect=0,0,1,1 hbox=0,0,1,1\n"
+      "pic b size=1,1 pivot=0,0 page=0 rect=10,10,10,10 box=0,0,1,1 hpage=0 hrect=0,0,1,1 hbox=0,0,1,1\n"
+      "pic c size=1,1 pivot=0,0 page=7 rect=0,0,1,1 box=0,0,1,1 hpage=0 hrect=0,0,1,1 hbox=0,0,1,1\n"
+      "pic d size=0,1 pivot=0,0 page=0 rect=0,0,1,1 box=0,0,1,1 hpage=0 hrect=0,0,1,1 hbox=0,0,1,1\n"
+      "pic e size=1,nan pivot=0,0 page=0 rect=0,0,1,1 box=0,0,1,1 hpage=0 hrect=0,0,1,1 hbox=0,0,1,1\n"
+      "pic f size=1,1\n"
+      "figure rig/x/default size=1,1 origin=0.5,1\n"
+      "part rig/y/default body hand=1\n"
+      "whatever 1 2 3\n"
+      "pic g size=1,1 pivot=0,0 page=0 rect=0,0";
+  const auto bytes = make_pack(index, {{"full/0.png", "not really a png"}, {"half/0.png", "nor this"}});
+  const auto idx = index_of(bytes);
+  EXPECT_GE(idx.errors.size(), 5u);
+  eng::sprite_catalog cat;
+  const auto r = eng::load_atlas_pack(cat, bytes);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.pictures, 1);
+  EXPECT_EQ(r.figures, 0);
+  EXPECT_TRUE(cat.contains("good"));
+  EXPECT_EQ(cat.size(), 1u);
+  EXPECT_EQ(cat.figure("rig/x/default"), nullptr);
+  // A pack whose entry sizes run past its end, and bytes that are no pack at all.
+  std::vector<std::uint8_t> cut = bytes;
+  cut.resize(cut.size() - 3);
+  EXPECT_FALSE(eng::load_atlas_pack(cat, cut).ok);
+  const std::string noise = "qmpack 1 99999999\n1 index\n";
+  EXPECT_FALSE(eng::load_atlas_pack(cat, std::vector<std::uint8_t>(noise.begin(), noise.end())).ok);
+  EXPECT_FALSE(eng::load_atlas_pack(cat, std::vector<std::uint8_t>{}).ok);
+  eng::log::set_quiet(false);
 }
 
 // ---------------------------------------------------------------- the game's pictures
