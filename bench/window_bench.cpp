@@ -247,11 +247,11 @@ int driver(const std::string& self, int rounds) {
               rounds, std::max(1, rounds / 2), kIdleFrames);
   std::printf("  start-up to the first frame   bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.10)\n", sb * 1e3,
               sg * 1e3, sg / sb);
-  std::printf("  CPU over %d idle frames      bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.30)\n",
-              kIdleFrames, cb * 1e3, cg * 1e3, cg / cb);
+  std::printf("  CPU over %d idle frames      bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.30)\n", kIdleFrames,
+              cb * 1e3, cg * 1e3, cg / cb);
   std::printf("    wall time of those frames   bare %7.2f s    game %7.2f s\n", median(wall_bare), median(wall_game));
-  std::printf("  peak memory (idle runs)       bare %7.1f MB   game %7.1f MB   ratio %.2f (goal <= 1.30)\n", mb / 1024.0,
-              mg / 1024.0, mg / mb);
+  std::printf("  peak memory (idle runs)       bare %7.1f MB   game %7.1f MB   ratio %.2f (goal <= 1.30)\n",
+              mb / 1024.0, mg / 1024.0, mg / mb);
   std::printf("  peak memory of the title run                   game %7.1f MB   ratio %.2f\n", mt / 1024.0, mt / mb);
   return 0;
 }
@@ -281,8 +281,8 @@ int window_bench_main(int argc, char** argv) {
   const std::string self = std::filesystem::canonical("/proc/self/exe").string();
   if (std::getenv("DISPLAY") == nullptr || std::getenv("DISPLAY")[0] == '\0') {
     // One X server for every child.
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--window",
-                                     std::to_string(rounds)};
+    std::vector<std::string> args = {
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--window", std::to_string(rounds)};
     std::vector<char*> cargs;
     for (auto& a : args) cargs.push_back(a.data());
     cargs.push_back(nullptr);

@@ -276,7 +276,6 @@ struct figure_painter {
   }
 };
 
-
 // ---------------------------------------------------------------- figures drawn part by part
 
 const figure_def* find_figure(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
@@ -306,7 +305,7 @@ struct posed_part {
   vec2 pivot{};
   float angle = 0.0f;  // degrees counter-clockwise
   vec2 scale{1.0f, 1.0f};
-  bool falls = true;   // turned with the figure's fall (not the shadow)
+  bool falls = true;  // turned with the figure's fall (not the shadow)
 };
 
 vec2 turn(vec2 v, float degrees) {
@@ -530,8 +529,8 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
     const std::string& def_skin = sk.rig().default_skin();
     const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
     const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
-    const figure_def* base =
-        skin == def_skin ? own : find_figure(catalog, figure.rig_name(), def_skin.empty() ? "default" : def_skin, base_name);
+    const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
+    const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
     if (own != nullptr || base != nullptr) {
       const std::uint32_t slots = attachment_mask(sk, catalog);
       draw_parts(painter, *pictures, base != nullptr ? *base : *own, base != nullptr && own != base ? own : nullptr, sk,

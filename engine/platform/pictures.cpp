@@ -124,7 +124,8 @@ void picture_painter::want(const sprite_def& def) {
   if (!def.is_art()) return;
   const int page = region_of(def).page;
   if (page < 0 || std::size_t(page) >= catalog_.pages().size()) return;
-  if (std::size_t(page) < textures_.size() && (textures_[std::size_t(page)] != nullptr || failed_[std::size_t(page)] != 0))
+  if (std::size_t(page) < textures_.size() &&
+      (textures_[std::size_t(page)] != nullptr || failed_[std::size_t(page)] != 0))
     return;
   if (std::find(wanted_.begin(), wanted_.end(), page) == wanted_.end()) wanted_.push_back(page);
 }
@@ -277,8 +278,8 @@ void picture_painter::draw(const sprite_def& def, const placement& at, color tin
        def.art.opaque);
 }
 
-void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, float w, float h,
-                                   float border_px_per_unit, color tint, float fill) {
+void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, float w, float h, float border_px_per_unit,
+                                   color tint, float fill) {
   const atlas_region& r = region_of(def);
   if (!sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) return;
   if (outside(SDL_FRect{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)}, 0.0f)) return;

@@ -80,10 +80,8 @@ part_parent default_parent(part_role r) {
     case part_role::shadow:
     case part_role::body:
     case part_role::back_leg:
-    case part_role::front_leg:
-      return part_parent::root;
-    default:
-      return part_parent::body;
+    case part_role::front_leg: return part_parent::root;
+    default: return part_parent::body;
   }
 }
 
@@ -230,11 +228,11 @@ atlas_index parse_atlas_index(std::string_view text) {
       }
       idx.parts.push_back(std::move(p));
     } else if (kind == "warn" || kind == "broken") {
-      idx.notes.push_back({std::string(kind), w.size() > 1 ? std::string(w[1]) : std::string(),
-                           std::string(rest_after(line, 2))});
+      idx.notes.push_back(
+          {std::string(kind), w.size() > 1 ? std::string(w[1]) : std::string(), std::string(rest_after(line, 2))});
     } else if (kind == "duplicate") {
-      idx.notes.push_back({"duplicate", w.size() > 3 ? std::string(w[3]) : std::string(),
-                           std::string(rest_after(line, 1))});
+      idx.notes.push_back(
+          {"duplicate", w.size() > 3 ? std::string(w[3]) : std::string(), std::string(rest_after(line, 1))});
     } else if (kind == "stats") {
       for (std::size_t i = 1; i < w.size(); ++i) {
         if (w[i].rfind("area=", 0) == 0) to_u64(w[i].substr(5), idx.area);
@@ -278,8 +276,8 @@ atlas_load_result load_atlas_pack(sprite_catalog& catalog, std::span<const std::
     (p.half ? half_pages : full_pages)[p.index] = {at, &p};
   }
 
-  auto region = [](const std::map<int, std::pair<int, const atlas_index::page_line*>>& pages, int page,
-                   const int* r, const float* box, atlas_region& out) {
+  auto region = [](const std::map<int, std::pair<int, const atlas_index::page_line*>>& pages, int page, const int* r,
+                   const float* box, atlas_region& out) {
     auto it = pages.find(page);
     if (it == pages.end()) return false;
     const auto* line = it->second.second;
@@ -297,7 +295,8 @@ atlas_load_result load_atlas_pack(sprite_catalog& catalog, std::span<const std::
     d.size = p.size;
     d.shape = shape_kind::rect;
     d.fill = color::white();
-    if (!region(full_pages, p.page, p.rect, p.box, d.art.full) || !region(half_pages, p.hpage, p.hrect, p.hbox, d.art.half)) {
+    if (!region(full_pages, p.page, p.rect, p.box, d.art.full) ||
+        !region(half_pages, p.hpage, p.hrect, p.hbox, d.art.half)) {
       log::debug("atlas " + idx.group + ": picture " + p.name + " lies outside its pages; skipped");
       continue;
     }

@@ -24,7 +24,7 @@ struct edges {
 
 struct part_info {
   std::string name;
-  std::string id;  // the element id the renderer finds it by (given, or one we add)
+  std::string id;              // the element id the renderer finds it by (given, or one we add)
   std::optional<vec2f> pivot;  // viewBox coordinates
   std::optional<vec2f> hand;
   std::string parent;  // "" = the default for its name
@@ -59,9 +59,7 @@ struct rgba_image {
   int w = 0, h = 0;
   std::vector<std::uint8_t> px;
   std::uint8_t* at(int x, int y) { return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4]; }
-  const std::uint8_t* at(int x, int y) const {
-    return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
-  }
+  const std::uint8_t* at(int x, int y) const { return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4]; }
 };
 
 struct ink_rect {

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 namespace atlas {
 namespace {
 
-constexpr int kMaxSide = 2048;  // a picture's budget per side
-constexpr int kPad = 2;         // pixels of repeated edge around every picture on a page
+constexpr int kMaxSide = 2048;                  // a picture's budget per side
+constexpr int kPad = 2;                         // pixels of repeated edge around every picture on a page
 constexpr int kPageSide = kMaxSide + 2 * kPad;  // the largest page: room for the largest picture
 // The half-size set in pages of a quarter the area: a screen decodes fewer pixels it does not show.
 constexpr int kHalfPageSide = kMaxSide / 2 + 2 * kPad;
@@ -35,14 +35,14 @@ struct picture {
   std::string src;  // relative to data/art
   std::string cluster;
   double size_w = 0.0, size_h = 0.0;  // picture units (viewBox / data-units)
-  double kx = 1.0, ky = 1.0;           // picture units per pixel, full pages
-  double hkx = 2.0, hky = 2.0;         // and half pages
+  double kx = 1.0, ky = 1.0;          // picture units per pixel, full pages
+  double hkx = 2.0, hky = 2.0;        // and half pages
   int req_w = 0, req_h = 0;           // pixels asked for by data-raster, before any clamp
   bool over = false;
   bool trim = true;
   bool empty = false;
   bool opaque = false;  // every pixel of its region fully covered: drawn without blending
-  vec2f pivot;  // picture units, from the top-left, y down
+  vec2f pivot;          // picture units, from the top-left, y down
   std::optional<edges> slice;
   bool fill = false;
   rgba_image full, half;
@@ -64,7 +64,7 @@ struct figure_rec {
 
 struct file_result {
   std::string src;
-  std::string path;  // for messages
+  std::string path;    // for messages
   std::string broken;  // the reason, when the file is unusable
   std::vector<std::string> warnings;
   std::vector<picture> pictures;
@@ -363,19 +363,17 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
     index << "page " << i << " " << full.sizes[i].first << " " << full.sizes[i].second << " full/" << i << ".png\n";
   }
   for (std::size_t i = 0; i < half.sizes.size(); ++i) {
-    index << "hpage " << i << " " << half.sizes[i].first << " " << half.sizes[i].second << " half/" << i
-          << ".png\n";
+    index << "hpage " << i << " " << half.sizes[i].first << " " << half.sizes[i].second << " half/" << i << ".png\n";
   }
   for (std::size_t i = 0; i < pics.size(); ++i) {
     const picture& p = pics[i];
     ink += std::uint64_t(p.full.w) * std::uint64_t(p.full.h);
     index << "pic " << p.name << " src=" << p.src << " size=" << pair(p.size_w, p.size_h)
-          << " pivot=" << pair(p.pivot.x, p.pivot.y) << " page=" << full.places[i].page << " rect="
-          << full.places[i].x << "," << full.places[i].y << "," << p.full.w << "," << p.full.h
+          << " pivot=" << pair(p.pivot.x, p.pivot.y) << " page=" << full.places[i].page << " rect=" << full.places[i].x
+          << "," << full.places[i].y << "," << p.full.w << "," << p.full.h
           << " box=" << quad(p.full_crop.x * p.kx, p.full_crop.y * p.ky, p.full_crop.w * p.kx, p.full_crop.h * p.ky)
           << " hpage=" << half.places[i].page << " hrect=" << half.places[i].x << "," << half.places[i].y << ","
-          << p.half.w << "," << p.half.h
-          << " hbox="
+          << p.half.w << "," << p.half.h << " hbox="
           << quad(p.half_crop.x * p.hkx, p.half_crop.y * p.hky, p.half_crop.w * p.hkx, p.half_crop.h * p.hky)
           << " px=" << p.req_w << "," << p.req_h;
     if (p.slice) index << " slice=" << quad(p.slice->left, p.slice->top, p.slice->right, p.slice->bottom);
@@ -406,8 +404,10 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
   const std::vector<std::uint8_t> index_bytes(index_text.begin(), index_text.end());
   entries.emplace_back("index", &index_bytes);
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < full.png.size(); ++i) entries.emplace_back("full/" + std::to_string(i) + ".png", &full.png[i]);
-  for (std::size_t i = 0; i < half.png.size(); ++i) entries.emplace_back("half/" + std::to_string(i) + ".png", &half.png[i]);
+  for (std::size_t i = 0; i < full.png.size(); ++i)
+    entries.emplace_back("full/" + std::to_string(i) + ".png", &full.png[i]);
+  for (std::size_t i = 0; i < half.png.size(); ++i)
+    entries.emplace_back("half/" + std::to_string(i) + ".png", &half.png[i]);
   std::string packed = "qmpack 1 " + std::to_string(entries.size()) + "\n";
   for (const auto& [name, bytes] : entries) packed += std::to_string(bytes->size()) + " " + name + "\n";
   for (const auto& [name, bytes] : entries) packed.append(bytes->begin(), bytes->end());

@@ -118,7 +118,8 @@ std::vector<pack_place> pack(const std::vector<pack_request>& reqs, const std::v
     }
     page& p = pages[std::size_t(chosen)];
     place(p, x, y, w, h);
-    if (std::find(p.clusters.begin(), p.clusters.end(), cluster[i]) == p.clusters.end()) p.clusters.push_back(cluster[i]);
+    if (std::find(p.clusters.begin(), p.clusters.end(), cluster[i]) == p.clusters.end())
+      p.clusters.push_back(cluster[i]);
     out[i] = pack_place{chosen, x + pad, y + pad};
   }
   page_sizes.clear();

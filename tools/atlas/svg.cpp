@@ -49,8 +49,9 @@ std::string unescape(std::string_view v) {
     else if (e == "quot") out.push_back('"');
     else if (e == "apos") out.push_back('\'');
     else if (!e.empty() && e[0] == '#') {
-      const long c = e.size() > 1 && (e[1] == 'x' || e[1] == 'X') ? std::strtol(std::string(e.substr(2)).c_str(), nullptr, 16)
-                                                                   : std::strtol(std::string(e.substr(1)).c_str(), nullptr, 10);
+      const long c = e.size() > 1 && (e[1] == 'x' || e[1] == 'X')
+                         ? std::strtol(std::string(e.substr(2)).c_str(), nullptr, 16)
+                         : std::strtol(std::string(e.substr(1)).c_str(), nullptr, 10);
       if (c > 0 && c < 128) out.push_back(char(c));
     } else {
       out.append(v.substr(i, semi - i + 1));
@@ -317,8 +318,8 @@ bool read_svg(const std::string& bytes, svg_info& out, std::string& error) {
   out.pivot = point(*root, "data-pivot", out.warnings, "the root");
   out.origin = point(*root, "data-origin", out.warnings, "the root");
   if (const std::string* sl = attr(*root, "data-slice")) {
-    if (!numbers(*sl, v) || v.size() != 4 || v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 ||
-        v[0] + v[2] > out.width || v[1] + v[3] > out.height) {
+    if (!numbers(*sl, v) || v.size() != 4 || v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0 || v[0] + v[2] > out.width ||
+        v[1] + v[3] > out.height) {
       out.warnings.push_back("data-slice is not four borders that fit the picture; ignored");
     } else {
       out.slice = edges{v[0], v[1], v[2], v[3]};

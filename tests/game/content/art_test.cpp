@@ -4,6 +4,8 @@
 // And a walk of the real title and village screens, every village panel opened, lists every picture they use:
 // each must be an atlas picture (the names still missing are printed), and the names still drawn as
 // procedural stand-ins are printed.
+#include "game/content/art.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +28,6 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "engine/ui/image.hpp"
-#include "game/content/art.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
@@ -46,8 +47,8 @@ constexpr std::uint64_t kPage = 2048ull * 2048ull;
 // Each group's pages at the reference size (data/art/README.md).
 std::uint64_t budget_of(const std::string& group) {
   static const std::map<std::string, std::uint64_t> budgets = {
-      {"ui", 3 * kPage},         {"backdrops", 4 * kPage}, {"village", 2 * kPage}, {"characters", 3 * kPage},
-      {"monsters", 3 * kPage},   {"items", 2 * kPage},     {"effects", 2 * kPage},
+      {"ui", 3 * kPage},       {"backdrops", 4 * kPage}, {"village", 2 * kPage}, {"characters", 3 * kPage},
+      {"monsters", 3 * kPage}, {"items", 2 * kPage},     {"effects", 2 * kPage},
   };
   auto it = budgets.find(group);
   return it == budgets.end() ? kPage : it->second;
@@ -89,7 +90,8 @@ std::vector<std::string> svg_files(const fs::path& root) {
 }
 
 // Everything wrong with a set of atlases and the files they were made from, one line per fault.
-std::vector<std::string> art_faults(const std::vector<eng::atlas_index>& groups, const std::vector<std::string>& files) {
+std::vector<std::string> art_faults(const std::vector<eng::atlas_index>& groups,
+                                    const std::vector<std::string>& files) {
   std::vector<std::string> faults;
   std::set<std::string> listed;
   std::map<std::string, std::string> owner;  // name -> file, across groups
@@ -110,20 +112,21 @@ std::vector<std::string> art_faults(const std::vector<eng::atlas_index>& groups,
       if (!fresh && it->second != p.src)
         faults.push_back("two files give one name: " + p.name + " " + it->second + " " + p.src);
       if (p.over || p.px_w > kMaxSide || p.px_h > kMaxSide) {
-        faults.push_back(p.src + ": " + std::to_string(p.px_w) + "x" + std::to_string(p.px_h) +
-                         " pixels, over the " + std::to_string(kMaxSide) + " pixel budget (lower its data-raster)");
+        faults.push_back(p.src + ": " + std::to_string(p.px_w) + "x" + std::to_string(p.px_h) + " pixels, over the " +
+                         std::to_string(kMaxSide) + " pixel budget (lower its data-raster)");
       }
       if (p.empty) faults.push_back(p.src + ": renders nothing (" + p.name + ")");
     }
     for (const auto& part : g.parts)
       if (part.no_pivot) faults.push_back(part.figure + "/" + part.part + ": the part has no data-pivot");
     if (g.area > budget_of(g.group)) {
-      faults.push_back("group " + g.group + ": its pages hold " + std::to_string(g.area) + " pixels, over its budget of " +
-                       std::to_string(budget_of(g.group)));
+      faults.push_back("group " + g.group + ": its pages hold " + std::to_string(g.area) +
+                       " pixels, over its budget of " + std::to_string(budget_of(g.group)));
     }
   }
   for (const auto& f : files)
-    if (listed.count(f) == 0) faults.push_back(f + ": not in the atlas index (was the build configured after it was added?)");
+    if (listed.count(f) == 0)
+      faults.push_back(f + ": not in the atlas index (was the build configured after it was added?)");
   return faults;
 }
 
@@ -275,7 +278,8 @@ TEST(art_tool, registering_a_pack_twice_changes_nothing_and_stand_ins_never_repl
 }
 
 // A pack made by hand: the index and page entries of the given bytes.
-std::vector<std::uint8_t> make_pack(const std::string& index, const std::vector<std::pair<std::string, std::string>>& pages) {
+std::vector<std::uint8_t> make_pack(const std::string& index,
+                                    const std::vector<std::pair<std::string, std::string>>& pages) {
   std::string out = "qmpack 1 " + std::to_string(pages.size() + 1) + "\n";
   out += std::to_string(index.size()) + " index\n";
   for (const auto& [name, bytes] : pages) out += std::to_string(bytes.size()) + " " + name + "\n";
@@ -286,7 +290,8 @@ std::vector<std::uint8_t> make_pack(const std::string& index, const std::vector<
 
 TEST(art_tool, a_damaged_index_registers_only_its_sound_lines) {
   eng::log::set_quiet(true);
-  const std::string good = "pic good size=10,10 pivot=5,5 page=0 rect=0,0,10,10 box=0,0,10,10 hpage=0 hrect=0,0,5,5 hbox=0,0,10,10\n";
+  const std::string good =
+      "pic good size=10,10 pivot=5,5 page=0 rect=0,0,10,10 box=0,0,10,10 hpage=0 hrect=0,0,5,5 hbox=0,0,10,10\n";
   const std::string index =
       "qmatlas 1\ngroup test\npage 0 16 16 full/0.png\nhpage 0 8 8 half/0.png\npage 1 -4 16 full/1.png\n" + good +
       // Each of these is broken one way: not a number, outside its page, no such page, a size of nothing,
@@ -338,10 +343,11 @@ TEST(art, every_picture_renders_within_its_budgets_under_a_name_of_its_own) {
   EXPECT_EQ(faults, std::vector<std::string>{}) << joined(faults);
   std::printf("[ art ] %zu SVG files in %zu groups\n", files.size(), groups.size());
   for (const auto& g : groups) {
-    std::printf("[ art ]   %-12s %4zu pictures %3zu figures, %zu pages, %.1f M pixels (budget %.1f M), half set %.1f M\n",
-                g.group.c_str(), g.pictures.size(), g.figures.size(),
-                std::size_t(std::count_if(g.pages.begin(), g.pages.end(), [](const auto& p) { return !p.half; })),
-                double(g.area) / 1e6, double(budget_of(g.group)) / 1e6, double(g.half_area) / 1e6);
+    std::printf(
+        "[ art ]   %-12s %4zu pictures %3zu figures, %zu pages, %.1f M pixels (budget %.1f M), half set %.1f M\n",
+        g.group.c_str(), g.pictures.size(), g.figures.size(),
+        std::size_t(std::count_if(g.pages.begin(), g.pages.end(), [](const auto& p) { return !p.half; })),
+        double(g.area) / 1e6, double(budget_of(g.group)) / 1e6, double(g.half_area) / 1e6);
     for (const auto& n : g.notes)
       if (n.kind == "warn") std::printf("[ art ]   warning: %s %s\n", n.src.c_str(), n.text.c_str());
   }
@@ -420,7 +426,8 @@ TEST_F(screens, the_title_and_the_village_use_only_atlas_pictures) {
     const std::string rig = name.substr(0, name.rfind('/'));
     const auto def = eng::rig_library::shared().find(rig.substr(4));
     const std::string base = rig + "/" + (def && !def->default_skin().empty() ? def->default_skin() : "default");
-    if (cat.figure(name) == nullptr && cat.figure(base) == nullptr) missing.push_back(name + " (figure)    (" + where + ")");
+    if (cat.figure(name) == nullptr && cat.figure(base) == nullptr)
+      missing.push_back(name + " (figure)    (" + where + ")");
   }
   ASSERT_FALSE(used.empty());
 
