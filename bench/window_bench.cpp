@@ -26,6 +26,7 @@
 #include "engine/platform/desktop_app.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/scenes.hpp"
@@ -108,6 +109,7 @@ int game_child(bool idle, const std::string& store) {
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
+  game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
   double cpu0 = 0.0;
   double wall0 = 0.0;
   game.frame_presented = [&](int frame) {

@@ -33,6 +33,7 @@
 #include "engine/skeleton/rig.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -240,8 +241,22 @@ int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
   // The game's content (pictures' indexes, rigs, synthesised sounds: no SDL in it) is built while SDL opens
-  // the window and its renderer, which takes the longest part of the start-up.
-  background_job content(g.register_content);
+  // the window and its renderer, which takes the longest part of the start-up; so are the pages of the first
+  // screen's pictures decoded (at the default window's size the half-size set is drawn).
+  struct decoded_pages {
+    std::vector<std::pair<int, SDL_Surface*>> pages;
+    ~decoded_pages() {
+      for (auto& p : pages) SDL_FreeSurface(p.second);
+    }
+  } first_pages;
+  const std::string first_scene = st.scene.empty() ? g.first_scene : st.scene;
+  background_job content([&g, &first_pages, &first_scene] {
+    if (g.register_content) g.register_content();
+    if (g.first_pictures) {
+      const bool half = float(kWindowHeight) / float(ui_canvas::reference_height) <= half_pages_below;
+      first_pages.pages = decode_pages_of(sprite_catalog::global(), g.first_pictures(first_scene), half);
+    }
+  });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
     return 1;
@@ -300,6 +315,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
     if (audio.open()) audio_context::shared().set_backend(audio.mixer());
     s.open_store(st.options.store_path, g.name, true);
     content.wait();
+    for (auto& [page, surface] : first_pages.pages) painter.pictures().adopt(page, surface);
+    first_pages.pages.clear();
     if (g.register_scenes) g.register_scenes(s.scenes());
     bool loaded = s.load(st.scene, g.first_scene);
     if (!loaded && !st.scene.empty()) loaded = s.load({}, g.first_scene);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/cli.hpp"
 
@@ -24,6 +25,9 @@ struct game_hooks {
   std::function<void(scene_manager&)> register_scenes;
   // Screenshot runs: opens the named panel (--open) once the frames have run; false when there is none.
   std::function<bool(scene_manager&, const std::string&)> open_panel;
+  // Window runs: the pictures the named scene shows first. Their pages are decoded while the window opens, so
+  // the first frame does not wait for them.
+  std::function<std::vector<std::string>(const std::string& scene)> first_pictures;
   // Window runs: called after each presented game frame with its number (1 for the first); benchmarks time it.
   std::function<void(int)> frame_presented;
 };

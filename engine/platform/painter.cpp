@@ -147,6 +147,7 @@ void scene_painter::draw_scene(const scene* s) {
     if (cam != nullptr) world_pass(*cam);
     ui_pass();
   }
+  pictures_.end_frame();
   set_clip(nullptr);
 }
 

@@ -32,12 +32,55 @@ Uint8 byte(float v) { return to_channel(v); }
 
 }  // namespace
 
+namespace {
+SDL_Surface* decode_png(const atlas_page& p) {
+  if (!image_ready() || p.png.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), int(p.png.size()));
+  SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  if (s == nullptr || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  // In the byte order renderers keep textures in (BGRA in memory), so the upload is a plain copy; done here,
+  // where decoding may run on a worker thread.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
+}
+}  // namespace
+
+std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& catalog,
+                                                          const std::vector<std::string>& pictures, bool half) {
+  std::vector<std::pair<int, SDL_Surface*>> out;
+  for (const std::string& name : pictures) {
+    const sprite_def* d = catalog.find(name);
+    if (d == nullptr || !d->is_art()) continue;
+    const int page = half && d->art.half.page >= 0 ? d->art.half.page : d->art.full.page;
+    if (page < 0 || std::size_t(page) >= catalog.pages().size()) continue;
+    if (std::any_of(out.begin(), out.end(), [page](const auto& e) { return e.first == page; })) continue;
+    if (SDL_Surface* s = decode_png(catalog.pages()[std::size_t(page)])) out.emplace_back(page, s);
+  }
+  return out;
+}
+
 picture_painter::picture_painter(SDL_Renderer* renderer, const sprite_catalog& catalog)
     : renderer_(renderer), catalog_(catalog) {}
 
 picture_painter::~picture_painter() { release(); }
 
+void picture_painter::adopt(int page, SDL_Surface* surface) {
+  if (surface == nullptr) return;
+  if (page < 0 || std::size_t(page) >= catalog_.pages().size()) {
+    SDL_FreeSurface(surface);
+    return;
+  }
+  adopted_.emplace_back(page, surface);
+}
+
+void picture_painter::end_frame() {
+  for (auto& [page, surface] : adopted_) SDL_FreeSurface(surface);
+  adopted_.clear();
+}
+
 void picture_painter::release() {
+  end_frame();
   for (auto* list : {&textures_, &whites_}) {
     for (SDL_Texture*& t : *list) {
       if (t != nullptr) SDL_DestroyTexture(t);
@@ -80,10 +123,13 @@ const atlas_region& picture_painter::region_of(const sprite_def& def) const {
 }
 
 SDL_Surface* picture_painter::decode(int page) {
-  const atlas_page& p = catalog_.pages()[std::size_t(page)];
-  if (!image_ready() || p.png.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), int(p.png.size()));
-  return rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  for (auto it = adopted_.begin(); it != adopted_.end(); ++it) {
+    if (it->first != page) continue;
+    SDL_Surface* s = it->second;
+    adopted_.erase(it);
+    return s;
+  }
+  return decode_png(catalog_.pages()[std::size_t(page)]);
 }
 
 SDL_Texture* picture_painter::texture(int page) {
@@ -131,6 +177,16 @@ void picture_painter::want(const sprite_def& def) {
 }
 
 void picture_painter::fetch_wanted() {
+  // Pages decoded already (adopted) go up at once; they need no worker.
+  for (std::size_t i = 0; i < wanted_.size();) {
+    const int page = wanted_[i];
+    if (std::any_of(adopted_.begin(), adopted_.end(), [page](const auto& e) { return e.first == page; })) {
+      (void)texture(page);
+      wanted_.erase(wanted_.begin() + std::ptrdiff_t(i));
+    } else {
+      ++i;
+    }
+  }
   if (wanted_.size() < 2 || !image_ready()) {
     // One page (or none) is decoded where it is drawn.
     wanted_.clear();
@@ -141,7 +197,8 @@ void picture_painter::fetch_wanted() {
   workers.reserve(wanted_.size());
   // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
   for (std::size_t i = 1; i < wanted_.size(); ++i) {
-    workers.emplace_back([this, &decoded, i] { decoded[i] = decode(wanted_[i]); });
+    workers.emplace_back(
+        [this, &decoded, i] { decoded[i] = decode_png(catalog_.pages()[std::size_t(wanted_[i])]); });
   }
   (void)texture(wanted_.front());
   for (auto& w : workers) w.join();
@@ -158,7 +215,7 @@ void picture_painter::fetch_wanted() {
 SDL_Texture* picture_painter::white(int page) {
   SDL_Texture*& t = whites_[std::size_t(page)];
   if (t != nullptr) return t;
-  SDL_Surface* decoded = decode(page);
+  SDL_Surface* decoded = decode_png(catalog_.pages()[std::size_t(page)]);
   SDL_Surface* s = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (decoded != nullptr) SDL_FreeSurface(decoded);
   if (s == nullptr) return nullptr;

@@ -15,6 +15,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -25,6 +27,11 @@ namespace eng::platform {
 
 // The output scale (pixels per reference pixel) at or below which the half-size pages are used.
 inline constexpr float half_pages_below = 0.6f;
+
+// Decodes the pages of these pictures (the half-size set or the full one) on the calling thread, for a painter
+// to adopt; pictures not in the atlases are left out. The surfaces are the caller's.
+std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& catalog,
+                                                          const std::vector<std::string>& pictures, bool half);
 
 class picture_painter {
  public:
@@ -37,6 +44,9 @@ class picture_painter {
   bool half() const { return half_; }
   // Pictures wholly outside this pixel rect are not drawn (nor their pages decoded).
   void set_bounds(SDL_Rect r) { bounds_ = r; }
+
+  // Pages decoded elsewhere (while the window opened) for the next frame: used if drawn then, else freed.
+  void adopt(int page, SDL_Surface* surface);
 
   // A frame about to draw these pictures: the pages of theirs that are not decoded yet are decoded side by
   // side on worker threads (a new screen waits for its slowest page, not for all of them in turn).
@@ -55,6 +65,8 @@ class picture_painter {
 
   // Where draw() puts the picture before turning it; false when it would draw nothing.
   bool placed_rect(const sprite_def& def, const placement& at, SDL_FRect& out) const;
+  // The end of a frame: pages adopted for it and not drawn are freed.
+  void end_frame();
   // Where draw_in_rect() puts the picture's pixels (the whole rect for a sliced picture).
   bool fitted_rect(const sprite_def& def, float x, float y, float w, float h, SDL_FRect& out) const;
 
@@ -87,6 +99,7 @@ class picture_painter {
   std::vector<SDL_Texture*> whites_;
   std::vector<std::uint8_t> failed_;  // a page that would not decode, reported once
   std::vector<int> wanted_;
+  std::vector<std::pair<int, SDL_Surface*>> adopted_;
   SDL_Texture* upload(int page, SDL_Surface* surface);
   counters stats_;
 };

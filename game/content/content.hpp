@@ -31,6 +31,10 @@ void register_rigs(eng::rig_library& library);
 // worker threads, about 20 ms in all) and shared by every later call.
 void register_clips(eng::clip_library& library);
 
+// The pictures a scene shows on its first frame (the title's), so the app can decode their pages while its
+// window opens; empty for other scenes.
+const std::vector<std::string>& first_pictures(std::string_view scene);
+
 // ---- everything registered, sorted by name ----
 const std::vector<std::string>& sprite_names();
 const std::vector<std::string>& rig_names();

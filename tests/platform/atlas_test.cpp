@@ -285,6 +285,21 @@ TEST_F(Atlas, PagesDecodeOnTheirFirstDrawAndSmallWindowsTakeTheHalfSet) {
   EXPECT_EQ(p2.pictures().live_bytes(), half_bytes);
 }
 
+TEST_F(Atlas, PagesDecodedBeforehandAreTakenAndTheRestFreed) {
+  // The app decodes the first screen's pages while its window opens and hands them over.
+  auto early = eng::platform::decode_pages_of(catalog, {"fixture_panel", "fixture_bar", "no_such_picture",
+                                                        "rig/fixture_rig/default/body"}, false);
+  ASSERT_EQ(early.size(), 2u) << "one page for the two ui pictures, one for the figure's; none for an unknown name";
+  for (auto& [page, surface] : early) painter.pictures().adopt(page, surface);
+  eng::scene s("ui");
+  auto& c = canvas(s);
+  image(s, c, "fixture_panel", 0.0f, 0.0f, 600.0f, 200.0f);
+  painter.draw_scene(&s);
+  EXPECT_TRUE(near(at(target, 250, 960), kFrame));
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 1u);
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "the figure's page, not drawn, was freed (not made a texture)";
+}
+
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
   eng::scene s("cover");
   camera(s);

@@ -90,7 +90,8 @@ struct pack_place {
 };
 
 // Packs rectangles onto pages of at most max_side x max_side, `pad` pixels of extruded border around each.
-// `cluster[i]` names a family of pictures that should share pages (a screen's pictures decode together).
+// `cluster[i]` names a family of pictures that should share pages (a screen's pictures decode together): a big
+// family gets pages of its own, small ones share theirs.
 // Returns one place per request and the used size of each page.
 std::vector<pack_place> pack(const std::vector<pack_request>& reqs, const std::vector<std::string>& cluster,
                              int max_side, int pad, std::vector<std::pair<int, int>>& page_sizes);

@@ -1,5 +1,7 @@
 // Skyline packing onto pages, a family of pictures kept together so that a screen decodes few pages.
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <numeric>
 
 #include "tools/atlas/atlas_tool.hpp"
@@ -81,36 +83,36 @@ std::vector<pack_place> pack(const std::vector<pack_request>& reqs, const std::v
     return reqs[a].w > reqs[b].w;
   });
 
+  // A family bigger than an eighth of a page keeps to pages of its own, so a screen that shows it decodes and
+  // uploads little else; the small families share pages among themselves.
+  std::map<std::string, std::uint64_t> area;
+  for (std::size_t i = 0; i < reqs.size(); ++i) {
+    area[cluster[i]] += std::uint64_t(reqs[i].w + 2 * pad) * std::uint64_t(reqs[i].h + 2 * pad);
+  }
+  const std::uint64_t big = std::uint64_t(max_side) * std::uint64_t(max_side) / 8;
+  const std::string shared = "\n";  // no family has this name
+
   std::vector<page> pages;
-  auto new_page = [&]() -> int {
+  std::vector<std::string> owner;  // per page: its family, or `shared`
+  auto new_page = [&](const std::string& who) -> int {
     page p;
     p.sky.push_back({0, 0, max_side});
     pages.push_back(std::move(p));
+    owner.push_back(who);
     return int(pages.size()) - 1;
   };
   for (std::size_t i : order) {
     const int w = std::min(max_side, reqs[i].w + 2 * pad);
     const int h = std::min(max_side, reqs[i].h + 2 * pad);
-    // The family's own pages first, then the newest page, then a fresh one.
-    std::vector<int> candidates;
-    for (int k = 0; k < int(pages.size()); ++k) {
-      const auto& cl = pages[std::size_t(k)].clusters;
-      if (std::find(cl.begin(), cl.end(), cluster[i]) != cl.end()) candidates.push_back(k);
-    }
-    if (!pages.empty() && std::find(candidates.begin(), candidates.end(), int(pages.size()) - 1) == candidates.end()) {
-      candidates.push_back(int(pages.size()) - 1);
-    }
+    const std::string& who = area[cluster[i]] > big ? cluster[i] : shared;
     int chosen = -1;
     int x = 0;
     int y = 0;
-    for (int k : candidates) {
-      if (fit(pages[std::size_t(k)], w, h, max_side, x, y) >= 0) {
-        chosen = k;
-        break;
-      }
+    for (int k = 0; k < int(pages.size()) && chosen < 0; ++k) {
+      if (owner[std::size_t(k)] == who && fit(pages[std::size_t(k)], w, h, max_side, x, y) >= 0) chosen = k;
     }
     if (chosen < 0) {
-      chosen = new_page();
+      chosen = new_page(who);
       if (fit(pages[std::size_t(chosen)], w, h, max_side, x, y) < 0) {
         x = 0;
         y = 0;
