@@ -36,13 +36,7 @@ namespace {
 SDL_Surface* decode_png(const atlas_page& p) {
   if (!image_ready() || p.png.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), int(p.png.size()));
-  SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  if (s == nullptr || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  // In the byte order renderers keep textures in (BGRA in memory), so the upload is a plain copy; done here,
-  // where decoding may run on a worker thread.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return argb;
+  return rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
 }
 }  // namespace
 
@@ -132,15 +126,19 @@ SDL_Surface* picture_painter::decode(int page) {
   return decode_png(catalog_.pages()[std::size_t(page)]);
 }
 
+void picture_painter::size_tables() {
+  const std::size_t n = catalog_.pages().size();
+  if (textures_.size() >= n) return;
+  // Only when the catalogue has gained pages, not per frame.
+  textures_.resize(n, nullptr);
+  whites_.resize(n, nullptr);
+  failed_.resize(n, 0);
+}
+
 SDL_Texture* picture_painter::texture(int page) {
   const auto& pages = catalog_.pages();
   if (page < 0 || std::size_t(page) >= pages.size()) return nullptr;
-  if (textures_.size() < pages.size()) {
-    // Only when the catalogue has gained pages, not per frame.
-    textures_.resize(pages.size(), nullptr);
-    whites_.resize(pages.size(), nullptr);
-    failed_.resize(pages.size(), 0);
-  }
+  size_tables();
   SDL_Texture* t = textures_[std::size_t(page)];
   if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
   return upload(page, decode(page));
@@ -192,21 +190,26 @@ void picture_painter::fetch_wanted() {
     wanted_.clear();
     return;
   }
-  std::vector<SDL_Surface*> decoded(wanted_.size(), nullptr);
-  std::vector<std::thread> workers;
-  workers.reserve(wanted_.size());
-  // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
-  for (std::size_t i = 1; i < wanted_.size(); ++i) {
-    workers.emplace_back(
-        [this, &decoded, i] { decoded[i] = decode_png(catalog_.pages()[std::size_t(wanted_[i])]); });
-  }
-  (void)texture(wanted_.front());
-  for (auto& w : workers) w.join();
-  for (std::size_t i = 1; i < wanted_.size(); ++i) {
-    if (textures_[std::size_t(wanted_[i])] == nullptr && failed_[std::size_t(wanted_[i])] == 0) {
-      (void)upload(wanted_[i], decoded[i]);
-    } else if (decoded[i] != nullptr) {
-      SDL_FreeSurface(decoded[i]);
+  // A few pages in flight at a time, each uploaded (and its pixels freed) as soon as it is decoded: a new
+  // screen waits about as long as for its slowest pages, with only a few decoded pages held at once.
+  constexpr std::size_t in_flight = 3;
+  size_tables();
+  const std::size_t n = wanted_.size();
+  std::vector<SDL_Surface*> decoded(n, nullptr);
+  std::vector<std::thread> workers(n);
+  std::size_t started = 0;
+  for (std::size_t done = 0; done < n; ++done) {
+    // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
+    for (; started < n && started < done + in_flight; ++started) {
+      const atlas_page& p = catalog_.pages()[std::size_t(wanted_[started])];
+      workers[started] = std::thread([&p, &decoded, started] { decoded[started] = decode_png(p); });
+    }
+    workers[done].join();
+    const int page = wanted_[done];
+    if (textures_[std::size_t(page)] == nullptr && failed_[std::size_t(page)] == 0) {
+      (void)upload(page, decoded[done]);
+    } else if (decoded[done] != nullptr) {
+      SDL_FreeSurface(decoded[done]);
     }
   }
   wanted_.clear();

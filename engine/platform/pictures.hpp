@@ -84,6 +84,7 @@ class picture_painter {
 
  private:
   const atlas_region& region_of(const sprite_def& def) const;
+  void size_tables();
   SDL_Texture* texture(int page);
   SDL_Texture* white(int page);
   SDL_Surface* decode(int page);
