@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/scenes.hpp"
@@ -91,5 +92,6 @@ int main(int argc, char** argv) {
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif
+  game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
   return eng::platform::run_app_main(argc, argv, game);
 }

@@ -32,6 +32,10 @@ void register_rigs(eng::rig_library& library);
 // synthesizer. Every later call shares the same samples and songs.
 void register_clips(eng::clip_library& library);
 
+// The pictures a scene shows on its first frame (the title's), so the app can decode their pages while its
+// window opens; empty for other scenes.
+const std::vector<std::string>& first_pictures(std::string_view scene);
+
 // ---- everything registered, sorted by name ----
 const std::vector<std::string>& sprite_names();
 const std::vector<std::string>& rig_names();

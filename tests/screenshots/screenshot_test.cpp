@@ -134,9 +134,9 @@ TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
     return p[2] > 200 && p[1] > 170 && p[0] < 190;
   });
   EXPECT_GT(sky, 20000) << "no sky";
-  // The building menu's labels along the bottom.
+  // The building menu's labels along the bottom (light gold on the dark bar; white on stand-in buttons).
   const int labels = count_in_rows(*img, 0.84f, 1.0f, [](const std::uint8_t* p) {
-    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    return p[0] > 200 && p[1] > 200 && p[2] > 140;
   });
   EXPECT_GT(labels, 300) << "no menu labels";
 }
