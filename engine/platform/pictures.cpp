@@ -323,6 +323,14 @@ void picture_painter::draw(const sprite_def& def, const placement& at, color tin
   if (byte(clamped(tint).a) == 0) return;
   SDL_FRect dst;
   if (!placed_rect(def, at, dst)) return;
+  if (def.art.sliced()) {
+    // A sliced picture stretched one way keeps its borders at the scale of the other (its stored middle is
+    // shortened, so it is never drawn as one quad); turning one is not supported.
+    draw_in_rect(def, at.sx < 0.0f ? dst.x + dst.w : dst.x, at.sy < 0.0f ? dst.y + dst.h : dst.y,
+                 at.sx < 0.0f ? -dst.w : dst.w, at.sy < 0.0f ? -dst.h : dst.h,
+                 std::min(std::fabs(at.sx), std::fabs(at.sy)), tint, -1.0f);
+    return;
+  }
   // Turned, the rect stays within its diagonal of the pivot.
   const float reach = at.rotation == 0.0f ? 0.0f : std::hypot(dst.w, dst.h);
   if (outside(dst, reach)) return;
@@ -363,14 +371,13 @@ void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, floa
   const float kx = w / def.size.x;  // pixels per picture unit across the rect
   const float ky = h / def.size.y;
 
-  if (def.art.sliced() && flip == SDL_FLIP_NONE) {
-    // Nine pieces: corners at their own size, edges stretched along one axis, the middle along both.
-    const float upx = float(r.w) / r.width;  // region pixels per picture unit
-    const float upy = float(r.h) / r.height;
-    const int sl = std::clamp(int(std::lround(def.art.slice[0] * upx)), 0, r.w);
-    const int sr = std::clamp(int(std::lround(def.art.slice[2] * upx)), 0, r.w - sl);
-    const int st = std::clamp(int(std::lround(def.art.slice[1] * upy)), 0, r.h);
-    const int sb = std::clamp(int(std::lround(def.art.slice[3] * upy)), 0, r.h - st);
+  if (def.art.sliced()) {
+    // Nine pieces: corners at their own size, edges stretched along one axis, the middle along both. A flipped
+    // picture is the same nine pieces mirrored as a whole.
+    const int sl = std::clamp(r.slice_px[0], 0, r.w);
+    const int sr = std::clamp(r.slice_px[2], 0, r.w - sl);
+    const int st = std::clamp(r.slice_px[1], 0, r.h);
+    const int sb = std::clamp(r.slice_px[3], 0, r.h - st);
     float dl = def.art.slice[0] * border_px_per_unit;
     float dr = def.art.slice[2] * border_px_per_unit;
     float dt = def.art.slice[1] * border_px_per_unit;
@@ -392,8 +399,10 @@ void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, floa
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-        const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-        copy(r.page, tex, src, dst, 0.0, nullptr, SDL_FLIP_NONE, t, none, def.art.opaque);
+        SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+        if (flip & SDL_FLIP_HORIZONTAL) dst.x = 2.0f * x + w - dst.x - dst.w;
+        if (flip & SDL_FLIP_VERTICAL) dst.y = 2.0f * y + h - dst.y - dst.h;
+        copy(r.page, tex, src, dst, 0.0, nullptr, SDL_RendererFlip(flip), t, none, def.art.opaque);
       }
     }
     return;

@@ -176,6 +176,8 @@ atlas_index parse_atlas_index(std::string_view text) {
           p.px_w = px[0];
           p.px_h = px[1];
         } else if (key == "slice") ok = p.has_slice = floats(val, p.slice, 4);
+        else if (key == "pslice") ok = p.has_pslice = ints(val, p.pslice, 4);
+        else if (key == "hpslice") ok = ints(val, p.hpslice, 4);
         else if (key == "fill") p.fill = val == "horizontal";
         else if (key == "opaque") p.opaque = true;
         else if (key == "over") p.over = true;
@@ -303,6 +305,15 @@ atlas_load_result load_atlas_pack(sprite_catalog& catalog, std::span<const std::
     d.art.pivot = p.pivot;
     if (p.has_slice) {
       for (int i = 0; i < 4; ++i) d.art.slice[i] = std::max(0.0f, p.slice[i]);
+      // Borders in pixels: as the index gives them, or (an index without them) from the region's scale.
+      for (atlas_region* reg : {&d.art.full, &d.art.half}) {
+        const bool half = reg == &d.art.half;
+        for (int i = 0; i < 4; ++i) {
+          const float per_unit = i % 2 == 0 ? float(reg->w) / reg->width : float(reg->h) / reg->height;
+          reg->slice_px[i] = p.has_pslice ? std::max(0, (half ? p.hpslice : p.pslice)[i])
+                                          : int(std::lround(d.art.slice[i] * per_unit));
+        }
+      }
     }
     d.art.bar = p.fill;
     d.art.opaque = p.opaque;

@@ -8,7 +8,9 @@
 //   group <name>
 //   page <i> <w> <h> <entry>            hpage <i> <w> <h> <entry>   (the full-size and half-size sets)
 //   pic <name> src= size=w,h pivot=x,y page= rect=x,y,w,h box=l,t,w,h hpage= hrect= hbox= px=w,h
-//       [slice=l,t,r,b] [fill=horizontal] [opaque] [over] [empty]
+//       [slice=l,t,r,b pslice=l,t,r,b hpslice=l,t,r,b] [fill=horizontal] [opaque] [over] [empty]
+//       (slice in picture units; pslice and hpslice the same borders in the stored pixels of each set, whose
+//       middle bands are shortened)
 //   figure <name> src= size=w,h origin=x,y
 //   part <figure> <part> [parent=body|head|root] [hand=x,y] [nopivot]
 //   warn <src> <text> | broken <src> <text> | duplicate <name> <src> <src>
@@ -50,6 +52,8 @@ struct atlas_index {
     int px_w = 0, px_h = 0;  // pixels the file's data-raster asks for
     bool has_slice = false;
     float slice[4] = {0, 0, 0, 0};
+    bool has_pslice = false;
+    int pslice[4] = {0, 0, 0, 0}, hpslice[4] = {0, 0, 0, 0};
     bool fill = false, opaque = false, over = false, empty = false;
   };
   struct figure_line {

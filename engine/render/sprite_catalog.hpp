@@ -41,6 +41,9 @@ struct atlas_region {
   int x = 0, y = 0, w = 0, h = 0;  // pixels on the page
   // The rect in picture units from the picture's top-left, y down (pictures are cropped to their ink).
   float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+  // A sliced picture's borders in the region's pixels (left, top, right, bottom): its middle bands are stored
+  // shortened, so they are not the borders in picture units times pixels per unit.
+  int slice_px[4] = {0, 0, 0, 0};
 };
 
 struct sprite_art {

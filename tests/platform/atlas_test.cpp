@@ -4,11 +4,9 @@
 // when drawn, and frames that allocate nothing once warm.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,29 +19,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/reset_statics.hpp"
 #include "game/scenes/scenes.hpp"
+#include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return ::operator new(n, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,6 +133,24 @@ TEST_F(Atlas, ASlicedPanelKeepsItsBorderWidthAtEverySize) {
   EXPECT_TRUE(p2.pictures().half());
   EXPECT_TRUE(near(at(small, 125, 480), kFrame));
   EXPECT_TRUE(near(at(small, 136, 480), kMiddle));
+}
+
+TEST_F(Atlas, ASlicedPictureInTheWorldKeepsItsBordersMirroredOrNot) {
+  // The panel as a world sprite three times as wide: 360 x 80 units, 384 x 85 pixels around the centre
+  // (1920 pixels show 1800 units), its 20-unit frame 21 pixels wide whichever way it faces.
+  eng::scene s("world panel");
+  camera(s);
+  auto& o = s.create_object("panel");
+  o.add_component<eng::sprite_renderer>("fixture_panel");
+  for (float facing : {1.0f, -1.0f}) {
+    o.set_local_scale(3.0f * facing, 1.0f);
+    painter.draw_scene(&s);
+    EXPECT_TRUE(near(at(target, 540 - 192 + 8, 960), kFrame)) << facing;
+    EXPECT_TRUE(near(at(target, 540 - 192 + 32, 960), kMiddle)) << facing;
+    EXPECT_TRUE(near(at(target, 540 + 192 - 8, 960), kFrame)) << facing;
+    EXPECT_TRUE(near(at(target, 540 + 192 - 32, 960), kMiddle)) << facing;
+    EXPECT_TRUE(near(at(target, 540, 960), kMiddle)) << facing;
+  }
 }
 
 TEST_F(Atlas, ABarShowsTheLeftPartOfItselfByItsFill) {
@@ -361,13 +356,13 @@ TEST_F(Atlas, AWarmFrameAllocatesNothing) {
   words.add_component<eng::ui_rect>(800.0f, 100.0f);
   words.add_component<eng::ui_text>("Gold <color=#FFD24A>1,234</color>").set_font_size(48);
   for (int i = 0; i < 3; ++i) painter.draw_scene(&s);
-  const long before = g_allocations.load();
+  const long before = qm_test::allocations_here();
   for (int i = 0; i < 10; ++i) {
     fig.advance(0.05f);
     bar.set_fill_amount(0.1f * float(i));
     painter.draw_scene(&s);
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
 }
 
 // The game's own village, drawn again as it stands: no allocation (its pictures, stand-ins, texts, figures).
@@ -385,9 +380,9 @@ TEST(VillageFrame, RedrawingTheVillageAllocatesNothing) {
     scene_painter p(small.renderer(), text);
     for (int i = 0; i < 3; ++i) p.draw_scene(h.current());
     EXPECT_GT(p.last_frame().world_items + p.last_frame().ui_items, 50u);
-    const long before = g_allocations.load();
+    const long before = qm_test::allocations_here();
     for (int i = 0; i < 5; ++i) p.draw_scene(h.current());
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(qm_test::allocations_here() - before, 0);
   }
   qm::reset_all_statics();
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,7 +44,9 @@ struct picture {
   bool empty = false;
   bool opaque = false;  // every pixel of its region fully covered: drawn without blending
   vec2f pivot;          // picture units, from the top-left, y down
-  std::optional<edges> slice;
+  std::optional<edges> slice;      // picture units
+  int slice_px[4] = {0, 0, 0, 0};  // the same in the stored pixels of the full and the half set
+  int half_slice_px[4] = {0, 0, 0, 0};
   bool fill = false;
   rgba_image full, half;
   ink_rect full_crop, half_crop;
@@ -54,6 +57,41 @@ struct picture {
   std::optional<vec2f> hand;
   bool no_pivot = false;
 };
+
+// A sliced picture keeps its corners and borders; its middle bands only ever stretch, so they are stored this
+// many pixels long (sampled evenly from the full band), which keeps a screen-sized panel a few hundred pixels.
+constexpr int kSliceMiddle = 24;
+
+// Shortens the middle bands of a sliced picture's pixels to kSliceMiddle. `border` holds the borders in pixels
+// (left, top, right, bottom) and is clamped to what the picture holds.
+rgba_image compact_slices(const rgba_image& img, int border[4]) {
+  border[0] = std::clamp(border[0], 0, img.w);
+  border[2] = std::clamp(border[2], 0, img.w - border[0]);
+  border[1] = std::clamp(border[1], 0, img.h);
+  border[3] = std::clamp(border[3], 0, img.h - border[1]);
+  auto sources = [](int size, int lo, int hi) {
+    std::vector<int> from;
+    const int middle = size - lo - hi;
+    for (int i = 0; i < lo; ++i) from.push_back(i);
+    if (middle <= kSliceMiddle) {
+      for (int i = 0; i < middle; ++i) from.push_back(lo + i);
+    } else {
+      for (int i = 0; i < kSliceMiddle; ++i) from.push_back(lo + int((i + 0.5) * middle / kSliceMiddle));
+    }
+    for (int i = size - hi; i < size; ++i) from.push_back(i);
+    return from;
+  };
+  const std::vector<int> cols = sources(img.w, border[0], border[2]);
+  const std::vector<int> rows = sources(img.h, border[1], border[3]);
+  rgba_image out;
+  out.w = int(cols.size());
+  out.h = int(rows.size());
+  out.px.resize(std::size_t(out.w) * std::size_t(out.h) * 4);
+  for (int y = 0; y < out.h; ++y) {
+    for (int x = 0; x < out.w; ++x) std::memcpy(out.at(x, y), img.at(cols[std::size_t(x)], rows[std::size_t(y)]), 4);
+  }
+  return out;
+}
 
 struct figure_rec {
   std::string name, src;
@@ -127,6 +165,16 @@ bool rasterize(const svg_info& s, const std::string& layer, double scale, pictur
   }
   pic.full = crop_straight(img, pic.full_crop);
   pic.half = crop_straight(half, pic.half_crop);
+  if (pic.slice) {
+    const edges& e = *pic.slice;
+    const double b[4] = {e.left, e.top, e.right, e.bottom};
+    for (int i = 0; i < 4; ++i) {
+      pic.slice_px[i] = int(std::lround(b[i] / (i % 2 == 0 ? pic.kx : pic.ky)));
+      pic.half_slice_px[i] = int(std::lround(b[i] / (i % 2 == 0 ? pic.hkx : pic.hky)));
+    }
+    pic.full = compact_slices(pic.full, pic.slice_px);
+    pic.half = compact_slices(pic.half, pic.half_slice_px);
+  }
   pic.opaque = !pic.empty;
   for (std::size_t i = 3; pic.opaque && i < pic.full.px.size(); i += 4) pic.opaque = pic.full.px[i] == 255;
   for (std::size_t i = 3; pic.opaque && i < pic.half.px.size(); i += 4) pic.opaque = pic.half.px[i] == 255;
@@ -185,7 +233,8 @@ file_result process_file(const fs::path& file, const std::string& rel, const std
     base(p);
     p.name = rel;
     p.cluster = cluster_of(rel);
-    p.slice = s.slice;
+    if (s.slice) p.slice = edges{s.slice->left / s.units, s.slice->top / s.units, s.slice->right / s.units,
+                                 s.slice->bottom / s.units};
     p.fill = s.fill_horizontal;
     // Sliced pictures and bars keep their edges where the file puts them, so they are not cropped.
     p.trim = !p.slice && !p.fill;
@@ -376,7 +425,12 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
           << p.half.w << "," << p.half.h << " hbox="
           << quad(p.half_crop.x * p.hkx, p.half_crop.y * p.hky, p.half_crop.w * p.hkx, p.half_crop.h * p.hky)
           << " px=" << p.req_w << "," << p.req_h;
-    if (p.slice) index << " slice=" << quad(p.slice->left, p.slice->top, p.slice->right, p.slice->bottom);
+    if (p.slice) {
+      index << " slice=" << quad(p.slice->left, p.slice->top, p.slice->right, p.slice->bottom) << " pslice="
+            << p.slice_px[0] << "," << p.slice_px[1] << "," << p.slice_px[2] << "," << p.slice_px[3] << " hpslice="
+            << p.half_slice_px[0] << "," << p.half_slice_px[1] << "," << p.half_slice_px[2] << ","
+            << p.half_slice_px[3];
+    }
     if (p.fill) index << " fill=horizontal";
     if (p.opaque) index << " opaque";
     if (p.over) index << " over";

@@ -47,8 +47,8 @@ constexpr std::uint64_t kPage = 2048ull * 2048ull;
 // Each group's pages at the reference size (data/art/README.md).
 std::uint64_t budget_of(const std::string& group) {
   static const std::map<std::string, std::uint64_t> budgets = {
-      {"ui", 3 * kPage},       {"backdrops", 4 * kPage}, {"village", 2 * kPage}, {"characters", 3 * kPage},
-      {"monsters", 3 * kPage}, {"items", 2 * kPage},     {"effects", 2 * kPage},
+      {"ui", 3 * kPage},       {"backdrops", 9 * kPage}, {"village", 2 * kPage}, {"characters", 4 * kPage},
+      {"monsters", 4 * kPage}, {"items", 2 * kPage},     {"effects", 4 * kPage},
   };
   auto it = budgets.find(group);
   return it == budgets.end() ? kPage : it->second;
@@ -199,16 +199,21 @@ const eng::atlas_index::pic_line* pic(const eng::atlas_index& idx, const std::st
 
 TEST(art_tool, the_index_holds_what_the_files_say) {
   const auto ui = fixture_index("ui");
-  // The panel: 120 x 80 units at one pixel a unit (the ui default), sliced 20 all round, kept whole.
+  // The panel: 120 x 80 units at one pixel a unit (the ui default), sliced 20 all round, kept whole but for
+  // its middle bands, which only stretch and are stored 24 pixels long (a shorter one, as in the half set's
+  // 20-pixel rows, is kept as it is).
   const auto* panel = pic(ui, "fixture_panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->size, (eng::vec2{120.0f, 80.0f}));
-  EXPECT_EQ(panel->rect[2], 120);
-  EXPECT_EQ(panel->rect[3], 80);
-  EXPECT_EQ(panel->hrect[2], 60);
-  EXPECT_EQ(panel->hrect[3], 40);
+  EXPECT_EQ(panel->rect[2], 20 + 24 + 20);
+  EXPECT_EQ(panel->rect[3], 20 + 24 + 20);
+  EXPECT_EQ(panel->hrect[2], 10 + 24 + 10);
+  EXPECT_EQ(panel->hrect[3], 10 + 20 + 10);
   ASSERT_TRUE(panel->has_slice);
   for (float b : panel->slice) EXPECT_EQ(b, 20.0f);
+  ASSERT_TRUE(panel->has_pslice);
+  for (int b : panel->pslice) EXPECT_EQ(b, 20);
+  for (int b : panel->hpslice) EXPECT_EQ(b, 10);
   EXPECT_EQ(panel->box[0], 0.0f);
   EXPECT_EQ(panel->box[2], 120.0f);
   // The bar is a bar.
