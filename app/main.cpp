@@ -25,6 +25,7 @@ std::vector<eng::platform::named_choice> panels() {
       "the weapons", "", "the armory", "", "the gem shop", "", "the achievements", "the dark merchant", ""};
   for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
+  out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
   return out;
 }
 
