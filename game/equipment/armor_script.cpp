@@ -108,7 +108,8 @@ void armor_script::armor_equip_set() {
       show(armor_box_btn[std::size_t(k)], true);
     }
   }
-  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig()) player_skeleton_ani->skeleton().set_to_setup_pose();
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig())
+    player_skeleton_ani->skeleton().set_to_setup_pose();
   // A skin change drops the held weapon: put it back.
   if (sword_manager != nullptr) sword_manager->sword_now_set();
   state::save_now("ARMOR_NOW_NUM");
@@ -117,7 +118,8 @@ void armor_script::armor_equip_set() {
 
 void armor_script::armor_equip_first_set() {
   set_skin(prologue_armor);
-  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig()) player_skeleton_ani->skeleton().set_to_setup_pose();
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig())
+    player_skeleton_ani->skeleton().set_to_setup_pose();
   set_face(content::armor_face(prologue_armor));
 }
 
@@ -195,8 +197,8 @@ void armor_script::armor_view_set() {
 void armor_script::armor_use_click(int num) {
   // Armor 0 is always owned; another one only once its letter is in the owned string (its button is
   // out of view before).
-  const bool owned = num == 0 || (num > 0 && num < box_count &&
-                                  gm::armor_save_string.find(char('a' + num - 1)) != std::string::npos);
+  const bool owned =
+      num == 0 || (num > 0 && num < box_count && gm::armor_save_string.find(char('a' + num - 1)) != std::string::npos);
   start_coroutine(armor_use_effect_corou(), &effect_token_);
   if (owned) {
     gm::armor_now_num = num;

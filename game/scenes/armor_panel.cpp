@@ -28,7 +28,7 @@ constexpr float rim = 56;
 constexpr float face_frame = 120, face = 104;
 constexpr float header_y = panel_h / 2 - rim - face_frame / 2;
 constexpr float face_x = -panel_w / 2 + rim + face_frame / 2;
-constexpr float title_w = 460, title_h = 90;
+constexpr float title_w = 420, title_h = 90;
 constexpr float collect_w = 220, collect_x = panel_w / 2 - rim - collect_w / 2;
 constexpr float collect_caption_y = header_y + 28, collect_y = header_y - 26;
 
@@ -43,7 +43,7 @@ constexpr float row_icon_x = -200, row_icon_frame = 92, row_icon = 80;
 constexpr float row_new_x = -236, row_new_y = 34, row_new = 28;
 constexpr float row_text_left = -148, row_text_right = 104;
 constexpr float row_text_w = row_text_right - row_text_left, row_text_x = (row_text_left + row_text_right) / 2;
-constexpr float row_name_y = 26, row_name_h = 36, row_skill_y = -19, row_skill_h = 58;
+constexpr float row_name_y = 28, row_name_h = 34, row_skill_y = -20, row_skill_h = 58;
 constexpr float row_use_x = 180, row_use_w = 120, row_use_h = 64, row_worn = 52;
 // Where the rows of armors not owned wait, out of the list's view.
 constexpr float row_parked_x = 2000;
@@ -53,7 +53,7 @@ constexpr float close_y = -528, close_w = 340, close_h = 110;
 // The use effect flashes over the hero.
 constexpr float effect_y = 470, effect_size = 380;
 
-constexpr int min_text = 28;  // the smallest text the panel ever shows, in canvas units
+constexpr int min_text = 28;       // the smallest text the panel ever shows, in canvas units
 constexpr int min_list_text = 17;  // the same inside the scaled list (17 x 1.65 = 28)
 
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -75,10 +75,12 @@ eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* paren
 
 void build_header(eng::scene& s, eng::scene_object* body, armor_script& armor) {
   image(s, "player_face_frame", body, "ui_box", face_x, header_y, face_frame, face_frame);
-  armor.player_face_Image = &picture(s, "player_face", body, content::player_face_sprite(0), face_x, header_y, face, face);
+  armor.player_face_Image =
+      &picture(s, "player_face", body, content::player_face_sprite(0), face_x, header_y, face, face);
   text(s, "pop_cloth", body, "Armor", 0, header_y, title_w, title_h, 60, min_text);
   text(s, "armor_collect_caption", body, "Collection", collect_x, collect_caption_y, collect_w, 44, 30, min_text);
-  armor.collect_p_text = &text(s, "armor_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, 46, min_text);
+  armor.collect_p_text =
+      &text(s, "armor_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, 46, min_text);
 }
 
 void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k) {
@@ -91,7 +93,8 @@ void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k
   armor.armor_box_obj[i] = &row;
   image(s, "armor_box_" + n + "_frame", &row, "ui_box", row_icon_x, 0, row_icon_frame, row_icon_frame);
   picture(s, "armor_box_" + n + "_icon", &row, content::armor_sprite(k), row_icon_x, 0, row_icon, row_icon);
-  if (k > 0) armor.armor_box_new[i] = &marker(s, "armor_box_" + n + "_new", &row, "icon_new", row_new_x, row_new_y, row_new);
+  if (k > 0)
+    armor.armor_box_new[i] = &marker(s, "armor_box_" + n + "_new", &row, "icon_new", row_new_x, row_new_y, row_new);
   const auto left = eng::text_anchor::middle_left;
   armor.armor_name[i] = &text(s, "armor_name_" + n, &row, "", row_text_x, row_name_y, row_text_w, row_name_h, 26,
                               min_list_text, ink, left);
@@ -99,8 +102,9 @@ void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k
                                min_list_text, ink, left);
   // The worn armor's mark, which its use button covers while the armor is not worn.
   picture(s, "armor_box_" + n + "_worn", &row, "icon_check", row_use_x, 0, row_worn, row_worn);
-  built_button use = button(s, "armor_box_" + n + "_btn", &row, "ui_button_green", row_use_x, 0, row_use_w, row_use_h,
-                            [a, k] { a->armor_use_click(k); }, "armor_box_" + n + "_btn_text", "Equip", white);
+  built_button use = button(
+      s, "armor_box_" + n + "_btn", &row, "ui_button_green", row_use_x, 0, row_use_w, row_use_h,
+      [a, k] { a->armor_use_click(k); }, "armor_box_" + n + "_btn_text", "Equip", white);
   use.caption->set_best_fit_min_size(min_list_text);
   armor.armor_box_btn[i] = use.obj;
 }
@@ -142,8 +146,10 @@ eng::scene_object* build_armor_panel(eng::scene& s, eng::scene_object* parent, a
 
   build_header(s, p.body, armor);
   build_list(s, p.body, armor);
-  button(s, "cloth_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-         "btn_armor_pop_close_text", "Close");
+  button(
+      s, "cloth_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
+      "btn_armor_pop_close_text", "Close")
+      .caption->set_best_fit_min_size(min_text);
 
   auto& fx = picture(s, "armor_use_effect", p.root, "", 0, effect_y, effect_size, effect_size);
   fx.set_color(eng::color{1, 1, 1, 0});

@@ -97,10 +97,9 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
   smith.blacksmith_make_bg_Image = &work_img;
   eng::scene_object* work = &work_img.object();
 
-  smith.blacksmith_make_text_obj =
-      &bright(s, "blacksmith_make_text", work, "Select a weapon to produce", 0, 0, hint_w, hint_h, 52, gold_ink,
-              eng::text_anchor::middle_center)
-           .object();
+  smith.blacksmith_make_text_obj = &bright(s, "blacksmith_make_text", work, "Select a weapon to produce", 0, 0, hint_w,
+                                           hint_h, 52, gold_ink, eng::text_anchor::middle_center)
+                                        .object();
 
   // The chosen recipe: shown while it is chosen and while it is forged.
   auto& step2 = ui_obj(s, "blacksmith_make_step_2", work, 0, 0, work_w, work_h);
@@ -113,8 +112,8 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
   smith.weapon_make_effect_Image = &fx;
   smith.blacksmith_make_select_name_text =
       &bright(s, "blacksmith_make_select_name_text", &step2, "", column_x, name_y, column_w, name_h, 46);
-  smith.weapon_box_make_what =
-      &picture(s, "weapon_box_make_what", &step2, "icon_time", column_left + time_icon / 2, time_y, time_icon, time_icon);
+  smith.weapon_box_make_what = &picture(s, "weapon_box_make_what", &step2, "icon_time", column_left + time_icon / 2,
+                                        time_y, time_icon, time_icon);
   const float time_left = column_left + time_icon + 16;
   eng::ui_text& time = bright(s, "blacksmith_maje_time_text", &step2, "", (time_left + column_right) / 2, time_y,
                               column_right - time_left, time_h, 52, white);
@@ -137,9 +136,9 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
       &bright(s, "blacksmith_make_end_name_text", &step4, "", column_x, name_y, column_w, name_h, 46);
   picture(s, "blacksmith_make_end_attack_icon", &step4, "icon_attack", column_left + time_icon / 2, time_y, time_icon,
           time_icon);
-  smith.blacksmith_make_end_damage_text = &bright(s, "blacksmith_make_end_damage_text", &step4, "",
-                                                  (time_left + column_right) / 2, time_y, column_right - time_left,
-                                                  time_h, 52, white);
+  smith.blacksmith_make_end_damage_text =
+      &bright(s, "blacksmith_make_end_damage_text", &step4, "", (time_left + column_right) / 2, time_y,
+              column_right - time_left, time_h, 52, white);
   bright(s, "blacksmith_make_end_text", &step4, "Forging complete!", column_x, done_y, column_w, done_h, 40,
          light_green);
   step4.set_active(false);
@@ -170,10 +169,14 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
   // The result's buttons belong to the result.
   eng::scene_object* step4 = smith.blacksmith_make_step_4_obj;
   auto& result = ui_obj(s, "blacksmith_make_end_btn_set", step4, 0, buttons_y - work_y, work_w, result_h);
-  button(s, "btn_blacksmith_now_use", &result, "ui_button_green", -pay_x, 0, result_w, result_h,
-         [f] { f->btn_blacksmith_now_use(); }, "btn_blacksmith_now_use_text", "Equip");
-  button(s, "btn_blacksmith_show_weapon_pop", &result, "ui_button", pay_x, 0, result_w, result_h,
-         [f] { f->btn_blacksmith_show_weapon_pop(); }, "btn_blacksmith_show_weapon_pop_text", "Weapons");
+  button(
+      s, "btn_blacksmith_now_use", &result, "ui_button_green", -pay_x, 0, result_w, result_h,
+      [f] { f->btn_blacksmith_now_use(); }, "btn_blacksmith_now_use_text", "Equip")
+      .caption->set_best_fit_min_size(min_text);
+  button(
+      s, "btn_blacksmith_show_weapon_pop", &result, "ui_button", pay_x, 0, result_w, result_h,
+      [f] { f->btn_blacksmith_show_weapon_pop(); }, "btn_blacksmith_show_weapon_pop_text", "Weapons")
+      .caption->set_best_fit_min_size(min_text);
 }
 
 void build_list(eng::scene& s, eng::scene_object* body, blacksmith_script& smith) {
@@ -248,8 +251,10 @@ forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, bl
   build_work_area(s, p.body, smith, out);
   build_buttons(s, p.body, smith);
   build_list(s, p.body, smith);
-  button(s, "blacksmith_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-         "btn_blacksmith_pop_close_text", "Close");
+  button(
+      s, "blacksmith_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
+      "btn_blacksmith_pop_close_text", "Close")
+      .caption->set_best_fit_min_size(min_text);
 
   // The village's forge badge serves both of the forge's badges.
   smith.new_blacksmith = home.new_blacksmith;
