@@ -29,6 +29,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
+  out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
   return out;
 }
 

@@ -48,6 +48,7 @@ inline constexpr int armor_count = 21;
 
 std::string weapon_sprite(int weapon);               // 0..71: the weapon icon, "weapon_7" .. "weapon_244"
 std::string weapon_attachment(int weapon);           // 0..71: the hero's "weapon" slot, "weapon/000" .. "weapon/071"
+std::string forge_icon_sprite(int weapon);           // 1..71 but 62: the recipe (the weapon broken), "weapon_8" ..
 std::string armor_sprite(int armor);                 // 0..20: the armor icon "armor_<n>"
 std::string armor_skin(int armor);                   // 0..20: the hero's skin for that armor ("mdefault", "guard", ...)
 int armor_face(int armor);                           // 0..20: the face picture index of that armor; -1 outside

@@ -161,6 +161,7 @@ void build_play_scene(eng::scene& s) {
   reward_parents.top_bar = &top;
   reward_parents.shop_panel = village.shop_panel;
   reward_parents.forge_panel = village.forge_panel;
+  reward_parents.forge_time_text = village.forge_time_text;
   reward_parents.forge_button = village.forge_button;
   reward_ad_script& ads = build_countdown_ui(s, reward_parents, gm, &blacksmith);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.

@@ -22,6 +22,8 @@
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/scenes/armor_panel.hpp"
+#include "game/scenes/forge_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
@@ -282,17 +284,26 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   } else {
     home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon", "", "sword_pop_close", close).root;
   }
-  {
+  if (w.blacksmith != nullptr) {
+    const forge_panel_parts f = build_forge_panel(s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
+    home.blacksmith_pop_obj = f.root;
+    out.forge_panel = f.body;
+    out.forge_time_text = f.time_text;
+  } else {
     built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", "Blacksmith",
                                  "Select a weapon to produce", "btn_blacksmith_pop_close_text", close);
     home.blacksmith_pop_obj = f.root;
     out.forge_panel = f.body;
-    out.forge_button = s.find("btn_blacksmith");
   }
+  out.forge_button = s.find("btn_blacksmith");
   // Armor and summons show the hero above the panel.
-  home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
-                                    "btn_armor_pop_close_text", close, false, -390, 1100)
-                           .root;
+  if (w.armor != nullptr) {
+    home.cloth_pop_obj = build_armor_panel(s, &pops, *w.armor, home, &hero.object(), w.game, w.sword, w.text);
+  } else {
+    home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
+                                      "btn_armor_pop_close_text", close, false, -390, 1100)
+                             .root;
+  }
   home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", "Artifact", "The artifact collection.",
                                        "btn_artifact_pop_close_text", close)
                               .root;
@@ -699,7 +710,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 }
 
 std::string_view village_pop_name(std::string_view name) {
-  return name == weapon_upgrade_panel ? pop::weapon : name;
+  if (name == weapon_upgrade_panel) return pop::weapon;
+  if (name == forge_select_panel) return pop::blacksmith;
+  return name;
 }
 
 bool village_open_pop(eng::scene& s, std::string_view name) {
@@ -712,6 +725,15 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     }
     sword_script::select_sword_name = content::weapon_sprite(sword_script::equipped_weapon());
     sword->sword_upgrade_pop_open();
+    return true;
+  }
+  if (name == forge_select_panel) {
+    if (!village_open_pop(s, pop::blacksmith) || home_ui_script::pop_open_name != pop::blacksmith) return false;
+    // The first recipe's box, as its tap chooses it (a forge without recipes stays as it opened).
+    eng::scene_object* box = s.find("weapon_box_make_0");
+    eng::scene_object* icon = s.find("weapon_box_make_0_icon");
+    auto* tap = icon != nullptr ? icon->get_component<sword_name_chk>() : nullptr;
+    if (box != nullptr && box->active_self() && tap != nullptr) tap->sword_click();
     return true;
   }
   if (name == pop::state) {

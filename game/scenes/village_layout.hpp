@@ -10,6 +10,7 @@ namespace eng {
 class scene;
 class scene_object;
 class ui_image;
+class ui_text;
 }  // namespace eng
 
 namespace qm {
@@ -64,18 +65,23 @@ struct village_parts {
   eng::scene_object* shop_panel = nullptr;
   eng::scene_object* forge_panel = nullptr;
   eng::scene_object* forge_button = nullptr;
+  // The forge panel's own time label, which the forge countdown writes too (null: it makes one).
+  eng::ui_text* forge_time_text = nullptr;
 };
 
 village_parts build_village(eng::scene& s, const village_wiring& w);
 
 // Opens a hub pop-up by its name the way its button does, for screenshots and tools: "state" (the status
 // screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
-// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), or "weapon_upgrade"
-// (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it). False when the
+// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), "weapon_upgrade"
+// (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it) or
+// "blacksmith_select" (the forge, then its first recipe chosen). False when the
 // scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";
+// The forge with its first recipe chosen, as a tap on its box chooses it.
+inline constexpr std::string_view forge_select_panel = "blacksmith_select";
 
 }  // namespace qm

@@ -26,6 +26,10 @@ class text_script : public eng::component {
   static inline std::string pet_sin_name;
   // The latest weapon name looked up by sword_name_chk.
   static inline std::string sword_name_string;
+  // The latest forge item name looked up by sword_make_name_chk.
+  static inline std::string sword_make_name_string;
+  // Which shortage the forge's message tells: 1 iron, 2 gems.
+  static inline int blacksmith_no_cost_what = 0;
 
   static void reset_statics();
 
@@ -45,6 +49,19 @@ class text_script : public eng::component {
   // king_sword_name. A number outside 0..71 or a code outside the fifteen leaves it unchanged; a name not
   // yet translated shows the English one.
   void sword_name_chk(int num);
+
+  // Writes the forge item name of weapon num's recipe (1..71 except 62: the weapon's broken form) in the
+  // current language into sword_make_name_string; other numbers or codes leave it unchanged.
+  void sword_make_name_chk(int num);
+  // Writes armor num's name and effect line (0..20 the hero's armors, 21 and 22 the companions') in the
+  // current language into armor_name_string and armor_skill_string; other numbers or codes write nothing.
+  void set_text_armor_name(int num);
+  // Writes the forge's shortage message for blacksmith_no_cost_what (1 iron, 2 gems) into the forge's
+  // text; any other value writes nothing.
+  void blacksmith_no_cost_text_view();
+  std::string armor_name_string;
+  std::string armor_skill_string;
+  eng::ui_text* blacksmith_no_cost = nullptr;
 
   std::string name_string;
   // The start of the weapon screens' level-lock notice; the level needed follows it.

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include "engine/store/kv_store.hpp"
+
 namespace {
 
 struct image {
@@ -60,8 +62,14 @@ class shots : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
+  // A save for the screen `name` to start from.
+  eng::kv_store& seed(const std::string& name) {
+    seeded_.open(dir_ / (name + ".db"));
+    return seeded_;
+  }
   // Renders a screen; the path of the PNG, or empty on failure.
   std::filesystem::path shoot(const std::string& name, const std::string& args) {
+    seeded_.close();
     const auto out = dir_ / (name + ".png");
     const auto store = dir_ / (name + ".db");
     std::string cmd = std::string(have_xvfb() ? "xvfb-run -a " : "") + "\"" QM_APP_PATH "\" --screenshot \"" +
@@ -71,6 +79,7 @@ class shots : public ::testing::Test {
     return std::filesystem::exists(out) ? out : std::filesystem::path{};
   }
   std::filesystem::path dir_;
+  eng::kv_store seeded_;
 };
 
 // Pixels in a band of rows that match a predicate.
@@ -180,6 +189,53 @@ TEST_F(weapon_shot, ShowsTheUpgradePopUpOverTheWeaponPanel) {
     return p[0] < 90 && p[1] > 100 && p[1] < 150 && p[2] > 190;
   });
   EXPECT_GT(equip, 5000) << "no equip button";
+}
+
+class equipment_shot : public shots {};
+
+TEST_F(equipment_shot, ShowsTheForgeWithARecipeChosen) {
+  eng::kv_store& st = seed("forge");
+  st.set_int("INTRO_CHK", 100);
+  st.set_int("EVENT_OK_COUNT", 50);
+  for (int n : {3, 7, 10, 20}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
+  const auto path = shoot("forge", "--scene play --after 2 --open blacksmith_select --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The work area's brown background in the upper part, the green and purple pay buttons under it.
+  const int work = count_in_rows(*img, 0.15f, 0.35f, [](const std::uint8_t* p) {
+    return p[0] > 90 && p[0] < 170 && p[1] > 60 && p[1] < 120 && p[2] < 70;
+  });
+  EXPECT_GT(work, 20000) << "no work area";
+  const int iron = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
+    return p[0] < 100 && p[1] > 150 && p[2] > 80 && p[2] < 150;
+  });
+  EXPECT_GT(iron, 5000) << "no iron button";
+  const int gems = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
+    return p[0] > 110 && p[0] < 170 && p[1] < 110 && p[2] > 180;
+  });
+  EXPECT_GT(gems, 5000) << "no gem button";
+}
+
+TEST_F(equipment_shot, ShowsTheArmoryUnderTheHero) {
+  eng::kv_store& st = seed("armor");
+  st.set_int("INTRO_CHK", 100);
+  st.set_string("ARMOR_SAVE_STRING", "abcd");
+  const auto path = shoot("armor", "--scene play --after 2 --open cloth --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel in the lower two thirds with its rows, and a green equip button in each row.
+  const int panel = count_in_rows(*img, 0.40f, 0.95f, [](const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 190 && p[2] > 140 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 60000) << "no armor panel";
+  const int equip = count_in_rows(*img, 0.40f, 0.90f, [](const std::uint8_t* p) {
+    return p[0] < 100 && p[1] > 150 && p[2] > 80 && p[2] < 150;
+  });
+  EXPECT_GT(equip, 8000) << "no equip buttons";
+  // The hero stays in view above the panel, on the darkened village.
+  EXPECT_GT(distinct_colours(*img), 12);
 }
 
 }  // namespace
