@@ -24,6 +24,9 @@ class artifacts : public rewards_fixture {
   void own(const std::string& codes, int level = 1) {
     for (int n = 1; n < qm::kArtifactSlots; ++n) gm::artifact_level[n] = 0;
     for (char c : codes) gm::artifact_level[treasure_script::artifact_of_code(c)] = level;
+    for (int n = 1; n < qm::kArtifactSlots; ++n) {
+      if (qm::artifact_exists(n)) h.store().set_int("ARTIFACT_" + std::to_string(n) + "_LEVEL", gm::artifact_level[n]);
+    }
     h.store().set_string("TREASURE_SAVE_STRING", codes);
     treasure().treasure_get_set();
   }
@@ -139,6 +142,36 @@ TEST_F(artifacts, TheRollShowsFortyTwoPicturesThenGivesTheArtifactLeft) {
   EXPECT_EQ(treasure_script::get_treasure_num, 0);
 }
 
+TEST_F(artifacts, EveryArtifactLeftIsEquallyLikely) {
+  start_at(400);
+  eng::random().seed(31);
+  int got[34] = {};
+  for (int i = 0; i < 800; ++i) {
+    own(std::string(all_24).substr(0, 20));  // 21..24 are left
+    treasure().treasure_get_end();
+    ++got[treasure_script::get_treasure_num];
+  }
+  for (int n = 21; n <= 24; ++n) EXPECT_NEAR(got[n], 200, 50) << n;
+  EXPECT_EQ(got[21] + got[22] + got[23] + got[24], 800);
+}
+
+TEST_F(artifacts, ARolledArtifactIsThereAfterARestart) {
+  start_at(400);
+  open_artifacts();
+  own("ab");
+  gm::gem_total = 700;
+  press("treaser_get_btn");
+  press("treaser_get_btn_ok");
+  run(1.5);
+  const int n = treasure_script::get_treasure_num;
+  ASSERT_GE(n, 3);
+  restart();
+  EXPECT_EQ(gm::artifact_level[n], 1);
+  EXPECT_EQ(gm::artifact_level[1], 1);
+  EXPECT_EQ(treasure_script::treasure_save_string.front(), treasure_script::code_of_artifact(n));
+  EXPECT_EQ(gm::gem_total, 0);
+}
+
 TEST_F(artifacts, ClosingTheRollPanelDoesNotStopTheRoll) {
   start_at(400);
   open_artifacts();
@@ -151,6 +184,40 @@ TEST_F(artifacts, ClosingTheRollPanelDoesNotStopTheRoll) {
   run(1.5);
   EXPECT_EQ(gm::artifact_level[1], 1);
   EXPECT_EQ(gm::gem_total, 0);
+}
+
+TEST_F(artifacts, ASecondRollWaitsForTheFirstToEnd) {
+  start_at(400);
+  open_artifacts();
+  own(std::string(all_24).substr(0, 22));  // 23 and 24 are left, at 4700 gems a roll
+  gm::gem_total = 2 * 4700;
+  press("treaser_get_btn");
+  press("treaser_get_btn_ok");
+  press("treasure_get_pop_x");
+  // The roll button shows the roll that runs; no second one starts beside it.
+  press("treaser_get_btn");
+  EXPECT_TRUE(shown("treasure_get_step_2"));
+  treasure().treasure_get_start();
+  EXPECT_EQ(gm::gem_total, 4700);
+  run(1.5);
+  EXPECT_EQ(gm::artifact_level[23] + gm::artifact_level[24], 1);
+  EXPECT_EQ(gm::gem_total, 4700);
+}
+
+TEST_F(artifacts, ARollThatFindsNothingAtItsEndGivesTheGemsBack) {
+  start_at(400);
+  open_artifacts();
+  own(std::string(all_24).substr(0, 23));
+  gm::gem_total = 5000;
+  press("treaser_get_btn");
+  press("treaser_get_btn_ok");
+  ASSERT_EQ(gm::gem_total, 100);
+  gm::artifact_level[24] = 1;  // the last artifact came another way meanwhile
+  run(1.5);
+  EXPECT_EQ(gm::gem_total, 5000);
+  EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 5000);
+  EXPECT_TRUE(shown("treasure_get_step_no"));
+  EXPECT_EQ(treasure_script::get_treasure_num, 0);
 }
 
 TEST_F(artifacts, AnOwnedArtifactIsNeverRolledAgainNorItsLevelLowered) {

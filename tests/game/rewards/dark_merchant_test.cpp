@@ -157,6 +157,21 @@ TEST_F(merchant, BuyingWithExactlyThePriceOwnsTheRelicAndStoresIt) {
   EXPECT_EQ(text_of("dark_no_500_text"), "You will need to complete step 500 to get more artifacts.");
 }
 
+TEST_F(merchant, ABoughtRelicIsThereAfterARestart) {
+  start_at(400);
+  owned("abcilm");  // the necklace ("n") alone is left
+  visit();
+  open("dark");
+  gm::gem_total = 40000;
+  const int price = dark().cost_of(14);
+  press("box_14_btn");
+  press("dark_item_buy");
+  restart();
+  EXPECT_EQ(dark_shop_script::dark_item_get_string, "nabcilm");
+  EXPECT_TRUE(gm::dark_revival_bonus_bool);
+  EXPECT_EQ(gm::gem_total, 40000 - price);
+}
+
 TEST_F(merchant, TheConfirmTestsTheGemsAgain) {
   start_at(400);
   visit();

@@ -1,6 +1,7 @@
 // The look of the three panels and their pop-ups, measured in canvas units: every text shown is drawn at 28
 // units or more and fits its box (wrapping at spaces), no two texts shown together overlap, and every label
-// of a button lies inside the button. Checked in the states that show the longest texts.
+// of a button lies inside the button, checked in the states that show the longest texts; and the back key
+// closes a panel's pop-up before the panel.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -260,6 +261,39 @@ TEST_F(layout, TheMerchantsPanelWhileHeIsAway) {
   EXPECT_TRUE(shown("dark_text_2"));
   EXPECT_TRUE(shown("dark_no_500_text"));
   check("dark_pop");
+}
+
+}  // namespace
+
+namespace {
+
+class back_key : public qm::testing::rewards_fixture {};
+
+TEST_F(back_key, ThePopUpOfAPanelClosesBeforeThePanel) {
+  start_at(500);
+  gm::gem_total = 1000000;
+  const struct {
+    const char* open;  // an --open name
+    const char* pop;
+    const char* panel;
+  } cases[] = {{"artifact_roll", "treasure_get_pop", "artifact_pop"},
+               {"shop_buy", "shop_buy_pop", "shop_pop"},
+               {"shop_exchange", "consumables_pop_gold", "shop_pop"},
+               {"dark_buy", "dark_buy_pop", "dark_pop"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    ASSERT_TRUE(qm::village_open_pop(*h.current(), c.open));
+    h.frame();
+    ASSERT_TRUE(shown(c.pop));
+    back();
+    EXPECT_FALSE(shown(c.pop));
+    EXPECT_TRUE(shown(c.panel));
+    run(0.3);
+    back();
+    EXPECT_FALSE(shown(c.panel));
+    EXPECT_EQ(qm::home_ui_script::pop_open_name, "");
+    run(0.3);
+  }
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ TEST_F(shop_panel, EachArtifactHasItsPriceAndIsStoredWhenBought) {
   }
 }
 
+TEST_F(shop_panel, ABoughtArtifactIsThereAfterARestart) {
+  start_at(400);
+  open_shop();
+  gm::gem_total = 6000;
+  press(item(4, "_btn"));
+  press("shop_buy_btn_ok");
+  restart();
+  EXPECT_EQ(gm::artifact_shop[4], 1);
+  EXPECT_EQ(gm::gem_total, 500);
+  EXPECT_TRUE(shown(item(4, "_get_obj")));
+  EXPECT_FALSE(shown(item(4, "_btn")));
+  EXPECT_EQ(local("top_shop_icon_4_obj").x, -330.0f);
+}
+
 TEST_F(shop_panel, EachBoxDescribesWhatItsPurchaseGives) {
   start_at(400);
   open_shop();
