@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
@@ -46,6 +47,12 @@ constexpr float head_height = 300.0f;
 // With every relic owned the list opens this far down, past the empty offers.
 constexpr float all_owned_scroll = 260.0f;
 
+// The relic texts' three-letter language codes (the Arabic set has none).
+constexpr std::pair<std::string_view, std::string_view> relic_codes[] = {
+    {"KOREA", "KOR"},    {"ENGLISH", "ENG"},   {"JAPAN", "JPN"},  {"RUSIA", "RUS"},  {"TAIWAN", "TWA"},
+    {"CHINA", "CHN"},    {"POLAND", "POL"},    {"ITALY", "ITA"},  {"FRANCE", "FRA"}, {"GERMANY", "GER"},
+    {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"}};
+
 sound_script* sound() { return sound_script::sound_singleton; }
 void show(eng::scene_object* o, bool on) {
   if (o != nullptr) o->set_active(on);
@@ -76,12 +83,8 @@ void dark_shop_script::awake() { wait_effect_delay = eng::wait(0.03f); }
 void dark_shop_script::start() {
   // The interface text sets apply the relic texts when a language is chosen; the start applies the
   // current one so the panel never shows empty rows.
-  static constexpr std::pair<std::string_view, std::string_view> codes[] = {
-      {"KOREA", "KOR"},  {"ENGLISH", "ENG"}, {"JAPAN", "JPN"},    {"RUSIA", "RUS"},     {"TAIWAN", "TWA"},
-      {"CHINA", "CHN"},  {"POLAND", "POL"},  {"ITALY", "ITA"},    {"FRANCE", "FRA"},    {"GERMANY", "GER"},
-      {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"}};
   std::string_view three = "ENG";
-  for (const auto& [full, short_code] : codes) {
+  for (const auto& [full, short_code] : relic_codes) {
     if (text_script::language_string == full) three = short_code;
   }
   dark_item_name_set(three);
@@ -312,12 +315,8 @@ eng::sequence dark_shop_script::get_effect_corou() {
 // ------------------------------------------------------------------------------------------ texts
 
 void dark_shop_script::dark_item_name_set(std::string_view code) {
-  static constexpr std::pair<std::string_view, std::string_view> columns[] = {
-      {"KOR", "KOREA"},  {"ENG", "ENGLISH"}, {"JPN", "JAPAN"},    {"RUS", "RUSIA"},     {"TWA", "TAIWAN"},
-      {"CHN", "CHINA"},  {"POL", "POLAND"},  {"ITA", "ITALY"},    {"FRA", "FRANCE"},    {"GER", "GERMANY"},
-      {"POR", "PORTUGAL"}, {"IND", "INDONESIA"}, {"SPA", "SPAIN"}, {"TUR", "TURKEY"}};
   int column = -1;
-  for (const auto& [three, full] : columns) {
+  for (const auto& [full, three] : relic_codes) {
     if (code == three) {
       column = text_column(full);
       break;

@@ -79,7 +79,6 @@ bool shop_script::owned(int n) const { return n >= 1 && n <= kShopItemCount && g
 void shop_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
 void shop_script::start() {
-  wait_effect_delay = eng::wait(0.033f);
   shop_1_cost = 1100;
   shop_2_cost = 2200;
   shop_3_cost = 3300;

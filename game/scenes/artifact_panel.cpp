@@ -47,6 +47,8 @@ constexpr float column_right = btn_x - btn_w / 2 - 10;            // beside the 
 constexpr float wide_column_right = box_w / 2 - box_pad;           // boxes without one
 constexpr float name_y = 25, name_h = 26, line_1_y = 0, line_2_y = -22, line_h = 20;
 constexpr float btn_caption_y = 17, btn_caption_h = 26, btn_price_y = -18, btn_gem = 24;
+// Text sizes in list units (1.7 times larger on the canvas: 17 is the least, 28.9 canvas units).
+constexpr int name_size = 20, line_size = 17, caption_size = 18;
 
 // The bottom: the roll button with its price, and the close button.
 constexpr float bottom_y = -660;
@@ -71,8 +73,6 @@ constexpr float up_column_left = up_icon_x + up_icon_frame / 2 + 30, up_column_r
 constexpr float up_name_y = 320, up_line_1_y = 230, up_line_2_y = 160, up_name_h = 70, up_line_h = 56;
 constexpr float up_cost_y = -80, up_cost_w = 340, up_gem = 72;
 constexpr float up_btn_y = -330, up_btn_w = 320, up_btn_h = 120, up_btn_x = 180;
-
-constexpr int artifact_count = 34;
 
 void build_box(eng::scene& s, eng::scene_object* top, treasure_script& t, int n) {
   const std::string k = std::to_string(n);
@@ -102,15 +102,15 @@ void build_box(eng::scene& s, eng::scene_object* top, treasure_script& t, int n)
     name_obj = "lilith_artifact_name", line_1_obj = "lilith_artifact_info_1", line_2_obj = "lilith_artifact_info_2";
     name = "Wing of Lilith", line_1 = "Autoplay Attack Speed", line_2 = "Increased +1 Hit";
   }
-  b.name_text = &text(s, name_obj, &box, name, cx, name_y, cw, name_h, 20, ink, left, list_scale);
+  b.name_text = &text(s, name_obj, &box, name, cx, name_y, cw, name_h, name_size, ink, left, list_scale);
   b.skill_1_text =
-      &text(s, line_1_obj, &box, line_1, cx, line_1_y, cw, line_h, 17, ink, left, list_scale);
+      &text(s, line_1_obj, &box, line_1, cx, line_1_y, cw, line_h, line_size, ink, left, list_scale);
   b.skill_2_text =
-      &text(s, line_2_obj, &box, line_2, cx, line_2_y, cw, line_h, 17, ink, left, list_scale);
+      &text(s, line_2_obj, &box, line_2, cx, line_2_y, cw, line_h, line_size, ink, left, list_scale);
 
   if (n != 25 && n != 26) {
     image(s, "treasure_box_" + k + "_plate", &box, "ui_name_plate", icon_x, plate_y, plate_w, plate_h);
-    b.level_text = &text(s, "treasure_box_" + k + "_lv", &box, "", icon_x, plate_y, plate_w - 4, plate_h - 2, 17,
+    b.level_text = &text(s, "treasure_box_" + k + "_lv", &box, "", icon_x, plate_y, plate_w - 4, plate_h - 2, line_size,
                          gold_ink, eng::text_anchor::middle_center, list_scale);
   }
   if (n != 0) b.new_obj = &marker(s, "treasure_box_" + k + "_new", &box, "icon_new", new_x, new_y, new_mark);
@@ -120,10 +120,10 @@ void build_box(eng::scene& s, eng::scene_object* top, treasure_script& t, int n)
   built_button up = button(s, "treasure_box_" + k + "_btn", &box, "ui_button_green", btn_x, 0, btn_w, btn_h,
                            [tp, n] { tp->treasure_upgrade_click(n); });
   b.upgrade_btn = up.obj;
-  text(s, "treasure_box_btn_text_" + k, up.obj, "Upgrade", 0, btn_caption_y, btn_w - 16, btn_caption_h, 18, white,
+  text(s, "treasure_box_btn_text_" + k, up.obj, "Upgrade", 0, btn_caption_y, btn_w - 16, btn_caption_h, caption_size, white,
        eng::text_anchor::middle_center, list_scale);
   b.up_gem_cost_text = &gem_price(s, "treasure_up_gem_cost_" + k + "_text", up.obj, 0, btn_price_y, btn_w - 24,
-                                  btn_gem, 17, white, list_scale);
+                                  btn_gem, line_size, white, list_scale);
 }
 
 void build_roll_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) {
@@ -139,7 +139,7 @@ void build_roll_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) 
   image(s, "treasure_get_icon_frame", &icons, "ui_box_selected", 0, 0, get_icon_frame, get_icon_frame);
   t.treasure_icon_Image = &picture(s, "treasure_get_icon", &icons, "", 0, 0, get_icon, get_icon);
   std::vector<std::string> pictures{"info_artifact"};
-  for (int n = 1; n < artifact_count; ++n) pictures.push_back(content::artifact_sprite(n));
+  for (int n = 1; n < qm::kArtifactSlots; ++n) pictures.push_back(content::artifact_sprite(n));
   t.treasure_icon_sprite_script = &p.root->add_component<sprite_script>(pictures);
   t.treasure_end_effect_Image.push_back(&flash(s, "treasure_end_effect", &icons, 0, 0, get_flash));
 
@@ -229,7 +229,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
                        row_pitch);
   treasure.treasure_scroll = l.scroll;
   treasure.treasure_list_top = l.top;
-  for (int n = 0; n < artifact_count; ++n) build_box(s, l.top, treasure, n);
+  for (int n = 0; n < qm::kArtifactSlots; ++n) build_box(s, l.top, treasure, n);
 
   // The roll button with its price, and the close button.
   built_button roll = button(s, "treaser_get_btn", body, "ui_button_yellow", roll_x, bottom_y, roll_w, roll_h,

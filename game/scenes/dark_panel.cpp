@@ -44,6 +44,8 @@ constexpr float btn_w = 130, btn_h = 76, btn_x = box_w / 2 - box_pad - btn_w / 2
 constexpr float column_left = icon_x + icon_frame / 2 + 12, column_right = btn_x - btn_w / 2 - 10;
 constexpr float name_y = 25, name_h = 26, info_y = -12, info_h = 44;
 constexpr float btn_caption_y = 17, btn_caption_h = 26, btn_price_y = -18, btn_gem = 24;
+// Text sizes in list units (1.7 times larger on the canvas: 17 is the least, 28.9 canvas units).
+constexpr int name_size = 20, line_size = 17, caption_size = 18;
 constexpr float flash_size = 110;
 
 constexpr float close_y = -660, close_w = 320, close_h = 120;
@@ -67,16 +69,16 @@ void build_box(eng::scene& s, eng::scene_object* top, dark_shop_script& d, int k
   picture(s, "box_" + n + "_icon", &box, content::relic_sprite(char('a' + k - 1)), icon_x, 0, icon, icon);
   const float cx = (column_left + column_right) * 0.5f, cw = column_right - column_left;
   const auto left = eng::text_anchor::middle_left;
-  b.name_text = &text(s, "dark_item_" + n + "_name", &box, "", cx, name_y, cw, name_h, 20, ink, left, list_scale);
-  b.info_text = &text(s, "dark_item_" + n + "_info", &box, "", cx, info_y, cw, info_h, 17, ink, left, list_scale);
+  b.name_text = &text(s, "dark_item_" + n + "_name", &box, "", cx, name_y, cw, name_h, name_size, ink, left, list_scale);
+  b.info_text = &text(s, "dark_item_" + n + "_info", &box, "", cx, info_y, cw, info_h, line_size, ink, left, list_scale);
   dark_shop_script* dp = &d;
   built_button buy =
       button(s, "box_" + n + "_btn", &box, "ui_button_green", btn_x, 0, btn_w, btn_h, [dp, k] { dp->dark_buy(k); });
   b.btn = buy.obj;
   b.btn_text = &text(s, "dark_item_" + n + "_btn", buy.obj, "Purchase", 0, btn_caption_y, btn_w - 16, btn_caption_h,
-                     18, white, eng::text_anchor::middle_center, list_scale);
+                     caption_size, white, eng::text_anchor::middle_center, list_scale);
   b.cost_text =
-      &gem_price(s, "dark_cost_" + n + "_text", buy.obj, 0, btn_price_y, btn_w - 24, btn_gem, 17, white, list_scale);
+      &gem_price(s, "dark_cost_" + n + "_text", buy.obj, 0, btn_price_y, btn_w - 24, btn_gem, line_size, white, list_scale);
 }
 
 void build_buy_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) {
