@@ -27,6 +27,7 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
+#include "game/scenes/shop_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -137,6 +138,7 @@ void build_play_scene(eng::scene& s) {
   vw.treasure = &treasure;
   vw.summon = &summon;
   vw.dark_shop = &dark_shop;
+  vw.shop = &shop;
   vw.archive = &archive;
   vw.text = &text;
   const village_parts village = build_village(s, vw);
@@ -164,6 +166,7 @@ void build_play_scene(eng::scene& s) {
   reward_parents.forge_time_text = village.forge_time_text;
   reward_parents.forge_button = village.forge_button;
   reward_ad_script& ads = build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  place_shop_offers(s);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();

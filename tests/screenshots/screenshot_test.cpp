@@ -238,4 +238,31 @@ TEST_F(equipment_shot, ShowsTheArmoryUnderTheHero) {
   EXPECT_GT(distinct_colours(*img), 12);
 }
 
+class shop_shot : public shots {};
+
+TEST_F(shop_shot, ShowsTheGemShopWithItsArtifacts) {
+  {
+    // A save far enough in the story for the shop, with one shop artifact owned.
+    eng::kv_store st;
+    ASSERT_TRUE(st.open(dir_ / "shop.db"));
+    st.set_int("INTRO_CHK", 100);
+    st.set_int("EVENT_OK_COUNT", 400);
+    st.set_int("ARTIFACT_SHOP_2", 1);
+    st.close();
+  }
+  const auto path = shoot("shop", "--scene play --after 1 --open shop --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel with its dark names, and the green price buttons of the seven not owned.
+  const int ink = count_in_rows(*img, 0.25f, 0.80f, [](const std::uint8_t* p) {
+    return p[0] < 80 && p[1] < 80 && p[2] < 80;
+  });
+  EXPECT_GT(ink, 1500) << "no names";
+  const int green = count_in_rows(*img, 0.25f, 0.80f, [](const std::uint8_t* p) {
+    return p[1] > p[0] + 40 && p[1] > p[2] + 20;
+  });
+  EXPECT_GT(green, 8000) << "no price buttons";
+}
+
 }  // namespace
