@@ -394,8 +394,9 @@ void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, floa
     }
     const int sx[4] = {r.x, r.x + sl, r.x + r.w - sr, r.x + r.w};
     const int sy[4] = {r.y, r.y + st, r.y + r.h - sb, r.y + r.h};
-    const float dx[4] = {x, x + dl, x + w - dr, x + w};
-    const float dy[4] = {y, y + dt, y + h - db, y + h};
+    // The pieces meet on whole pixels, so no seam opens between them where a renderer rounds each on its own.
+    const float dx[4] = {std::round(x), std::round(x + dl), std::round(x + w - dr), std::round(x + w)};
+    const float dy[4] = {std::round(y), std::round(y + dt), std::round(y + h - db), std::round(y + h)};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

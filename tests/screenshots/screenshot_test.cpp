@@ -208,7 +208,7 @@ TEST_F(equipment_shot, ShowsTheForgeWithARecipeChosen) {
   });
   EXPECT_GT(work, 20000) << "no work area";
   const int iron = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
-    return p[0] < 100 && p[1] > 150 && p[2] > 80 && p[2] < 150;
+    return p[1] > 150 && p[1] > p[0] + 50 && p[1] > p[2] + 30;  // the confirm green, lit or in shadow
   });
   EXPECT_GT(iron, 5000) << "no iron button";
   const int gems = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
@@ -231,7 +231,7 @@ TEST_F(equipment_shot, ShowsTheArmoryUnderTheHero) {
   });
   EXPECT_GT(panel, 60000) << "no armor panel";
   const int equip = count_in_rows(*img, 0.40f, 0.90f, [](const std::uint8_t* p) {
-    return p[0] < 100 && p[1] > 150 && p[2] > 80 && p[2] < 150;
+    return p[1] > 150 && p[1] > p[0] + 50 && p[1] > p[2] + 30;  // the confirm green, lit or in shadow
   });
   EXPECT_GT(equip, 8000) << "no equip buttons";
   // The hero stays in view above the panel, on the darkened village.
