@@ -6,10 +6,14 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/artifact_panel.hpp"
+#include "game/scenes/dark_panel.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/shop_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -30,6 +34,13 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
   out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
+  out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
+  out.push_back({std::string(qm::artifact_roll_panel), "the artifact roll's offer"});
+  out.push_back({std::string(qm::artifact_upgrade_panel), "the upgrade pop-up of the newest artifact"});
+  out.push_back({std::string(qm::shop_buy_panel), "the gem shop's buy pop-up, on the first artifact not owned"});
+  out.push_back({std::string(qm::shop_exchange_panel), "the exchange of iron for gold, three steps up"});
+  out.push_back({std::string(qm::dark_visit_panel), "the dark merchant's panel, with a visit made for it"});
+  out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   return out;
 }
 
@@ -62,7 +73,7 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     return {};
   }
   for (const qm::building_def& d : qm::buildings) {
-    if (d.pop_name != name || qm::home_ui_script::gate_open(d.id)) continue;
+    if (d.pop_name != qm::village_pop_name(name) || qm::home_ui_script::gate_open(d.id)) continue;
     const int gate = d.id == qm::building::dark ? qm::dark_gate : d.gate;
     return "the panel \"" + name + "\" is locked: its building opens at story progress " + std::to_string(gate) +
            ", and this save is at " + std::to_string(qm::game_manager::event_ok_count) +
@@ -96,5 +107,6 @@ int main(int argc, char** argv) {
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif
+  game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
   return eng::platform::run_app_main(argc, argv, game);
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -37,6 +38,7 @@
 #include "engine/skeleton/rig.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -253,10 +255,43 @@ bool invisible_driver(const char* driver) {
   const std::string_view d(driver);
   return (d == "offscreen" || d == "dummy" || d == "evdev") && !driver_asked_for(d);
 }
+// A job on a worker thread, joined at the latest when this goes.
+class background_job {
+ public:
+  explicit background_job(const std::function<void()>& job) {
+    if (job) worker_ = std::thread(job);
+  }
+  ~background_job() { wait(); }
+  background_job(const background_job&) = delete;
+  background_job& operator=(const background_job&) = delete;
+  void wait() {
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  std::thread worker_;
+};
 
 int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
+  // The game's content (pictures' indexes, rigs, synthesised sounds: no SDL in it) is built while SDL opens
+  // the window and its renderer, which takes the longest part of the start-up; so are the pages of the first
+  // screen's pictures decoded (at the default window's size the half-size set is drawn).
+  struct decoded_pages {
+    std::vector<std::pair<int, SDL_Surface*>> pages;
+    ~decoded_pages() {
+      for (auto& p : pages) SDL_FreeSurface(p.second);
+    }
+  } first_pages;
+  const std::string first_scene = st.scene.empty() ? g.first_scene : st.scene;
+  background_job content([&g, &first_pages, &first_scene] {
+    if (g.register_content) g.register_content();
+    if (g.first_pictures) {
+      const bool half = float(kWindowHeight) / float(ui_canvas::reference_height) <= half_pages_below;
+      first_pages.pages = decode_pages_of(sprite_catalog::global(), g.first_pictures(first_scene), half);
+    }
+  });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
     return 1;
@@ -323,7 +358,10 @@ int run_window(const launch_settings& st, const game_hooks& g) {
 
     if (audio.open()) audio_context::shared().set_backend(audio.mixer());
     s.open_store(st.options.store_path, g.name, true);
-    register_game(g, s);
+    content.wait();
+    for (auto& [page, surface] : first_pages.pages) painter.pictures().adopt(page, surface);
+    first_pages.pages.clear();
+    if (g.register_scenes) g.register_scenes(s.scenes());
     bool loaded = s.load(st.scene, g.first_scene);
     if (!loaded && !st.scene.empty()) loaded = s.load({}, g.first_scene);
     if (!loaded) {
@@ -353,7 +391,9 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       painter.draw_scene(s.scenes().current());
       s.top().draw(painter);
       SDL_RenderPresent(renderer);
-      if (st.frames >= 0 && ++frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
+      ++frames_run;
+      if (g.frame_presented) g.frame_presented(frames_run);
+      if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync) {
         const double spent = clock.now_seconds() - now;
         if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));

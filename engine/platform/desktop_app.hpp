@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/cli.hpp"
 
@@ -30,6 +31,11 @@ struct game_hooks {
   // The languages, scenes and panels the command line accepts and --help lists (name and first scene are
   // filled in from the fields above).
   game_choices choices;
+  // Window runs: the pictures the named scene shows first. Their pages are decoded while the window opens, so
+  // the first frame does not wait for them.
+  std::function<std::vector<std::string>(const std::string& scene)> first_pictures;
+  // Window runs: called after each presented game frame with its number (1 for the first); benchmarks time it.
+  std::function<void(int)> frame_presented;
 };
 
 // Runs the app as the settings say; the process exit code.

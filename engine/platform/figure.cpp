@@ -276,10 +276,246 @@ struct figure_painter {
   }
 };
 
+// ---------------------------------------------------------------- figures drawn part by part
+
+const figure_def* find_figure(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
+                              std::string& name) {
+  name.assign("rig/");
+  name.append(rig);
+  name.push_back('/');
+  name.append(skin);
+  return catalog.figure(name);
+}
+
+// Which slots hold a catalogue sprite (bit per slot, the first 32).
+std::uint32_t attachment_mask(const skeleton& sk, const sprite_catalog& catalog) {
+  std::uint32_t m = 0;
+  const auto& slots = sk.rig().slots;
+  for (std::size_t i = 0; i < slots.size() && i < 32; ++i) {
+    const std::string& a = sk.attachment(slots[i].name);
+    if (!a.empty() && catalog.contains(a)) m |= 1u << i;
+  }
+  return m;
+}
+
+constexpr std::size_t kMaxParts = 32;
+
+// Where one part goes in figure space (feet at the origin, y up, facing right).
+struct posed_part {
+  vec2 pivot{};
+  float angle = 0.0f;  // degrees counter-clockwise
+  vec2 scale{1.0f, 1.0f};
+  bool falls = true;  // turned with the figure's fall (not the shadow)
+};
+
+vec2 turn(vec2 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float r = degrees * kPi / 180.0f;
+  const float c = std::cos(r);
+  const float s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& base, const figure_def* own,
+                const skeleton& sk, const figure_pose& p, const sprite_catalog& catalog, std::uint32_t slots,
+                vec2 origin, float px_per_unit, vec2 scale, float rotation) {
+  // The parts in drawing order: the default skin's, each replaced by the skin's own of that name; a part only
+  // the skin has goes after the skin's previous part.
+  std::array<const figure_part*, kMaxParts> list{};
+  std::size_t n = 0;
+  for (const figure_part& part : base.parts)
+    if (n < kMaxParts) list[n++] = &part;
+  if (own != nullptr) {
+    std::size_t cursor = 0;
+    for (const figure_part& part : own->parts) {
+      std::size_t at = n;
+      for (std::size_t i = 0; i < n; ++i)
+        if (list[i]->name == part.name) at = i;
+      if (at < n) {
+        list[at] = &part;
+        cursor = at + 1;
+      } else if (n < kMaxParts) {
+        for (std::size_t i = n; i > cursor; --i) list[i] = list[i - 1];
+        list[cursor++] = &part;
+        ++n;
+      }
+    }
+  }
+
+  const float height = base.size.y > 0.0f ? base.size.y : figure_height;
+  bool limbs = false;
+  vec2 hip{};
+  vec2 neck{};
+  for (std::size_t i = 0; i < n; ++i) {
+    switch (list[i]->role) {
+      case part_role::back_arm:
+      case part_role::front_arm:
+      case part_role::back_leg:
+      case part_role::front_leg:
+        limbs = true;
+        break;
+      case part_role::body:
+        hip = list[i]->joint;
+        break;
+      case part_role::head:
+        neck = list[i]->joint;
+        break;
+      default:
+        break;
+    }
+  }
+
+  const vec2 offset{p.shift * height * 0.5f, p.lift * height};
+  const float lean = -p.lean;  // a forward lean turns the body clockwise
+  // A body without limbs breathes by squashing: wider as it gets lower, its volume kept.
+  vec2 squash{1.0f, 1.0f};
+  if (!limbs) {
+    squash.y = 1.0f + 0.06f * std::sin(2.0f * kPi * p.phase);
+    squash.x = 1.0f / squash.y;
+  }
+  auto carry = [&](vec2 x) {
+    const vec2 d = x - hip;
+    return hip + offset + turn({d.x * squash.x, d.y * squash.y}, lean);
+  };
+  const vec2 head_at = carry(neck) + vec2{0.0f, 0.006f * height * wave(p.phase)};
+  auto carry_head = [&](vec2 x) {
+    const vec2 d = x - neck;
+    return head_at + turn({d.x * squash.x, d.y * squash.y}, lean);
+  };
+
+  auto pose_part = [&](const figure_part& part) {
+    posed_part q;
+    switch (part.role) {
+      case part_role::shadow: {
+        const float k = std::clamp(1.0f - 1.5f * p.lift, 0.4f, 1.0f);
+        q.pivot = part.joint + vec2{offset.x, 0.0f};
+        q.scale = {k, k};
+        q.falls = false;
+        return q;
+      }
+      case part_role::body:
+        q.pivot = hip + offset;
+        q.angle = lean;
+        q.scale = squash;
+        return q;
+      case part_role::head:
+        q.pivot = head_at;
+        q.angle = lean;
+        q.scale = squash;
+        return q;
+      case part_role::back_arm:
+        q.pivot = carry(part.joint);
+        q.angle = lean + p.back_arm;
+        return q;
+      case part_role::front_arm:
+        q.pivot = carry(part.joint);
+        q.angle = lean + p.front_arm;
+        return q;
+      case part_role::back_leg:
+        q.pivot = part.joint + offset;
+        q.angle = p.back_leg;
+        return q;
+      case part_role::front_leg:
+        q.pivot = part.joint + offset;
+        q.angle = p.front_leg;
+        return q;
+      case part_role::wing_back:
+      case part_role::wing_front: {
+        const float beat = 22.0f * std::sin(4.0f * kPi * p.phase + (part.role == part_role::wing_back ? 0.6f : 0.0f));
+        q.pivot = carry(part.joint);
+        q.angle = lean + beat;
+        q.scale = squash;
+        return q;
+      }
+      case part_role::tail:
+        q.pivot = carry(part.joint);
+        q.angle = lean + 8.0f * std::sin(2.0f * kPi * p.phase);
+        q.scale = squash;
+        return q;
+      case part_role::other:
+        break;
+    }
+    switch (part.parent) {
+      case part_parent::head:
+        q.pivot = carry_head(part.joint);
+        q.angle = lean;
+        break;
+      case part_parent::root:
+        q.pivot = part.joint + offset;
+        break;
+      case part_parent::body:
+        q.pivot = carry(part.joint);
+        q.angle = lean;
+        break;
+    }
+    q.scale = squash;
+    return q;
+  };
+
+  const bool mirrored = scale.x < 0.0f;
+  placement root;
+  root.centre = origin;
+  root.sx = (mirrored ? -1.0f : 1.0f) * std::fabs(scale.x) * px_per_unit;
+  root.sy = std::fabs(scale.y) * px_per_unit;
+  root.set_rotation(rotation);
+  if (!(std::fabs(root.sx) * height >= 0.5f && root.sy * height >= 0.5f)) return;
+  const color tint = sk.get_color();
+  const color black = sk.black_tint();
+  // A hit flash and the tint-black lift both add light on top of the figure.
+  const color glow{std::max(p.flash, black.r), std::max(p.flash, black.g), std::max(p.flash, black.b), 1.0f};
+
+  auto place = [&](vec2 pivot, float angle, vec2 k, bool falls) {
+    if (falls && p.fall != 0.0f) {
+      pivot = turn(pivot, p.fall);
+      angle += p.fall;
+    }
+    placement at;
+    at.centre = root.apply(pivot);
+    at.sx = root.sx * k.x;
+    at.sy = root.sy * k.y;
+    at.set_rotation(rotation + (mirrored ? -angle : angle));
+    return at;
+  };
+
+  auto draw_held = [&](const posed_part& arm, const figure_part& part) {
+    vec2 hand = part.joint;
+    if (part.has_hand) {
+      hand = part.hand;
+    } else if (part.picture != nullptr) {
+      // No hand given: the arm's far end below the shoulder.
+      const sprite_art& a = part.picture->art;
+      hand = part.joint - vec2{0.0f, a.full.top + a.full.height - a.pivot.y};
+    }
+    const vec2 grip = arm.pivot + turn(hand - part.joint, arm.angle);
+    const auto& rig_slots = sk.rig().slots;
+    for (std::size_t i = 0; i < rig_slots.size() && i < 32; ++i) {
+      if ((slots & (1u << i)) == 0) continue;
+      const sprite_def& held = catalog.get(sk.attachment(rig_slots[i].name));
+      // Held upright in the file: at the arm's angle it points forward while the arm hangs.
+      placement at = place(grip, arm.angle - 90.0f, {1.0f, 1.0f}, true);
+      if (held.is_art()) {
+        pics.draw(held, at, tint, glow);
+      } else {
+        at.centre = at.apply({0.0f, held.size.y * 0.4f});  // a stand-in is held by its lower end
+        shapes.draw_sprite(held, at, tint, black);
+      }
+    }
+  };
+
+  for (std::size_t i = 0; i < n; ++i) {
+    const figure_part& part = *list[i];
+    if (part.picture == nullptr) continue;
+    const posed_part q = pose_part(part);
+    // The held weapon goes under the front hand, so the hand closes over its grip.
+    if (part.role == part_role::front_arm && slots != 0) draw_held(q, part);
+    pics.draw(*part.picture, place(q.pivot, q.angle, q.scale, q.falls), tint, glow);
+  }
+}
+
 }  // namespace
 
-figure_label draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog,
-                         vec2 origin, float px_per_unit, vec2 scale, float rotation) {
+figure_label draw_figure(shape_painter& painter, picture_painter* pictures, const skeleton_animation& figure,
+                         const sprite_catalog& catalog, vec2 origin, float px_per_unit, vec2 scale, float rotation) {
   figure_label label;
   if (!figure.has_rig()) return label;
   const skeleton& sk = figure.skeleton();
@@ -287,6 +523,21 @@ figure_label draw_figure(shape_painter& painter, const skeleton_animation& figur
   if (!(tint.a > 0.0f)) return label;
   const color black = sk.black_tint();
   const figure_pose p = pose_of(sk);
+  if (pictures != nullptr) {
+    thread_local std::string own_name;
+    thread_local std::string base_name;
+    const std::string& def_skin = sk.rig().default_skin();
+    const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
+    const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
+    const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
+    const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
+    if (own != nullptr || base != nullptr) {
+      const std::uint32_t slots = attachment_mask(sk, catalog);
+      draw_parts(painter, *pictures, base != nullptr ? *base : *own, base != nullptr && own != base ? own : nullptr, sk,
+                 p, catalog, slots, origin, px_per_unit, scale, rotation);
+      return label;
+    }
+  }
   thread_local std::string look_name;
   const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), look_name);
   const figure_body body = body_of(look);
@@ -414,15 +665,6 @@ figure_label draw_figure(shape_painter& painter, const skeleton_animation& figur
     at.set_rotation(rotation + (mirrored ? -phi : phi));
     at.centre = at.apply({0.0f, def.size.y * 0.4f});  // held by its lower end
     painter.draw_sprite(def, at, tint, black);
-  }
-
-  // The name plate under the feet.
-  if (look != nullptr && !look->label.empty()) {
-    const float size_units = look->label_size > 0.0f ? look->label_size : look->size.y * 0.15f;
-    label.text = look->label;
-    label.centre = space.to_px({0.0f, -0.6f * size_units / height});
-    label.px = size_units * std::fabs(scale.y) * px_per_unit;
-    label.tint = shade(color::white(), tint, black);
   }
   return label;
 }

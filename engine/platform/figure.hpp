@@ -1,15 +1,23 @@
-// Skeleton figures drawn procedurally, posed by the figure's current animations. The pose is read from the
-// animation's name and its normalised time (idle breathing, walk and run cycles, attack lunges, a hit flash,
-// the fall of a death, a jump, a cheer).
+// Skeleton figures, posed by the figure's current animations. The pose is read from the animation's name and
+// its normalised time (idle breathing, walk and run cycles, attack lunges, a hit flash, the fall of a death, a
+// jump, a cheer).
 //
-// A figure's look is the catalogue sprite "rig/<rig>/<skin>" while that skin is set and the catalogue has it,
-// else "rig/<rig>"; it is in rig units, centred on the figure. Its size gives the figure's height and build,
-// its shape the kind of body (a rounded or plain rect: a person, or a banner when much wider than tall; an
-// ellipse: a crawling creature; a circle: a flyer; a triangle: a tree; anything else: the picture itself),
-// its colour the body's colour and its label the name plate under the feet. Without a look the figure is a
-// person figure_height tall in colours hashed from its skin name. The figure stands on its object's position,
-// faces right unless its x scale is negative, and slot attachments that name a catalogue sprite (rig units
-// too) are drawn in its front hand.
+// A skin with parts in the atlas (the figure "rig/<rig>/<skin>", parts it lacks taken from the rig's default
+// skin) is drawn part by part: each part's picture turns about its pivot, where the setup pose puts its joint.
+// The body leans about the hip and carries the head, the arms, wings, tail and anything parented to it; arms
+// swing about the shoulders, legs about the hips; the shadow stays on the ground and shrinks as the figure
+// lifts; a figure without arms and legs bobs, squashes and tilts. A hit flash adds white light on top.
+//
+// Otherwise the figure is procedural. Its look is the catalogue sprite "rig/<rig>/<skin>" while that skin is
+// set and the catalogue has it, else "rig/<rig>"; it is in rig units, centred on the figure. Its size gives
+// the figure's height and build, its shape the kind of body (a rounded or plain rect: a person, or a banner
+// when much wider than tall; an ellipse: a crawling creature; a circle: a flyer; a triangle: a tree; anything
+// else: the picture itself) and its colour the body's colour. Without a look the figure is a person
+// figure_height tall in colours hashed from its skin name.
+//
+// Either way the figure stands on its object's position, faces right unless its x scale is negative, carries
+// no name plate (figures are told apart by silhouette and colour), and slot attachments that name a
+// catalogue sprite (rig units too) are drawn in its front hand.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +25,7 @@
 #include <string_view>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/pictures.hpp"
 #include "engine/platform/shapes.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_catalog.hpp"
@@ -65,7 +74,7 @@ struct figure_palette {
 // From the skin name (the rig name when the figure has no skin).
 figure_palette palette_for(std::string_view skin, std::string_view rig);
 
-// The name plate a figure wants drawn (the painter owns the text).
+// The text a banner or picture figure shows on itself (the painter owns the text).
 struct figure_label {
   std::string_view text;  // empty: none
   vec2 centre{};          // target pixels
@@ -74,8 +83,9 @@ struct figure_label {
 };
 
 // Draws the figure. origin: the object's position in target pixels; px_per_unit: target pixels per world
-// unit; scale: the object's world scale; rotation: its world rotation in degrees.
-figure_label draw_figure(shape_painter& painter, const skeleton_animation& figure, const sprite_catalog& catalog,
-                         vec2 origin, float px_per_unit, vec2 scale, float rotation);
+// unit; scale: the object's world scale; rotation: its world rotation in degrees. Without `pictures` every
+// figure is procedural.
+figure_label draw_figure(shape_painter& painter, picture_painter* pictures, const skeleton_animation& figure,
+                         const sprite_catalog& catalog, vec2 origin, float px_per_unit, vec2 scale, float rotation);
 
 }  // namespace eng::platform

@@ -68,7 +68,12 @@ const text_layout& text_system::layout_of(const ui_text& t, int font_size) {
 // ---- scene_painter ----
 
 scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sprite_catalog& catalog)
-    : renderer_(renderer), text_(text), catalog_(catalog), text_painter_(renderer, text.fonts()), shapes_(renderer) {
+    : renderer_(renderer),
+      text_(text),
+      catalog_(catalog),
+      text_painter_(renderer, text.fonts()),
+      shapes_(renderer),
+      pictures_(renderer, catalog) {
   world_.reserve(256);
   ui_items_.reserve(256);
   one_run_.resize(1);
@@ -95,26 +100,218 @@ void scene_painter::draw_scene(const scene* s) {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   if (view_.fitted().window_w != w || view_.fitted().window_h != h) view_.fit(w, h);
   const letterbox& box = view_.fitted();
+  pictures_.use_half(box.scale <= half_pages_below);
   canvas_area_ = SDL_Rect{int(std::lround(box.offset_x)), int(std::lround(box.offset_y)),
                           int(std::lround(ui_canvas::reference_width * box.scale)),
                           int(std::lround(ui_canvas::reference_height * box.scale))};
   counters_ = {};
 
+  pictures_.set_bounds(canvas_area_);
+
   set_clip(nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color bars = to_sdl(kBars);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-  SDL_RenderClear(renderer_);
   const SDL_Color back = to_sdl(kBackdrop);
-  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
-  SDL_RenderFillRect(renderer_, &canvas_area_);
+  const bool no_bars = canvas_area_.x <= 0 && canvas_area_.y <= 0 && canvas_area_.x + canvas_area_.w >= w &&
+                       canvas_area_.y + canvas_area_.h >= h;
+  if (no_bars) {
+    // The canvas fills the output: one clear in the backdrop colour (a renderer clears far more cheaply than
+    // it fills a rectangle).
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
+    SDL_RenderClear(renderer_);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
+    SDL_RenderFillRect(renderer_, &canvas_area_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (s != nullptr) {
     set_clip(&canvas_area_);
-    world_pass(*s);
-    ui_pass(*s);
+    const camera* cam = camera::main_of(*s);
+    if (cam != nullptr) {
+      world_.build(*s, cam, catalog_);
+    } else {
+      world_.clear();
+    }
+    ui::build_draw_list(*s, ui_items_);
+    counters_.world_items = world_.size();
+    counters_.ui_items = ui_items_.size();
+    if (cam != nullptr) {
+      const world_map m = map_of(*cam);
+      occlusion(&m);
+    } else {
+      occlusion(nullptr);
+    }
+    prefetch(cam);
+    if (cam != nullptr) world_pass(*cam);
+    ui_pass();
   }
+  pictures_.end_frame();
   set_clip(nullptr);
+}
+
+scene_painter::world_map scene_painter::map_of(const camera& cam) const {
+  const letterbox& box = view_.fitted();
+  world_map m;
+  m.cam = &cam;
+  m.offset = {box.offset_x, box.offset_y};
+  // View pixels -> canvas pixels: the view is laid over the whole canvas area.
+  m.view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam.view_width()));
+  m.ppu = cam.pixels_per_unit() * m.view_to_px;
+  return m;
+}
+
+vec2 scene_painter::world_map::to_px(vec3 world) const {
+  const vec2 v = cam->world_to_view(world);
+  return {offset.x + v.x * view_to_px, offset.y + v.y * view_to_px};
+}
+
+bool scene_painter::in_sight(const draw_item& it, const world_map& m, vec2 centre) const {
+  // Whether something of this reach (pixels) around its point can show on the canvas.
+  const float k = std::max(std::fabs(it.scale.x), std::fabs(it.scale.y)) * std::fabs(m.ppu);
+  float reach = 0.0f;
+  switch (it.kind) {
+    case drawable_kind::sprite:
+      // A picture lies within its diagonal of its pivot (an atlas picture's pivot may be at an edge).
+      reach = std::hypot(it.sprite->size.x, it.sprite->size.y) * (it.sprite->is_art() ? 1.0f : 0.5f) * k;
+      break;
+    case drawable_kind::skeleton:
+      // Figures stand within a few figure heights of their feet, held weapons included.
+      reach = 4.0f * figure_height * k;
+      break;
+    case drawable_kind::particles:
+      return true;
+  }
+  if (!(reach >= 0.0f)) return false;
+  return centre.x + reach >= float(canvas_area_.x) && centre.x - reach <= float(canvas_area_.x + canvas_area_.w) &&
+         centre.y + reach >= float(canvas_area_.y) && centre.y - reach <= float(canvas_area_.y + canvas_area_.h);
+}
+
+placement scene_painter::sprite_placement(const draw_item& it, const world_map& m) const {
+  const sprite_renderer& sr = it.as_sprite();
+  placement at;
+  at.centre = m.to_px(it.position);
+  at.sx = it.scale.x * m.ppu * (sr.flip_x() ? -1.0f : 1.0f);
+  at.sy = it.scale.y * m.ppu * (sr.flip_y() ? -1.0f : 1.0f);
+  at.set_rotation(it.rotation);
+  return at;
+}
+
+rect scene_painter::image_area(const ui::draw_item& it, const ui_image& img, const sprite_def& def) const {
+  rect area = it.area;
+  if (img.preserve_aspect() && def.size.x > 0.0f && def.size.y > 0.0f) {
+    const float k = std::min(std::fabs(area.w) / def.size.x, std::fabs(area.h) / def.size.y);
+    area.w = def.size.x * k;
+    area.h = def.size.y * k;
+  }
+  return area;
+}
+
+void scene_painter::occlusion(const world_map* m) {
+  const std::size_t n_world = world_.size();
+  rows_.resize(n_world + ui_items_.size());
+  bands_.clear();
+  const row_span canvas{float(canvas_area_.y), float(canvas_area_.y + canvas_area_.h)};
+  const float left = float(canvas_area_.x) + 0.5f;
+  const float right = float(canvas_area_.x + canvas_area_.w) - 0.5f;
+  // A rect across the canvas hides the pixel rows it wholly covers.
+  auto band_of = [&](const SDL_FRect& r) {
+    if (r.x > left || r.x + r.w < right) return;
+    const row_span b{std::ceil(r.y), std::floor(r.y + r.h)};
+    if (b.bottom > b.top && bands_.size() < 16) bands_.push_back(b);
+  };
+  // What is left of an item's rows once the bands in front of it have taken their ends.
+  auto trim = [&](row_span span) {
+    for (std::size_t pass = 0; pass <= bands_.size() && span.top < span.bottom; ++pass) {
+      bool cut = false;
+      for (const row_span& b : bands_) {
+        if (b.top <= span.top && b.bottom > span.top) {
+          span.top = b.bottom;
+          cut = true;
+        }
+        if (b.bottom >= span.bottom && b.top < span.bottom) {
+          span.bottom = b.top;
+          cut = true;
+        }
+      }
+      if (!cut) break;
+    }
+    return span;
+  };
+  const float s = view_.fitted().scale;
+  // Front to back: each item learns what is in front of it, then may hide what is behind it.
+  for (std::size_t k = ui_items_.size(); k-- > 0;) {
+    const ui::draw_item& it = ui_items_[k];
+    const vec2 tl = canvas_px({it.area.cx - std::fabs(it.area.w) * 0.5f, it.area.cy + std::fabs(it.area.h) * 0.5f});
+    row_span own{tl.y, tl.y + std::fabs(it.area.h) * s};
+    if (it.clipped) {
+      const SDL_Rect c = canvas_px_rect(it.clip);
+      own.top = std::max(own.top, float(c.y));
+      own.bottom = std::min(own.bottom, float(c.y + c.h));
+    }
+    rows_[n_world + k] = trim(row_span{std::max(own.top, canvas.top), std::min(own.bottom, canvas.bottom)});
+    if (it.clipped || it.graphic->kind() != ui_graphic_kind::image) continue;
+    const auto& img = static_cast<const ui_image&>(*it.graphic);
+    if (img.fill() != image_fill::none && !(crops_itself(img) && img.fill_amount() >= 1.0f)) continue;
+    const sprite_def* def = catalog_.find(img.sprite_name());
+    if (def == nullptr || !def->is_art() || !def->art.opaque || to_channel(img.color().a) != 255) continue;
+    const rect area = image_area(it, img, *def);
+    const vec2 a = canvas_px({area.cx - area.w * 0.5f, area.cy + area.h * 0.5f});
+    SDL_FRect r;
+    if (pictures_.fitted_rect(*def, a.x, a.y, area.w * s, area.h * s, r)) band_of(r);
+  }
+  for (std::size_t k = n_world; k-- > 0;) {
+    const draw_item& it = world_.items()[k];
+    row_span own = canvas;
+    SDL_FRect r;
+    const bool picture = m != nullptr && it.kind == drawable_kind::sprite && it.sprite->is_art() &&
+                         pictures_.placed_rect(*it.sprite, sprite_placement(it, *m), r);
+    if (picture && it.rotation == 0.0f) {
+      own.top = std::max(own.top, r.y);
+      own.bottom = std::min(own.bottom, r.y + r.h);
+    }
+    rows_[k] = trim(own);
+    if (!picture || it.rotation != 0.0f || !it.sprite->art.opaque) continue;
+    const sprite_renderer& sr = it.as_sprite();
+    const color black = sr.get_material_color("_Black");
+    if (to_channel(sr.get_color().a) != 255 || black.r > 0.0f || black.g > 0.0f || black.b > 0.0f) continue;
+    band_of(r);
+  }
+}
+
+bool scene_painter::visible_rows(std::size_t item, SDL_Rect& clip) const {
+  if (item >= rows_.size()) return true;
+  const row_span& r = rows_[item];
+  if (!(r.bottom > r.top)) return false;
+  const int top = std::max(clip.y, int(std::floor(r.top)));
+  const int bottom = std::min(clip.y + clip.h, int(std::ceil(r.bottom)));
+  if (bottom <= top) return false;
+  clip.h = bottom - top;
+  clip.y = top;
+  return clip.w > 0;
+}
+
+void scene_painter::prefetch(const camera* cam) {
+  if (cam != nullptr) {
+    const world_map m = map_of(*cam);
+    for (std::size_t k = 0; k < world_.size(); ++k) {
+      const draw_item& it = world_.items()[k];
+      if (it.kind != drawable_kind::sprite || !it.sprite->is_art()) continue;
+      if (!(it.as_sprite().get_color().a > 0.0f) || !in_sight(it, m, m.to_px(it.position))) continue;
+      if (SDL_Rect c = canvas_area_; !visible_rows(k, c)) continue;
+      pictures_.want(*it.sprite);
+    }
+  }
+  for (std::size_t k = 0; k < ui_items_.size(); ++k) {
+    const ui::draw_item& it = ui_items_[k];
+    if (SDL_Rect c = canvas_area_; !visible_rows(world_.size() + k, c)) continue;
+    if (it.graphic->kind() != ui_graphic_kind::image) continue;
+    const auto& img = static_cast<const ui_image&>(*it.graphic);
+    if (!(img.color().a > 0.0f)) continue;
+    if (const sprite_def* d = catalog_.find(img.sprite_name())) pictures_.want(*d);
+  }
+  pictures_.fetch_wanted();
 }
 
 void scene_painter::draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black) {
@@ -153,22 +350,18 @@ void scene_painter::draw_plate(const figure_label& plate) {
   text_painter_.draw(l, tb, look);
 }
 
-void scene_painter::world_pass(const scene& s) {
-  const camera* cam = camera::main_of(s);
-  if (cam == nullptr) return;
-  world_.build(s, cam, catalog_);
-  counters_.world_items = world_.size();
-  const letterbox& box = view_.fitted();
-  // View pixels -> canvas pixels: the view is laid over the whole canvas area.
-  const float view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam->view_width()));
-  const float ppu = cam->pixels_per_unit() * view_to_px;
-  auto to_px = [&](vec3 world) {
-    const vec2 v = cam->world_to_view(world);
-    return vec2{box.offset_x + v.x * view_to_px, box.offset_y + v.y * view_to_px};
-  };
+void scene_painter::world_pass(const camera& cam) {
+  const world_map m = map_of(cam);
+  const float ppu = m.ppu;
+  auto to_px = [&](vec3 world) { return m.to_px(world); };
 
-  for (const draw_item& it : world_.items()) {
+  for (std::size_t k = 0; k < world_.size(); ++k) {
+    const draw_item& it = world_.items()[k];
     const vec2 centre = to_px(it.position);
+    if (!in_sight(it, m, centre)) continue;
+    SDL_Rect clip = canvas_area_;
+    if (!visible_rows(k, clip)) continue;
+    set_clip(&clip);
     switch (it.kind) {
       case drawable_kind::sprite: {
         const sprite_renderer& sr = it.as_sprite();
@@ -180,8 +373,12 @@ void scene_painter::world_pass(const scene& s) {
         at.set_rotation(it.rotation);
         const color tint = sr.get_color();
         const color black = sr.get_material_color("_Black");
-        shapes_.draw_sprite(def, at, tint, black);
-        draw_label(def, centre, it.scale.y * ppu, tint, black);
+        if (def.is_art()) {
+          pictures_.draw(def, at, tint, black);
+        } else {
+          shapes_.draw_sprite(def, at, tint, black);
+          draw_label(def, centre, it.scale.y * ppu, tint, black);
+        }
         break;
       }
       case drawable_kind::particles: {
@@ -197,12 +394,16 @@ void scene_painter::world_pass(const scene& s) {
           const color col = ps.particle_color(p);
           if (use_sprite) {
             const sprite_def& def = catalog_.get(sprite);
-            const float k = ps.particle_size(p) / std::max(1.0f, std::max(def.size.x, def.size.y));
+            const float per_unit = ps.particle_size(p) / std::max(1.0f, std::max(def.size.x, def.size.y));
             placement at;
             at.centre = c;
-            at.sx = k * ppu;
-            at.sy = k * ppu;
-            shapes_.draw_sprite(def, at, col, black);
+            at.sx = per_unit * ppu;
+            at.sy = per_unit * ppu;
+            if (def.is_art()) {
+              pictures_.draw(def, at, col, black);
+            } else {
+              shapes_.draw_sprite(def, at, col, black);
+            }
           } else {
             const int n = int(std::clamp(size_px * 0.5f, 6.0f, 16.0f));
             scratch_.clear();
@@ -217,7 +418,8 @@ void scene_painter::world_pass(const scene& s) {
         break;
       }
       case drawable_kind::skeleton: {
-        const figure_label plate = draw_figure(shapes_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
+        const figure_label plate =
+            draw_figure(shapes_, &pictures_, it.as_skeleton(), catalog_, centre, ppu, it.scale, it.rotation);
         if (!plate.text.empty()) draw_plate(plate);
         break;
       }
@@ -225,12 +427,11 @@ void scene_painter::world_pass(const scene& s) {
   }
 }
 
-void scene_painter::ui_pass(const scene& s) {
-  ui::build_draw_list(s, ui_items_);
-  counters_.ui_items = ui_items_.size();
+void scene_painter::ui_pass() {
   const letterbox& box = view_.fitted();
   const ui_canvas* fitted = nullptr;
-  for (const ui::draw_item& it : ui_items_) {
+  for (std::size_t k = 0; k < ui_items_.size(); ++k) {
+    const ui::draw_item& it = ui_items_[k];
     // Game code reads its canvas's letterbox (pointer mapping), so keep it fitted to the real output.
     if (it.canvas != nullptr && it.canvas != fitted) {
       fitted = it.canvas;
@@ -244,10 +445,12 @@ void scene_painter::ui_pass(const scene& s) {
       clip = intersect(clip, canvas_px_rect(it.clip));
       if (clip.w <= 0 || clip.h <= 0) continue;
     }
+    if (!visible_rows(world_.size() + k, clip)) continue;
     set_clip(&clip);
     if (it.graphic->kind() == ui_graphic_kind::image) {
       const auto& img = static_cast<const ui_image&>(*it.graphic);
-      if (img.fill() != image_fill::none) {
+      // A bar picture crops itself by the fill; anything else filled is clipped to its filled area.
+      if (img.fill() != image_fill::none && !crops_itself(img)) {
         const SDL_Rect filled = intersect(clip, canvas_px_rect(img.filled_area(it.area)));
         if (filled.w <= 0 || filled.h <= 0) continue;
         set_clip(&filled);
@@ -260,6 +463,12 @@ void scene_painter::ui_pass(const scene& s) {
   set_clip(&canvas_area_);
 }
 
+bool scene_painter::crops_itself(const ui_image& img) const {
+  if (img.fill() != image_fill::horizontal || img.fill_from_end()) return false;
+  const sprite_def* def = catalog_.find(img.sprite_name());
+  return def != nullptr && def->is_art() && def->art.bar && !def->art.sliced();
+}
+
 void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
   const color c = img.color();
   rect area = it.area;
@@ -269,12 +478,14 @@ void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
   }
   const sprite_def& def = catalog_.get(img.sprite_name());
   if (def.size.x <= 0.0f || def.size.y <= 0.0f) return;
-  if (img.preserve_aspect()) {
-    const float k = std::min(std::fabs(area.w) / def.size.x, std::fabs(area.h) / def.size.y);
-    area.w = def.size.x * k;
-    area.h = def.size.y * k;
-  }
+  area = image_area(it, img, def);
   const float s = view_.fitted().scale;
+  if (def.is_art()) {
+    const vec2 top_left = canvas_px({area.cx - area.w * 0.5f, area.cy + area.h * 0.5f});
+    pictures_.draw_in_rect(def, top_left.x, top_left.y, area.w * s, area.h * s, s, c,
+                           crops_itself(img) ? img.fill_amount() : 1.0f);
+    return;
+  }
   placement at;
   at.centre = canvas_px({area.cx, area.cy});
   at.sx = area.w / def.size.x * s;

@@ -2,6 +2,10 @@
 // pass (sprites, particles and skeleton figures from the draw list, through the main camera) and the UI pass
 // (every canvas's images and texts, scroll areas clipped), then whatever the app lays on top.
 //
+// Everything is drawn straight at the output's pixel size (no reference-sized canvas scaled down). Atlas
+// pictures are textured quads from lazily decoded pages (the half-size pages for small outputs); names no
+// picture gives yet are drawn as their procedural stand-ins, with their labels.
+//
 // The same code draws into a window and into an offscreen software surface (screenshots).
 #pragma once
 
@@ -13,6 +17,7 @@
 
 #include "engine/platform/figure.hpp"
 #include "engine/platform/fonts.hpp"
+#include "engine/platform/pictures.hpp"
 #include "engine/platform/shapes.hpp"
 #include "engine/platform/text_painter.hpp"
 #include "engine/render/draw_list.hpp"
@@ -22,6 +27,7 @@
 #include "engine/ui/layout.hpp"
 
 namespace eng {
+class camera;
 class ui_text;
 class ui_image;
 }  // namespace eng
@@ -71,6 +77,7 @@ class scene_painter {
 
   text_painter& texts() { return text_painter_; }
   shape_painter& shapes() { return shapes_; }
+  picture_painter& pictures() { return pictures_; }
 
   struct counters {
     std::size_t world_items = 0;
@@ -79,9 +86,28 @@ class scene_painter {
   const counters& last_frame() const { return counters_; }
 
  private:
-  void world_pass(const scene& s);
-  void ui_pass(const scene& s);
+  // How the main camera's world lands on the canvas.
+  struct world_map {
+    const camera* cam = nullptr;
+    vec2 offset{};
+    float view_to_px = 1.0f;
+    float ppu = 1.0f;  // canvas pixels per world unit
+    vec2 to_px(vec3 world) const;
+  };
+  world_map map_of(const camera& cam) const;
+  bool in_sight(const draw_item& it, const world_map& m, vec2 centre) const;
+  placement sprite_placement(const draw_item& it, const world_map& m) const;
+  // A UI image's area once its aspect is kept (canvas units).
+  rect image_area(const ui::draw_item& it, const ui_image& img, const sprite_def& def) const;
+  // Rows of the canvas each item can still show in: opaque pictures across the canvas's whole width that are
+  // drawn later hide the rows they cover (the sky behind the ground, the world behind the bottom bar).
+  void occlusion(const world_map* m);
+  bool visible_rows(std::size_t item, SDL_Rect& clip) const;
+  void prefetch(const camera* cam);
+  void world_pass(const camera& cam);
+  void ui_pass();
   void draw_image(const ui::draw_item& it, const ui_image& img);
+  bool crops_itself(const ui_image& img) const;
   void draw_text(const ui::draw_item& it, const ui_text& t);
   void draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black);
   void draw_plate(const figure_label& plate);
@@ -94,10 +120,17 @@ class scene_painter {
   const sprite_catalog& catalog_;
   text_painter text_painter_;
   shape_painter shapes_;
+  picture_painter pictures_;
   ui_canvas view_;
   SDL_Rect canvas_area_{};
   draw_list world_;
   std::vector<ui::draw_item> ui_items_;
+  struct row_span {
+    float top = 0.0f;
+    float bottom = 0.0f;
+  };
+  std::vector<row_span> rows_;   // per item, the world's then the UI's
+  std::vector<row_span> bands_;  // rows hidden by what is in front of the item at hand
   std::vector<color> run_colors_;
   std::vector<vec2> scratch_;
   std::vector<text_run> one_run_;

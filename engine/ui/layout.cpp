@@ -34,8 +34,14 @@ const std::vector<const ui_canvas*>& sorted_canvases(const scene& s) {
     const ui_canvas* c = o->get_component<ui_canvas>();
     if (c != nullptr && c->enabled() && o->active_in_hierarchy()) list.push_back(c);
   }
-  std::stable_sort(list.begin(), list.end(),
-                   [](const ui_canvas* a, const ui_canvas* b) { return a->sort_order() < b->sort_order(); });
+  // A stable insertion sort: std::stable_sort takes a temporary buffer from the heap on every call, and a
+  // scene has a handful of canvases.
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const ui_canvas* c = list[i];
+    std::size_t j = i;
+    for (; j > 0 && c->sort_order() < list[j - 1]->sort_order(); --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
   return list;
 }
 

@@ -32,6 +32,10 @@ void register_rigs(eng::rig_library& library);
 // synthesizer. Every later call shares the same samples and songs.
 void register_clips(eng::clip_library& library);
 
+// The pictures a scene shows on its first frame (the title's), so the app can decode their pages while its
+// window opens; empty for other scenes.
+const std::vector<std::string>& first_pictures(std::string_view scene);
+
 // ---- everything registered, sorted by name ----
 const std::vector<std::string>& sprite_names();
 const std::vector<std::string>& rig_names();
@@ -44,6 +48,7 @@ inline constexpr int armor_count = 21;
 
 std::string weapon_sprite(int weapon);               // 0..71: the weapon icon, "weapon_7" .. "weapon_244"
 std::string weapon_attachment(int weapon);           // 0..71: the hero's "weapon" slot, "weapon/000" .. "weapon/071"
+std::string forge_icon_sprite(int weapon);           // 1..71 but 62: the recipe (the weapon broken), "weapon_8" ..
 std::string armor_sprite(int armor);                 // 0..20: the armor icon "armor_<n>"
 std::string armor_skin(int armor);                   // 0..20: the hero's skin for that armor ("mdefault", "guard", ...)
 int armor_face(int armor);                           // 0..20: the face picture index of that armor; -1 outside

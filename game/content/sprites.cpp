@@ -355,6 +355,18 @@ constexpr plain k_world[] = {
 
 // Weapon 0..61 carry the names weapon_7, weapon_9, ... weapon_129; the last ten are named out of order.
 constexpr int k_weapon_tail[] = {204, 232, 230, 228, 234, 236, 238, 240, 242, 244};
+// The recipe icons of weapons 63..71 (1..61 are "weapon_" 6 + 2n).
+constexpr int k_forge_tail[] = {231, 229, 227, 233, 235, 237, 239, 241, 243};
+
+// a blended toward b by t (0..1), channel by channel.
+std::uint32_t mix_rgb(std::uint32_t a, std::uint32_t b, float t) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const float ca = float((a >> shift) & 0xFF), cb = float((b >> shift) & 0xFF);
+    out |= std::uint32_t(ca + (cb - ca) * t + 0.5f) << shift;
+  }
+  return out;
+}
 
 std::uint32_t weapon_colour(int w) {
   static constexpr std::uint32_t tiers[] = {0xA0784A, 0x9AA3AD, 0xB0C4DE, 0xCD7F32,
@@ -611,6 +623,12 @@ std::vector<sprite_def> build_all() {
     icon.label_size = 30.0f;
     b.add(weapon_attachment(w), poly::sword, {0.3f, 1.1f}, c);
   }
+  // Recipes: the weapon broken, dulled towards rust.
+  for (int w = 1; w < weapon_count; ++w) {
+    if (w == 62) continue;
+    const color c = rgb(mix_rgb(weapon_colour(w), 0x6B4A32, 0.55f));
+    b.add(forge_icon_sprite(w), poly::sword, {100, 100}, c, numbered("B", w)).label_size = 30.0f;
+  }
 
   // Armors: icons, the hero's faces (face k shows the armor whose face it is).
   const auto armors = data::armor_rows();
@@ -773,9 +791,13 @@ std::map<std::string, std::vector<std::string>, std::less<>> build_lists() {
   std::map<std::string, std::vector<std::string>, std::less<>> m;
 
   const std::vector<std::string> weapons = numbered_names(weapon_count, weapon_sprite);
-  for (const char* l : {"weapon_box_sprite_script", "weapon_box_make_sprite_script", "weapon_box_now_sprite_script",
-                        "weapon_box_fly_sprite_script"})
+  for (const char* l : {"weapon_box_sprite_script", "weapon_box_now_sprite_script", "weapon_box_fly_sprite_script"})
     m[l] = weapons;
+  // The forge's icons are the recipes; weapons 0 and 62 have none and keep their own icon (never listed).
+  std::vector<std::string> recipes = weapons;
+  for (int w = 0; w < weapon_count; ++w)
+    if (!forge_icon_sprite(w).empty()) recipes[static_cast<std::size_t>(w)] = forge_icon_sprite(w);
+  m["weapon_box_make_sprite_script"] = recipes;
 
   const std::vector<std::string> armors = numbered_names(armor_count, armor_sprite);
   m["armor_now_main_sprite_script"] = armors;
@@ -906,6 +928,12 @@ std::string weapon_sprite(int weapon) {
   if (weapon < 0 || weapon >= weapon_count) return {};
   if (weapon < 62) return numbered("weapon_", 7 + 2 * weapon);
   return numbered("weapon_", k_weapon_tail[weapon - 62]);
+}
+
+std::string forge_icon_sprite(int weapon) {
+  if (weapon < 1 || weapon >= weapon_count || weapon == 62) return {};
+  if (weapon < 62) return numbered("weapon_", 6 + 2 * weapon);
+  return numbered("weapon_", k_forge_tail[weapon - 63]);
 }
 
 std::string weapon_attachment(int weapon) {

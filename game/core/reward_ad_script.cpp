@@ -170,10 +170,8 @@ void reward_ad_script::grant(const std::string& name) {
     if (game_manager_game_manager) game_manager_game_manager->bonus_time_go_2_start();
   }
   if (name == "blacksmith") {
-    // Only a forging still under way can be ended; a stale reward must not end a newer one for free.
-    if (blacksmith_blacksmith_script && game_manager::blacksmith_making_now == 1) {
-      blacksmith_blacksmith_script->blacksmith_make_end();
-    }
+    // The forge finishes only the forging the ad was shown for; a stale reward must not end a newer one.
+    if (blacksmith_blacksmith_script) blacksmith_blacksmith_script->blacksmith_ad_reward();
   }
 }
 

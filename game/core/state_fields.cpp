@@ -205,8 +205,10 @@ std::vector<field> build() {
   range(b.integer(std::string(keys::blacksmith_time_total), "blacksmith_time_total", &gm::blacksmith_time_total, gmr,
                   step::hero),
         0, INT32_MAX);
-  b.integer(std::string(keys::blacksmith_making_now), "blacksmith_making_now", &gm::blacksmith_making_now, gmr,
-            step::hero);
+  // Any other value than a running forging's 1 is none: a stray one would lock the forge's selection.
+  range(b.integer(std::string(keys::blacksmith_making_now), "blacksmith_making_now", &gm::blacksmith_making_now, gmr,
+                  step::hero),
+        0, 1, out_of_range::fallback, 0);
   range(b.integer(std::string(keys::auto_stat_int), "auto_stat_int", &gm::auto_stat_int, gmr, step::collection), 0, 4,
         out_of_range::fallback, 0);
   b.integer("AUTO_STAT_GET", "auto_stat_get", &gm::auto_stat_get, gmr, step::collection);

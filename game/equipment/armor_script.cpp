@@ -1,14 +1,47 @@
 #include "game/equipment/armor_script.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
+#include "engine/numeric/float_text.hpp"
+#include "engine/render/skeleton_animation.hpp"
 #include "engine/store/kv_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_area.hpp"
+#include "engine/ui/text.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/small_components.hpp"
+#include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
+
+using gm = game_manager;
+
+namespace {
+
+constexpr int use_frames = 5;
+// The prologue's borrowed armor.
+constexpr int prologue_armor = 2;
+
+bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
+void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+void set_text(eng::ui_text* t, std::string_view s) {
+  if (t != nullptr) t->set_text(s);
+}
+const std::string& picture(const sprite_script* list, int i) {
+  static const std::string none;
+  return list != nullptr && i >= 0 ? list->at(std::size_t(i)) : none;
+}
+
+}  // namespace
 
 bool* armor_script::armor_get_flag(char letter) {
   static bool* const flags[] = {&armor_h_get_bool, &armor_i_get_bool, &armor_j_get_bool, &armor_k_get_bool,
@@ -19,44 +52,185 @@ bool* armor_script::armor_get_flag(char letter) {
   return flags[letter - 'h'];
 }
 
+int armor_script::armor_of(char letter) { return letter >= 'a' && letter <= 't' ? letter - 'a' + 1 : 0; }
+
 void armor_script::reset_statics() {
   get_armor_num = 0;
   for (char c = 'h'; c <= 't'; ++c) *armor_get_flag(c) = false;
 }
+
+void armor_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
 void armor_script::start() {
   if (eng::kv_store* st = eng::context().store) {
     state::load_rows(state::by_armor, *st);
     intro_chk = st->get_int(state::keys::intro_chk);
   }
-  // Dressing the hero follows with the hero's rig.
-  eng::log::debug("armor_save_string = " + game_manager::armor_save_string);
-  for (char c : game_manager::armor_save_string) {
+  if (intro_chk == kIntroDone) {
+    armor_equip_set();
+  } else {
+    armor_equip_first_set();
+  }
+  eng::log::debug("armor_save_string = " + gm::armor_save_string);
+  for (char c : gm::armor_save_string) {
     if (bool* flag = armor_get_flag(c)) *flag = true;
   }
 }
+
+// ------------------------------------------------------------------------------------------ dressing
+
+void armor_script::set_face(int face) {
+  if (player_face_Image != nullptr) player_face_Image->set_sprite(picture(player_face_sprite_script, face));
+}
+
+void armor_script::set_skin(int armor) {
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig()) {
+    player_skeleton_ani->skeleton().set_skin(content::armor_skin(armor));
+  }
+}
+
+void armor_script::armor_equip_set() {
+  const int now = gm::armor_now_num;
+  set_face(0);
+  if (now != 0) {
+    show(armor_box_btn[0], true);
+  } else {
+    set_skin(0);
+    show(armor_box_btn[0], false);
+    set_face(0);
+  }
+  for (int k = 1; k < box_count; ++k) {
+    if (now == k) {
+      set_skin(k);
+      set_face(content::armor_face(k));
+      show(armor_box_btn[std::size_t(k)], false);
+    } else {
+      show(armor_box_btn[std::size_t(k)], true);
+    }
+  }
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig())
+    player_skeleton_ani->skeleton().set_to_setup_pose();
+  // A skin change drops the held weapon: put it back.
+  if (sword_manager != nullptr) sword_manager->sword_now_set();
+  state::save_now("ARMOR_NOW_NUM");
+  if (armor_now_main_Image != nullptr) armor_now_main_Image->set_sprite(picture(armor_now_main_sprite_script, now));
+}
+
+void armor_script::armor_equip_first_set() {
+  set_skin(prologue_armor);
+  if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig())
+    player_skeleton_ani->skeleton().set_to_setup_pose();
+  set_face(content::armor_face(prologue_armor));
+}
+
+void armor_script::face_first_set() { set_face(0); }
+
+// ------------------------------------------------------------------------------------------ the panel
 
 void armor_script::armor_get_set() {
-  std::string& owned = game_manager::armor_save_string;
-  std::erase(owned, '0');
-  // Story armors could be granted twice; one left-to-right pass per letter collapses each pair.
-  for (char c = 'a'; c <= 'g'; ++c) {
-    std::string out;
-    out.reserve(owned.size());
-    for (std::size_t i = 0; i < owned.size(); ++i) {
-      out.push_back(owned[i]);
-      if (owned[i] == c && i + 1 < owned.size() && owned[i + 1] == c) ++i;
+  std::string& owned = gm::armor_save_string;
+  // The stored string's own check: each letter once in the order obtained, unknown characters dropped.
+  // A letter granted twice (a story scene replayed, a chest) thus counts once.
+  if (const state::field* row = state::find("ARMOR_SAVE_STRING")) {
+    state::verdict v = state::check(*row, owned);
+    if (v.why != state::fault::none) {
+      eng::log::debug("armor_save_string: \"" + owned + "\" " + std::string(state::describe(v.why)) + ", using \"" +
+                      v.text + "\"");
     }
-    owned = std::move(out);
+    owned = std::move(v.text);
   }
-  if (owned.size() < 20) owned.resize(20, '0');
+  std::erase(owned, '0');
+  scroll_height = int(owned.size());
+  collect_set();
+  if (owned.size() < std::size_t(owned_places)) owned.resize(std::size_t(owned_places), '0');
   eng::log::debug("armor_save_string = " + owned);
-  for (char c : owned) {
-    if (bool* flag = armor_get_flag(c)) *flag = true;
+  armor_name_set();
+  armor_equip_set();
+
+  const float height = float(scroll_height) * list_row + list_margin;
+  if (armor_scroll != nullptr) {
+    armor_scroll->set_content_size(list_width, height);
+    if (armor_list_top != nullptr) armor_list_top->set_local_position(0.0f, height * 0.5f, 0.0f);
+    armor_scroll->set_content_position({0.0f, (armor_scroll->viewport_size().y - height) * 0.5f});
   }
-  // The panel's boxes follow with the armor screen.
+  for (int i = 0; i < owned_places; ++i) {
+    const char c = owned[std::size_t(i)];
+    if (c == '0') continue;
+    armor_what_string = c;
+    armor_y_pos = int(first_row_y - list_row * float(i));
+    armor_view_set();
+  }
 }
 
-void armor_script::armor_box_new_all_hide() { get_armor_num = 0; }
+void armor_script::collect_set() {
+  armor_get_total_float = float(scroll_height);
+  const float share = armor_get_total_float / float(owned_places);
+  collect_p = share * 100.0f;
+  std::string t = eng::text_f(collect_p, 1) + "%";
+  if (t == "100.0%") t = "100%";
+  if (t == "0.0%") t = "0%";
+  set_text(collect_p_text, t);
+}
+
+void armor_script::armor_name_set() {
+  if (text_manager == nullptr) return;
+  for (int k = 0; k < box_count; ++k) {
+    text_manager->set_text_armor_name(k);
+    set_text(armor_name[std::size_t(k)], text_manager->armor_name_string);
+    set_text(armor_skill[std::size_t(k)], text_manager->armor_skill_string);
+  }
+}
+
+void armor_script::armor_view_set() {
+  const int armor = armor_of(armor_what_string);
+  if (armor == 0) return;  // no letter of an armor: nothing to place
+  if (eng::scene_object* box = armor_box_obj[std::size_t(armor)]) {
+    box->set_local_position(0.0f, float(armor_y_pos), box->local_position().z);
+  }
+  if (bool* flag = armor_get_flag(armor_what_string)) *flag = true;
+  if (get_armor_num == armor) {
+    show(armor_box_new[std::size_t(armor)], true);
+    show(new_cloth, true);
+  }
+}
+
+void armor_script::armor_use_click(int num) {
+  // Armor 0 is always owned; another one only once its letter is in the owned string (its button is
+  // out of view before).
+  const bool owned =
+      num == 0 || (num > 0 && num < box_count && gm::armor_save_string.find(char('a' + num - 1)) != std::string::npos);
+  start_coroutine(armor_use_effect_corou(), &effect_token_);
+  if (owned) {
+    gm::armor_now_num = num;
+    if (num >= 1) show(armor_box_new[std::size_t(num)], false);
+  } else {
+    eng::log::debug("armor_use_click: armor " + std::to_string(num) + " is not owned");
+  }
+  armor_equip_set();
+  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  bool any = false;
+  for (int k = 1; k < box_count; ++k) any = any || shown(armor_box_new[std::size_t(k)]);
+  show(new_cloth, any);
+  get_armor_num = 0;
+}
+
+eng::sequence armor_script::armor_use_effect_corou() {
+  if (sound_script* s = sound_script::sound_singleton) s->armor_use_play();
+  eng::ui_image* img = armor_use_effect_Image;
+  if (img == nullptr) co_return;
+  img->set_color(eng::color{1, 1, 1, 1});
+  img->set_sprite(picture(armor_use_sprite_script, 0));
+  for (int f = 1; f < use_frames; ++f) {
+    co_await wait_effect_delay;
+    img->set_sprite(picture(armor_use_sprite_script, f));
+  }
+  co_await wait_effect_delay;
+  img->set_color(eng::color{1, 1, 1, 0});
+}
+
+void armor_script::armor_box_new_all_hide() {
+  get_armor_num = 0;
+  for (int k = 1; k < box_count; ++k) show(armor_box_new[std::size_t(k)], false);
+}
 
 }  // namespace qm

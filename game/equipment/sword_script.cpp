@@ -514,7 +514,7 @@ void sword_name_chk::sword_click() {
     }
   }
   if (open == pop::blacksmith) {
-    const eng::vec3 p = object().local_position();
+    const eng::vec3 p = (box != nullptr ? box : &object())->local_position();
     blacksmith_script::select_frame_pos_x = p.x;
     blacksmith_script::select_frame_pos_y = p.y;
     blacksmith_script::select_frame_pos_z = p.z;

@@ -209,6 +209,8 @@ class sword_name_chk : public eng::component {
   sword_script* sword_manager_sword_script = nullptr;
   blacksmith_script* blacksmith_pop_blacksmith_script = nullptr;
   eng::scene_object* new_icon = nullptr;
+  // The box whose place the forge's selection frame takes (the icon's own object when null).
+  eng::scene_object* box = nullptr;
 };
 
 }  // namespace qm

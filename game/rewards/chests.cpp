@@ -17,7 +17,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
-#include "game/rewards/reward_bridges.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -220,7 +220,10 @@ void gold_get_script::treasure_chest_open_sword_get() {
   if (new_blacksmith_obj != nullptr) new_blacksmith_obj->set_active(true);
   eng::log::debug("new_sword_get_num = " + std::to_string(n));
   weapon_box_fly.set_picture(n);
-  weapon_box_fly.set_text(bridge::recipe_name(texts, n));
+  if (texts != nullptr) {
+    texts->sword_make_name_chk(n);
+    weapon_box_fly.set_text(text_script::sword_make_name_string);
+  }
   play_box(0);
 }
 

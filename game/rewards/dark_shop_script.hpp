@@ -1,24 +1,132 @@
-// The dark merchant. Here: the owned-relic string that the game state applies at every load.
+// The dark merchant: his random relic offers at each visit, their drawn prices, the purchases into the
+// owned-relic string (which the game state applies) and his panel. The panel's objects are built by
+// game/scenes/dark_panel.cpp, which wires them here.
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+
+namespace eng {
+class ui_image;
+class ui_text;
+class ui_scroll_area;
+}  // namespace eng
 
 namespace qm {
+
+class game_manager;
+class home_ui_script;
+class sprite_script;
+
+inline constexpr int kRelicCount = 15;
 
 class dark_shop_script : public eng::component {
  public:
   // One letter "a".."o" per owned relic, newest first.
   static inline std::string dark_item_get_string;
+  // The relics a visit may offer: the early seven or all fifteen, less the owned ones.
+  static inline std::string dark_all_dice_string;
   // The merchant has nothing left to offer.
   static inline bool dark_cat_hide_bool = false;
 
   static void reset_statics();
 
+  // Relic k's letter ('a' for 1) and the relic of a letter (0 for none).
+  static char relic_code(int k);
+  static int relic_of_code(char code);
+  // Relic k's base price in gems (0 outside 1..15).
+  static int base_price(int k);
+  // The relics that can be offered at the current story progress, before owned ones are taken out.
+  static std::string_view offer_pool_all();
+
+  void awake() override;
+  void start() override;
   // Rolls the merchant's offers (sets dark_cat_hide_bool when nothing is left).
   void dark_dice_set();
+  // Shows one offered relic at dark_dice_y_pos with its drawn price.
+  void dark_dice_view(char code);
   // Rebuilds the merchant's panel from the stored relic string.
   void dark_shop_set();
+  // The first top text, or the second (the merchant is away) while the away notice shows.
+  void top_text_chk();
+  // The buy button of relic k, then the confirm button of the buy pop-up.
+  void dark_buy(int k);
+  void dark_item_buy();
+  void gem_no_pop_close();
+  void dark_buy_pop_close();
+  void get_effect_start();
+  eng::sequence get_effect_corou();
+  // The relics' names and lines, the two notices and the buy buttons' labels in a language given by its
+  // three-letter code ("ENG", "KOR", ...); other codes only copy the buy label.
+  void dark_item_name_set(std::string_view code);
+
+  // Relic k's price now (its drawn price while it is offered) and whether it is on offer.
+  int cost_of(int k) const { return k >= 1 && k <= kRelicCount ? dark_cost_k[std::size_t(k)] : 0; }
+  bool offered(int k) const { return k >= 1 && k <= kRelicCount && offered_[std::size_t(k)]; }
+
+  // ---------------------------------------------------------------- instance state
+  std::array<int, kRelicCount + 1> dark_cost_k{};      // dark_1_cost .. dark_15_cost
+  std::array<int, kRelicCount + 1> dark_cost_k_ran{};  // dark_1_cost_ran .. dark_15_cost_ran
+  int dark_cost = 0;
+  int select_dark_item_num = 0;
+  int dark_view_1_or_2 = 0;
+  int ran_dark_num = 0;
+  std::string dark_sell_1_string;
+  std::string dark_sell_2_string;
+  int dark_dice_y_pos = 0;
+  int dark_get_y_pos = 0;
+  int dark_get_what = 0;
+  float get_dark = 0.0f;
+  float collect_p_float = 0.0f;
+  eng::sequence_wait wait_effect_delay = eng::wait(0.03f);
+
+  // ---------------------------------------------------------------- scene references (any may be null)
+  game_manager* game_manager_ref = nullptr;
+  // The hub holds the merchant's figure in the village and the away notice, which this panel shares.
+  home_ui_script* home_ui_ref = nullptr;
+
+  struct box_refs {
+    eng::scene_object* obj = nullptr;    // box_<k>
+    eng::scene_object* btn = nullptr;    // box_<k>_btn
+    eng::ui_text* cost_text = nullptr;   // dark_cost_<k>_text
+    eng::ui_text* name_text = nullptr;   // dark_item_<k>_name
+    eng::ui_text* info_text = nullptr;   // dark_item_<k>_info
+    eng::ui_text* btn_text = nullptr;    // dark_item_<k>_btn
+  };
+  std::array<box_refs, kRelicCount + 1> boxes{};
+  eng::ui_scroll_area* dark_scroll = nullptr;
+  eng::scene_object* dark_list_top = nullptr;  // the boxes' parent, at the list's top edge
+  eng::ui_text* collect_text = nullptr;
+  eng::scene_object* top_text_1_obj = nullptr;
+  eng::scene_object* top_text_2_obj = nullptr;
+  eng::ui_text* dark_text_2 = nullptr;
+  // Shown where the offers stand while the merchant is away.
+  eng::scene_object* dark_away_obj = nullptr;
+  eng::scene_object* dark_no_500_text_obj = nullptr;
+  eng::ui_text* dark_no_500_text = nullptr;
+  // The buy pop-up.
+  eng::scene_object* dark_buy_pop = nullptr;
+  eng::ui_image* dark_buy_icon_Image = nullptr;
+  sprite_script* dark_buy_icon_sprite_script = nullptr;  // relic k's picture at k
+  eng::ui_text* dark_buy_cost_text = nullptr;
+  eng::ui_text* dark_buy_name_text = nullptr;
+  eng::ui_text* dark_buy_info_text = nullptr;
+  eng::scene_object* gem_no_pop = nullptr;
+  // The flash over the newest owned row.
+  eng::scene_object* get_effect_obj = nullptr;
+  eng::ui_image* get_effect_Image = nullptr;
+  sprite_script* get_effect_sprite_script = nullptr;
+
+ private:
+  void park_boxes();
+  void read_owned();
+  void rebuild_pool();
+  bool merchant_shown() const;
+
+  std::array<bool, kRelicCount + 1> offered_{};
 };
 
 }  // namespace qm

@@ -274,6 +274,7 @@ class gold_get_script : public eng::component {
   eng::sequence box_corou(int box);
   void box_motion(eng::scene_object* box, int step, float t);
   void summon_name_into_box(int index);
+  std::string armor_name(int k);
 
   std::array<pickup_pool, kCurrencyCount> pools_{};
   // A chest shown while an earlier one still opens or fades takes the object over: one opening at a time.

@@ -18,7 +18,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
-#include "game/rewards/reward_bridges.hpp"
+#include "game/texts/text_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 
 namespace qm {
@@ -331,7 +331,7 @@ eng::sequence gold_get_script::adven_drop_corou() {
       const char letter = char('1' + adven_artifact_ran);
       treasure_script::treasure_save_string.insert(treasure_script::treasure_save_string.begin(), letter);
       gm::artifact_level[number] = 1;
-      bridge::newest_artifact(number);
+      treasure_script::get_treasure_num = number;
       state::save_now("ARTIFACT_" + std::to_string(number) + "_LEVEL");
       adven_item_get_bool = true;
       state::save_now("TREASURE_SAVE_STRING");
@@ -347,7 +347,10 @@ eng::sequence gold_get_script::adven_drop_corou() {
 void gold_get_script::adven_artifact_get(int number) {
   play_box(1);
   armor_box_fly.set_picture(17 + (number - 27));
-  armor_box_fly.set_text(bridge::artifact_name(texts, number));
+  if (texts != nullptr) {
+    texts->treasure_name_string(number);
+    armor_box_fly.set_text(treasure_script::treasure_name_string);
+  }
 }
 
 // ------------------------------------------------------------------ the story's scripted drops

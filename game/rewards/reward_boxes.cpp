@@ -66,6 +66,12 @@ void set_active(eng::scene_object* o, bool on) {
 
 // ------------------------------------------------------------------ the boxes
 
+std::string gold_get_script::armor_name(int k) {
+  if (texts == nullptr) return {};
+  texts->set_text_armor_name(k);
+  return texts->armor_name_string;
+}
+
 void gold_get_script::reward_box::set_picture(int entry) {
   if (image == nullptr || entry < 0 || entry >= int(pictures.size())) return;
   image->set_sprite(pictures[std::size_t(entry)]);
@@ -162,7 +168,7 @@ void gold_get_script::armor_get(char letter) {
   const loot::dice_armor* d = loot::dice_armor_of(letter);
   if (d == nullptr) return;
   armor_box_fly.set_picture(d->picture);
-  armor_box_fly.set_text(bridge::armor_name(texts, d->armor));
+  armor_box_fly.set_text(armor_name(d->armor));
   armor_script::get_armor_num = d->armor;
   gm::armor_save_string.push_back(letter);
   state::save_now("ARMOR_SAVE_STRING");
@@ -171,7 +177,7 @@ void gold_get_script::armor_get(char letter) {
 
 void gold_get_script::armor_g_get() {
   armor_box_fly.set_picture(4);
-  armor_box_fly.set_text(bridge::armor_name(texts, 7));
+  armor_box_fly.set_text(armor_name(7));
 }
 
 void gold_get_script::mammon_item_get() {
@@ -209,21 +215,21 @@ void gold_get_script::friend_armor_get(int num) {
   switch (num) {
     case 1:
       armor_box_fly.set_picture(20);
-      armor_box_fly.set_text(bridge::armor_name(texts, 21));
+      armor_box_fly.set_text(armor_name(21));
       gm::friend_1_up_bool = 1;
       state::save_now("FRIEND_1_UP_BOOL");
       start_coroutine(friend_aromr_reset());
       break;
     case 2:
       armor_box_fly.set_picture(21);
-      armor_box_fly.set_text(bridge::armor_name(texts, 22));
+      armor_box_fly.set_text(armor_name(22));
       gm::friend_2_up_bool = 1;
       state::save_now("FRIEND_2_UP_BOOL");
       start_coroutine(friend_aromr_reset());
       break;
     case 3:
       armor_box_fly.set_picture(22);
-      armor_box_fly.set_text(bridge::armor_name(texts, 20));
+      armor_box_fly.set_text(armor_name(20));
       armor_script::get_armor_num = 20;
       // Owned once: a second grant adds no second letter.
       if (gm::armor_save_string.find('t') == std::string::npos) gm::armor_save_string.push_back('t');

@@ -94,7 +94,9 @@ reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& 
 
   // The forge's remainder, in its pop-up and over the forge in the village.
   gm.blacksmith_maje_time_text =
-      &label(s, p.forge_panel ? *p.forge_panel : canvas, "blacksmith_maje_time_text", 0, -300, 400, 80, 48);
+      p.forge_time_text != nullptr
+          ? p.forge_time_text
+          : &label(s, p.forge_panel ? *p.forge_panel : canvas, "blacksmith_maje_time_text", 0, -300, 400, 80, 48);
   gm.blacksmith_maje_time_text_home =
       &label(s, p.forge_button ? *p.forge_button : canvas, "blacksmith_maje_time_text_home", 0, 90, 240, 60, 36,
              eng::color::rgb(0xFFE080));

@@ -6,6 +6,7 @@
 namespace eng {
 class scene;
 class scene_object;
+class ui_text;
 }  // namespace eng
 
 namespace qm {
@@ -19,6 +20,7 @@ struct countdown_ui_parents {
   eng::scene_object* top_bar = nullptr;       // the boost icon; the canvas when null
   eng::scene_object* shop_panel = nullptr;    // the boost and bonus buttons; the canvas when null
   eng::scene_object* forge_panel = nullptr;   // the forge pop-up's remainder; the canvas when null
+  eng::ui_text* forge_time_text = nullptr;    // the forge pop-up's own label for it, used instead when set
   eng::scene_object* forge_button = nullptr;  // the remainder over the forge in the village; the canvas when null
 };
 

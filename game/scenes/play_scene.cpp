@@ -28,6 +28,7 @@
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/rewards_layout.hpp"
+#include "game/scenes/shop_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -42,7 +43,7 @@ constexpr float slot_x[4] = {-390.0f, -130.0f, 130.0f, 390.0f};
 constexpr float slot_w = 232.0f;
 constexpr float socket_offset = 76.0f;
 constexpr float socket_radius = 36.0f;
-constexpr float icon = 68.0f;
+constexpr float icon = 64.0f;
 constexpr float gap = 6.0f;
 constexpr float text_h = 72.0f;
 constexpr int text_size = 44;
@@ -169,6 +170,7 @@ void build_play_scene(eng::scene& s) {
   vw.treasure = &treasure;
   vw.summon = &summon;
   vw.dark_shop = &dark_shop;
+  vw.shop = &shop;
   vw.archive = &archive;
   vw.text = &text;
   const village_parts village = build_village(s, vw);
@@ -193,8 +195,10 @@ void build_play_scene(eng::scene& s) {
   reward_parents.top_bar = &top;
   reward_parents.shop_panel = village.shop_panel;
   reward_parents.forge_panel = village.forge_panel;
+  reward_parents.forge_time_text = village.forge_time_text;
   reward_parents.forge_button = village.forge_button;
   reward_ad_script& ads = build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  place_shop_offers(s);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();

@@ -140,6 +140,7 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
   g.texts = w.text;
   g.new_blacksmith_obj = s.find("new_blacksmith");
   g.new_treasure_icon = s.find("new_item");
+  for (int i = 0; i < 3; ++i) g.new_artifact_icon[std::size_t(i)] = s.find("treasure_box_" + std::to_string(27 + i) + "_new");
 
   // ---- the ground
   auto& ground = s.create_object("reward_ground");

@@ -22,6 +22,11 @@
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/scenes/armor_panel.hpp"
+#include "game/scenes/forge_panel.hpp"
+#include "game/scenes/artifact_panel.hpp"
+#include "game/scenes/dark_panel.hpp"
+#include "game/scenes/shop_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
@@ -282,20 +287,33 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   } else {
     home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon", "", "sword_pop_close", close).root;
   }
-  {
+  if (w.blacksmith != nullptr) {
+    const forge_panel_parts f = build_forge_panel(s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
+    home.blacksmith_pop_obj = f.root;
+    out.forge_panel = f.body;
+    out.forge_time_text = f.time_text;
+  } else {
     built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", "Blacksmith",
                                  "Select a weapon to produce", "btn_blacksmith_pop_close_text", close);
     home.blacksmith_pop_obj = f.root;
     out.forge_panel = f.body;
-    out.forge_button = s.find("btn_blacksmith");
   }
+  out.forge_button = s.find("btn_blacksmith");
   // Armor and summons show the hero above the panel.
-  home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
-                                    "btn_armor_pop_close_text", close, false, -390, 1100)
-                           .root;
-  home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", "Artifact", "The artifact collection.",
-                                       "btn_artifact_pop_close_text", close)
-                              .root;
+  if (w.armor != nullptr) {
+    home.cloth_pop_obj = build_armor_panel(s, &pops, *w.armor, home, &hero.object(), w.game, w.sword, w.text);
+  } else {
+    home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
+                                      "btn_armor_pop_close_text", close, false, -390, 1100)
+                             .root;
+  }
+  if (w.treasure != nullptr) {
+    home.artifact_pop_obj = build_artifact_panel(s, &pops, *w.treasure, home, w.game, w.text);
+  } else {
+    home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", "Artifact", "The artifact collection.",
+                                         "btn_artifact_pop_close_text", close)
+                                .root;
+  }
   {
     built_panel d = simple_panel(s, "dungeon_pop", &pops, "pop_dungeon", "Dungeon", "Infinite dungeon",
                                  "dungeon_close_btn_text", close);
@@ -307,7 +325,11 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
            [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text", "Close");
     home.dungeon_info_pop_obj = info.root;
   }
-  {
+  if (w.shop != nullptr) {
+    const shop_panel_parts sp = build_shop_panel(s, &pops, *w.shop, home, w.game);
+    home.shop_pop_obj = sp.root;
+    out.shop_panel = sp.offers_parent;
+  } else {
     built_panel sp =
         simple_panel(s, "shop_pop", &pops, "pop_shop", "Shop", "Shop artifacts.", "btn_shop_pop_close_text", close);
     home.shop_pop_obj = sp.root;
@@ -319,9 +341,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
                                      "btn_summon_pop_close_text", close, false, -390, 1100)
                             .root;
-  home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", "Dark Merchant", "The merchant's relics.",
-                                   "dark_pop_text_close", close, true, -40, 1400)
-                          .root;
+  if (w.dark_shop != nullptr) {
+    home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home, w.game);
+  } else {
+    home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", "Dark Merchant", "The merchant's relics.",
+                                     "dark_pop_text_close", close, true, -40, 1400)
+                            .root;
+  }
   {
     built_panel n = panel(s, "dark_no_pop", &pops, 0, 0, 900, 620, "", "");
     home.dark_no_pop_obj = n.root;
@@ -699,7 +725,12 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 }
 
 std::string_view village_pop_name(std::string_view name) {
-  return name == weapon_upgrade_panel ? pop::weapon : name;
+  if (name == weapon_upgrade_panel) return pop::weapon;
+  if (name == forge_select_panel) return pop::blacksmith;
+  if (name == artifact_roll_panel || name == artifact_upgrade_panel) return pop::artifact;
+  if (name == shop_buy_panel || name == shop_exchange_panel) return pop::shop;
+  if (name == dark_visit_panel || name == dark_buy_panel) return pop::dark;
+  return name;
 }
 
 bool village_open_pop(eng::scene& s, std::string_view name) {
@@ -713,6 +744,26 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     sword_script::select_sword_name = content::weapon_sprite(sword_script::equipped_weapon());
     sword->sword_upgrade_pop_open();
     return true;
+  }
+  if (name == forge_select_panel) {
+    if (!village_open_pop(s, pop::blacksmith) || home_ui_script::pop_open_name != pop::blacksmith) return false;
+    // The first recipe's box, as its tap chooses it (a forge without recipes stays as it opened).
+    eng::scene_object* box = s.find("weapon_box_make_0");
+    eng::scene_object* icon = s.find("weapon_box_make_0_icon");
+    auto* tap = icon != nullptr ? icon->get_component<sword_name_chk>() : nullptr;
+    if (box != nullptr && box->active_self() && tap != nullptr) tap->sword_click();
+    return true;
+  }
+  // A panel's own pop-ups: the panel first, then the pop-up as its button opens it.
+  const std::string_view owner = village_pop_name(name);
+  if (owner != name && name != weapon_upgrade_panel && name != forge_select_panel) {
+    if (name == dark_visit_panel || name == dark_buy_panel) {
+      if (!open_dark_visit(s)) return false;
+      if (name == dark_visit_panel) return true;
+    } else if (!village_open_pop(s, owner) || home_ui_script::pop_open_name != owner) {
+      return false;
+    }
+    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name);
   }
   if (name == pop::state) {
     if (game_manager::intro_chk != kIntroDone) {

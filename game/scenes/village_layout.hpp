@@ -10,6 +10,7 @@ namespace eng {
 class scene;
 class scene_object;
 class ui_image;
+class ui_text;
 }  // namespace eng
 
 namespace qm {
@@ -21,6 +22,7 @@ class armor_script;
 class treasure_script;
 class summon_script;
 class dark_shop_script;
+class shop_script;
 class archive_script;
 class text_script;
 class banner_ad_script;
@@ -45,6 +47,7 @@ struct village_wiring {
   treasure_script* treasure = nullptr;
   summon_script* summon = nullptr;
   dark_shop_script* dark_shop = nullptr;
+  shop_script* shop = nullptr;
   archive_script* archive = nullptr;
   text_script* text = nullptr;
   banner_ad_script* banner = nullptr;
@@ -64,18 +67,24 @@ struct village_parts {
   eng::scene_object* shop_panel = nullptr;
   eng::scene_object* forge_panel = nullptr;
   eng::scene_object* forge_button = nullptr;
+  // The forge panel's own time label, which the forge countdown writes too (null: it makes one).
+  eng::ui_text* forge_time_text = nullptr;
 };
 
 village_parts build_village(eng::scene& s, const village_wiring& w);
 
 // Opens a hub pop-up by its name the way its button does, for screenshots and tools: "state" (the status
 // screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
-// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), or "weapon_upgrade"
-// (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it). False when the
-// scene has no village or the name is unknown.
+// ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), "weapon_upgrade"
+// (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it),
+// "blacksmith_select" (the forge, then its first recipe chosen), or a reward panel's own pop-up
+// ("artifact_roll", "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy": the panel, then
+// the pop-up as its button opens it). False when the scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";
+// The forge with its first recipe chosen, as a tap on its box chooses it.
+inline constexpr std::string_view forge_select_panel = "blacksmith_select";
 
 }  // namespace qm

@@ -23,6 +23,8 @@ void text_script::reset_statics() {
   king_sword_name.assign(kKingSwordNameEnglish);
   pet_sin_name.clear();
   sword_name_string.clear();
+  sword_make_name_string.clear();
+  blacksmith_no_cost_what = 0;
 }
 
 bool text_script::apply_language(std::string_view code) {

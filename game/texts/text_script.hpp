@@ -26,6 +26,10 @@ class text_script : public eng::component {
   static inline std::string pet_sin_name;
   // The latest weapon name looked up by sword_name_chk.
   static inline std::string sword_name_string;
+  // The latest forge item name looked up by sword_make_name_chk.
+  static inline std::string sword_make_name_string;
+  // Which shortage the forge's message tells: 1 iron, 2 gems.
+  static inline int blacksmith_no_cost_what = 0;
 
   static void reset_statics();
 
@@ -46,7 +50,34 @@ class text_script : public eng::component {
   // yet translated shows the English one.
   void sword_name_chk(int num);
 
+  // Writes the forge item name of weapon num's recipe (1..71 except 62: the weapon's broken form) in the
+  // current language into sword_make_name_string; other numbers or codes leave it unchanged.
+  void sword_make_name_chk(int num);
+  // Writes armor num's name and effect line (0..20 the hero's armors, 21 and 22 the companions') in the
+  // current language into armor_name_string and armor_skill_string; other numbers or codes write nothing.
+  void set_text_armor_name(int num);
+  // Writes the forge's shortage message for blacksmith_no_cost_what (1 iron, 2 gems) into the forge's
+  // text; any other value writes nothing.
+  void blacksmith_no_cost_text_view();
+  std::string armor_name_string;
+  std::string armor_skill_string;
+  eng::ui_text* blacksmith_no_cost = nullptr;
+  // Artifact texts (item_texts.cpp). Writes artifact num's name and its two effect lines, with the values of
+  // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
+  // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,
+  // whose values come from the revival count (also kept in rebirth_bonus). Numbers 1..24 and 27..33 and 0
+  // only; other numbers and codes outside the fifteen leave the strings unchanged. The lines are English
+  // until their translations arrive; the names come from data/texts/artifact_names.tsv.
+  void treasure_name_string(int num);
+  // The artifact panel's top-line labels into treasure_script::top_hp_text and top_d_text.
+  void treasure_top_total_text_string_set();
+  // The artifact panel's notice into treasure_script::treasure_no_text_string: 1 not enough gems, 2 more
+  // artifacts after stage 500, 3 every artifact acquired; other values leave it unchanged.
+  void treasure_no_text_string_set(int what);
+
   std::string name_string;
+  // The revival value the revival necklace's second line shows.
+  int rebirth_bonus = 0;
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;

@@ -346,7 +346,7 @@ TEST(FigureLook, TheSkinsLookComesFirstThenTheRigsAndItsShapeChoosesTheBody) {
   EXPECT_EQ(body(eng::shape_kind::star, 1.0f, 1.0f), figure_body::picture);
 }
 
-TEST_F(Painter, AFigureWearsItsLooksColourAndNamePlate) {
+TEST_F(Painter, AFigureWearsItsLooksColourAndNoNamePlate) {
   eng::scene s("look");
   add_camera(s);
   auto& o = s.create_object("slime");
@@ -359,12 +359,13 @@ TEST_F(Painter, AFigureWearsItsLooksColourAndNamePlate) {
   // The body's middle (feet at pixel row 1173, the body centred 0.45 of its height up) has the look's colour.
   const int feet_y = int(960.0f + 200.0f * 1920.0f / 1800.0f);
   EXPECT_TRUE(near(at(target, 540, feet_y - int(0.45f * 400.0f * 1920.0f / 1800.0f)), {0x5C, 0xC6, 0x5C}));
-  // A crawler is wider than tall, and its plate ("Slime") sits below its feet.
+  // A crawler is wider than tall. Figures are told apart by silhouette and colour: nothing (no name plate,
+  // though its look has a label) is drawn below its feet.
   const box body = ink(target, 0, 0, 1080, feet_y);
   EXPECT_GT(body.w(), body.h());
+  ASSERT_FALSE(eng::sprite_catalog::global().get("rig/demo_slime").label.empty());
   const box plate = ink(target, 0, feet_y + 4, 1080, 1920);
-  EXPECT_GT(plate.count, 50);
-  EXPECT_LT(plate.y1, feet_y + 200);
+  EXPECT_EQ(plate.count, 0);
 }
 
 TEST(FigurePose, AnimationNamesChooseThePose) {

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include "engine/store/kv_store.hpp"
+
 namespace {
 
 struct image {
@@ -60,8 +62,14 @@ class shots : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
+  // A save for the screen `name` to start from.
+  eng::kv_store& seed(const std::string& name) {
+    seeded_.open(dir_ / (name + ".db"));
+    return seeded_;
+  }
   // Renders a screen; the path of the PNG, or empty on failure.
   std::filesystem::path shoot(const std::string& name, const std::string& args) {
+    seeded_.close();
     const auto out = dir_ / (name + ".png");
     const auto store = dir_ / (name + ".db");
     std::string cmd = std::string(have_xvfb() ? "xvfb-run -a " : "") + "\"" QM_APP_PATH "\" --screenshot \"" +
@@ -71,6 +79,7 @@ class shots : public ::testing::Test {
     return std::filesystem::exists(out) ? out : std::filesystem::path{};
   }
   std::filesystem::path dir_;
+  eng::kv_store seeded_;
 };
 
 // Pixels in a band of rows that match a predicate.
@@ -134,9 +143,9 @@ TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
     return p[2] > 200 && p[1] > 170 && p[0] < 190;
   });
   EXPECT_GT(sky, 20000) << "no sky";
-  // The building menu's labels along the bottom.
+  // The building menu's labels along the bottom (light gold on the dark bar; white on stand-in buttons).
   const int labels = count_in_rows(*img, 0.84f, 1.0f, [](const std::uint8_t* p) {
-    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    return p[0] > 200 && p[1] > 200 && p[2] > 140;
   });
   EXPECT_GT(labels, 300) << "no menu labels";
 }
@@ -180,6 +189,80 @@ TEST_F(weapon_shot, ShowsTheUpgradePopUpOverTheWeaponPanel) {
     return p[0] < 90 && p[1] > 100 && p[1] < 150 && p[2] > 190;
   });
   EXPECT_GT(equip, 5000) << "no equip button";
+}
+
+class equipment_shot : public shots {};
+
+TEST_F(equipment_shot, ShowsTheForgeWithARecipeChosen) {
+  eng::kv_store& st = seed("forge");
+  st.set_int("INTRO_CHK", 100);
+  st.set_int("EVENT_OK_COUNT", 50);
+  for (int n : {3, 7, 10, 20}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
+  const auto path = shoot("forge", "--scene play --after 2 --open blacksmith_select --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The work area's brown background in the upper part, the green and purple pay buttons under it.
+  const int work = count_in_rows(*img, 0.15f, 0.35f, [](const std::uint8_t* p) {
+    return p[0] > 90 && p[0] < 170 && p[1] > 60 && p[1] < 120 && p[2] < 70;
+  });
+  EXPECT_GT(work, 20000) << "no work area";
+  const int iron = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
+    return p[1] > 150 && p[1] > p[0] + 50 && p[1] > p[2] + 30;  // the confirm green, lit or in shadow
+  });
+  EXPECT_GT(iron, 5000) << "no iron button";
+  const int gems = count_in_rows(*img, 0.36f, 0.50f, [](const std::uint8_t* p) {
+    return p[0] > 110 && p[0] < 170 && p[1] < 110 && p[2] > 180;
+  });
+  EXPECT_GT(gems, 5000) << "no gem button";
+}
+
+TEST_F(equipment_shot, ShowsTheArmoryUnderTheHero) {
+  eng::kv_store& st = seed("armor");
+  st.set_int("INTRO_CHK", 100);
+  st.set_string("ARMOR_SAVE_STRING", "abcd");
+  const auto path = shoot("armor", "--scene play --after 2 --open cloth --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel in the lower two thirds with its rows, and a green equip button in each row.
+  const int panel = count_in_rows(*img, 0.40f, 0.95f, [](const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 190 && p[2] > 140 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 60000) << "no armor panel";
+  const int equip = count_in_rows(*img, 0.40f, 0.90f, [](const std::uint8_t* p) {
+    return p[1] > 150 && p[1] > p[0] + 50 && p[1] > p[2] + 30;  // the confirm green, lit or in shadow
+  });
+  EXPECT_GT(equip, 8000) << "no equip buttons";
+  // The hero stays in view above the panel, on the darkened village.
+  EXPECT_GT(distinct_colours(*img), 12);
+}
+
+class shop_shot : public shots {};
+
+TEST_F(shop_shot, ShowsTheGemShopWithItsArtifacts) {
+  {
+    // A save far enough in the story for the shop, with one shop artifact owned.
+    eng::kv_store st;
+    ASSERT_TRUE(st.open(dir_ / "shop.db"));
+    st.set_int("INTRO_CHK", 100);
+    st.set_int("EVENT_OK_COUNT", 400);
+    st.set_int("ARTIFACT_SHOP_2", 1);
+    st.close();
+  }
+  const auto path = shoot("shop", "--scene play --after 1 --open shop --language ENGLISH");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel with its dark names, and the green price buttons of the seven not owned.
+  const int ink = count_in_rows(*img, 0.25f, 0.80f, [](const std::uint8_t* p) {
+    return p[0] < 80 && p[1] < 80 && p[2] < 80;
+  });
+  EXPECT_GT(ink, 1500) << "no names";
+  const int green = count_in_rows(*img, 0.25f, 0.80f, [](const std::uint8_t* p) {
+    return p[1] > p[0] + 40 && p[1] > p[2] + 20;
+  });
+  EXPECT_GT(green, 8000) << "no price buttons";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ OUT = os.path.join(ROOT, 'data', 'art', 'backdrops')
 W = 1750
 SIZES = {'ground': 420, 'front': 260, 'far_1': 700, 'far_2': 1100}
 # Pixels per unit: crisp near layers, soft far ones (the far layers are drawn scaled up).
-RASTER = {'ground': 1.1, 'front': 1.1, 'far_1': 0.8, 'far_2': 0.6}
+RASTER = {'ground': 1.0, 'front': 1.0, 'far_1': 0.7, 'far_2': 0.5}
 PATH_Y = 175          # the middle of the ground's path, below the tile's top
 PATH_HALF = 58
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the small treasures: the artifacts (artifact_<n>), the dark merchant's relics (relic_<letter>), the gem
 shop's artifacts (shop_item_<n>), the devils' artifacts (item_mammon, item_lilith), the summon portraits
-(summon_<letter>) and the pets (pet_<n>). All are icons of 110x110 canvas units (pets 120x120).
+(summon_<letter>). All are icons of 110x110 canvas units. The pets' icons are drawn with their figures
+(tools/art/pets.py).
 
 Run by hand from the repository root:  python3 tools/art/trinkets.py
 """
@@ -1163,108 +1164,6 @@ def portrait(draw, colour, size=110):
 
 # ---------------------------------------------------------------- pets and the devils' artifacts
 
-def round_plate(colour):
-    def plate(pic, size):
-        f = pic.radial([(0, lighten(colour, 0.75)), (0.6, lighten(colour, 0.45)), (1, mix(colour, '#FFFFFF', 0.1))],
-                       cx=0.45, cy=0.38, r=0.65)
-        r = size / 2 - 4
-        return (path_el(circle(size / 2, size / 2, r), fill=f) +
-                path_el(circle(size / 2, size / 2, r), stroke=darken(colour, 0.35), sw=3.5) +
-                path_el(circle(size / 2, size / 2, r - 4), stroke='#FFFFFF', sw=1.4, extra=' opacity="0.5"'))
-    return plate
-
-
-def blush(dr, x, y):
-    dr.raw(path_el(ellipse(x, y, 4.5, 2.6), fill='#FF6F9A', extra=' opacity="0.55"'))
-
-
-def pet_1(dr):
-    """Pudy: a round pink puff with white wings, a halo and a heart on its belly."""
-    pink = M('#FF9EC4', light='#FFD6E6', shadow='#E07AA6', line='#8A3A5E')
-    feather = M('#FFFFFF', shadow='#D8C8E8', line='#6A5A8A')
-    for sx in (-1, 1):
-        w = [(C + sx * 22, 56), (C + sx * 38, 38), (C + sx * 48, 40), (C + sx * 42, 50), (C + sx * 48, 56), (C + sx * 38, 64)]
-        dr.part(poly(w if sx > 0 else w[::-1]), feather)
-    dr.part(ellipse(C, 24, 14, 4.5), GOLD, details=[path_el(ellipse(C, 24, 9, 2), fill=GOLD['line'])])
-    for sx in (-1, 1):
-        dr.part(smooth([(C + sx * 8, 38), (C + sx * 14, 24), (C + sx * 20, 30), (C + sx * 18, 42)]), pink)
-    body = smooth([(C, 34), (C + 22, 40), (C + 30, 62), (C + 24, 84), (C, 90), (C - 24, 84), (C - 30, 62), (C - 22, 40)])
-    dr.part(body, pink, details=[path_el(ellipse(C - 12, 48, 6, 4), fill='#FFFFFF', extra=' opacity="0.6"')])
-    for sx in (-1, 1):
-        eye(dr, C + sx * 10, 58, 5.5, '#6A3A5A', side=-sx)
-        blush(dr, C + sx * 18, 68)
-    dr.raw(path_el(smooth([(C - 4, 68), (C, 71), (C + 4, 68)], closed=False), stroke=pink['line'], sw=1.8))
-    heart = smooth([(C, 86), (C - 7, 79), (C - 6, 74), (C - 2, 74), (C, 77), (C + 2, 74), (C + 6, 74), (C + 7, 79)])
-    dr.part(heart, M('#FF4F6D', line='#6A0C22'))
-
-
-def pet_2(dr):
-    """Nero: a blue cat with golden eyes and a lightning-bolt tail."""
-    fur = M('#4B4BC8', light='#7A7AE8', shadow='#2E2E8E', line='#10104A')
-    bolt = M('#FFE27A', light='#FFFBD0', line='#8A5410')
-    dr.part(poly([(C + 22, 84), (C + 34, 70), (C + 30, 66), (C + 42, 50), (C + 40, 60), (C + 46, 60), (C + 30, 86)]), bolt)
-    body = smooth([(C - 20, 92), (C - 22, 74), (C - 12, 64), (C + 12, 64), (C + 22, 74), (C + 20, 92)])
-    dr.part(body, fur, details=[path_el(ellipse(C, 82, 10, 9), fill=fur['light'])])
-    for sx in (-1, 1):
-        ear = [(C + sx * 6, 30), (C + sx * 22, 14), (C + sx * 28, 40)]
-        dr.part(poly(ear if sx > 0 else ear[::-1]), fur,
-                details=[path_el(poly([(C + sx * 12, 30), (C + sx * 21, 20), (C + sx * 24, 36)]), fill='#FF9EC4')])
-    head = smooth([(C, 26), (C + 24, 32), (C + 32, 50), (C + 24, 66), (C, 70), (C - 24, 66), (C - 32, 50), (C - 24, 32)])
-    dr.part(head, fur)
-    for sx in (-1, 1):
-        eye(dr, C + sx * 12, 48, 7, '#FFD24A', side=-sx, slit=True)
-        for dy in (-2, 2):
-            dr.raw(path_el(poly([(C + sx * 18, 58 + dy), (C + sx * 34, 56 + dy * 2)], closed=False), stroke='#FFFFFF',
-                           sw=1.2))
-    dr.part(poly([(C - 3, 56), (C + 3, 56), (C, 60)]), M('#FF7FB0', line='#7A1A44'))
-    dr.raw(path_el(smooth([(C - 5, 62), (C, 64), (C + 5, 62)], closed=False), stroke=fur['line'], sw=1.6))
-    dr.part(rrect(C - 12, 66, C + 12, 71, 2.5), M('#E2574C', line='#5A1218'))
-    dr.part(circle(C, 73, 3.4), GOLD)
-
-
-def pet_3(dr):
-    """The dragon: a red baby dragon with little wings and a puff of fire."""
-    red = M('#D03030', light='#FF6A5A', shadow='#8E1A24', line='#400810')
-    belly = M('#FFE0A8', line='#7A4A1A')
-    for sx in (-1, 1):
-        w = [(C + sx * 16, 58), (C + sx * 34, 36), (C + sx * 46, 34), (C + sx * 42, 46), (C + sx * 46, 56), (C + sx * 34, 58),
-             (C + sx * 34, 66)]
-        dr.part(poly(w if sx > 0 else w[::-1]), M('#F07A4A', line='#5A1A08'))
-    dr.part(smooth([(C + 14, 88), (C + 30, 92), (C + 40, 84), (C + 36, 96), (C + 16, 98)]), red)
-    body = smooth([(C - 18, 96), (C - 20, 76), (C - 10, 64), (C + 10, 64), (C + 20, 76), (C + 18, 96)])
-    dr.part(body, red, details=[path_el(ellipse(C, 84, 10, 12), fill=belly['base'])])
-    for sx in (-1, 1):
-        dr.part(smooth([(C + sx * 10, 28), (C + sx * 16, 12), (C + sx * 20, 26)]), GOLD)
-    head = smooth([(C, 22), (C + 22, 28), (C + 28, 46), (C + 22, 62), (C, 66), (C - 22, 62), (C - 28, 46), (C - 22, 28)])
-    dr.part(head, red)
-    for sx in (-1, 1):
-        eye(dr, C + sx * 11, 44, 6.5, '#FFC23A', side=-sx, slit=True)
-        dr.raw(path_el(circle(C + sx * 4, 56, 1.4), fill=red['line']))
-    dr.raw(path_el(smooth([(C - 8, 60), (C, 62), (C + 8, 60)], closed=False), stroke=red['line'], sw=1.8))
-
-
-def pet_4(dr):
-    """Sin: a small dark winged imp with glowing pink eyes and tiny horns."""
-    dark = M('#3A1A58', light='#5E3A86', shadow='#220C38', line='#0E0418')
-    wing = M('#5A2A7A', light='#8A5AAE', line='#14061E')
-    for sx in (-1, 1):
-        w = [(C + sx * 16, 54), (C + sx * 30, 30), (C + sx * 48, 24), (C + sx * 46, 40), (C + sx * 40, 38), (C + sx * 42, 52),
-             (C + sx * 34, 48), (C + sx * 32, 62)]
-        dr.part(poly(w if sx > 0 else w[::-1]), wing)
-    dr.part(smooth([(C + 8, 82), (C + 20, 92), (C + 30, 86), (C + 26, 96), (C + 12, 94)]), dark)
-    dr.part(poly([(C + 26, 86), (C + 34, 82), (C + 30, 92)]), dark)
-    body = smooth([(C, 30), (C + 22, 38), (C + 26, 60), (C + 18, 86), (C, 92), (C - 18, 86), (C - 26, 60), (C - 22, 38)])
-    dr.part(body, dark)
-    for sx in (-1, 1):
-        dr.part(poly([(C + sx * 8, 34), (C + sx * 14, 18), (C + sx * 16, 36)]), M('#B0306A', line='#3A0A20'))
-        glow_eye(dr, C + sx * 10, 54, 5, '#FF7FD0')
-    dr.raw(path_el(smooth([(C - 8, 68), (C, 72), (C + 8, 68)], closed=False), stroke='#FF7FD0', sw=1.8))
-    dr.raw(path_el(poly([(C + 4, 69.5), (C + 6, 74), (C + 7, 69)]), fill='#FFFFFF'))
-
-
-PETS = [(1, '#FF9EC4', pet_1), (2, '#4B4BC8', pet_2), (3, '#D03030', pet_3), (4, '#301040', pet_4)]
-
-
 def item_mammon(dr):
     """Mammon's artifact: a heavy gold coin with a horned face of greed, coins spilling."""
     glow(dr, C, 52, 34, '#FFE27A', 0.6)
@@ -1359,8 +1258,6 @@ def main():
         write('relic_' + l, icon(draw, plate=dark_plate, shadow=False, scale=0.8))
     for n, draw in SHOP.items():
         write('shop_item_%d' % n, icon(draw, box=ICON_BOX))
-    for n, colour, draw in PETS:
-        write('pet_%d' % n, icon(draw, size=120, plate=round_plate(colour), shadow=False, scale=0.95))
     write('item_mammon', icon(item_mammon, box=ICON_BOX))
     write('item_lilith', icon(item_lilith, box=ICON_BOX))
     for l, colour, draw in SUMMONS:

@@ -689,7 +689,8 @@ def write_wide(wd, name, group, height, whole_raster, whole_height=None):
     d.write('%s/%s.svg' % (group, name))
     for i in range(3):
         x0 = i * tw
-        t = Doc(tw, height)
+        # The village camera shows about 1.07 pixels per unit at the reference size.
+        t = Doc(tw, height, raster=1.0)
         t.defs.extend(wd.defs)
         parts = [s for a, b, s in wd.items if b >= x0 - 2 and a <= x0 + tw + 2]
         t.add('<g transform="translate(%s 0)">%s</g>' % (f(-x0), ''.join(parts)))

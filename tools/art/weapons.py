@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the 72 weapons twice: the held weapon (data/art/items/weapon/NNN.svg, upright, grip as pivot) and the
-icon (data/art/items/weapon_<n>.svg, the same weapon on the diagonal over a tier backplate).
+icon (data/art/items/weapon_<n>.svg, the same weapon on the diagonal over a tier backplate); and the forge's
+recipe of each forgeable weapon (data/art/items/weapon_<6 + 2n>.svg and nine names for weapons 63..71): the icon
+snapped in two and dulled, over a faded plate.
 
 Each weapon is one row of WEAPONS: a kind (sword, axe, spear, ...), the shape of its blade or head, its guard,
 grip and pommel, its materials, gem, ornament level and effect. Tiers set the defaults, so a tier reads as one
@@ -15,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from itemkit import (Drawing, Pic, Style, bbox, circle, ellipse, fmt, fmt2, gem, glint, lighten, line_of, material,
-                    mix, path_el, poly, rrect, scaled, smooth)
+                    mix, path_el, poly, rotated, rrect, scaled, smooth)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'art', 'items')
 
@@ -1131,6 +1133,90 @@ WEAPONS = [
 assert [w['n'] for w in WEAPONS] == list(range(72))
 
 
+# ---------------------------------------------------------------- recipes
+
+RECIPE_TINT = '#7E6450'  # the dull brown every material of a broken weapon leans to
+RECIPE_TAIL = [231, 229, 227, 233, 235, 237, 239, 241, 243]
+
+
+def dulled(mat, t=0.55):
+    return material(mix(mat['base'], RECIPE_TINT, t))
+
+
+def recipe_plate(pic, tier):
+    """The tier's plate, faded and without its rays: the recipe is not the weapon yet."""
+    t = TIERS[tier]
+    inner, rim = (mix(c, '#8C7A66', 0.55) for c in t['plate'])
+    fill = pic.radial([(0, lighten(inner, 0.3)), (0.6, inner), (1, mix(inner, rim, 0.6))], cx=0.42, cy=0.4, r=0.62)
+    shape = circle(50, 50, 44) if t['shape'] == 'round' else poly([(50, 4.5), (95.5, 50), (50, 95.5), (4.5, 50)])
+    out = [path_el(shape, fill=fill, extra=' opacity="0.95"'), path_el(shape, stroke=rim, sw=3)]
+    out.append(path_el(scaled(shape, 0.88, 0.88, 50, 50), stroke=lighten(inner, 0.45), sw=1.5,
+                       extra=' stroke-dasharray="3 3" opacity="0.7"'))
+    return ''.join(out)
+
+
+def break_line(c, jag, n=14, half=80.0):
+    """Points across the weapon's diagonal through c, zigzagging along the weapon by jag."""
+    k = math.sqrt(0.5)
+    pts = []
+    for i in range(n + 1):
+        t = -half + 2 * half * i / n
+        off = jag * (1 if i % 2 else -1) * (0.6 if i % 4 == 1 else 1.0)
+        pts.append((c[0] + t * k + off * k, c[1] + t * k - off * k))
+    return pts
+
+
+def recipe_svg(w):
+    """The weapon snapped across the middle, its metal dulled: what a chest holds before the forge mends it."""
+    w = dict(w)
+    for key in ('aura', 'sparkles', 'fx', 'halo', 'runes', 'inlay'):
+        w.pop(key, None)
+    for key in ('gem', 'pgem'):
+        if w.get(key):
+            w[key] = mix(w[key], RECIPE_TINT, 0.6)
+    saved = dict(M)
+    M.update({k: dulled(v) for k, v in saved.items()})
+    try:
+        s, cx, cy = icon_transform(w)
+        u = 1.0 / s
+        style = Style(outer=2.1 * u, inner=1.9 * u, band_dark=2.2 * u, band_light=1.6 * u, light=(-1.0, 0.0), unit=u)
+        pic, dr, _ = build(w, style, icon=True)
+    finally:
+        M.clear()
+        M.update(saved)
+    pic.add(recipe_plate(pic, w['tier']))
+    t = 'translate(50,50) scale(%s) translate(%s,%s) rotate(45) scale(%s,1)' % (
+        fmt2(s), fmt2(-cx), fmt2(-cy), fmt2(ICON_WIDEN))
+    body = '<g transform="translate(1.6,2.6)" opacity="0.28"><g transform="%s">%s</g></g><g transform="%s">%s</g>' % (
+        t, dr.silhouette('#1A1030'), t, dr.svg_body())
+    # The break lies a little toward the tip; the tip's piece is pushed off along the weapon and turned.
+    k = math.sqrt(0.5)
+    c = (52.0, 48.0)
+    edge = break_line(c, 2.2)
+    far = 150.0
+    tip_side = edge + [(edge[-1][0] + far * k, edge[-1][1] - far * k), (edge[0][0] + far * k, edge[0][1] - far * k)]
+    grip_side = edge + [(edge[-1][0] - far * k, edge[-1][1] + far * k), (edge[0][0] - far * k, edge[0][1] + far * k)]
+    tip_clip = pic.clip(poly(tip_side))
+    grip_clip = pic.clip(poly(grip_side))
+    # The cut faces get the weapon's outline: the zigzag stroked inside the weapon's silhouette.
+    sil = pic.uid('c')
+    pic.defs.append('<clipPath id="%s">%s</clipPath>' % (
+        sil, ''.join('<use href="%s" transform="%s"/>' % (r, t) for r in dr.refs)))
+    crack = '<g clip-path="url(#%s)">%s</g>' % (sil, path_el(poly(edge, closed=False), stroke='#2E2018', sw=1.7))
+    pic.add('<g clip-path="%s">%s%s</g>' % (grip_clip, body, crack))
+    pic.add('<g transform="translate(%s,%s) rotate(12,%s,%s)"><g clip-path="%s">%s%s</g></g>' % (
+        fmt2(5.5 * k + 1.0), fmt2(-5.5 * k + 1.0), fmt2(c[0]), fmt2(c[1]), tip_clip, body, crack))
+    # Two chips broken off the edge.
+    for (x, y, r, a) in ((c[0] + 5.5, c[1] + 6.5, 2.0, 20), (c[0] - 4.0, c[1] - 6.0, 1.6, -35)):
+        chip = rotated(poly([(x - r, y), (x, y - r * 0.8), (x + r * 1.1, y + r * 0.2), (x - r * 0.2, y + r)]), a, x, y)
+        pic.add(path_el(chip, fill=mix('#9DB2C4', RECIPE_TINT, 0.55), stroke='#3A2A1E', sw=0.8))
+    return pic.svg(100, 100)
+
+
+def recipe_name(n):
+    return 'weapon_%d' % (6 + 2 * n if n < 62 else RECIPE_TAIL[n - 63])
+
+
 def icon_name(n):
     tail = [204, 232, 230, 228, 234, 236, 238, 240, 242, 244]
     return 'weapon_%d' % (7 + 2 * n if n < 62 else tail[n - 62])
@@ -1150,7 +1236,10 @@ def main():
             f.write(icon_svg(w))
         with open(os.path.join(OUT, held_name(w['n']) + '.svg'), 'w') as f:
             f.write(held_svg(w))
-    print('wrote %d weapons' % len(WEAPONS))
+        if 1 <= w['n'] <= 71 and w['n'] != 62:
+            with open(os.path.join(OUT, recipe_name(w['n']) + '.svg'), 'w') as f:
+                f.write(recipe_svg(w))
+    print('wrote %d weapons and their recipes' % len(WEAPONS))
 
 
 if __name__ == '__main__':

@@ -1,25 +1,8 @@
 // Waiting must not allocate: the scheduler reuses its storage and a wait lives in the coroutine frame.
-// Counts every operator new in this test binary.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Counts the operator new calls of the test's own thread.
 
 #include "tests/engine/sequence/sequence_fixture.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/harness/alloc_count.hpp"
 
 namespace {
 
@@ -46,10 +29,10 @@ TEST_F(SequenceTest, WaitingDoesNotAllocate) {
   sched.start(this, waker(&wakes), &token);
   frames(10);  // warm up
 
-  const long before = g_allocations.load();
+  const long before = qm_test::allocations_here();
   const int wakes_before = wakes;
   frames(200);
-  const long during = g_allocations.load() - before;
+  const long during = qm_test::allocations_here() - before;
   EXPECT_EQ(during, 0);
   EXPECT_GT(wakes, wakes_before + 51 * 40);
 }
@@ -59,12 +42,12 @@ TEST_F(SequenceTest, ChurnAllocatesOnlyTheFrames) {
   auto quick = []() -> eng::sequence { co_await eng::next_frame(); };
   for (int i = 0; i < 20; ++i) sched.start(this, quick());
   frames(2);
-  const long before = g_allocations.load();
+  const long before = qm_test::allocations_here();
   for (int round = 0; round < 100; ++round) {
     for (int i = 0; i < 20; ++i) sched.start(this, quick());
     frame();
   }
-  EXPECT_LE(g_allocations.load() - before, 100 * 20);
+  EXPECT_LE(qm_test::allocations_here() - before, 100 * 20);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // A running battle's frames: they allocate nothing between taps, and every picture, rig, skin and
-// animation the battle names is one the content has. Counts every operator new in this test binary.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// animation the battle names is one the content has. Counts the operator new calls of the test's own thread.
 
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -10,28 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return ::operator new(n, std::nothrow); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/harness/alloc_count.hpp"
 
 namespace qm_test {
 namespace {
@@ -52,12 +28,12 @@ TEST_F(battle_frames, FramesBetweenTapsAllocateNothing) {
   }
   h->frames(60);  // every sequence the taps started has ended
   ASSERT_TRUE(gm::command_start);
-  const long before = g_allocations.load();
+  const long before = qm_test::allocations_here();
   for (int i = 0; i < 120; ++i) {
     qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;  // no attack now
     h->frame();
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
 }
 
 TEST_F(battle_frames, EveryNameTheBattleUsesIsInTheContent) {

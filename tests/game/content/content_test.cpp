@@ -49,6 +49,26 @@ class content_fixture : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  // A stand-in is told apart by its label; an atlas picture by its own picture (and carries no label).
+  static ::testing::AssertionResult labelled(const std::string& name) {
+    const auto& d = sprites().get(name);
+    if (d.is_art()) {
+      if (!d.label.empty()) return ::testing::AssertionFailure() << "'" << name << "' is a picture with a label";
+      return ::testing::AssertionSuccess();
+    }
+    if (d.label.empty()) return ::testing::AssertionFailure() << "'" << name << "' has no label";
+    return ::testing::AssertionSuccess();
+  }
+  // Two pictures that must not look alike: different pixels, or a stand-in's different label and colour.
+  static bool look_different(const std::string& a, const std::string& b, bool by_colour) {
+    const auto& x = sprites().get(a);
+    const auto& y = sprites().get(b);
+    if (x.is_art() || y.is_art()) {
+      return x.art.full.page != y.art.full.page || x.art.full.x != y.art.full.x || x.art.full.y != y.art.full.y;
+    }
+    return by_colour ? x.fill != y.fill : x.label != y.label;
+  }
+
   static std::vector<float> samples_of(std::string_view name) {
     const eng::audio_clip* clip = clips().find(name);
     if (clip == nullptr || !clip->samples) return {};
@@ -89,8 +109,7 @@ TEST_F(content_fixture, numbered_families_resolve_in_range) {
       EXPECT_TRUE(drawable(n)) << f.what << " " << i;
       EXPECT_TRUE(seen.insert(n).second) << f.what << " " << i << " repeats " << n;
     }
-    for (int i = f.first_labelled; i <= f.last; ++i)
-      EXPECT_FALSE(sprites().get(f.name(i)).label.empty()) << f.what << " " << i << " has no label";
+    for (int i = f.first_labelled; i <= f.last; ++i) EXPECT_TRUE(labelled(f.name(i))) << f.what << " " << i;
     EXPECT_EQ(f.name(f.first - 1), "") << f.what;
     EXPECT_EQ(f.name(f.last + 1), "") << f.what;
   }
@@ -98,12 +117,11 @@ TEST_F(content_fixture, numbered_families_resolve_in_range) {
     if (n == 25 || n == 26)
       EXPECT_EQ(c::artifact_sprite(n), "") << "artifact " << n << " does not exist";
     else
-      EXPECT_TRUE(drawable(c::artifact_sprite(n)) && !sprites().get(c::artifact_sprite(n)).label.empty())
-          << "artifact " << n;
+      EXPECT_TRUE(drawable(c::artifact_sprite(n)) && labelled(c::artifact_sprite(n))) << "artifact " << n;
   }
   for (char l = 'a'; l <= 'o'; ++l) {
-    EXPECT_TRUE(drawable(c::summon_sprite(l)) && !sprites().get(c::summon_sprite(l)).label.empty()) << l;
-    EXPECT_TRUE(drawable(c::relic_sprite(l)) && !sprites().get(c::relic_sprite(l)).label.empty()) << l;
+    EXPECT_TRUE(drawable(c::summon_sprite(l)) && labelled(c::summon_sprite(l))) << l;
+    EXPECT_TRUE(drawable(c::relic_sprite(l)) && labelled(c::relic_sprite(l))) << l;
   }
   EXPECT_EQ(c::summon_sprite('p'), "");
   EXPECT_EQ(c::relic_sprite('A'), "");
@@ -128,9 +146,9 @@ TEST_F(content_fixture, weapon_names_follow_the_weapon_panel_scheme) {
   EXPECT_EQ(c::weapon_attachment(64), "weapon/064");
   EXPECT_EQ(c::weapon_attachment(65), "weapon/063");
   EXPECT_EQ(c::weapon_attachment(71), "weapon/071");
-  // Weapon icons are told apart by label, and tiers by colour.
-  EXPECT_NE(sprites().get(c::weapon_sprite(3)).label, sprites().get(c::weapon_sprite(4)).label);
-  EXPECT_NE(sprites().get(c::weapon_sprite(0)).fill, sprites().get(c::weapon_sprite(40)).fill);
+  // Weapon icons are told apart (stand-ins by label), and tiers too (stand-ins by colour).
+  EXPECT_TRUE(look_different(c::weapon_sprite(3), c::weapon_sprite(4), false));
+  EXPECT_TRUE(look_different(c::weapon_sprite(0), c::weapon_sprite(40), true));
 }
 
 TEST_F(content_fixture, armor_catalogue_matches_skins_and_faces) {

@@ -10,14 +10,14 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/rewards/summon_script.hpp"
-#include "tests/game/rewards/rewards_fixture.hpp"
+#include "tests/game/rewards/loot_fixture.hpp"
 
 namespace {
 
 using qm::currency;
-using qm_test::rewards_fixture;
+using qm_test::loot_fixture;
 
-class Chest : public rewards_fixture {
+class Chest : public loot_fixture {
  protected:
   eng::sprite_renderer& chest() { return *h->find<eng::sprite_renderer>("treasure_chest_obj"); }
   eng::rigid_body& chest_body() { return *h->find<eng::rigid_body>("treasure_chest_obj"); }
@@ -268,11 +268,11 @@ TEST_F(Chest, TheAdventureChestsGoldIsPaidAtOnceAndShown) {
 
 namespace {
 
-using qm_test::rewards_fixture;
+using qm_test::loot_fixture;
 
 // One chest object: a chest shown while an earlier one is still on its way takes it over, so the earlier
 // opening neither opens the new chest early nor pays its contents a second time.
-class ChestTakeover : public rewards_fixture {};
+class ChestTakeover : public loot_fixture {};
 
 TEST_F(ChestTakeover, AChestShownDuringAnotherOpensOnceOnItsOwnTimeline) {
   gm::stage_num = 120;

@@ -8,12 +8,12 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
-#include "tests/game/rewards/rewards_fixture.hpp"
+#include "tests/game/rewards/loot_fixture.hpp"
 
 namespace {
 
 using qm::currency;
-using qm_test::rewards_fixture;
+using qm_test::loot_fixture;
 
 // The wave table as the game's rules give it: requested at once (gold, iron), and the burst started.
 enum class burst { none, iron, gold_short, gold_long };
@@ -48,7 +48,7 @@ int extra_gold(int stage) {
   return 0;
 }
 
-class Loot : public rewards_fixture {
+class Loot : public loot_fixture {
  protected:
   // One kill's requests once its bursts are over (they end within 0.3 s, long before a pickup lands).
   void kill_and_settle() {

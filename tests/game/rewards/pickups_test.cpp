@@ -5,14 +5,14 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
-#include "tests/game/rewards/rewards_fixture.hpp"
+#include "tests/game/rewards/loot_fixture.hpp"
 
 namespace {
 
 using qm::currency;
-using qm_test::rewards_fixture;
+using qm_test::loot_fixture;
 
-class Pickups : public rewards_fixture {
+class Pickups : public loot_fixture {
  protected:
   gg::member& gold_member(int i) { return gold->gold_obj[std::size_t(i)]; }
   // Runs until every pickup of the pool has landed (at most the seconds given); true when they have.

@@ -8,15 +8,15 @@
 #include "game/battle/player_act.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
-#include "tests/game/rewards/rewards_fixture.hpp"
+#include "tests/game/rewards/loot_fixture.hpp"
 
 namespace {
 
-using qm_test::rewards_fixture;
+using qm_test::loot_fixture;
 
 constexpr double frame = 1.0 / 60.0;
 
-class RewardBoxes : public rewards_fixture {
+class RewardBoxes : public loot_fixture {
  protected:
   eng::scene_object& box(const char* name) { return *h->object(name); }
   bool battle_badge() { return h->object("new_battle_home")->active_self(); }

@@ -1,89 +1,68 @@
-// The game scene "play" on the headless harness at 60 frames a second, past the prologue, with helpers
-// to count the pickups asked for (by their sounds and by the busy members) and to empty the pools.
+// The artifact, dark merchant and shop panels on the real game scene: the village fixture with a save far
+// enough in the story to open all three, and short ways to reach their components and buttons.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <string>
 
-#include "engine/core/app_options.hpp"
+#include "engine/audio/audio_backend.hpp"
 #include "engine/core/random.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/time/time.hpp"
-#include "game/battle/monster_script.hpp"
-#include "game/battle/player_act.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/ui.hpp"
+#include "engine/ui/scroll_area.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/game_settings.hpp"
-#include "game/core/reset_statics.hpp"
-#include "game/equipment/sword_script.hpp"
-#include "game/rewards/gold_get_script.hpp"
-#include "game/scenes/scenes.hpp"
-#include "tests/harness/harness.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/shop_script.hpp"
+#include "game/rewards/treasure_script.hpp"
+#include "game/scenes/village_layout.hpp"
+#include "tests/game/village/village_fixture.hpp"
 
-namespace qm_test {
+namespace qm::testing {
 
-class rewards_fixture : public ::testing::Test {
- protected:
-  using gm = qm::game_manager;
-  using gg = qm::gold_get_script;
+class rewards_fixture : public village_fixture {
+ public:
+  using gm = game_manager;
 
-  void SetUp() override {
-    reset();
-    h = std::make_unique<eng::testing::harness>();
-    qm::register_content();
-    qm::register_scenes(h->scenes());
-    h->store().set_int("INTRO_CHK", 100);
-    h->store().set_int("EVENT_OK_COUNT", story_progress);
-    h->store().set_int("STAGE_NUM", 1);
-    ASSERT_TRUE(h->load(qm::kPlayScene));
-    h->frame();
-    gold = h->find<gg>("gold_get_manager");
-    ASSERT_NE(gold, nullptr);
-  }
-  void TearDown() override {
-    h.reset();
-    reset();
-  }
-  static void reset() {
-    eng::app_options::reset();
-    qm::game_settings::reset();
-    qm::reset_all_statics();
+  // A save past the merchant's arrival (story progress 400) with the given keys on top.
+  home_ui_script& start_at(int progress, const std::function<void(eng::kv_store&)>& seed = {}) {
+    return start([progress, seed](eng::kv_store& st) {
+      st.set_int("EVENT_OK_COUNT", progress);
+      st.set_int("STAGE_NUM", 352);  // a stage at which the merchant never rolls a visit by himself
+      st.set_int("PLAYER_LEVEL", 50);
+      if (seed) seed(st);
+    });
   }
 
-  // The pickups asked for so far, by the sounds of their requests (gems only while they sound).
-  std::size_t coins() const {
-    return h->audio().one_shot_count("coin_drop_1") + h->audio().one_shot_count("coin_drop_2") +
-           h->audio().one_shot_count("coin_drop_3");
-  }
-  std::size_t irons() const { return h->audio().one_shot_count("iron_drop"); }
-  std::size_t gems() const { return h->audio().one_shot_count("gem_drop"); }
-  int busy(qm::currency c) const { return gold->busy_count(c); }
+  treasure_script& treasure() { return *h.find_component<treasure_script>(); }
+  dark_shop_script& dark() { return *h.find_component<dark_shop_script>(); }
+  shop_script& shop() { return *h.find_component<shop_script>(); }
 
-  // Puts every pickup away at once, as if they had all landed without paying.
-  void clear_pools() {
-    for (int c = 0; c < qm::kCurrencyCount; ++c) {
-      gg::pickup_pool& p = gold->pool(qm::currency(c));
-      for (int i = 0; i < p.count; ++i) p.members[i].obj->set_active(false);
-    }
-    h->frame();
-    h->audio().clear();
+  void open(std::string_view panel) {
+    ASSERT_TRUE(village_open_pop(*h.current(), panel)) << panel;
+    ASSERT_EQ(home_ui_script::pop_open_name, village_pop_name(panel)) << panel;
   }
-
-  // Runs frames until the condition holds or the seconds are over; true when it held.
-  template <class F>
-  bool run_until(F cond, double seconds) {
-    const double end = now() + seconds;
-    while (now() < end) {
-      if (cond()) return true;
-      h->frame();
-    }
-    return cond();
+  // Presses an object's button the way a click does, wherever its list is scrolled.
+  void press(std::string_view name) {
+    eng::scene_object* o = h.object(name);
+    ASSERT_NE(o, nullptr) << name;
+    auto* b = o->get_component<eng::ui_button>();
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(o->active_in_hierarchy()) << name << " is hidden";
+    b->click();
   }
-  double now() const { return eng::time::realtime_since_startup(); }
-
-  int story_progress = 1000;
-  std::unique_ptr<eng::testing::harness> h;
-  gg* gold = nullptr;
+  eng::vec3 local(std::string_view name) {
+    eng::scene_object* o = h.object(name);
+    return o != nullptr ? o->local_position() : eng::vec3{-1e9f, -1e9f, 0};
+  }
+  std::size_t played(std::string_view clip) { return h.audio().one_shot_count(clip); }
+  // The merchant arrives, as a visit roll that succeeds makes him.
+  void merchant_visits() {
+    home_ui_script::dark_shop_open_bool = true;
+    h.object("dark_shop_cat")->set_active(true);
+    dark().dark_dice_set();
+  }
 };
 
-}  // namespace qm_test
+}  // namespace qm::testing

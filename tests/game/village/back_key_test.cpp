@@ -155,6 +155,7 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
       {"the free bonus over the shop",
        [](F& f) {
          qm::village_open_pop(*f.h.current(), "shop");
+         f.h.click("shop_bullet_2");  // the advertisement rewards' tab
          f.h.click("bonus_ad_atk_btn");
        },
        "bonus_pop", "shop", "shop_pop"},

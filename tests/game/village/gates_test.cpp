@@ -116,7 +116,8 @@ TEST_F(gates, TheVisitChanceIsTheStageOutOf1500) {
 }
 
 TEST_F(gates, WithEveryRelicOwnedTheMerchantStaysAway) {
-  start();
+  // Every relic he can offer before stage 500 is owned: his visit finds nothing to sell.
+  start([](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcilmn"); });
   qm::dark_shop_script::dark_cat_hide_bool = true;
   game_manager::stage_num = 1600;
   refresh_at(400);

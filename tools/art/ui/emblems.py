@@ -536,17 +536,3 @@ def person(e, col="#FFFFFF"):
     o = e.c("#1E3E7A")
     e.d.add(el("circle", cx=0, cy=-18, r=18, fill=e.c(col), stroke=o, stroke_width=e.ow))
     e.p("M-34 40C-34 14 -18 6 0 6C18 6 34 14 34 40Z", e.c(col), o)
-
-
-def tunic(e, col, trim=GOLD, hood=False):
-    """A companion's garment: a belted tunic, hooded for the ranger."""
-    g = e.lg("cloth", [(0, lighten(col, 0.4)), (0.5, col), (1, darken(col, 0.35))], 0, 0, 1, 1)
-    o = e.o(col)
-    if hood:
-        e.p("M-22 -30C-22 -50 22 -50 22 -30L16 -24H-16Z", g, o)
-    e.p("M-16 -34C-10 -28 10 -28 16 -34L40 -22L34 -2L24 -6V40H-24V-6L-34 -2L-40 -22Z", g, o)
-    e.line("M-16 -34C-10 -22 10 -22 16 -34", e.c(trim), e.iw * 2.2)
-    e.p("M-24 10H24V18H-24Z", e.lg("belt", [(0, "#A8764A"), (1, "#5A3A1C")]), e.c(WOOD_O), e.iw * 1.4)
-    e.p("M-5 9H5V19H-5Z", gold(e, "buckle"), e.c(GOLD_O), e.iw)
-    e.line("M-24 36H24", e.c(trim), e.iw * 2)
-    e.line("M-30 -18L-26 -8M-12 -16V4", "#FFFFFF", e.iw * 1.4, 0.5)

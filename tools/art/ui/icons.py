@@ -105,41 +105,6 @@ def gold(e, name="g"):
     return em.gold(e, name)
 
 
-def horned_helm(e):
-    """Mammon's prize: a golden horned helm with a ruby."""
-    go = e.c(GOLD_O)
-    horn = e.lg("horn", [(0, "#FFF6DE"), (1, "#C9B48A")], 0, 0, 1, 1)
-    for sx in (1, -1):
-        e.d.open('transform="scale(%s 1)"' % sx)
-        e.p("M-24 -6C-40 -10 -48 -28 -42 -48C-36 -34 -28 -26 -16 -22Z", horn, e.c("#5A4A2A"))
-        e.d.close()
-    e.p("M-32 20C-34 -14 -20 -34 0 -34C20 -34 34 -14 32 20L24 16V30H-24V16Z", em.gold(e, "helm"), go)
-    e.p("M-34 14H34V26H-34Z", em.gold(e, "band"), go)
-    e.p("M-20 0H-4V14H-20ZM4 0H20V14H4Z", e.c("#3A2410"))
-    e.p("M-4 -4H4V26H-4Z", e.c(GOLD_SH), go, e.iw)
-    e.p("M0 -30L8 -18L0 -8L-8 -18Z", e.c(RUBY), e.c("#6A1424"), e.iw)
-    e.line("M-24 -8C-22 -20 -14 -28 -4 -30", "#FFFFFF", e.iw * 1.8, 0.8)
-    e.sparkle(30, -30, 7, "#FFFFFF")
-
-
-def winged_heart(e):
-    """Lilith's prize: a ruby heart pendant on dark bat wings."""
-    wing = e.lg("wing", [(0, "#6A3A7A"), (1, "#2A1230")], 0, 0, 1, 1)
-    for sx in (1, -1):
-        e.d.open('transform="scale(%s 1)"' % sx)
-        e.p("M-10 -8C-22 -28 -38 -34 -50 -30C-44 -22 -46 -14 -48 -6C-40 -10 -34 -6 -34 0C-28 -4 -22 0 -22 6"
-            "C-18 2 -14 2 -10 6Z", wing, e.c("#1A0A20"))
-        e.d.close()
-    col = "#D0306A"
-    g = e.rg("heart", [(0, "#FF9AB8"), (0.5, col), (1, "#6A0E30")], 0.4, 0.35, 0.7)
-    e.p("M0 40C-18 26 -30 14 -30 -2C-30 -14 -22 -22 -12 -22C-6 -22 -2 -18 0 -12C2 -18 6 -22 12 -22C22 -22 30 -14 "
-        "30 -2C30 14 18 26 0 40Z", g, e.c("#4A0A22"))
-    e.p("M0 32C-12 22 -22 12 -22 0C-22 -8 -16 -14 -10 -14", "none", e.c(GOLD), e.iw * 1.5)
-    e.shine(-14, -6, 5, 3, -40, 0.9)
-    e.d.add(el("circle", cx=0, cy=-30, r=5, fill="none", stroke=e.c(GOLD), stroke_width=e.iw * 2))
-    e.sparkle(24, -34, 6, "#FFD0E0")
-
-
 def level_lock(e):
     shield(e, "#8E9198", 2)
 
@@ -301,12 +266,6 @@ def build():
     icon("icon_x2", 96, 80, x2, "The double boost: a hot plaque with a times sign and a two.", 92)
     icon("icon_bonus", 120, 80, em.gift, "A bonus: a gift box.", 78, cy=42)
     icon("icon_ad", 96, 80, tv, "An ad: a little screen with a play mark.", 86, cy=38)
-    icon("item_mammon", 110, 110, horned_helm, "Mammon's prize: a golden horned helm.", 100)
-    icon("item_lilith", 110, 110, winged_heart, "Lilith's prize: a ruby heart on bat wings.", 104)
-    icon("armor_friend_1", 110, 110, lambda e: em.tunic(e, "#2E9A5A", GOLD, hood=True),
-         "Robin's garment: a green hooded ranger's tunic.", 100)
-    icon("armor_friend_2", 110, 110, lambda e: em.tunic(e, "#9A3AD0", GOLD),
-         "Elisha's garment: a violet mage's robe.", 100)
     icon("summon_face_none", 110, 110, empty_face, "No summon: an empty socket.", 106)
     tutorial()
 

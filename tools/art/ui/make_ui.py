@@ -36,9 +36,14 @@ def table_rows():
     return rows
 
 
+# Rows of the icon table whose pictures belong with the items (data/art/items, tools/art/trinkets.py and
+# armors.py), where they are drawn in the items' own hand.
+DRAWN_ELSEWHERE = {"item_mammon", "item_lilith", "armor_friend_1", "armor_friend_2"}
+
+
 def check():
     bad = 0
-    want = {n: (w, h) for n, w, h in table_rows()}
+    want = {n: (w, h) for n, w, h in table_rows() if n not in DRAWN_ELSEWHERE}
     for name, (w, h) in sorted(want.items()):
         path = os.path.join(kit.OUT, name + ".svg")
         if not os.path.exists(path):

@@ -1,0 +1,296 @@
+// The game in a real window beside a bare SDL window, each run as a child process of this driver under one X
+// server, so both meet the same conditions:
+//   start-up   from the spawn to the first presented frame (the game: its first title frame; the bare window:
+//              a cleared frame right after creating its renderer);
+//   idle CPU   process CPU time over 600 frames at the same fixed pace, vsync off, 540 x 960 (the game: the
+//              village with nothing happening; the bare window: clear and present);
+//   memory     the peak resident size of the idle runs.
+// Run: `bench --window [rounds]` (starts Xvfb through xvfb-run when there is no display). One child by hand:
+// `bench --window-child store /tmp/s.db`, then `SDL_RENDER_VSYNC=0 bench --window-child game-idle /tmp/s.db`.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/desktop_app.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/store/kv_store.hpp"
+#include "game/content/content.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/game_info.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/village_layout.hpp"
+
+namespace {
+
+constexpr int kWarmFrames = 60;
+constexpr int kIdleFrames = 600;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr double kFrame = 1.0 / 60.0;
+
+double monotonic() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The child's answer goes to the driver through this descriptor (QM_BENCH_FD).
+void report(const std::string& line) {
+  const char* fd = std::getenv("QM_BENCH_FD");
+  if (fd == nullptr) return;
+  const std::string out = line + "\n";
+  if (write(std::atoi(fd), out.data(), out.size()) < 0) std::perror("report");
+}
+
+// ---------------------------------------------------------------- children
+
+int bare_child(bool idle) {
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (r == nullptr) return 1;
+  const int frames = idle ? kWarmFrames + kIdleFrames : 1;
+  double cpu0 = 0.0;
+  double wall0 = 0.0;
+  bool quit = false;
+  for (int f = 1; f <= frames && !quit; ++f) {
+    const double start = monotonic();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) quit = quit || e.type == SDL_QUIT;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    if (!idle) {
+      report("present " + std::to_string(monotonic()));
+      break;
+    }
+    if (f == kWarmFrames) {
+      cpu0 = cpu_seconds();
+      wall0 = monotonic();
+    }
+    // The game's own pacing without vsync.
+    const double spent = monotonic() - start;
+    if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+  }
+  if (idle) {
+    report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0));
+  }
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
+
+int game_child(bool idle, const std::string& store) {
+  eng::log::set_quiet(true);
+  eng::platform::game_hooks game;
+  game.name = std::string(qm::kGameName);
+  game.title = std::string(qm::kGameTitle);
+  game.first_scene = std::string(qm::kTitleScene);
+  game.register_content = [] { qm::register_content(); };
+  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
+  game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
+  double cpu0 = 0.0;
+  double wall0 = 0.0;
+  game.frame_presented = [&](int frame) {
+    if (!idle) {
+      if (frame == 1) report("present " + std::to_string(monotonic()));
+      return;
+    }
+    if (frame == kWarmFrames) {
+      cpu0 = cpu_seconds();
+      wall0 = monotonic();
+    } else if (frame == kWarmFrames + kIdleFrames) {
+      report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0));
+    }
+  };
+  std::vector<std::string> args = {"quillmoor", "--store", store, "--frames",
+                                   std::to_string(idle ? kWarmFrames + kIdleFrames : 1)};
+  if (idle) {
+    args.push_back("--scene");
+    args.push_back(std::string(qm::kPlayScene));
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return eng::platform::run_app_main(int(argv.size()), argv.data(), game);
+}
+
+// A village past its prologue, so the idle run shows the village with nothing happening.
+void make_store(const std::string& path) {
+  eng::kv_store s;
+  s.open(path);
+  s.set_int("INTRO_CHK", qm::kIntroDone);
+  s.close();
+}
+
+// ---------------------------------------------------------------- the driver
+
+struct run_result {
+  bool ok = false;
+  double value = 0.0;  // start-up seconds, or idle CPU seconds
+  double wall = 0.0;
+  long max_rss_kb = 0;
+};
+
+run_result spawn(const std::string& self, const std::vector<std::string>& args) {
+  run_result r;
+  int fds[2];
+  if (pipe(fds) != 0) return r;
+  const double t0 = monotonic();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    setenv("QM_BENCH_FD", std::to_string(fds[1]).c_str(), 1);
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // both run at the fixed pace, not the display's
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    std::vector<std::string> all = {self};
+    all.insert(all.end(), args.begin(), args.end());
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(self.c_str(), argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[256];
+  for (;;) {
+    const ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, std::size_t(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fds[0]);
+  int status = 0;
+  rusage ru{};
+  wait4(pid, &status, 0, &ru);
+  r.max_rss_kb = ru.ru_maxrss;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
+  double a = 0.0;
+  double b = 0.0;
+  if (std::sscanf(out.c_str(), "present %lf", &a) == 1) {
+    r.value = a - t0;
+    r.ok = true;
+  } else if (std::sscanf(out.c_str(), "idle %lf %lf", &a, &b) == 2) {
+    r.value = a;
+    r.wall = b;
+    r.ok = true;
+  }
+  return r;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+int driver(const std::string& self, int rounds) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quillmoor-window-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string store = (dir / "save.db").string();
+  make_store(store);
+  std::vector<double> start_bare, start_game, cpu_bare, cpu_game, wall_bare, wall_game;
+  std::vector<double> rss_bare, rss_game, rss_title;
+  auto fail = [](const char* what) {
+    std::fprintf(stderr, "window bench: the %s run failed\n", what);
+    return 1;
+  };
+  for (int i = 0; i < rounds; ++i) {
+    // Alternating, so slow drifts of the machine hit both alike.
+    run_result r = spawn(self, {"--window-child", "bare-start"});
+    if (!r.ok) return fail("bare start-up");
+    start_bare.push_back(r.value);
+    r = spawn(self, {"--window-child", "game-start", store});
+    if (!r.ok) return fail("game start-up");
+    start_game.push_back(r.value);
+    rss_title.push_back(double(r.max_rss_kb));
+  }
+  for (int i = 0; i < std::max(1, rounds / 2); ++i) {
+    run_result r = spawn(self, {"--window-child", "bare-idle"});
+    if (!r.ok) return fail("bare idle");
+    cpu_bare.push_back(r.value);
+    wall_bare.push_back(r.wall);
+    rss_bare.push_back(double(r.max_rss_kb));
+    r = spawn(self, {"--window-child", "game-idle", store});
+    if (!r.ok) return fail("game idle");
+    cpu_game.push_back(r.value);
+    wall_game.push_back(r.wall);
+    rss_game.push_back(double(r.max_rss_kb));
+  }
+  std::filesystem::remove_all(dir);
+
+  const double sb = median(start_bare), sg = median(start_game);
+  const double cb = median(cpu_bare), cg = median(cpu_game);
+  const double mb = median(rss_bare), mg = median(rss_game), mt = median(rss_title);
+  std::printf("window benchmark, %dx%d, %d start-ups and %d idle runs of %d frames each (medians)\n", kWidth, kHeight,
+              rounds, std::max(1, rounds / 2), kIdleFrames);
+  std::printf("  start-up to the first frame   bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.10)\n", sb * 1e3,
+              sg * 1e3, sg / sb);
+  std::printf("  CPU over %d idle frames      bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.30)\n", kIdleFrames,
+              cb * 1e3, cg * 1e3, cg / cb);
+  std::printf("    wall time of those frames   bare %7.2f s    game %7.2f s\n", median(wall_bare), median(wall_game));
+  std::printf("  peak memory (idle runs)       bare %7.1f MB   game %7.1f MB   ratio %.2f (goal <= 1.30)\n",
+              mb / 1024.0, mg / 1024.0, mg / mb);
+  std::printf("  peak memory of the title run                   game %7.1f MB   ratio %.2f\n", mt / 1024.0, mt / mb);
+  return 0;
+}
+
+}  // namespace
+
+// Handles --window and --window-child; -1 when the arguments are for Google Benchmark.
+int window_bench_main(int argc, char** argv) {
+  if (argc < 2) return -1;
+  const std::string mode = argv[1];
+  if (mode == "--window-child" && argc >= 3) {
+    const std::string kind = argv[2];
+    const std::string store = argc >= 4 ? argv[3] : std::string();
+    if (kind == "bare-start") return bare_child(false);
+    if (kind == "bare-idle") return bare_child(true);
+    if (kind == "game-start") return game_child(false, store);
+    if (kind == "game-idle") return game_child(true, store);
+    if (kind == "store") {
+      // For running a child by hand (under a profiler): the village store the idle runs use.
+      make_store(store);
+      return 0;
+    }
+    return 2;
+  }
+  if (mode != "--window") return -1;
+  const int rounds = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 6;
+  const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  if (std::getenv("DISPLAY") == nullptr || std::getenv("DISPLAY")[0] == '\0') {
+    // One X server for every child.
+    std::vector<std::string> args = {
+        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--window", std::to_string(rounds)};
+    std::vector<char*> cargs;
+    for (auto& a : args) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    execvp("xvfb-run", cargs.data());
+    std::perror("xvfb-run");
+    return 1;
+  }
+  return driver(self, rounds);
+}

@@ -1,0 +1,427 @@
+#include "engine/platform/pictures.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.hpp"
+#include "engine/render/drawable.hpp"
+
+namespace eng::platform {
+
+namespace {
+
+constexpr float kFar = 1.0e6f;
+bool sane(float v) { return std::fabs(v) < kFar; }  // false for NaN too
+
+bool image_ready() {
+  static const bool ok = [] {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+      log::debug(std::string("pictures: no PNG decoder (") + IMG_GetError() + ")");
+      return false;
+    }
+    return true;
+  }();
+  return ok;
+}
+
+Uint8 byte(float v) { return to_channel(v); }
+
+}  // namespace
+
+namespace {
+SDL_Surface* decode_png(const atlas_page& p) {
+  if (!image_ready() || p.png.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), int(p.png.size()));
+  return rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+}
+}  // namespace
+
+std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& catalog,
+                                                          const std::vector<std::string>& pictures, bool half) {
+  std::vector<std::pair<int, SDL_Surface*>> out;
+  for (const std::string& name : pictures) {
+    const sprite_def* d = catalog.find(name);
+    if (d == nullptr || !d->is_art()) continue;
+    const int page = half && d->art.half.page >= 0 ? d->art.half.page : d->art.full.page;
+    if (page < 0 || std::size_t(page) >= catalog.pages().size()) continue;
+    if (std::any_of(out.begin(), out.end(), [page](const auto& e) { return e.first == page; })) continue;
+    if (SDL_Surface* s = decode_png(catalog.pages()[std::size_t(page)])) out.emplace_back(page, s);
+  }
+  return out;
+}
+
+picture_painter::picture_painter(SDL_Renderer* renderer, const sprite_catalog& catalog)
+    : renderer_(renderer), catalog_(catalog) {}
+
+picture_painter::~picture_painter() { release(); }
+
+void picture_painter::adopt(int page, SDL_Surface* surface) {
+  if (surface == nullptr) return;
+  if (page < 0 || std::size_t(page) >= catalog_.pages().size()) {
+    SDL_FreeSurface(surface);
+    return;
+  }
+  adopted_.emplace_back(page, surface);
+}
+
+void picture_painter::end_frame() {
+  for (auto& [page, surface] : adopted_) SDL_FreeSurface(surface);
+  adopted_.clear();
+}
+
+void picture_painter::release() {
+  end_frame();
+  for (auto* list : {&textures_, &whites_}) {
+    for (SDL_Texture*& t : *list) {
+      if (t != nullptr) SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+}
+
+void picture_painter::use_half(bool half) {
+  if (half == half_) return;
+  half_ = half;
+  // The other set's pages are not drawn any more: give their memory back.
+  const auto& pages = catalog_.pages();
+  for (auto* list : {&textures_, &whites_}) {
+    for (std::size_t i = 0; i < list->size() && i < pages.size(); ++i) {
+      SDL_Texture*& t = (*list)[i];
+      if (t != nullptr && pages[i].half != half_) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+      }
+    }
+  }
+}
+
+std::size_t picture_painter::live_pages() const {
+  return std::size_t(std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
+}
+
+std::size_t picture_painter::live_bytes() const {
+  std::size_t n = 0;
+  const auto& pages = catalog_.pages();
+  for (std::size_t i = 0; i < textures_.size() && i < pages.size(); ++i) {
+    if (textures_[i] != nullptr) n += std::size_t(pages[i].width) * std::size_t(pages[i].height) * 4;
+  }
+  return n;
+}
+
+const atlas_region& picture_painter::region_of(const sprite_def& def) const {
+  return half_ && def.art.half.page >= 0 ? def.art.half : def.art.full;
+}
+
+SDL_Surface* picture_painter::decode(int page) {
+  for (auto it = adopted_.begin(); it != adopted_.end(); ++it) {
+    if (it->first != page) continue;
+    SDL_Surface* s = it->second;
+    adopted_.erase(it);
+    return s;
+  }
+  return decode_png(catalog_.pages()[std::size_t(page)]);
+}
+
+void picture_painter::size_tables() {
+  const std::size_t n = catalog_.pages().size();
+  if (textures_.size() >= n) return;
+  // Only when the catalogue has gained pages, not per frame.
+  textures_.resize(n, nullptr);
+  whites_.resize(n, nullptr);
+  failed_.resize(n, 0);
+}
+
+SDL_Texture* picture_painter::texture(int page) {
+  const auto& pages = catalog_.pages();
+  if (page < 0 || std::size_t(page) >= pages.size()) return nullptr;
+  size_tables();
+  SDL_Texture* t = textures_[std::size_t(page)];
+  if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
+  return upload(page, decode(page));
+}
+
+SDL_Texture* picture_painter::upload(int page, SDL_Surface* surface) {
+  const auto& pages = catalog_.pages();
+  SDL_Texture*& t = textures_[std::size_t(page)];
+  if (surface != nullptr) {
+    t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (t == nullptr) {
+    failed_[std::size_t(page)] = 1;
+    log::debug("pictures: page " + pages[std::size_t(page)].name + " cannot be decoded (" + SDL_GetError() +
+               "); its pictures are not drawn");
+    return nullptr;
+  }
+  // Straight alpha, as the atlas tool stores it; linear filtering for every scale the window asks for.
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  ++stats_.pages_decoded;
+  return t;
+}
+
+void picture_painter::want(const sprite_def& def) {
+  if (!def.is_art()) return;
+  const int page = region_of(def).page;
+  if (page < 0 || std::size_t(page) >= catalog_.pages().size()) return;
+  if (std::size_t(page) < textures_.size() &&
+      (textures_[std::size_t(page)] != nullptr || failed_[std::size_t(page)] != 0))
+    return;
+  if (std::find(wanted_.begin(), wanted_.end(), page) == wanted_.end()) wanted_.push_back(page);
+}
+
+void picture_painter::fetch_wanted() {
+  // Pages decoded already (adopted) go up at once; they need no worker.
+  for (std::size_t i = 0; i < wanted_.size();) {
+    const int page = wanted_[i];
+    if (std::any_of(adopted_.begin(), adopted_.end(), [page](const auto& e) { return e.first == page; })) {
+      (void)texture(page);
+      wanted_.erase(wanted_.begin() + std::ptrdiff_t(i));
+    } else {
+      ++i;
+    }
+  }
+  if (wanted_.size() < 2 || !image_ready()) {
+    // One page (or none) is decoded where it is drawn.
+    wanted_.clear();
+    return;
+  }
+  // A few pages in flight at a time, each uploaded (and its pixels freed) as soon as it is decoded: a new
+  // screen waits about as long as for its slowest pages, with only a few decoded pages held at once.
+  constexpr std::size_t in_flight = 3;
+  size_tables();
+  const std::size_t n = wanted_.size();
+  std::vector<SDL_Surface*> decoded(n, nullptr);
+  std::vector<std::thread> workers(n);
+  std::size_t started = 0;
+  for (std::size_t done = 0; done < n; ++done) {
+    // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
+    for (; started < n && started < done + in_flight; ++started) {
+      const atlas_page& p = catalog_.pages()[std::size_t(wanted_[started])];
+      workers[started] = std::thread([&p, &decoded, started] { decoded[started] = decode_png(p); });
+    }
+    workers[done].join();
+    const int page = wanted_[done];
+    if (textures_[std::size_t(page)] == nullptr && failed_[std::size_t(page)] == 0) {
+      (void)upload(page, decoded[done]);
+    } else if (decoded[done] != nullptr) {
+      SDL_FreeSurface(decoded[done]);
+    }
+  }
+  wanted_.clear();
+}
+
+SDL_Texture* picture_painter::white(int page) {
+  SDL_Texture*& t = whites_[std::size_t(page)];
+  if (t != nullptr) return t;
+  SDL_Surface* decoded = decode_png(catalog_.pages()[std::size_t(page)]);
+  SDL_Surface* s = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (decoded != nullptr) SDL_FreeSurface(decoded);
+  if (s == nullptr) return nullptr;
+  // Every pixel white, its coverage kept.
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      row[4 * x] = 255;
+      row[4 * x + 1] = 255;
+      row[4 * x + 2] = 255;
+    }
+  }
+  SDL_UnlockSurface(s);
+  t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  ++stats_.white_pages;
+  return t;
+}
+
+void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                           const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque) {
+  if (src.w <= 0 || src.h <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
+  if (!sane(dst.x) || !sane(dst.y) || !sane(dst.w) || !sane(dst.h)) return;
+  const Uint8 a = byte(tint.a);
+  if (a == 0) return;
+  SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
+  SDL_SetTextureAlphaMod(tex, a);
+  const bool plain = angle == 0.0 && flip == SDL_FLIP_NONE;
+  auto put = [&](SDL_Texture* t) {
+    if (plain) {
+      SDL_RenderCopyF(renderer_, t, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, centre, flip);
+    }
+    ++stats_.quads;
+  };
+  // An opaque picture, not faded, covers what is behind it: no blending (a plain copy is far cheaper for a
+  // software rasterizer, and the big backdrops are opaque).
+  const bool unblended = opaque && a == 255;
+  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  put(tex);
+  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const float g = std::max({glow.r, glow.g, glow.b});
+  if (!(g > 0.0f)) return;
+  // The white copy over it, as opaque as the glow: a full flash is white, a tinted glow leans to its colour.
+  SDL_Texture* w = white(page);
+  if (w == nullptr) return;
+  SDL_SetTextureColorMod(w, byte(glow.r / g), byte(glow.g / g), byte(glow.b / g));
+  SDL_SetTextureAlphaMod(w, byte(tint.a * g));
+  put(w);
+}
+
+bool picture_painter::outside(const SDL_FRect& r, float reach) const {
+  return r.x + r.w + reach < float(bounds_.x) || r.x - reach > float(bounds_.x + bounds_.w) ||
+         r.y + r.h + reach < float(bounds_.y) || r.y - reach > float(bounds_.y + bounds_.h);
+}
+
+bool picture_painter::placed_rect(const sprite_def& def, const placement& at, SDL_FRect& out) const {
+  if (!def.is_art() || !sane(at.centre.x) || !sane(at.centre.y) || !sane(at.sx) || !sane(at.sy)) return false;
+  const atlas_region& r = region_of(def);
+  // The region in local units around the pivot (y up), mirrored, unturned: SDL turns it about the pivot.
+  const float x0 = r.left - def.art.pivot.x;
+  const float x1 = r.left + r.width - def.art.pivot.x;
+  const float y0 = def.art.pivot.y - r.top;
+  const float y1 = def.art.pivot.y - (r.top + r.height);
+  const float ax = at.centre.x + x0 * at.sx;
+  const float bx = at.centre.x + x1 * at.sx;
+  const float ay = at.centre.y - y0 * at.sy;
+  const float by = at.centre.y - y1 * at.sy;
+  out = SDL_FRect{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  return out.w > 0.0f && out.h > 0.0f && sane(out.w) && sane(out.h);
+}
+
+bool picture_painter::fitted_rect(const sprite_def& def, float x, float y, float w, float h, SDL_FRect& out) const {
+  if (!def.is_art() || !sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) {
+    return false;
+  }
+  if (w < 0.0f) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0.0f) {
+    y += h;
+    h = -h;
+  }
+  if (def.art.sliced()) {
+    out = SDL_FRect{x, y, w, h};
+  } else {
+    const atlas_region& r = region_of(def);
+    const float kx = w / def.size.x;
+    const float ky = h / def.size.y;
+    out = SDL_FRect{x + r.left * kx, y + r.top * ky, r.width * kx, r.height * ky};
+  }
+  return out.w > 0.0f && out.h > 0.0f;
+}
+
+void picture_painter::draw(const sprite_def& def, const placement& at, color tint, color glow) {
+  if (byte(clamped(tint).a) == 0) return;
+  SDL_FRect dst;
+  if (!placed_rect(def, at, dst)) return;
+  if (def.art.sliced()) {
+    // A sliced picture stretched one way keeps its borders at the scale of the other (its stored middle is
+    // shortened, so it is never drawn as one quad); turning one is not supported.
+    draw_in_rect(def, at.sx < 0.0f ? dst.x + dst.w : dst.x, at.sy < 0.0f ? dst.y + dst.h : dst.y,
+                 at.sx < 0.0f ? -dst.w : dst.w, at.sy < 0.0f ? -dst.h : dst.h,
+                 std::min(std::fabs(at.sx), std::fabs(at.sy)), tint, -1.0f);
+    return;
+  }
+  // Turned, the rect stays within its diagonal of the pivot.
+  const float reach = at.rotation == 0.0f ? 0.0f : std::hypot(dst.w, dst.h);
+  if (outside(dst, reach)) return;
+  const atlas_region& r = region_of(def);
+  SDL_Texture* tex = texture(r.page);
+  if (tex == nullptr) return;
+  const SDL_FPoint pivot{at.centre.x - dst.x, at.centre.y - dst.y};
+  int flip = SDL_FLIP_NONE;
+  if (at.sx < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
+  if (at.sy < 0.0f) flip |= SDL_FLIP_VERTICAL;
+  const SDL_Rect src{r.x, r.y, r.w, r.h};
+  copy(r.page, tex, src, dst, -double(at.rotation), &pivot, SDL_RendererFlip(flip), clamped(tint), clamped(glow),
+       def.art.opaque);
+}
+
+void picture_painter::draw_in_rect(const sprite_def& def, float x, float y, float w, float h, float border_px_per_unit,
+                                   color tint, float fill) {
+  const atlas_region& r = region_of(def);
+  if (!sane(x) || !sane(y) || !sane(w) || !sane(h) || !(def.size.x > 0.0f && def.size.y > 0.0f)) return;
+  if (outside(SDL_FRect{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)}, 0.0f)) return;
+  if (byte(clamped(tint).a) == 0) return;
+  SDL_Texture* tex = texture(r.page);
+  if (tex == nullptr) return;
+  int flip = SDL_FLIP_NONE;
+  if (w < 0.0f) {
+    x += w;
+    w = -w;
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (h < 0.0f) {
+    y += h;
+    h = -h;
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  if (!(w > 0.0f && h > 0.0f)) return;
+  const color t = clamped(tint);
+  const color none = color::clear();
+  const float kx = w / def.size.x;  // pixels per picture unit across the rect
+  const float ky = h / def.size.y;
+
+  if (def.art.sliced()) {
+    // Nine pieces: corners at their own size, edges stretched along one axis, the middle along both. A flipped
+    // picture is the same nine pieces mirrored as a whole.
+    const int sl = std::clamp(r.slice_px[0], 0, r.w);
+    const int sr = std::clamp(r.slice_px[2], 0, r.w - sl);
+    const int st = std::clamp(r.slice_px[1], 0, r.h);
+    const int sb = std::clamp(r.slice_px[3], 0, r.h - st);
+    float dl = def.art.slice[0] * border_px_per_unit;
+    float dr = def.art.slice[2] * border_px_per_unit;
+    float dt = def.art.slice[1] * border_px_per_unit;
+    float db = def.art.slice[3] * border_px_per_unit;
+    if (dl + dr > w) {
+      const float k = w / (dl + dr);
+      dl *= k;
+      dr *= k;
+    }
+    if (dt + db > h) {
+      const float k = h / (dt + db);
+      dt *= k;
+      db *= k;
+    }
+    const int sx[4] = {r.x, r.x + sl, r.x + r.w - sr, r.x + r.w};
+    const int sy[4] = {r.y, r.y + st, r.y + r.h - sb, r.y + r.h};
+    // The pieces meet on whole pixels, so no seam opens between them where a renderer rounds each on its own.
+    const float dx[4] = {std::round(x), std::round(x + dl), std::round(x + w - dr), std::round(x + w)};
+    const float dy[4] = {std::round(y), std::round(y + dt), std::round(y + h - db), std::round(y + h)};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+        SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+        if (flip & SDL_FLIP_HORIZONTAL) dst.x = 2.0f * x + w - dst.x - dst.w;
+        if (flip & SDL_FLIP_VERTICAL) dst.y = 2.0f * y + h - dst.y - dst.h;
+        copy(r.page, tex, src, dst, 0.0, nullptr, SDL_RendererFlip(flip), t, none, def.art.opaque);
+      }
+    }
+    return;
+  }
+
+  SDL_Rect src{r.x, r.y, r.w, r.h};
+  float show = r.width;  // picture units of the region shown, from its left
+  if (def.art.bar) {
+    const float f = std::clamp(std::isfinite(fill) ? fill : 0.0f, 0.0f, 1.0f);
+    show = std::clamp(def.size.x * f - r.left, 0.0f, r.width);
+    src.w = int(std::lround(float(r.w) * show / r.width));
+    if (src.w <= 0) return;
+    show = r.width * float(src.w) / float(r.w);
+  }
+  SDL_FRect dst{x + r.left * kx, y + r.top * ky, show * kx, r.height * ky};
+  if ((flip & SDL_FLIP_HORIZONTAL) != 0) dst.x = x + w - (r.left + show) * kx;
+  if ((flip & SDL_FLIP_VERTICAL) != 0) dst.y = y + h - (r.top + r.height) * ky;
+  copy(r.page, tex, src, dst, 0.0, nullptr, SDL_RendererFlip(flip), t, none, def.art.opaque);
+}
+
+}  // namespace eng::platform

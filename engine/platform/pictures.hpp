@@ -1,0 +1,108 @@
+// Atlas pictures drawn as textured quads (SDL_RenderCopyEx with a source rect), tinted by texture colour and
+// alpha modulation and filtered linearly. A page is decoded (SDL2_image, from the bytes the catalogue points
+// at) on the first draw of a picture on it, so a screen waits only for its own pages; headless runs have no
+// painter and decode nothing.
+//
+// A hit flash (or the tint-black lift) draws the picture again from a white copy of its page, made when a
+// picture on that page first flashes: blending toward white turns dark pixels white too, which adding the
+// picture's own colours would not.
+//
+// Two sets of pages: the reference size (pictures sharp in a 1080 x 1920 window) and half of it, chosen for
+// outputs at most 60 % of the reference, where halving is sharper (no minification beyond what linear
+// filtering handles) and takes a quarter of the memory. Switching sets frees the other set's textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/platform/shapes.hpp"
+#include "engine/render/sprite_catalog.hpp"
+
+namespace eng::platform {
+
+// The output scale (pixels per reference pixel) at or below which the half-size pages are used.
+inline constexpr float half_pages_below = 0.6f;
+
+// Decodes the pages of these pictures (the half-size set or the full one) on the calling thread, for a painter
+// to adopt; pictures not in the atlases are left out. The surfaces are the caller's.
+std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& catalog,
+                                                          const std::vector<std::string>& pictures, bool half);
+
+class picture_painter {
+ public:
+  picture_painter(SDL_Renderer* renderer, const sprite_catalog& catalog);
+  ~picture_painter();
+  picture_painter(const picture_painter&) = delete;
+  picture_painter& operator=(const picture_painter&) = delete;
+
+  void use_half(bool half);
+  bool half() const { return half_; }
+  // Pictures wholly outside this pixel rect are not drawn (nor their pages decoded).
+  void set_bounds(SDL_Rect r) { bounds_ = r; }
+
+  // Pages decoded elsewhere (while the window opened) for the next frame: used if drawn then, else freed.
+  void adopt(int page, SDL_Surface* surface);
+
+  // A frame about to draw these pictures: the pages of theirs that are not decoded yet are decoded side by
+  // side on worker threads (a new screen waits for its slowest page, not for all of them in turn).
+  void want(const sprite_def& def);
+  void fetch_wanted();
+
+  // A picture with its pivot at at.centre, at.sx / at.sy pixels per picture unit (negative mirrors) and
+  // turned by at.rotation. `glow` (0..1 per channel) blends it toward white (a hit flash; the tint-black
+  // lift), 0 for none.
+  void draw(const sprite_def& def, const placement& at, color tint, color glow = color::clear());
+
+  // The whole picture into a pixel rect (UI). A sliced picture keeps its borders at `border_px_per_unit`
+  // pixels per picture unit; a bar shows the left `fill` (0..1) of itself.
+  void draw_in_rect(const sprite_def& def, float x, float y, float w, float h, float border_px_per_unit, color tint,
+                    float fill = 1.0f);
+
+  // Where draw() puts the picture before turning it; false when it would draw nothing.
+  bool placed_rect(const sprite_def& def, const placement& at, SDL_FRect& out) const;
+  // The end of a frame: pages adopted for it and not drawn are freed.
+  void end_frame();
+  // Where draw_in_rect() puts the picture's pixels (the whole rect for a sliced picture).
+  bool fitted_rect(const sprite_def& def, float x, float y, float w, float h, SDL_FRect& out) const;
+
+  struct counters {
+    std::uint64_t pages_decoded = 0;
+    std::uint64_t white_pages = 0;
+    std::uint64_t quads = 0;
+  };
+  const counters& stats() const { return stats_; }
+  // Textures alive now and their bytes (4 a pixel).
+  std::size_t live_pages() const;
+  std::size_t live_bytes() const;
+  // Frees every texture (they decode again when drawn).
+  void release();
+
+ private:
+  const atlas_region& region_of(const sprite_def& def) const;
+  void size_tables();
+  SDL_Texture* texture(int page);
+  SDL_Texture* white(int page);
+  SDL_Surface* decode(int page);
+  void copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+            const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque);
+
+  SDL_Renderer* renderer_;
+  const sprite_catalog& catalog_;
+  bool half_ = false;
+  SDL_Rect bounds_{0, 0, 1 << 20, 1 << 20};
+  bool outside(const SDL_FRect& r, float reach) const;
+  std::vector<SDL_Texture*> textures_;
+  std::vector<SDL_Texture*> whites_;
+  std::vector<std::uint8_t> failed_;  // a page that would not decode, reported once
+  std::vector<int> wanted_;
+  std::vector<std::pair<int, SDL_Surface*>> adopted_;
+  SDL_Texture* upload(int page, SDL_Surface* surface);
+  counters stats_;
+};
+
+}  // namespace eng::platform

@@ -1,0 +1,149 @@
+// The forge and armor panels' layout in each of their looks, in canvas units of the 1080 x 1920 reference:
+// every shown text is at least 28 units high however far best fit shrinks it, no two shown texts overlap,
+// a button's caption stays inside its button, and everything keeps 16 units inside the panel.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/layout.hpp"
+#include "engine/ui/scroll_area.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/equipment/armor_script.hpp"
+#include "tests/game/equipment/forge_fixture.hpp"
+
+namespace {
+
+using qm::testing::forge_fixture;
+
+constexpr float min_text = 28.0f;
+constexpr float pad = 16.0f;
+
+struct placed {
+  std::string name;
+  eng::rect r;                                // where it shows: its rect cut to the scroll views around it
+  float smallest;                             // its smallest size in canvas units
+  const eng::scene_object* button = nullptr;  // the button it captions, if any
+};
+
+float left(const eng::rect& r) { return r.cx - r.w / 2; }
+float right(const eng::rect& r) { return r.cx + r.w / 2; }
+float bottom(const eng::rect& r) { return r.cy - r.h / 2; }
+float top(const eng::rect& r) { return r.cy + r.h / 2; }
+
+bool cut(eng::rect& r, const eng::rect& view) {
+  const float l = std::max(left(r), left(view)), rt = std::min(right(r), right(view));
+  const float b = std::max(bottom(r), bottom(view)), t = std::min(top(r), top(view));
+  if (rt <= l || t <= b) return false;
+  r = {(l + rt) / 2, (b + t) / 2, rt - l, t - b};
+  return true;
+}
+
+bool under(const eng::scene_object* o, const eng::scene_object* root) {
+  for (; o != nullptr; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// The shown texts under root, as they appear.
+std::vector<placed> texts_under(const eng::scene& s, const eng::scene_object* root) {
+  std::vector<placed> out;
+  for (const auto& obj : s.objects()) {
+    const eng::scene_object& o = *obj;
+    const auto* t = o.get_component<eng::ui_text>();
+    if (t == nullptr || !o.active_in_hierarchy() || !under(&o, root)) continue;
+    eng::rect r;
+    if (!eng::ui::element_rect(o, r)) continue;
+    const float scale = r.w / o.get_component<eng::ui_rect>()->width();
+    placed p{o.name(), r, float(t->best_fit() ? t->best_fit_min_size() : t->font_size()) * scale};
+    bool seen = true;
+    for (const eng::scene_object* a = o.parent(); a != nullptr && seen; a = a->parent()) {
+      if (const auto* view = a->get_component<eng::ui_scroll_area>()) seen = cut(p.r, view->viewport_rect());
+      if (p.button == nullptr && a->get_component<eng::ui_button>() != nullptr) p.button = a;
+    }
+    if (seen) out.push_back(p);
+  }
+  return out;
+}
+
+void expect_tidy(const eng::scene& s, std::string_view panel_body, const std::string& look) {
+  SCOPED_TRACE(look);
+  const eng::scene_object* body = s.find(panel_body);
+  ASSERT_NE(body, nullptr);
+  eng::rect frame;
+  ASSERT_TRUE(eng::ui::element_rect(*body, frame));
+  const std::vector<placed> texts = texts_under(s, body->parent());
+  ASSERT_FALSE(texts.empty());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const placed& a = texts[i];
+    EXPECT_GE(a.smallest + 0.01f, min_text) << a.name;
+    EXPECT_GE(left(a.r), left(frame) + pad - 0.01f) << a.name;
+    EXPECT_LE(right(a.r), right(frame) - pad + 0.01f) << a.name;
+    EXPECT_GE(bottom(a.r), bottom(frame) + pad - 0.01f) << a.name;
+    EXPECT_LE(top(a.r), top(frame) - pad + 0.01f) << a.name;
+    if (a.button != nullptr) {
+      eng::rect b;
+      ASSERT_TRUE(eng::ui::element_rect(*a.button, b));
+      EXPECT_TRUE(left(a.r) >= left(b) && right(a.r) <= right(b) && bottom(a.r) >= bottom(b) && top(a.r) <= top(b))
+          << a.name << " is wider or taller than its button " << a.button->name();
+    }
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      eng::rect both = a.r;
+      EXPECT_FALSE(cut(both, texts[j].r) && both.w > 0.5f && both.h > 0.5f) << a.name << " overlaps " << texts[j].name;
+    }
+  }
+}
+
+class panel_layout : public forge_fixture {};
+
+TEST_F(panel_layout, TheForgeInEachLook) {
+  start(with({1, 3, 7, 10, 12, 15, 20, 22, 25, 30, 71}, "1000", 5000));
+  open_forge();
+  expect_tidy(*h.current(), "blacksmith_pop_panel", "empty");
+  choose(71);  // the longest name
+  ASSERT_EQ(look(), "selected");
+  expect_tidy(*h.current(), "blacksmith_pop_panel", "selected");
+  ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
+  choose(3);
+  gm::iron_total = eng::decimal(0);
+  ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
+  ASSERT_TRUE(shown("blacksmith_no_cost"));
+  expect_tidy(*h.current(), "blacksmith_pop_panel", "selected, not enough iron");
+  gm::iron_total = eng::decimal(1000000);
+  ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
+  ASSERT_EQ(look(), "forging");
+  expect_tidy(*h.current(), "blacksmith_pop_panel", "forging");
+  smith().blacksmith_make_end();
+  ASSERT_EQ(look(), "finished");
+  expect_tidy(*h.current(), "blacksmith_pop_panel", "finished");
+}
+
+TEST_F(panel_layout, TheArmorPanelLeavesTheHeroInViewAboveIt) {
+  start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "ab"); });
+  ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+  // The hub puts the hero's feet at world height 305; the camera shows 1800 world units on 1920 canvas
+  // units, centred on height 0.
+  const eng::scene_object* hero = h.object("player");
+  ASSERT_EQ(hero->local_position().y, 305.0f);
+  const float feet = hero->local_position().y * 1920.0f / 1800.0f;
+  eng::rect frame;
+  ASSERT_TRUE(eng::ui::element_rect(*h.object("cloth_pop_panel"), frame));
+  EXPECT_LT(top(frame), feet);
+  EXPECT_TRUE(shown("bg_black_bg_state_pop"));
+  // Closing puts him back on the road.
+  home().pop_close();
+  EXPECT_EQ(hero->local_position().y, -6.0f);
+}
+
+TEST_F(panel_layout, TheArmorsWithEveryArmorOwned) {
+  start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "abcdefghijklmnopqrst"); });
+  ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+  expect_tidy(*h.current(), "cloth_pop_panel", "top of the list");
+  // Scrolled to each depth of the list.
+  auto* scroll = h.find_component<qm::armor_script>()->armor_scroll;
+  for (int step = 1; step <= 12; ++step) {
+    scroll->scroll_by_wheel(-2.0f);
+    expect_tidy(*h.current(), "cloth_pop_panel", "scrolled " + std::to_string(step));
+  }
+}
+
+}  // namespace
