@@ -223,14 +223,18 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
       &image(s, "summon_lv_up_obj", g.summon_box_fly.obj, "icon_upgrade", box::lv_up_x, box::lv_up_y, box::lv_up, box::lv_up)
            .object();
   g.summon_lv_up_obj->set_active(false);
-  // The devils' items are named by these labels (never shown themselves).
-  auto item_label = [&](const char* name, const char* text) {
+  // The devils' items are named as the artifact panel names them, in whatever language it shows; without
+  // that panel, by labels of their own (never shown themselves).
+  auto item_label = [&](const char* panel_label, const char* name, const char* text) -> eng::ui_text* {
+    if (eng::scene_object* o = s.find(panel_label)) {
+      if (auto* t = o->get_component<eng::ui_text>()) return t;
+    }
     auto& o = s.create_object(name, &canvas);
     o.set_active(false);
     return &o.add_component<eng::ui_text>(text);
   };
-  g.mammon_item_name = item_label("mammon_item_name", "Mammon's Artifact");
-  g.lilith_item_name = item_label("lilith_item_name", "Lilith's Artifact");
+  g.mammon_item_name = item_label("mammon_artifact_name", "mammon_item_name", "Mammon's Soul");
+  g.lilith_item_name = item_label("lilith_artifact_name", "lilith_item_name", "Wing of Lilith");
 
   s.create_object("pickup_view").add_component<pickup_view>().gold_get = &g;
 }

@@ -221,7 +221,7 @@ TEST_F(Chest, TheStageSpecialsShowTheirItemOnlyWhileTheStoryIsAhead) {
   gm::stage_num = 250;
   gm::event_ok_count = 100;
   gold->stage_special_or_roll();
-  EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), "Mammon's Artifact");
+  EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), "Mammon's Soul");
   h->advance(5.0);
   // After its story the stage's chest is an ordinary gold chest: the content roll, no item.
   gm::event_ok_count = 250;
