@@ -10,6 +10,8 @@
 
 namespace qm::content::data {
 
+enum class facing { right, left };
+
 // How a figure's body is drawn.
 enum class body { person, small, beast, giant, flyer, tree, banner };
 
@@ -23,6 +25,9 @@ struct rig_row {
   std::string_view skins;  // blank-separated, the first is the default; "" gives the single skin "default"
   std::string_view slots;  // "slot=attachment", blank-separated
   bool skins_named;        // a skin shows its own name plate (monsters) instead of the rig's
+  // Which way the figure looks at a positive x scale (the pictures are drawn looking right; a rig that faces
+  // left is shown mirrored). The villains and the great beasts of the story face left at a positive scale.
+  facing drawn_facing = facing::right;
 };
 
 std::span<const rig_row> rig_rows();
