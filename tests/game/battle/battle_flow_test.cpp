@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace qm_test {
@@ -136,6 +137,10 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
   const std::int64_t bosses = qm::archive_script::monster_kill_count_2;
   kill_by_tap();
+  // The boss's chest roll decides the drops' wait: 2 s, or 4 s with a chest. (Which it is depends on every
+  // draw made before it, the village's walkers' too.)
+  const qm::gold_get_script& loot = *h->find<qm::gold_get_script>("gold_get_manager");
+  const bool chest = loot.ran_treasure_chest_show == 0 || loot.gold_box_random == 0;
   EXPECT_FALSE(gm::command_start);
   EXPECT_EQ(qm::archive_script::monster_kill_count_2, bosses + 1);
   const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
@@ -144,7 +149,7 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 3.0);
   EXPECT_NEAR(normal, 1.5, 2.0 * frame);
   const double walk = time_until([] { return pa::player_go_right_bool; }, 4.0);
-  EXPECT_NEAR(walk, 2.0, 2.0 * frame) << "the drops' wait";
+  EXPECT_NEAR(walk, chest ? 4.0 : 2.0, 2.0 * frame) << "the drops' wait";
   const double next = time_until([] { return gm::stage_num == 2; }, 4.0);
   EXPECT_NEAR(next, 2.0, 2.0 * frame);
   EXPECT_EQ(gm::stage_sub_num, 1);
