@@ -28,15 +28,21 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
+  out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
+  out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
   return out;
 }
 
-bool is_battle(const std::string& name) { return name == "battle" || name == "boss"; }
+bool is_battle(const std::string& name) {
+  return name == "battle" || name == "boss" || name == "fever" || name == "counter";
+}
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
   if (name == "boss") return 8.5;
+  if (name == "fever") return 9.0;
+  if (name == "counter") return 10.6;
   return 1.0;
 }
 

@@ -31,8 +31,11 @@ struct companion_factor {
 constexpr companion_factor k_companions[5] = {
     {1.8f, 2.2f, 2.0f}, {2.8f, 3.2f, 3.0f}, {3.8f, 4.2f, 0.0f}, {3.3f, 3.6f, 0.0f}, {3.6f, 4.0f, 0.0f}};
 
-// The pop of a number as it appears: its scale steps down to its own size.
+// The pop of a number as it appears: its scale steps down to its own size; late in its flight it fades,
+// so the numbers that slow near the top of their arc do not pile up.
 constexpr float k_pop[] = {1.3f, 1.2f, 1.1f, 1.05f};
+constexpr float k_fade_after = 0.12f;  // after the pop
+constexpr float k_fade[] = {0.8f, 0.6f, 0.45f, 0.3f, 0.2f, 0.1f};
 
 int roll(int lo, int hi) { return eng::random().range_int(lo, hi); }
 
@@ -73,6 +76,7 @@ float damage_num_script::hero_screen_x() const {
 void damage_num_script::launch(const number& n, std::string_view text, float x_offset, float vx, float vy) {
   if (n.body != nullptr) n.body->set_gravity_scale(flying_gravity);
   if (n.text != nullptr) n.text->set_text(text);
+  if (n.text != nullptr && n.text->color().a != 0.0f) n.text->set_alpha(1.0f);
   if (n.obj != nullptr) {
     const eng::vec3 p = n.obj->local_position();
     n.obj->set_local_position(hero_screen_x() + x_offset, float(ran_y), p.z);
@@ -102,6 +106,12 @@ eng::sequence damage_num_script::pop(const number* n, float base) {
     co_await wait_003;
   }
   set_scale(*n, base);
+  co_await eng::wait(k_fade_after);
+  for (float a : k_fade) {
+    if (!busy(*n)) co_return;
+    if (n->text != nullptr) n->text->set_alpha(a);
+    co_await wait_003;
+  }
 }
 
 // ------------------------------------------------------------------ the hero's strike

@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
@@ -91,16 +93,19 @@ constexpr float fever_banner_w = 1080.0f;
 constexpr float fever_banner_h = 220.0f;
 constexpr int fever_banner_size = 96;
 
-// The floating damage numbers: their parent sits at the fighters' feet, so a number that jumps 150 to
-// 250 above it and rises 360 to 530 more in its 0.55 s stays between the labels and the status panels.
-constexpr float numbers_y = -180.0f;
+// The floating damage numbers fly on a canvas of their own, whose units are this many units of their
+// flight: a number thrown up at 1200 to 1500 a second falls back under its gravity and rises 360 to 530
+// units in its 0.55 s, which shows as 230 to 340 on the screen. Their parent sits at the fighters' feet,
+// so they stay above the labels on the ground and under the status panels.
+constexpr float numbers_scale = 1.55f;
+constexpr float numbers_y = -150.0f;
 constexpr float number_w = 420.0f;
 constexpr float number_h = 90.0f;
-constexpr int number_size = 64;  // a normal strike's number is drawn at 0.8 of it
-constexpr int single_size = 56;
+constexpr int number_size = 72;  // a normal strike's number is drawn at 0.8 of it
+constexpr int single_size = 64;
 // The hit effects over the monster, the command effects over the hit zone.
 constexpr float hit_fx = 210.0f;
-constexpr float command_fx = 170.0f;
+constexpr float command_fx = 130.0f;
 
 // The boss counter panel: in view it lies over the covered strips; it comes down from 360 above.
 constexpr float counter_y = -350.0f;
@@ -679,7 +684,10 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
 
   // ---- the floating numbers: the hero's pool of seven, then one for each other kind of hit
   {
-    auto& numbers = ui_obj(s, "damage_num_set", &root, 0, layout::numbers_y, 10, 10);
+    auto& space = s.create_object("damage_num_canvas", &root);
+    space.add_component<eng::ui_canvas>().set_sort_order(-2);
+    space.set_local_scale(layout::numbers_scale, layout::numbers_scale);
+    auto& numbers = ui_obj(s, "damage_num_set", &space, 0, layout::numbers_y, 10, 10);
     for (std::size_t k = 0; k < damage.pool.size(); ++k) {
       damage.pool[k] = number(s, "damage_num_" + std::to_string(k + 1), &numbers, layout::number_size, 0xFFE340);
     }
@@ -821,14 +829,78 @@ class boss_driver : public eng::component {
   bool done = false;
 };
 
+// Fights the boss as a quick player would: taps the side the hit zone asks for 7.5 times a second until a
+// fever runs and numbers are in the air; with `counter`, then lets the boss attack and taps the first two
+// arrows of its counter chain. The hero is kept standing and the boss holds back until then.
+class fever_driver : public eng::component {
+ public:
+  void update() override {
+    if (gm == nullptr) return;
+    const bool boss_up = game_manager::command_start && game_manager::stage_sub_num == 5 &&
+                         monster_script::now_monster_num == 0 && player_act::battle_ready == 1;
+    if (!ready) {
+      if (!boss_up) return;
+      ready = true;
+      battle_ui_script::fever_num = 96.0f;
+    }
+    if (battle_ui_script::fever_bool && !fever_seen) {
+      fever_seen = true;
+      eng::log::debug("fever_driver: fever at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+    if (!attacked) battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (++frame % 8 != 0) return;
+    if (monster_script::boss_big_attack) {
+      // The chain's arrows, once revealed.
+      const int step = game_manager::command_attack_step;
+      if (step >= 1 && step <= 2 && chain_taps < 2) {
+        ++chain_taps;
+        eng::log::debug("fever_driver: chain tap " + std::to_string(chain_taps) + " at " +
+                        std::to_string(eng::time::realtime_since_startup()));
+        if (gm->command_attack_what[std::size_t(step - 1)] == 1) {
+          gm->right_tab();
+        } else {
+          gm->left_tab();
+        }
+      }
+      return;
+    }
+    if (eng::time::time_scale() != 1.0f || !game_manager::command_start) return;
+    if (battle_ui_script::fever_bool && ++taps_after_fever > 5 && counter && !attacked) {
+      attacked = true;
+      battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_full;  // the boss strikes now
+      return;
+    }
+    if (attacked) return;
+    if (game_manager::command_now_num == 1) {
+      gm->right_tab();
+    } else {
+      gm->left_tab();
+    }
+  }
+  game_manager* gm = nullptr;
+  bool counter = false;
+  bool ready = false;
+  bool attacked = false;
+  bool fever_seen = false;
+  int frame = 0;
+  int taps_after_fever = 0;
+  int chain_taps = 0;
+};
+
 }  // namespace
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss")) return false;
+  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
-  if (name == "boss") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (name == "fever" || name == "counter") {
+    auto& d = s.create_object("fever_driver").add_component<fever_driver>();
+    d.gm = s.find_component<game_manager>();
+    d.counter = name == "counter";
+  }
   return true;
 }
 

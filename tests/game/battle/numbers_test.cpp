@@ -119,6 +119,7 @@ TEST_F(numbers, ANumberPopsRisesAndArcsBesideTheHero) {
   damage().damage_num_show();
   const dmg::number& n = damage().pool_number(0);
   const eng::vec3 start = at(n);
+  const eng::vec3 start_w = n.obj->world_position();
   EXPECT_FLOAT_EQ(start.x, hero + float(damage().ran_x));
   EXPECT_FLOAT_EQ(start.y, float(damage().ran_y));
   EXPECT_GE(damage().ran_x, 150);
@@ -129,14 +130,17 @@ TEST_F(numbers, ANumberPopsRisesAndArcsBesideTheHero) {
   EXPECT_FLOAT_EQ(n.obj->local_scale().x, 0.8f * 1.3f) << "it pops out larger";
   h->advance(0.15);
   EXPECT_FLOAT_EQ(n.obj->local_scale().x, 0.8f) << "and settles at its size";
+  // The flight, in the units the body flies in: thrown up at 1200 to 1500 a second and slowed by 200 times
+  // the gravity of 9.81, it climbs at least 1200 x 0.3 - 1962 x 0.3^2 / 2 = 272 in 0.3 s (less a step of
+  // physics that may still be due).
   h->advance(0.15);
-  const eng::vec3 mid = at(n);
-  EXPECT_GT(mid.y, start.y + 200.0f) << "it rises";
-  EXPECT_GT(mid.x, start.x + 40.0f) << "and drifts away from the hero";
-  // Gravity slows the rise: the second 0.15 s climbs less than the first.
+  const eng::vec3 mid = n.obj->world_position();
+  EXPECT_GT(mid.y, start_w.y + 272.0f - 1500.0f * 0.02f) << "it rises";
+  EXPECT_GT(mid.x, start_w.x + 200.0f * 0.28f) << "and drifts away from the hero";
+  // Gravity slows the rise: the next 0.15 s climbs less than half of what the first 0.3 s did.
   h->advance(0.15);
-  const eng::vec3 late = at(n);
-  EXPECT_LT(late.y - mid.y, mid.y - start.y);
+  const eng::vec3 late = n.obj->world_position();
+  EXPECT_LT(late.y - mid.y, (mid.y - start_w.y) * 0.5f);
   h->advance(0.15);
   EXPECT_EQ(at(n), damage().damage_num_hide);
 
