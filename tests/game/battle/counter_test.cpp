@@ -199,6 +199,17 @@ TEST_F(counter, AFallenHeroGetsNoInputBack) {
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
 }
 
+TEST_F(counter, ABattleLeftDuringTheOpeningStartsNoChain) {
+  monster().monster_attack();
+  ASSERT_FALSE(gm::command_start);
+  // The hero is on his way out (the leave sequence shuts input itself).
+  qm::player_act::battle_ready = 4;
+  h->advance(0.6);
+  EXPECT_FALSE(gm::command_start) << "input is the leave's business";
+  EXPECT_FALSE(ms::boss_big_attack);
+  EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f) << "no slow motion on the way to the village";
+}
+
 TEST_F(counter, ASuccessNeverOpensInputForAFallenHero) {
   boss_attacks();
   for (int step = 1; step <= 5; ++step) tap(asked(step));
