@@ -74,7 +74,10 @@ float damage_num_script::hero_screen_x() const {
 }
 
 void damage_num_script::launch(const number& n, std::string_view text, float x_offset, float vx, float vy) {
-  if (n.body != nullptr) n.body->set_gravity_scale(flying_gravity);
+  if (n.body != nullptr) {
+    n.body->set_simulated(true);
+    n.body->set_gravity_scale(flying_gravity);
+  }
   if (n.text != nullptr) n.text->set_text(text);
   if (n.text != nullptr && n.text->color().a != 0.0f) n.text->set_alpha(1.0f);
   if (n.obj != nullptr) {
@@ -88,8 +91,9 @@ void damage_num_script::park(const number& n) {
   if (n.obj != nullptr) n.obj->set_local_position(damage_num_hide);
   if (n.body != nullptr) {
     n.body->set_gravity_scale(0.0f);
-    // At rest while parked, so it waits where it was put.
+    // At rest and out of the physics while parked: it waits where it was put and costs the steps nothing.
     n.body->set_velocity(0.0f, 0.0f);
+    n.body->set_simulated(false);
   }
 }
 
