@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_catalog.hpp"
@@ -52,6 +53,8 @@ TEST_F(battle_frames, FramesBetweenTapsAllocateNothing) {
   }
   h->frames(60);  // every sequence the taps started has ended
   ASSERT_TRUE(gm::command_start);
+  // The sound effects are made on a worker thread, which allocates as it goes: let it finish first.
+  eng::audio_context::shared().clips().wait_pending();
   const long before = g_allocations.load();
   for (int i = 0; i < 120; ++i) {
     qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;  // no attack now
@@ -81,6 +84,7 @@ TEST_F(battle_frames, StrikesOnceWarmAllocateNothing) {
   h->audio().clear();
   strikes(40);
   h->audio().clear();
+  eng::audio_context::shared().clips().wait_pending();
   const long before = g_allocations.load();
   strikes(40);
   EXPECT_EQ(g_allocations.load() - before, 0);
