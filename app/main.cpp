@@ -41,10 +41,14 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::shop_exchange_panel), "the exchange of iron for gold, three steps up"});
   out.push_back({std::string(qm::dark_visit_panel), "the dark merchant's panel, with a visit made for it"});
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
+  out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
+  out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
   return out;
 }
 
-bool is_battle(const std::string& name) { return name == "battle" || name == "boss" || name == "boss_loot"; }
+bool is_battle(const std::string& name) {
+  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+}
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
@@ -52,6 +56,8 @@ double open_seconds(const std::string& name) {
   if (name == "boss") return 8.5;
   // The boss comes at about 8.5 s and falls at once; its chest has landed and the loot flies 2 s later.
   if (name == "boss_loot") return 9.6;
+  if (name == "fever") return 9.0;
+  if (name == "counter") return 10.6;
   return 1.0;
 }
 

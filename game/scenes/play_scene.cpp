@@ -182,6 +182,7 @@ void build_play_scene(eng::scene& s) {
     battle_ui_script::hp_player_now = game_manager::player_max_hp;
     hud.hp_player_set();
   };
+  gm.hooks.player_exp_set = [&hud] { hud.player_exp_set(); };
   gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
   gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
   gm.hooks.erase_reset = [] {

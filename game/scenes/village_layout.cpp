@@ -135,26 +135,6 @@ world_parts build_world(eng::scene& s) {
   return wp;
 }
 
-// Plays the village theme while its holder is active (the options' music switch turns the holder off).
-// The battle's music takes over this holder when it arrives.
-class village_music : public eng::component {
- public:
-  village_music() : source_("music_village") {
-    source_.set_clip(content::music::village);
-    source_.set_loop(true);
-    source_.set_play_on_enable(true);
-    source_.set_enabled(false);
-  }
-  void start() override { sync(); }
-  void update() override { sync(); }
-  void sync() { source_.set_enabled(music_obj != nullptr && music_obj->active_in_hierarchy()); }
-
-  eng::scene_object* music_obj = nullptr;
-
- private:
-  eng::music_source source_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- the village
@@ -660,9 +640,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
             .caption;
     opt.cloud_save_final_pop_obj = cf.root;
   }
-  // The music belongs to the hero's battle music; the switch only turns its holder on and off.
+  // The music is the hero's (its themes follow the village, the battle and the story); the switch only
+  // turns their holder on and off.
   auto& music = s.create_object("music_set");
-  s.create_object("music_player").add_component<village_music>().music_obj = &music;
   opt.music_obj = &music;
 
   // ---- the hub's references

@@ -1,5 +1,6 @@
-// The built app renders a battle to a picture without a display: the first wave walked in, and the boss
-// come after the waves, at the reference size and at half of it, in English and in Korean.
+// The built app renders a battle to a picture without a display: the first wave walked in, the boss come
+// after the waves, a fever against the boss with numbers in the air and the boss's counter chain, at the
+// reference size and at half of it, in English and in Korean.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -131,6 +132,37 @@ TEST_F(BattleScreenshot, AWaveAndABossAtBothSizesInEnglishAndKorean) {
         } else {
           EXPECT_EQ(log.find("BOSS!!!"), std::string::npos) << name;
           wave_colours = pic.colours;
+        }
+      }
+    }
+  }
+}
+
+// The boss struck until a fever runs with numbers in the air, and then its counter chain with two arrows
+// tapped, each at both sizes and in both languages.
+TEST_F(BattleScreenshot, AFeverWithNumbersInTheAirAndTheBossCounterChain) {
+  for (const char* language : {"ENGLISH", "KOREA"}) {
+    for (const char* size : {"1080x1920", "540x960"}) {
+      std::set<std::uint32_t> fever_colours;
+      for (const char* open : {"fever", "counter"}) {
+        const std::string name = std::string(open) + "_" + language + "_" + size;
+        const auto store = save(name);
+        const auto png = dir / (name + ".png");
+        ASSERT_EQ(run_app(dir, {"--screenshot", png.string(), "--store", store.string(), "--scene", "play", "--after",
+                                "0.5", "--open", open, "--language", language, "--size", size}),
+                  0)
+            << name << ": " << slurp(dir / "out.txt");
+        const picture pic = load(png);
+        EXPECT_EQ(std::to_string(pic.w) + "x" + std::to_string(pic.h), size) << name;
+        EXPECT_GE(pic.colours.size(), 40u) << name;
+        const std::string log = slurp(store.parent_path() / "quillmoor.log");
+        EXPECT_NE(log.find("BOSS!!!"), std::string::npos) << name;
+        EXPECT_NE(log.find("fever_driver: fever"), std::string::npos) << name << ": a fever ran";
+        if (std::string(open) == "counter") {
+          EXPECT_NE(log.find("fever_driver: chain tap 2"), std::string::npos) << name << ": the chain was tapped";
+          EXPECT_NE(pic.colours, fever_colours) << name << ": the panel and the dark backdrop show";
+        } else {
+          fever_colours = pic.colours;
         }
       }
     }
