@@ -63,13 +63,13 @@ TEST_F(SequenceTest, WarmStartsAllocateNothing) {
   for (int i = 0; i < 20; ++i) sched.start(this, quick());
   for (int i = 0; i < 5; ++i) sched.start(this, longer(3));
   frames(10);
-  const long before = g_allocations.load();
+  const long before = qm_test::allocations_here();
   for (int round = 0; round < 100; ++round) {
     for (int i = 0; i < 20; ++i) sched.start(this, quick());
     for (int i = 0; i < 5; ++i) sched.start(this, longer(3));
     frames(10);
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
 }
 
 // A frame freed and taken again starts clean: what the sequence had is not what the next one sees.
