@@ -9,6 +9,7 @@
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/story_layout.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -28,15 +29,23 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
+  out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
+  out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
+  out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
   return out;
 }
 
 bool is_battle(const std::string& name) { return name == "battle" || name == "boss"; }
+bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
   if (name == "boss") return 8.5;
+  // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
+  if (name == "story") return 3.0;
+  if (name == "story_skip") return 4.5;
+  if (name == "story_end") return 10.5;
   return 1.0;
 }
 
@@ -48,11 +57,12 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
   }
-  if (is_battle(name)) {
+  if (is_battle(name) || is_story(name)) {
     if (qm::game_manager::intro_chk != qm::kIntroDone) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
+    if (is_story(name)) return qm::story_open(*s, name);
     if (!qm::battle_open(*s, name)) return "the village cannot start a battle now";
     return {};
   }
@@ -87,7 +97,7 @@ int main(int argc, char** argv) {
                          {std::string(qm::kPlayScene), "the village"}};
   game.choices.panels = panels();
   game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
-                            "unlocked yet is refused, and a battle needs a save past the prologue";
+                            "unlocked yet is refused, and a battle or a story scene needs a save past the prologue";
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif

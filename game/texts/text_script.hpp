@@ -47,6 +47,8 @@ class text_script : public eng::component {
   void sword_name_chk(int num);
 
   std::string name_string;
+  // The armor name of the last armor lookup (the armor texts fill it); the armor notice's title.
+  std::string armor_name_string;
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;

@@ -169,8 +169,10 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   EXPECT_NEAR(slow, 0.2, frame);
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
   EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
-  const double next = time_until([] { return gm::stage_num == 251; }, 6.0);
-  EXPECT_NEAR(next, 4.0, 2.0 * frame);
+  // The story director takes the stage 4 s after the slow motion; stage 250's end holds 2 s and the
+  // next stage starts 0.5 s after it.
+  const double next = time_until([] { return gm::stage_num == 251; }, 9.0);
+  EXPECT_NEAR(next, 4.0 + 2.0 + 0.5, 2.0 * frame);
   EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
 }
 
