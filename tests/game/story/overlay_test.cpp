@@ -176,3 +176,26 @@ TEST_F(overlay, TextsAreLargeEnoughAndStayInsideTheirFrames) {
 
 }  // namespace
 }  // namespace qm_test
+
+namespace qm_test {
+namespace {
+
+class arabic : public story_fixture {};
+
+TEST_F(arabic, ASavedArabicSetDrawsItsLinesRightToLeftFromTheRight) {
+  // Arabic is no language button's, so only a stored code reaches it; its texts still need their script.
+  h->store().set_string("LANGUAGE_STRING", "EGYPT");
+  start_at(1, 0);
+  EXPECT_EQ(qm::text_script::language_string, "EGYPT");
+  EXPECT_EQ(eng::ui_text::language_hint(), "ar");
+  ev().event_chk();
+  h->advance(1.0);
+  const eng::ui_text* line = ev().event_text_left;
+  EXPECT_EQ(line->text(), "هل أنت بخير؟!  ");
+  EXPECT_EQ(line->alignment(), eng::text_anchor::upper_right);
+  EXPECT_EQ(text_of("event_text_left_name_text"), "كيلفو");
+  eng::ui_text::set_language_hint("");
+}
+
+}  // namespace
+}  // namespace qm_test
