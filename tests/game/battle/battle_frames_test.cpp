@@ -1,8 +1,10 @@
 // A running battle's frames: they allocate nothing between taps, and every picture, rig, skin and
-// animation the battle names is one the content has. Counts every operator new in this test binary.
+// animation the battle names is one the content has. Counts every operator new of the main thread in this
+// test binary (the sound effects are synthesised on a worker thread that may still be at work).
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -13,16 +15,18 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-}
+// The frames run on the main thread; the other threads' allocations are not theirs.
+const std::thread::id g_main_thread = std::this_thread::get_id();
+}  // namespace
 
 void* operator new(std::size_t n) {
-  ++g_allocations;
+  if (std::this_thread::get_id() == g_main_thread) ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return ::operator new(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++g_allocations;
+  if (std::this_thread::get_id() == g_main_thread) ++g_allocations;
   return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return ::operator new(n, std::nothrow); }
