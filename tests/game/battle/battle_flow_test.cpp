@@ -174,9 +174,10 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   EXPECT_NEAR(slow, 0.2, frame);
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
   EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
-  // The story boss's loot holds the party 4 s for its chest, then 2 s more.
-  const double next = time_until([] { return gm::stage_num == 251; }, 8.0);
-  EXPECT_NEAR(next, 4.0 + 2.0, 2.0 * frame);
+  // The story boss's loot holds the party 4 s for its chest and 2 s more; then the story director takes the
+  // stage, whose end (stage 250's scene is not written yet) holds 2 s, and the next stage starts 0.5 s after.
+  const double next = time_until([] { return gm::stage_num == 251; }, 12.0);
+  EXPECT_NEAR(next, 4.0 + 2.0 + 2.0 + 0.5, 2.0 * frame);
   EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
 }
 
