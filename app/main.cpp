@@ -9,10 +9,12 @@
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -39,6 +41,8 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::shop_exchange_panel), "the exchange of iron for gold, three steps up"});
   out.push_back({std::string(qm::dark_visit_panel), "the dark merchant's panel, with a visit made for it"});
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
+  out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
+  out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   return out;
 }
 
