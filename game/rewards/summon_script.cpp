@@ -137,6 +137,7 @@ void summon_script::summon_now_set() {
     summon_face_Image->set_sprite(summon_face_sprite_script->at(0));
   }
   set_text(summon_lv_text, "");
+  show(summon_lv_plate, false);
   const std::string& now = gm::summon_now_string;
   for (int i = 0; i < kCount; ++i) {
     const summon_row& r = roster()[std::size_t(i)];
@@ -148,6 +149,7 @@ void summon_script::summon_now_set() {
       summon_face_Image->set_sprite(summon_face_sprite_script->at(std::size_t(i + 1)));
     }
     set_text(summon_lv_text, level_label(i));
+    show(summon_lv_plate, true);
   }
 }
 

@@ -127,6 +127,7 @@ class summon_script : public eng::component {
   eng::ui_image* summon_face_Image = nullptr;
   sprite_script* summon_face_sprite_script = nullptr;  // 0 none, i + 1 summon i
   eng::ui_text* summon_lv_text = nullptr;
+  eng::scene_object* summon_lv_plate = nullptr;  // the plate of that label, shown while a summon is equipped
   eng::ui_text* collect_p_text = nullptr;
   eng::ui_image* summon_use_effect_Image = nullptr;
   sprite_script* summon_use_sprite_script = nullptr;

@@ -79,18 +79,18 @@ eng::skeleton_animation& preview_rig(eng::scene& s, std::string name, eng::scene
 
 void build_preview(eng::scene& s, summon_script& summon) {
   using rk = summon_script::rig_kind;
-  auto& display = s.create_object("summon_obj");
+  auto& display = s.create_object("summon_preview");
   display.set_local_position(-705, 310, -9);
   display.set_active(false);
   summon.summon_obj = &display;
   summon.summon_wolf_skeleton_ani =
-      &preview_rig(s, "summon_wolf_obj", &display, summon_script::rig_name(rk::wolf), beast_scale);
+      &preview_rig(s, "summon_preview_wolf", &display, summon_script::rig_name(rk::wolf), beast_scale);
   summon.summon_golem_skeleton_ani =
-      &preview_rig(s, "summon_golem_obj", &display, summon_script::rig_name(rk::golem), beast_scale);
+      &preview_rig(s, "summon_preview_golem", &display, summon_script::rig_name(rk::golem), beast_scale);
   summon.summon_oger_skeleton_ani =
-      &preview_rig(s, "summon_oger_obj", &display, summon_script::rig_name(rk::oger), beast_scale);
+      &preview_rig(s, "summon_preview_oger", &display, summon_script::rig_name(rk::oger), beast_scale);
   summon.summon_ares_skeleton_ani =
-      &preview_rig(s, "summon_ares_obj", &display, summon_script::rig_name(rk::ares), ares_scale);
+      &preview_rig(s, "summon_preview_ares", &display, summon_script::rig_name(rk::ares), ares_scale);
   summon.summon_wolf_obj = &summon.summon_wolf_skeleton_ani->object();
   summon.summon_golem_obj = &summon.summon_golem_skeleton_ani->object();
   summon.summon_oger_obj = &summon.summon_oger_skeleton_ani->object();
@@ -100,9 +100,11 @@ void build_preview(eng::scene& s, summon_script& summon) {
 void build_header(eng::scene& s, eng::scene_object* body, summon_script& summon) {
   image(s, "summon_face_frame", body, "ui_box", face_x, header_y, face_frame, face_frame);
   summon.summon_face_Image = &picture(s, "summon_face", body, "summon_face_none", face_x, header_y, face, face);
-  image(s, "summon_lv_plate", body, "ui_name_plate", face_x, face_plate_y, face_plate_w, face_plate_h);
-  summon.summon_lv_text = &text(s, "summon_lv_text", body, "", face_x, face_plate_y, face_plate_w - 8, face_plate_h - 4,
+  auto& plate = image(s, "summon_lv_plate", body, "ui_name_plate", face_x, face_plate_y, face_plate_w, face_plate_h);
+  summon.summon_lv_plate = &plate.object();
+  summon.summon_lv_text = &text(s, "summon_lv_text", &plate.object(), "", 0, 0, face_plate_w - 8, face_plate_h - 4,
                                 face_level_size, gold_ink);
+  plate.object().set_active(false);
   text(s, "summon_pop_text", body, "Summon", 0, header_y, title_w, title_h, title_size);
   text(s, "summon_collect_caption", body, "Collection", collect_x, collect_caption_y, collect_w, 44,
        collect_caption_size);

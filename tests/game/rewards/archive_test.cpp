@@ -295,7 +295,12 @@ TEST_F(achievements, StoredStepsAreReadWithinTheirFiveSteps) {
     st.set_int("ARCHIVE_STEP_2_LEVEL", INT32_MIN);
     st.set_int("ARCHIVE_STEP_6_UPGRADE", 9);
     st.set_int("ARCHIVE_STEP_7_MAKE", 3);
+    st.set_int("UPGRADE_COUNT", -40);
+    st.set_int("DUNGEON_COUNT", INT32_MIN);
   });
+  // Counts are never below zero.
+  EXPECT_EQ(as::upgrade_count, 0);
+  EXPECT_EQ(as::dungeon_count, 0);
   EXPECT_EQ(as::archive_step_1_stage, 0);
   EXPECT_EQ(as::archive_step_2_level, 0);
   EXPECT_EQ(as::archive_step_6_upgrade, 5);

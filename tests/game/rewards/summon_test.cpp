@@ -78,6 +78,7 @@ TEST_F(summons, EachSummonJoinsAtItsComboAndStrikesForItsLevelsPercent) {
       EXPECT_EQ(summon_script::summon_speed, c.speed);
       EXPECT_EQ(sprite_of("summon_face"), std::string("summon_") + c.letter);
       EXPECT_EQ(text_of("summon_lv_text"), c.level_key != nullptr ? "lv." + std::to_string(level) : "lv.10");
+      EXPECT_TRUE(shown("summon_lv_plate"));
       // Stored at once.
       EXPECT_EQ(h.store().get_string("SUMMON_NOW_STRING"), std::string(1, c.letter));
     }
@@ -101,6 +102,7 @@ TEST_F(summons, ANewGameShowsAnEmptyListAndPadsTheOwnedString) {
   EXPECT_EQ(summon().summon_scroll->content_size().y, 130.0f);
   EXPECT_EQ(sprite_of("summon_face"), "summon_face_none");
   EXPECT_EQ(text_of("summon_lv_text"), "");
+  EXPECT_FALSE(shown("summon_lv_plate"));
   EXPECT_EQ(gm::summon_save_string, std::string(15, '0'));
   for (int i = 0; i < summon_script::kCount; ++i) EXPECT_FALSE(row_placed(i)) << i;
   // The full save stores it so padded.
@@ -165,8 +167,9 @@ TEST_F(summons, AresShowsHisRigAndEveryOtherUseButton) {
   EXPECT_EQ(summon_script::summon_speed, 4);
   EXPECT_EQ(text_of("summon_lv_text"), "lv.10");
   EXPECT_EQ(text_of("summon_lv_14"), "lv.10");
-  EXPECT_TRUE(shown("summon_ares_obj"));
-  for (const char* other : {"summon_wolf_obj", "summon_golem_obj", "summon_oger_obj"}) EXPECT_FALSE(shown(other));
+  EXPECT_TRUE(shown("summon_preview_ares"));
+  for (const char* other : {"summon_preview_wolf", "summon_preview_golem", "summon_preview_oger"})
+    EXPECT_FALSE(shown(other));
   EXPECT_EQ(summon().summon_ares_skeleton_ani->skeleton().skin(), "ares");
   for (int i = 0; i < summon_script::kCount; ++i) EXPECT_EQ(shown(row(i, "btn")), i != 14) << i;
 }
@@ -176,25 +179,25 @@ TEST_F(summons, ThePreviewStandsAtTheCameraWhileThePanelIsOpen) {
   open("summon");
   eng::scene_object* cam = h.object("Main Camera");
   ASSERT_NE(cam, nullptr);
-  const eng::vec3 at = local("summon_obj");
+  const eng::vec3 at = local("summon_preview");
   EXPECT_EQ(at.x, cam->local_position().x);
   EXPECT_EQ(at.y, 625.0f);
   EXPECT_EQ(at.z, -9.0f);
-  EXPECT_TRUE(shown("summon_obj"));
-  EXPECT_TRUE(shown("summon_golem_obj"));
+  EXPECT_TRUE(shown("summon_preview"));
+  EXPECT_TRUE(shown("summon_preview_golem"));
   EXPECT_EQ(summon().summon_golem_skeleton_ani->skeleton().skin(), "crystal");
   EXPECT_EQ(summon().summon_golem_skeleton_ani->current_animation(0), "idle");
   EXPECT_EQ(summon().summon_golem_skeleton_ani->alpha(), 1.0f);
   // Equipping another dresses another rig.
   press(row(12, "btn"));
-  EXPECT_FALSE(shown("summon_golem_obj"));
-  EXPECT_TRUE(shown("summon_oger_obj"));
+  EXPECT_FALSE(shown("summon_preview_golem"));
+  EXPECT_TRUE(shown("summon_preview_oger"));
   EXPECT_EQ(summon().summon_oger_skeleton_ani->skeleton().skin(), "oger");
   // Closing the panel hides and parks it.
   home().pop_close();
-  EXPECT_FALSE(shown("summon_obj"));
-  EXPECT_EQ(local("summon_obj").x, -705.0f);
-  EXPECT_EQ(local("summon_obj").y, 310.0f);
+  EXPECT_FALSE(shown("summon_preview"));
+  EXPECT_EQ(local("summon_preview").x, -705.0f);
+  EXPECT_EQ(local("summon_preview").y, 310.0f);
   EXPECT_EQ(summon().summon_oger_skeleton_ani->alpha(), 0.0f);
 }
 
