@@ -25,6 +25,8 @@ struct rig_row {
   std::string_view skins;  // blank-separated, the first is the default; "" gives the single skin "default"
   std::string_view slots;  // "slot=attachment", blank-separated
   bool skins_named;        // a skin shows its own name plate (monsters) instead of the rig's
+  // A rig drawn with another rig's pictures: its skins are that rig's skins of the same names ("" for none).
+  std::string_view looks_like = {};
   // Which way the figure looks at a positive x scale (the pictures are drawn looking right; a rig that faces
   // left is shown mirrored). The villains and the great beasts of the story face left at a positive scale.
   facing drawn_facing = facing::right;

@@ -29,6 +29,7 @@
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/story_layout.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -182,6 +183,7 @@ void build_play_scene(eng::scene& s) {
     battle_ui_script::hp_player_now = game_manager::player_max_hp;
     hud.hp_player_set();
   };
+  gm.hooks.player_exp_set = [&hud] { hud.player_exp_set(); };
   gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
   gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
   gm.hooks.erase_reset = [] {
@@ -228,6 +230,18 @@ void build_play_scene(eng::scene& s) {
   rw.effects = village.effects;
   rw.text = &text;
   build_rewards(s, gold_get, rw);
+  // The story's dialog overlay and notice panel, and the director's wiring.
+  story_wiring sw;
+  sw.events = village.events;
+  sw.game = &gm;
+  sw.home = &home;
+  sw.player = &player;
+  sw.text = &text;
+  sw.effects = village.effects;
+  sw.npc = village.npc;
+  sw.summon = &summon;
+  sw.sword = &sword;
+  build_story(s, sw);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

@@ -137,10 +137,6 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
   const std::int64_t bosses = qm::archive_script::monster_kill_count_2;
   kill_by_tap();
-  // The boss's chest roll decides the drops' wait: 2 s, or 4 s with a chest. (Which it is depends on every
-  // draw made before it, the village's walkers' too.)
-  const qm::gold_get_script& loot = *h->find<qm::gold_get_script>("gold_get_manager");
-  const bool chest = loot.ran_treasure_chest_show == 0 || loot.gold_box_random == 0;
   EXPECT_FALSE(gm::command_start);
   EXPECT_EQ(qm::archive_script::monster_kill_count_2, bosses + 1);
   const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
@@ -148,7 +144,11 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   // 0.15 s of scaled time is 1.5 s of real time.
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 3.0);
   EXPECT_NEAR(normal, 1.5, 2.0 * frame);
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 4.0);
+  // The drops' wait: 2 s, or 4 s when the boss left a chest (the roll at the kill decides).
+  const auto* loot = h->find_component<qm::gold_get_script>();
+  ASSERT_NE(loot, nullptr);
+  const bool chest = loot->ran_treasure_chest_show == 0 || loot->gold_box_random == 0;
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 6.0);
   EXPECT_NEAR(walk, chest ? 4.0 : 2.0, 2.0 * frame) << "the drops' wait";
   const double next = time_until([] { return gm::stage_num == 2; }, 4.0);
   EXPECT_NEAR(next, 2.0, 2.0 * frame);
@@ -174,9 +174,10 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   EXPECT_NEAR(slow, 0.2, frame);
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
   EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
-  // The story boss's loot holds the party 4 s for its chest, then 2 s more.
-  const double next = time_until([] { return gm::stage_num == 251; }, 8.0);
-  EXPECT_NEAR(next, 4.0 + 2.0, 2.0 * frame);
+  // The story boss's loot holds the party 4 s for its chest and 2 s more; then the story director takes the
+  // stage, whose end (stage 250's scene is not written yet) holds 2 s, and the next stage starts 0.5 s after.
+  const double next = time_until([] { return gm::stage_num == 251; }, 12.0);
+  EXPECT_NEAR(next, 4.0 + 2.0 + 2.0 + 0.5, 2.0 * frame);
   EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
 }
 
