@@ -88,16 +88,8 @@ void bg_repeat_script::bg_set() {
   if (!player_act::adven_bool && !player_act::dungeon_start_normal_bool) {
     const int stage = game_manager::stage_num;
     num = set_of_stage(stage);
-    if (num < 0) {
-      if (stage == random_stage_ && random_set_ >= 0) {
-        num = random_set_;
-      } else {
-        // The last set is kept for its own stages; a random pick never draws it.
-        num = eng::random().range_int(0, int(set_count_) - 1);
-        random_stage_ = stage;
-        random_set_ = num;
-      }
-    }
+    // Every call draws afresh; the last set is kept for its own stages, so a random pick never draws it.
+    if (num < 0) num = eng::random().range_int(0, int(set_count_) - 1);
   }
   start_coroutine(bg_change(num));
 }

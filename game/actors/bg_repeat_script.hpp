@@ -120,9 +120,6 @@ class bg_repeat_script : public eng::contact_listener {
   std::size_t set_count_ = 0;
   int shown_set_ = 0;  // the set whose pictures the displays show
   bool checked_ = false;
-  // A stage without a set of its own keeps the set drawn for it while it is replayed.
-  int random_stage_ = 0;
-  int random_set_ = -1;
 };
 
 }  // namespace qm

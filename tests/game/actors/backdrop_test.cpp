@@ -143,9 +143,10 @@ TEST_F(backdrop, TheDungeonAndTheAdventureRunShowSetThreeWhateverTheStage) {
   }
 }
 
-TEST_F(backdrop, AStageWithoutASetDrawsOneButNeverTheLastAndKeepsItWhileReplayed) {
+TEST_F(backdrop, AStageWithoutASetDrawsOneButNeverTheLast) {
   load();
   std::set<int> drawn;
+  int redrawn = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     eng::random().seed(seed);
     qm::game_manager::stage_num = 1000 + int(seed) * 2 + 1;  // 1003, 1005, ...: never listed
@@ -154,10 +155,11 @@ TEST_F(backdrop, AStageWithoutASetDrawsOneButNeverTheLastAndKeepsItWhileReplayed
     EXPECT_GE(first, 0);
     EXPECT_LT(first, 8);  // set 8 belongs to stages 501-1000
     drawn.insert(first);
-    // A restart of the same stage shows the same place again.
+    // Asking again draws again: a restart may show another place.
     bg->bg_set();
-    EXPECT_EQ(bg_repeat_script::bg_name, first);
+    redrawn += bg_repeat_script::bg_name != first ? 1 : 0;
   }
+  EXPECT_GT(redrawn, 0);
   EXPECT_EQ(drawn.size(), 8u);  // every one of sets 0-7 comes up
   // The same seed gives the same draw.
   eng::random().seed(77);
