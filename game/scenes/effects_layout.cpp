@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/render/particle_system.hpp"
@@ -198,6 +200,13 @@ void build_fever_banner(eng::scene& s, effect_script& fx, eng::scene_object* scr
   fx.fever_text = &word_obj;
 }
 
+// A frame list shorter than its effect shows keeps the last picture it had; say so once, at the build.
+void check_frames(std::string_view list, const std::vector<std::string>& frames, std::size_t needed) {
+  if (frames.size() >= needed) return;
+  eng::log::warn("effects: " + std::string(list) + " has " + std::to_string(frames.size()) + " frames of " +
+                 std::to_string(needed));
+}
+
 }  // namespace
 
 void build_effects(eng::scene& s, const effects_wiring& w) {
@@ -289,6 +298,20 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
   }
 
   build_fever_banner(s, fx, w.battle_screen);
+
+  for (std::size_t k = 0; k < 4; ++k) {
+    check_frames("sword_effect_" + std::to_string(k + 1) + "_sprite_script", fx.sword_effect_sprite_script[k],
+                 std::size_t(effect_script::slash_frames[k]));
+  }
+  check_frames("lightning_effect_sprite_script", fx.lightning_effect_sprite_script, 8);
+  check_frames("pet_3_effect_sprite_script", fx.pet_3_effect_sprite_script, 8);
+  for (const auto& [list, frames] : {std::pair<std::string_view, const std::vector<std::string>*>{
+                                         "fever_effect_sprite_script", &fx.fever_effect_sprite_script},
+                                     {"level_up_sprite_script", &fx.level_up_sprite_script},
+                                     {"red_sprite_script", &fx.red_sprite_script},
+                                     {"bomb_effect_sprite_script", &fx.bomb_effect_sprite_script}}) {
+    check_frames(list, *frames, 1);
+  }
 }
 
 // ================================================================ screenshots

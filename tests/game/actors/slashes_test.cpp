@@ -160,5 +160,23 @@ TEST_F(slashes, TheStrikesShowKinds1_2_4_3InTurn) {
   }
 }
 
+// A frame list shorter than its kind's frames (or empty) keeps the last picture it had for the missing
+// frames; the slash still shows for its whole time and hides.
+TEST_F(slashes, AShortFrameListKeepsItsLastPictureAndStillEnds) {
+  open_village();
+  auto& frames = fx().sword_effect_sprite_script[3];
+  const eng::sprite_renderer* r = fx().sword_effect[3][0].renderer;
+  for (std::size_t size : {std::size_t(2), std::size_t(0)}) {
+    frames.resize(size);
+    const std::string before = r->sprite();
+    fx().sword_effect_4_show();
+    EXPECT_EQ(alpha(r), 1.0f);
+    h->advance(0.1);
+    EXPECT_EQ(r->sprite(), size == 0 ? before : frames[1]);
+    h->advance(0.3);
+    EXPECT_EQ(alpha(r), 0.0f) << size;
+  }
+}
+
 }  // namespace
 }  // namespace qm_test
