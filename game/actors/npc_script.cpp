@@ -201,37 +201,55 @@ void npc_script::people_set() {
 
 void npc_script::start_life(resident r) { start_coroutine(home_life(r), &chain_[std::size_t(r)]); }
 
-eng::sequence npc_script::home_life(resident r) {
-  const resident_row& row = row_of(r);
-  resident_state& st = state(r);
-  const actor a = row.figure;
-  if (row.kind != life::plain) place(a, x_of(a) + 1.0f, npc_show_home_z_pos_npc);
-  st.ran_dir = eng::random().range_int(-10, 10);
-  face(a, st.ran_dir < 1);
-  if (row.kind == life::people_2) face(a, false);
-  play(a, "idle", true);
-  if (r == resident::blacksmith && gm::blacksmith_making_now == 1) {
-    co_await blacksmith_work_play_corou();
-    co_return;
-  }
-  const int pause = eng::random().range_int(1, 3);
-  co_await eng::wait(float(pause));
-  bool left = st.ran_dir < 1;
-  if (row.kind == life::people_1) left = false;
-  if (row.kind == life::people_3) left = true;
-  co_await home_walks(r, left);
+eng::sequence npc_script::home_life(resident r) { return resident_chain(r, false); }
+
+void npc_script::blacksmith_work_play() {
+  start_coroutine(blacksmith_work_play_corou(), &chain_[std::size_t(resident::blacksmith)]);
 }
 
-// Walk, pause, walk on in a fresh direction, for as long as the village is shown: one unit a step (about 30
-// units a second), for the walk time or up to the bound.
-eng::sequence npc_script::home_walks(resident r, bool left) {
+eng::sequence npc_script::blacksmith_work_play_corou() { return resident_chain(resident::blacksmith, true); }
+
+// A resident's whole chain in one sequence, so that its frame is taken once, when the chain starts: the first
+// pause (or, for the blacksmith while a forge runs, his work at the anvil), then walk, pause, walk on in a
+// fresh direction for as long as the village is shown, one unit a step (about 30 units a second), for the
+// walk time or up to the bound.
+eng::sequence npc_script::resident_chain(resident r, bool at_anvil) {
   const resident_row& row = row_of(r);
   resident_state& st = state(r);
   const actor a = row.figure;
+  const bool smith = r == resident::blacksmith;
+  bool left = false;
+  if (!at_anvil) {
+    if (row.kind != life::plain) place(a, x_of(a) + 1.0f, npc_show_home_z_pos_npc);
+    st.ran_dir = eng::random().range_int(-10, 10);
+    face(a, st.ran_dir < 1);
+    if (row.kind == life::people_2) face(a, false);
+    play(a, "idle", true);
+    at_anvil = smith && gm::blacksmith_making_now == 1;
+    if (!at_anvil) {
+      const int pause = eng::random().range_int(1, 3);
+      co_await eng::wait(float(pause));
+      left = st.ran_dir < 1;
+      if (row.kind == life::people_1) left = false;
+      if (row.kind == life::people_3) left = true;
+    }
+  }
+  if (at_anvil) {
+    // At the anvil while the forge runs, also during battles; then back to wandering the way he last meant
+    // to go.
+    while (gm::blacksmith_making_now != 0) {
+      place(a, k_blacksmith_anvil_x, npc_show_home_z_pos);
+      play(a, "blacksmith_work", true);
+      co_await eng::wait(1.0f);
+    }
+    play(a, "idle", true);
+    const int pause = eng::random().range_int(1, 3);
+    co_await eng::wait(float(pause));
+    left = st.ran_dir < 1;
+  }
   const float walk_z = row.walk_depth == depth::second           ? npc_show_home_z_pos_npc
                        : row.walk_depth == depth::home_soldier_3 ? npc_show_home_z_pos + 0.04f
                                                                  : npc_show_home_z_pos;
-  const bool smith = r == resident::blacksmith;
   for (;;) {
     st.wait_time = float(eng::random().range_int(row.walk_min, row.walk_max));
     play(a, "walk", true);
@@ -261,23 +279,6 @@ eng::sequence npc_script::home_walks(resident r, bool left) {
     st.ran_dir = eng::random().range_int(-10, 10);
     left = st.ran_dir < 1;
   }
-}
-
-void npc_script::blacksmith_work_play() {
-  start_coroutine(blacksmith_work_play_corou(), &chain_[std::size_t(resident::blacksmith)]);
-}
-
-// At the anvil while the forge runs, also during battles; then back to wandering the way he last meant to go.
-eng::sequence npc_script::blacksmith_work_play_corou() {
-  while (gm::blacksmith_making_now != 0) {
-    place(actor::village_blacksmith, k_blacksmith_anvil_x, npc_show_home_z_pos);
-    play(actor::village_blacksmith, "blacksmith_work", true);
-    co_await eng::wait(1.0f);
-  }
-  play(actor::village_blacksmith, "idle", true);
-  const int pause = eng::random().range_int(1, 3);
-  co_await eng::wait(float(pause));
-  co_await home_walks(resident::blacksmith, state(resident::blacksmith).ran_dir < 1);
 }
 
 void npc_script::npc_all_hide() {

@@ -186,8 +186,8 @@ class npc_script : public eng::component {
   void people_set();
   void start_life(resident r);
   eng::sequence home_life(resident r);
-  eng::sequence home_walks(resident r, bool left);
   eng::sequence blacksmith_work_play_corou();
+  eng::sequence resident_chain(resident r, bool at_anvil);
 
   eng::sequence npc_blacksmith_ghost_corou();
   eng::sequence npc_blacksmith_ghost_hide_corou();
