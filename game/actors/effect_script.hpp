@@ -38,6 +38,8 @@ class effect_script : public eng::component {
   // the game is slowed then) and leaves to the left once the start is over.
   void fever_text_show();
   void summon_effect_show() {}
+  // The boss banner at the boss wave, in place of the stage banner.
+  void boss_effect_show() {}
   void update() override;
 
   eng::scene_object* camera_obj = nullptr;

@@ -26,6 +26,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
 
 namespace qm {
@@ -711,6 +712,8 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     banner.object().set_active(false);
     w.effects->fever_text_obj = &banner.object();
   }
+  // ---- the stage banner, which slides in at each wave
+  if (w.text != nullptr) build_stage_banner(s, root, *w.text, w.effects);
 
   // ---- the continue pop-up
   {

@@ -53,19 +53,6 @@ void text_script::start() {
   stage_num_set();
 }
 
-void text_script::stage_num_set() {
-  if (stage_num_text_Text == nullptr) return;
-  if (game_manager::intro_chk < kIntroDone) {
-    stage_num_text_Text->set_text("PROLOGUE");
-    return;
-  }
-  stage_num_text_Text->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
-                                std::to_string(game_manager::stage_sub_num));
-}
-
-// The banner's motion follows with the text tables.
-void text_script::stage_text_view() {}
-
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
   const speaker_row* row = find_speaker(key);
