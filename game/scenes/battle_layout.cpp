@@ -85,7 +85,8 @@ constexpr float result_y = -330.0f;
 constexpr int result_size = 72;
 constexpr float word_w = 900.0f;
 constexpr float word_h = 84.0f;
-constexpr float start_label_y = 200.0f;
+// The start label flashes on the status label's line, below the stage banner that slides in with it.
+constexpr float start_label_y = combo_y;
 constexpr int start_label_size = 72;
 // The fever gauge's word while a fever runs, and the fever banner.
 constexpr int fever_label_size = 30;
@@ -895,7 +896,7 @@ class fever_driver : public eng::component {
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
+  if (player == nullptr || (name != "battle" && name != "banner" && name != "boss" && name != "fever" && name != "counter")) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
   if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
