@@ -18,6 +18,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -54,13 +55,9 @@ const track_def* def_of(int k) { return k >= 1 && k <= archive_script::kTracks ?
 // The reward group sits a little lower while its step cannot be claimed yet.
 constexpr float waiting_group_y = -7.0f;
 
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 void place_y(eng::scene_object* o, float y) {
   if (o == nullptr) return;
   const eng::vec3 p = o->local_position();

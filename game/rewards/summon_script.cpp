@@ -18,6 +18,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -34,13 +35,9 @@ constexpr std::string_view equipped_key = "SUMMON_NOW_STRING";
 constexpr float preview_y = 625.0f, preview_z = -9.0f;
 constexpr float parked_x = -705.0f, parked_y = 310.0f;
 
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 std::string level_label(int i) { return "lv." + std::to_string(summon_script::level_of(i)); }
 
 }  // namespace
