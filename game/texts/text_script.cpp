@@ -39,6 +39,10 @@ void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
   if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
+  // A language given on the command line speaks for this run, over the stored one, as on the title.
+  if (const std::string& forced = eng::app_options::current().language_override; is_language_code(forced)) {
+    language_string = forced;
+  }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
   eng::log::debug("language_string = " + language_string);
