@@ -24,7 +24,8 @@ constexpr int number_size = 72;
 constexpr float title_y = -150.0f;
 constexpr float title_w = 860.0f;
 constexpr float title_h = 96.0f;
-constexpr float title_text_w = 780.0f;
+// Inside the plate's gold frame, clear of the stars at its ends.
+constexpr float title_text_w = 700.0f;
 constexpr float title_text_h = 72.0f;
 constexpr int title_size = 48;
 constexpr int text_min = 28;
