@@ -76,7 +76,7 @@ eng::ui_text& line(eng::scene& s, std::string name, eng::scene_object& parent, f
 
 }  // namespace
 
-void build_stage_banner(eng::scene& s, eng::scene_object& battle_root, text_script& text, effect_script* effects) {
+void build_stage_banner(eng::scene& s, eng::scene_object& battle_root, text_script& text) {
   auto& track = object(s, "stage_banner_set", &battle_root, 0, banner::y);
   track.set_local_scale(banner::track_scale, 1.0f);
 
@@ -95,8 +95,6 @@ void build_stage_banner(eng::scene& s, eng::scene_object& battle_root, text_scri
                           banner::title_size);
   text.stage_name_obj = &title;
   text.stage_name_plate = &plate.object();
-
-  text.effect_manager_effect_script = effects;
 }
 
 }  // namespace qm

@@ -10,10 +10,8 @@ class scene_object;
 namespace qm {
 
 class text_script;
-class effect_script;
 
-// Builds the banner under the battle screen's root and wires it into the text component (and the boss
-// effect it plays at the boss wave, when there is one).
-void build_stage_banner(eng::scene& s, eng::scene_object& battle_root, text_script& text, effect_script* effects);
+// Builds the banner under the battle screen's root and wires it into the text component.
+void build_stage_banner(eng::scene& s, eng::scene_object& battle_root, text_script& text);
 
 }  // namespace qm

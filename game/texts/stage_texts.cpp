@@ -78,7 +78,7 @@ void text_script::stage_text_view() {
   // A banner still on its way would park the objects in the middle of this one's slide: stop it first.
   stage_banner_park();
   if (game_manager::stage_sub_num > kLastMonsterWave) {
-    if (effect_manager_effect_script != nullptr) effect_manager_effect_script->boss_effect_show();
+    if (effect_manager != nullptr) effect_manager->boss_effect_show();
   } else {
     start_coroutine(stage_view_ani_corou(), &stage_view_token_);
   }

@@ -8,6 +8,7 @@
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/story/event_script.hpp"

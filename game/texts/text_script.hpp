@@ -111,6 +111,8 @@ class text_script : public eng::component {
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;
+  // The boss banner plays at the boss wave in place of the stage banner.
+  effect_script* effect_manager = nullptr;
 
   eng::ui_text* stage_num_text_Text = nullptr;
   // The stage banner: its number line and title line, the objects that carry them and slide, and the
@@ -120,7 +122,6 @@ class text_script : public eng::component {
   eng::scene_object* stage_num_obj = nullptr;
   eng::scene_object* stage_name_obj = nullptr;
   eng::scene_object* stage_name_plate = nullptr;
-  effect_script* effect_manager_effect_script = nullptr;
   // Motion of the banner's number and title: 2 parked, 1 easing in, 0 and below sliding out (the value
   // is the slide's speed, in units per 1/60 s). A fresh component starts parked.
   float stage_view_ani_step = 2.0f;

@@ -41,7 +41,7 @@ class stage_banner : public ::testing::Test {
       auto& root = s.create_object("battle");
       text = &s.create_object("text").add_component<qm::text_script>();
       text->stage_num_text_Text = &s.create_object("stage_label").add_component<eng::ui_text>();
-      qm::build_stage_banner(s, root, *text, nullptr);
+      qm::build_stage_banner(s, root, *text);
     });
     ASSERT_TRUE(h->load("s"));
     h->frame();
