@@ -110,6 +110,8 @@ int game_child(bool idle, const std::string& store) {
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
   game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
+  // The command line refuses a scene the game does not name.
+  game.choices.scenes = {{std::string(qm::kTitleScene), ""}, {std::string(qm::kPlayScene), ""}};
   double cpu0 = 0.0;
   double wall0 = 0.0;
   game.frame_presented = [&](int frame) {
@@ -206,6 +208,14 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
+// "min-max" of the runs, in the unit the factor gives.
+std::string spread(const std::vector<double>& v, double k) {
+  if (v.empty()) return "-";
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f-%.1f", *lo * k, *hi * k);
+  return buf;
+}
 
 int driver(const std::string& self, int rounds) {
   const auto dir = std::filesystem::temp_directory_path() / ("quillmoor-window-bench-" + std::to_string(getpid()));
@@ -255,6 +265,11 @@ int driver(const std::string& self, int rounds) {
   std::printf("  peak memory (idle runs)       bare %7.1f MB   game %7.1f MB   ratio %.2f (goal <= 1.30)\n",
               mb / 1024.0, mg / 1024.0, mg / mb);
   std::printf("  peak memory of the title run                   game %7.1f MB   ratio %.2f\n", mt / 1024.0, mt / mb);
+  std::printf("  spread (min-max): start-up bare %s ms, game %s ms; CPU bare %s ms, game %s ms;\n"
+              "                    memory bare %s MB, game %s MB, title %s MB\n",
+              spread(start_bare, 1e3).c_str(), spread(start_game, 1e3).c_str(), spread(cpu_bare, 1e3).c_str(),
+              spread(cpu_game, 1e3).c_str(), spread(rss_bare, 1.0 / 1024.0).c_str(),
+              spread(rss_game, 1.0 / 1024.0).c_str(), spread(rss_title, 1.0 / 1024.0).c_str());
   return 0;
 }
 
