@@ -92,6 +92,8 @@ std::unique_ptr<music_synth> music_synth::create(const std::string& soundfont, i
   fluid_settings_setint(p->settings, "synth.threadsafe-api", 0);  // one thread at a time, by hand-over
   fluid_settings_setint(p->settings, "synth.cpu-cores", 1);
   fluid_settings_setint(p->settings, "synth.lock-memory", 0);
+  // Only the samples of the instruments the themes choose are read in, not the whole SoundFont.
+  fluid_settings_setint(p->settings, "synth.dynamic-sample-loading", 1);
   p->synth = new_fluid_synth(p->settings);
   if (!p->synth) {
     log::warn("music: the synthesizer could not start; the music stays silent");

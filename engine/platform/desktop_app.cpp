@@ -500,7 +500,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
                  " whole; " + std::to_string(d.pixels / std::max<std::uint64_t>(1, d.frames)) +
                  " pixels and " + std::to_string(d.calls_drawn / std::max<std::uint64_t>(1, d.frames)) + " of " +
                  std::to_string(d.calls / std::max<std::uint64_t>(1, d.frames)) + " calls drawn a frame, " +
-                 std::to_string(d.scaled_pixels / std::max<std::uint64_t>(1, d.frames)) + " pixels scaled");
+                 std::to_string(d.scaled_pixels / std::max<std::uint64_t>(1, d.frames)) + " pixels scaled, " +
+                 std::to_string(painter.target().kept_bytes() >> 10) + " KB of scaled copies kept");
     }
     s.loop().notify_quit();
     s.scenes().unload();

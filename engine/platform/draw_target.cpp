@@ -570,12 +570,13 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       if (t != nullptr) {
         scale_pixels(c, c.dst, t);
         small_bytes_ += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        small_.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t});
+        small_.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
         while (small_bytes_ > max_small_bytes && small_.size() > 1) small_.drop_oldest();
         e = small_.find(h);
       }
     }
     if (e != nullptr) {
+      e->used = stats_.frames;
       from = e->texture;
       part = SDL_Rect{vis.x - c.dst.x, vis.y - c.dst.y, vis.w, vis.h};
     }
@@ -590,7 +591,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
         scale_pixels(c, c.box, t);
         const std::size_t bytes = std::size_t(c.box.w) * std::size_t(c.box.h) * 4;
         kept_bytes_ += bytes;
-        e = &kept_.insert(c.key, kept_scale{c.key, c.serial, c.src, c.dst, c.box, t, bytes});
+        e = &kept_.insert(c.key, kept_scale{c.key, c.serial, c.src, c.dst, c.box, t, bytes, 0});
         // The newest stays (it is drawn now); the least recently drawn go past the budget.
         while (kept_bytes_ > max_kept_bytes && kept_.size() > 1) kept_.drop_oldest();
         e = kept_.find(c.key);
@@ -599,6 +600,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       }
     }
     if (e != nullptr) {
+      e->used = stats_.frames;
       from = e->texture;
       part = SDL_Rect{vis.x - e->part.x, vis.y - e->part.y, vis.w, vis.h};
     }
@@ -718,6 +720,10 @@ std::span<const SDL_Rect> draw_target::finish() {
   for (const SDL_Rect& b : boxes_) draw_box(b);
   SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
   full_ = false;
+  // Scaled copies of pictures that left the screen (or changed size) go after a while.
+  const std::uint64_t now = stats_.frames;
+  while (kept_.oldest() != nullptr && kept_.oldest()->used + kept_frames < now) kept_.drop_oldest();
+  while (small_.oldest() != nullptr && small_.oldest()->used + kept_frames < now) small_.drop_oldest();
   std::swap(cur_, prev_);
   cur_.reset();
   destroy_doomed();

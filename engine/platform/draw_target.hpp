@@ -72,6 +72,8 @@ class draw_target {
     std::uint64_t scaled_pixels = 0;  // scaled here
   };
   const counters& stats() const { return stats_; }
+  // Bytes of scaled copies kept now.
+  std::size_t kept_bytes() const { return kept_bytes_ + small_bytes_; }
   // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away).
   void release(SDL_Texture* texture);
   // A texture of a picture's pixels; while recording one this can scale (null when the renderer refuses).
@@ -81,6 +83,7 @@ class draw_target {
   static constexpr std::size_t max_kept_bytes = std::size_t(8) << 20;
   static constexpr int min_kept_pixels = 64 * 64;
   static constexpr int max_small_pixels = 320 * 320;
+  static constexpr std::uint64_t kept_frames = 120;  // a kept copy not drawn for this long goes
   static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
 
  private:
@@ -178,6 +181,7 @@ class draw_target {
     SDL_Rect part;
     SDL_Texture* texture;
     std::size_t bytes;
+    std::uint64_t used;  // the frame it was last drawn in
   };
   lru_map<kept_scale> kept_;
   std::size_t kept_bytes_ = 0;
@@ -188,6 +192,7 @@ class draw_target {
     int w;
     int h;
     SDL_Texture* texture;
+    std::uint64_t used;
   };
   lru_map<small_scale> small_;
   std::size_t small_bytes_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/pictures.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,8 @@ void picture_painter::fetch_wanted() {
     }
   }
   wanted_.clear();
+  // The decoders' buffers are gone: give their memory back rather than keep it for the next screen.
+  malloc_trim(0);
 }
 
 SDL_Texture* picture_painter::white(int page) {
