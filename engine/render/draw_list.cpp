@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/render/particle_system.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -15,13 +16,22 @@ const skeleton_animation& draw_item::as_skeleton() const {
   return static_cast<const skeleton_animation&>(*source);
 }
 
+const drawable* draw_list::as_drawable(const component* c) {
+  // Whether a component draws depends on its class alone: one dynamic_cast per class, not per component and
+  // frame (the village has thousands of components).
+  const std::type_info* type = &typeid(*c);
+  auto it = drawable_types_.find(type);
+  if (it == drawable_types_.end()) it = drawable_types_.emplace(type, dynamic_cast<const drawable*>(c) != nullptr).first;
+  return it->second ? static_cast<const drawable*>(c) : nullptr;
+}
+
 void draw_list::build(const scene& s, const camera* cam, const sprite_catalog& catalog) {
   items_.clear();
   std::uint64_t order = 0;
   for (const auto& obj : s.objects()) {
     int active = -1;  // looked up once per object, only when it holds a drawable
     for (const auto& comp : obj->components()) {
-      const auto* d = dynamic_cast<const drawable*>(comp.get());
+      const auto* d = as_drawable(comp.get());
       if (d == nullptr) continue;
       const std::uint64_t my_order = order++;
       if (!d->enabled() || !d->visible()) continue;

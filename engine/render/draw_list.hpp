@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -50,7 +52,9 @@ class draw_list {
   void clear() { items_.clear(); }
 
  private:
+  const drawable* as_drawable(const component* c);
   std::vector<draw_item> items_;
+  std::unordered_map<const std::type_info*, bool> drawable_types_;
 };
 
 }  // namespace eng
