@@ -21,6 +21,7 @@
 #include "game/core/reset_statics.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace {
@@ -243,6 +244,35 @@ TEST(IncrementalVillage, DrawnInPartEqualsDrawnWhole) {
   run(30, "the options");
   EXPECT_LT(p.drawn, std::uint64_t(p.frames) * 540u * 960u);
   h.scenes().unload();
+  qm::reset_all_statics();
+}
+
+// Drawing the village in part allocates nothing once warm, frame after frame of its clouds and figures.
+TEST(IncrementalVillage, FramesDrawnInPartAllocateNothingOnceWarm) {
+  qm::reset_all_statics();
+  {
+    eng::testing::harness h;
+    qm::register_content();
+    qm::register_scenes(h.scenes());
+    h.store().set_int("INTRO_CHK", qm::kIntroDone);
+    ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
+    h.advance(2.0);
+    eng::platform::text_system text;
+    offscreen_target small(540, 960);
+    scene_painter p(small.renderer(), text);
+    p.target().set_recording(true);
+    long drawing = 0;
+    std::uint64_t boxes = 0;
+    for (int i = 0; i < 150; ++i) {
+      h.frame();
+      const long before = qm_test::allocations_here();
+      p.draw_scene(h.current());
+      boxes += p.target().finish().size();
+      if (i >= 120) drawing += qm_test::allocations_here() - before;
+    }
+    EXPECT_GT(boxes, 0u);
+    EXPECT_EQ(drawing, 0);
+  }
   qm::reset_all_statics();
 }
 
