@@ -28,11 +28,23 @@ struct clip_state {
 
 // Canvases in pass order. Scratch storage kept between calls: this runs every frame.
 const std::vector<const ui_canvas*>& sorted_canvases(const scene& s) {
+  // Every canvas of the scene, looked for again only when the scene or its component count changes
+  // (components are never removed): the search casts each of a village's thousands of components.
+  static std::vector<const ui_canvas*> all;
+  static std::uint64_t all_scene = 0;
+  static std::size_t all_components = 0;
+  if (s.serial() != all_scene || s.component_count() != all_components) {
+    all.clear();
+    for (const auto& o : s.objects()) {
+      if (const ui_canvas* c = o->get_component<ui_canvas>()) all.push_back(c);
+    }
+    all_scene = s.serial();
+    all_components = s.component_count();
+  }
   static std::vector<const ui_canvas*> list;
   list.clear();
-  for (const auto& o : s.objects()) {
-    const ui_canvas* c = o->get_component<ui_canvas>();
-    if (c != nullptr && c->enabled() && o->active_in_hierarchy()) list.push_back(c);
+  for (const ui_canvas* c : all) {
+    if (c->enabled() && c->object().active_in_hierarchy()) list.push_back(c);
   }
   // A stable insertion sort: std::stable_sort takes a temporary buffer from the heap on every call, and a
   // scene has a handful of canvases.
