@@ -27,13 +27,31 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
+#include "game/scenes/effects_layout.hpp"
+#include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/story_layout.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
 
 namespace {
+
+// The top bar: its four slots (x centres, width), the round icon socket in each, left of the slot's centre.
+namespace top_bar {
+constexpr float y = 900.0f;
+constexpr float slot_x[4] = {-390.0f, -130.0f, 130.0f, 390.0f};
+constexpr float slot_w = 232.0f;
+constexpr float socket_offset = 76.0f;
+constexpr float socket_radius = 36.0f;
+constexpr float icon = 64.0f;
+constexpr float gap = 6.0f;
+constexpr float text_h = 72.0f;
+constexpr int text_size = 44;
+constexpr int text_min = 28;
+}  // namespace top_bar
 
 eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string name, float x, float y, float w, float h,
                          int size, eng::text_anchor anchor = eng::text_anchor::middle_center) {
@@ -58,15 +76,36 @@ void build_play_scene(eng::scene& s) {
   auto& canvas = s.create_object("canvas");
   canvas.add_component<eng::ui_canvas>();
 
-  // The battle HUD's frame: the top bar with the four totals and the stage label.
+  // The battle HUD's frame: the top bar with the four totals and the stage label. Each total has a
+  // slot of the bar's picture: the currency's icon in the slot's round socket, the amount right of it.
   auto& top = s.create_object("top_ui", &canvas);
-  top.set_local_position(0, 900, 0);
+  top.set_local_position(0, top_bar::y, 0);
   top.add_component<eng::ui_rect>(1080.0f, 120.0f);
   top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
-  auto& gold_text = make_label(s, top, "gold_total_text", -390, 0, 240, 80, 44);
-  auto& iron_text = make_label(s, top, "iron_total_text", -130, 0, 240, 80, 44);
-  auto& key_text = make_label(s, top, "key_total_text", 130, 0, 240, 80, 44);
-  auto& gem_text = make_label(s, top, "gem_total_text", 390, 0, 240, 80, 44);
+  rewards_wiring rw;
+  rw.top.icon_y = top_bar::y;
+  static constexpr const char* currencies[4][2] = {
+      {"gold", "icon_gold"}, {"iron", "icon_iron"}, {"key", "icon_key"}, {"gem", "icon_gem"}};
+  for (int c = 0; c < 4; ++c) {
+    const float slot = top_bar::slot_x[c];
+    const float icon_x = slot - top_bar::socket_offset;
+    auto& icon = s.create_object(std::string(currencies[c][0]) + "_icon", &top);
+    icon.set_local_position(icon_x, 0, 0);
+    icon.add_component<eng::ui_rect>(top_bar::icon, top_bar::icon);
+    auto& icon_image = icon.add_component<eng::ui_image>(currencies[c][1]);
+    icon_image.set_raycast_target(false);
+    icon_image.set_preserve_aspect(true);
+    // The amount fills the slot from the socket's edge to the slot's end.
+    const float left = icon_x + top_bar::socket_radius + top_bar::gap;
+    const float right = slot + top_bar::slot_w * 0.5f - top_bar::gap;
+    auto& total = make_label(s, top, std::string(currencies[c][0]) + "_total_text", (left + right) * 0.5f, 0,
+                             right - left, top_bar::text_h, top_bar::text_size);
+    total.set_best_fit(true);
+    total.set_best_fit_min_size(top_bar::text_min);
+    total.set_best_fit_max_size(top_bar::text_size);
+    rw.top.icon_x[c] = icon_x;
+    rw.top.totals[c] = &total;
+  }
   auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 790, 600, 70, 48);
 
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
@@ -105,10 +144,6 @@ void build_play_scene(eng::scene& s) {
   auto& archive = s.create_object("archive_manager").add_component<archive_script>();
   auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>();
   auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>();
-  gold_get.gold_total_text = &gold_text;
-  gold_get.iron_total_text = &iron_text;
-  gold_get.key_total_text = &key_text;
-  gold_get.gem_total_text = &gem_text;
   auto& sword = s.create_object("sword_manager").add_component<sword_script>();
   sword.summon_manager = &summon;
   sword.text_manager = &text;
@@ -150,6 +185,7 @@ void build_play_scene(eng::scene& s) {
     battle_ui_script::hp_player_now = game_manager::player_max_hp;
     hud.hp_player_set();
   };
+  gm.hooks.player_exp_set = [&hud] { hud.player_exp_set(); };
   gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
   gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
   gm.hooks.erase_reset = [] {
@@ -186,6 +222,41 @@ void build_play_scene(eng::scene& s) {
   bw.gold_get = &gold_get;
   bw.ads = &ads;
   build_battle(s, bw);
+  // The loot: its pictures over the battle screen.
+  rw.camera = &cam;
+  rw.game = &gm;
+  rw.player = &player;
+  rw.sword = &sword;
+  rw.armor = &armor;
+  rw.summon = &summon;
+  rw.effects = village.effects;
+  rw.text = &text;
+  build_rewards(s, gold_get, rw);
+  // The story's dialog overlay and notice panel, and the director's wiring.
+  story_wiring sw;
+  sw.events = village.events;
+  sw.game = &gm;
+  sw.home = &home;
+  sw.player = &player;
+  sw.text = &text;
+  sw.effects = village.effects;
+  sw.npc = village.npc;
+  sw.summon = &summon;
+  sw.sword = &sword;
+  build_story(s, sw);
+  // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
+  effects_wiring ew;
+  ew.effects = village.effects;
+  ew.camera = &cam;
+  ew.hero = &player.object();
+  ew.hero_figure = home.player_skelton_ani;
+  ew.battle_screen = s.find("battle_ui_set");
+  ew.friend_4 = home.friend_obj[3];
+  ew.friend_5 = home.friend_obj[4];
+  ew.fire_boss = village.events != nullptr ? village.events->figure_obj[10] : nullptr;
+  ew.npc = village.npc;
+  build_effects(s, ew);
+  text.effect_manager = village.effects;
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

@@ -8,6 +8,7 @@
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/story/event_script.hpp"
@@ -44,9 +45,10 @@ void text_script::start() {
   eng::log::debug("language_string = " + language_string);
   if (language_string.empty()) {
     apply_language(language_code_for_device(iso));
-  } else {
-    apply_language(language_string);  // any other stored text keeps the labels as they are
-  }
+  } else if (!apply_language(language_string) && is_language_code(language_string)) {
+    // A set the buttons do not offer (Arabic) still draws its texts in its own script and direction.
+    set_text_language(language_string);
+  }  // any other stored text keeps the labels as they are
   stage_view_ani_step = 2.0f;
   stage_view_ani_step_2 = 2.0f;
   stage_num_set();
@@ -62,8 +64,10 @@ void text_script::stage_num_set() {
                                 std::to_string(game_manager::stage_sub_num));
 }
 
-// The banner's motion follows with the text tables.
-void text_script::stage_text_view() {}
+// The boss is announced by its own banner; the waves' slide-in follows with the text tables.
+void text_script::stage_text_view() {
+  if (game_manager::stage_sub_num >= 5 && effect_manager != nullptr) effect_manager->boss_effect_show();
+}
 
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
