@@ -5,8 +5,11 @@
 //   idle CPU   process CPU time over 600 frames at the same fixed pace, vsync off, 540 x 960 (the game: the
 //              village with nothing happening; the bare window: clear and present);
 //   memory     the peak resident size of the idle runs.
+// The bare window runs on SDL's default renderer and again on its software one, which the game itself picks
+// where OpenGL draws on the CPU: the first is what a bare SDL window costs here, the second the same drawing path.
 // Run: `bench --window [rounds]` (starts Xvfb through xvfb-run when there is no display). One child by hand:
-// `bench --window-child store /tmp/s.db`, then `SDL_RENDER_VSYNC=0 bench --window-child game-idle /tmp/s.db`.
+// `bench --window-child store /tmp/s.db`, then `SDL_RENDER_VSYNC=0 bench --window-child game-idle /tmp/s.db`
+// (bare-idle, soft-idle, bare-start, soft-start and game-start likewise).
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
