@@ -49,6 +49,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"auto", "a battle that auto play fights from its offer's start"});
   out.push_back({"dungeon_run", "the infinite dungeon, entered from the dungeon panel with the keys it costs"});
   out.push_back({"adventure", "the adventure run, entered the same way: the hero on the course with its hint"});
+  out.push_back({"adventure_course", "the same run some seconds on, the hero jumping the first traps"});
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
@@ -59,7 +60,8 @@ bool is_battle(const std::string& name) {
   return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
 }
 bool is_mode(const std::string& name) {
-  return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure";
+  return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure" ||
+         name == "adventure_course";
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
@@ -77,6 +79,8 @@ double open_seconds(const std::string& name) {
   // The dungeon's run-in takes 2.1 s, then its first monster walks in; the adventure's 1.6 s, its hint from 2.6 s.
   if (name == "dungeon_run") return 4.5;
   if (name == "adventure") return 5.0;
+  // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
+  if (name == "adventure_course") return 7.6;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
@@ -99,7 +103,7 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     }
     if (is_story(name)) return qm::story_open(*s, name);
     if (is_mode(name)) {
-      if ((name == "dungeon_run" || name == "adventure") && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
+      if ((name == "dungeon_run" || name == "adventure" || name == "adventure_course") && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
         return "the panel \"" + name + "\" needs the dungeon, which opens at story progress " +
                std::to_string(qm::building_info(qm::building::dungeon).gate) + ", and this save is at " +
                std::to_string(qm::game_manager::event_ok_count) + " (give --store a save that has come that far)";

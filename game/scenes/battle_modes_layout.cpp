@@ -359,7 +359,7 @@ bool battle_modes_open(eng::scene& s, std::string_view name) {
     d.start = name == "auto";
     return true;
   }
-  if (name != "dungeon_run" && name != "adventure") return false;
+  if (name != "dungeon_run" && name != "adventure" && name != "adventure_course") return false;
   if (!home_ui_script::gate_open(building::dungeon)) return false;
   // The keys the run costs, as a player who saved them up would have them.
   player->dungeon_no_cost_chk();

@@ -49,8 +49,8 @@ struct battle_modes_parts {
 battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::scene_object* camera);
 
 // Screenshots and tools: "auto" opens a battle and starts auto play from its offer once input opens;
-// "auto_offer" opens the offer itself; "dungeon_run" enters the infinite dungeon, "adventure" the jump run,
-// from the village's dungeon panel (with the keys it needs). False when the name is unknown or the village
+// "auto_offer" opens the offer itself; "dungeon_run" enters the infinite dungeon, "adventure" and
+// "adventure_course" the jump run, from the village's dungeon panel (with the keys it needs). False when the name is unknown or the village
 // cannot start it now.
 bool battle_modes_open(eng::scene& s, std::string_view name);
 
