@@ -166,6 +166,20 @@ TEST_F(adventure, TheJumpIsReArmedAfterPointThreeSeconds) {
   EXPECT_TRUE(jumped);
 }
 
+// On the keyboard: either arrow or the space bar.
+TEST_F(adventure, TheArrowKeysAndTheSpaceBarJump) {
+  enter_course();
+  no_traps();
+  for (eng::key k : {eng::key::left, eng::key::right, eng::key::space}) {
+    ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 3.0));
+    h->advance(0.4);  // past the last jump's re-arm
+    ASSERT_TRUE(pa::jump_ready);
+    h->key_press(k);
+    EXPECT_FALSE(pa::jump_ready) << "key " << int(k);
+    EXPECT_GT(hero_vy(), 1000.0f) << "key " << int(k);
+  }
+}
+
 TEST_F(adventure, WithoutTheRevivalTheFirstTrapEndsTheRunAfterOneSecond) {
   enter_course();
   ASSERT_FALSE(player().adven_revival);
