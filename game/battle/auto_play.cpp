@@ -12,6 +12,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/core/reward_ad_script.hpp"
 
 namespace qm {
 
@@ -31,6 +32,17 @@ float auto_pause() {
   const float s = gm::auto_play_sec;
   if (!(s > 0.0f)) return k_slowest_pause;
   return std::max(s, k_fastest_pause);
+}
+
+// Requests to the banner's holder, which decides whether a banner shows.
+void banner(const home_ui_script* home, bool on) {
+  banner_ad_script* b = home != nullptr ? home->banner_ad_script_ref : nullptr;
+  if (b == nullptr) return;
+  if (on) {
+    b->banner_show();
+  } else {
+    b->banner_hide();
+  }
 }
 
 // A hit leaves this long without automatic strikes.
@@ -97,6 +109,7 @@ eng::sequence player_act::auto_play_loop() {
   monster_script::auto_play_true_chk = false;
   gm::combo_count = 0;
   if (combo_text_text != nullptr) combo_text_text->set_text("");
+  banner(home, true);
   if (main_camera != nullptr) {
     const float size = main_camera->orthographic_size();
     const float f = std::clamp(eng::time::delta_time() * 3.0f, 0.0f, 1.0f);
@@ -121,6 +134,7 @@ void player_act::auto_play_end() {
   auto_play_overlab_bool = false;
   show(auto_play_bottom_obj, false);
   gm::auto_play = false;
+  banner(home, false);
   // Auto play halted the pets' countdowns: each owned pet starts its 10-second cool-down.
   if (gm::pet_1_level >= 1) {
     if (pet_1_count != 0) {
@@ -168,9 +182,13 @@ void player_act::resume_auto_play() {
 
 void player_act::auto_play_end_event() {
   show(auto_play_bottom_obj, false);
+  banner(home, false);
   gm::auto_play = false;
 }
 
-void player_act::auto_play_event_end_re_show() { show(auto_play_bottom_obj, true); }
+void player_act::auto_play_event_end_re_show() {
+  show(auto_play_bottom_obj, true);
+  banner(home, true);
+}
 
 }  // namespace qm
