@@ -10,12 +10,15 @@
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/battle_modes_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/effects_layout.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -50,14 +53,23 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"dungeon_run", "the infinite dungeon, entered from the dungeon panel with the keys it costs"});
   out.push_back({"adventure", "the adventure run, entered the same way: the hero on the course with its hint"});
   out.push_back({"adventure_course", "the same run some seconds on, the hero jumping the first traps"});
+  out.push_back({"strike", "a battle's first wave struck four times, stopped on the slash and its hit burst"});
+  out.push_back({"kill", "the first wave struck until it falls, stopped on its kill bursts"});
+  out.push_back({"level_up", "the same kill bringing a level, stopped on the level-up banner"});
+  out.push_back({"fever_banner", "the boss struck until a fever starts, stopped on the fever banner"});
+  out.push_back({"boss_banner", "the waves cleared at once, stopped on the banner of the boss who comes"});
+  out.push_back({"blast", "a story scene's bomb over the first wave, stopped as it swells"});
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
+  out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
+  out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   return out;
 }
 
 bool is_battle(const std::string& name) {
-  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter" ||
+         qm::is_effects_panel(name);
 }
 bool is_mode(const std::string& name) {
   return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure" ||
@@ -81,6 +93,9 @@ double open_seconds(const std::string& name) {
   if (name == "adventure") return 5.0;
   // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
   if (name == "adventure_course") return 7.6;
+  // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
+  if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
+  if (name == "fever_banner" || name == "boss_banner") return 9.0;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
@@ -103,7 +118,8 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     }
     if (is_story(name)) return qm::story_open(*s, name);
     if (is_mode(name)) {
-      if ((name == "dungeon_run" || name == "adventure" || name == "adventure_course") && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
+      const bool dungeon = name == "dungeon_run" || name == "adventure" || name == "adventure_course";
+      if (dungeon && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
         return "the panel \"" + name + "\" needs the dungeon, which opens at story progress " +
                std::to_string(qm::building_info(qm::building::dungeon).gate) + ", and this save is at " +
                std::to_string(qm::game_manager::event_ok_count) + " (give --store a save that has come that far)";
@@ -111,7 +127,9 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
       if (!qm::battle_modes_open(*s, name)) return "the village cannot start that now";
       return {};
     }
-    const bool opened = name == "boss_loot" ? qm::rewards_open(*s, name.c_str()) : qm::battle_open(*s, name);
+    const bool opened = name == "boss_loot"                ? qm::rewards_open(*s, name.c_str())
+                        : qm::is_effects_panel(name) ? qm::effects_open(*s, name)
+                                                       : qm::battle_open(*s, name);
     if (!opened) return "the village cannot start a battle now";
     return {};
   }
