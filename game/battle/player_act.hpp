@@ -41,6 +41,7 @@ class home_ui_script;
 class event_script;
 class gold_get_script;
 class reward_ad_script;
+class adven_script;
 
 class player_act : public eng::component {
  public:
@@ -66,6 +67,8 @@ class player_act : public eng::component {
   static inline eng::decimal exp_plus{};
   // Companions in the party (0..5).
   static inline int friend_total = 0;
+  // The adventure run's ground sensor touches ground (only a jump clears it).
+  static inline bool jump_ready = false;
 
   static void reset_statics();
 
@@ -116,12 +119,37 @@ class player_act : public eng::component {
   void battle_out();
   void battle_restart();
 
-  // ---------------------------------------------------------------- auto play
-  void auto_play_start();
+  // ---------------------------------------------------------------- auto play (auto_play.cpp)
+  void auto_play_pop_open();
   void auto_play_pop_close();
   void auto_play_no_pop_close();
-  // The dungeon entry's price marks (they come with the dungeon).
-  void dungeon_no_cost_chk() {}
+  void auto_play_btn();
+  void auto_play_start();
+  void auto_play_end();
+  void auto_play_end_event();
+  void auto_play_event_end_re_show();
+  // A left or right tap: it ends the short pause after a hit too, which would otherwise bring auto play back.
+  void auto_play_tap();
+  // A driver loop or its start guard is alive (at most one loop strikes).
+  bool auto_play_looping() const { return auto_token_.running(); }
+
+  // ---------------------------------------------------------------- the dungeon panel and its runs (dungeon.cpp)
+  struct dungeon_prices {
+    int exploration = 0;  // the adventure run
+    int infinite = 0;     // the endless dungeon
+  };
+  // The key prices at n = hero level + stage.
+  static dungeon_prices dungeon_price(int n);
+  void dungeon_no_cost_chk();
+  void dungeon_start_nomal();
+  void dungeon_start_adven();
+
+  // ---------------------------------------------------------------- the adventure run (adventure.cpp)
+  // The hero's collider touched an object of that name.
+  void player_contact(const std::string& other);
+  // The seconds the win waits before the hero leaves (10, 3 more when the chest granted an artifact).
+  static constexpr float adven_win_wait = 10.0f;
+  static constexpr float adven_win_artifact_wait = 3.0f;
 
   // ---------------------------------------------------------------- music
   // The battle theme on (the sad one off); the sad theme on; fades of the village, the battle and the
@@ -152,7 +180,10 @@ class player_act : public eng::component {
   void pet_combo_set() {}
   void skill_heal() {}
   void skill_attack() {}
-  void player_jump() {}
+  void player_jump();
+  // The pets' cool-downs, which the end of auto play restarts (they come with the pets).
+  void pet_heal_count_start() {}
+  void pet_magic_count_start() {}
   void summon_hide() {}
 
   // ---------------------------------------------------------------- instance state
@@ -185,6 +216,17 @@ class player_act : public eng::component {
   float summon_pos_x = 0.0f;
   std::array<bool, 5> friend_activate_bool{};
   bool pet_dragon_activate_bool = false;
+  // The heal and magic pets' cool-down counts.
+  int pet_1_count = 0;
+  int pet_2_count = 0;
+  // Auto play: the start's guard is on (a loop that wakes meanwhile ends).
+  bool auto_play_overlab_bool = false;
+  // The dungeon panel's prices.
+  int dungeon_key_cost_1 = 0;
+  int dungeon_key_cost_2 = 0;
+  // The adventure run: the jump is re-armed (false for 0.3 s after each jump); the run's one revival is left.
+  bool jump_ready_chk_2 = true;
+  bool adven_revival = false;
 
   // ---------------------------------------------------------------- references (any may be null)
   eng::skeleton_animation* player_skelton_ani = nullptr;
@@ -245,6 +287,16 @@ class player_act : public eng::component {
   eng::scene_object* command_now_obj = nullptr;
   eng::box_collider* player_collider = nullptr;
   eng::rigid_body* player_body = nullptr;
+  // The dungeon panel: the two prices, the covers over what the keys do not pay for, the start buttons and the
+  // marks of the three exploration rewards (artifacts 27, 28, 29).
+  eng::scene_object* dungeon_pop_obj = nullptr;
+  eng::ui_text* dungeon_key_text_1 = nullptr;
+  eng::ui_text* dungeon_key_text_2 = nullptr;
+  eng::scene_object* dungeon_no_cost_obj_1 = nullptr;
+  eng::scene_object* dungeon_no_cost_obj_2 = nullptr;
+  eng::scene_object* dungeon_btn_1_obj = nullptr;
+  eng::scene_object* dungeon_btn_2_obj = nullptr;
+  std::array<eng::scene_object*, 3> adven_get_obj{};
 
   game_manager* game_manager_ref = nullptr;
   monster_script* monster = nullptr;
@@ -259,6 +311,7 @@ class player_act : public eng::component {
   event_script* events = nullptr;
   gold_get_script* gold_get = nullptr;
   reward_ad_script* ads = nullptr;
+  adven_script* adven = nullptr;
 
  private:
   // Battle sequences.
@@ -278,8 +331,20 @@ class player_act : public eng::component {
   eng::sequence battle_out_corou();
   eng::sequence battle_restart_corou();
   eng::sequence chk_home_pop();
-  // Auto play, shakes.
+  // Auto play.
+  eng::sequence auto_play_overlab_chk();
   eng::sequence auto_play_loop();
+  // The dungeon's and the adventure's sequences.
+  eng::sequence dungeon_start_corou();
+  eng::sequence adven_start_corou();
+  eng::sequence jump_ready_chk_2_corou();
+  eng::sequence adven_failed();
+  eng::sequence adven_re_start();
+  eng::sequence adven_win_corou();
+  void run_in_prepare();
+  void run_in_place();
+  void adven_body_on();
+  // Shakes.
   eng::sequence camera_shake_kill();
   eng::sequence camera_shake_miss();
   eng::sequence command_shake_corou(const float* scales, int count);
@@ -329,6 +394,8 @@ class player_act : public eng::component {
   eng::cancel_token death_token_;
   eng::cancel_token auto_token_;
   eng::cancel_token auto_delay_token_;
+  eng::cancel_token auto_guard_token_;
+  eng::cancel_token jump_token_;
   eng::cancel_token continue_token_;
   eng::cancel_token combo_token_;
   eng::sequence_wait wait_01 = eng::wait(0.1f);

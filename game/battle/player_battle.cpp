@@ -74,13 +74,6 @@ void player_act::honour_leave_request() {
   if (home_pop_wait_obj != nullptr && home_pop_wait_obj->active_self()) battle_out_pop_open();
 }
 
-void player_act::resume_auto_play() {
-  if (!monster_script::auto_play_true_chk) return;
-  monster_script::auto_play_true_chk = false;
-  gm::auto_play = true;
-  auto_play_start();
-}
-
 void player_act::hero_run() {
   if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "run", true);
 }

@@ -26,6 +26,7 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/effects_layout.hpp"
 #include "game/scenes/rewards_layout.hpp"
@@ -222,6 +223,8 @@ void build_play_scene(eng::scene& s) {
   bw.gold_get = &gold_get;
   bw.ads = &ads;
   build_battle(s, bw);
+  // Auto play's screen and the adventure run's course, under the battle's.
+  build_battle_modes(s, player, &cam);
   // The loot: its pictures over the battle screen.
   rw.camera = &cam;
   rw.game = &gm;
