@@ -38,6 +38,8 @@ class effect_script : public eng::component {
   // the game is slowed then) and leaves to the left once the start is over.
   void fever_text_show();
   void summon_effect_show() {}
+  void lightning_effect_show() {}
+  void pet_3_effect_show() {}
   void update() override;
 
   eng::scene_object* camera_obj = nullptr;
