@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rewards/summon_script.hpp"
+#include "game/story/event_script.hpp"
 #include "tests/game/battle/party_fixture.hpp"
 
 namespace qm_test {
@@ -206,6 +207,28 @@ TEST_F(summon, LeavingTheBattleSendsTheSummonAway) {
   player().battle_out();
   EXPECT_FALSE(gm::summon_active_bool);
   EXPECT_EQ(player().summon_hp, 0);
+}
+
+// A story dialog that opens while the ogre stands with all three charges sends him away at once; the
+// next stage brings him back with fresh charges, the pets lifted again.
+TEST_F(summon, AStoryDialogSendsTheSummonAwayAndTheNextStageBringsItBack) {
+  open_with("m");
+  call_in();
+  ASSERT_EQ(player().summon_hp, 3);
+  qm::event_script* story = h->find<qm::event_script>("event_manager");
+  ASSERT_NE(story, nullptr);
+  story->event_pop_open();
+  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_EQ(player().summon_hp, 0);
+  EXPECT_TRUE(qm::event_script::event_sommon_hide_bool);
+  EXPECT_EQ(player().summon_combo_count, 0);
+  h->object("event_pop_obj")->set_active(false);
+  gm::auto_play = false;
+  player().next_stage_corou_start();
+  ASSERT_TRUE(run_until([] { return gm::summon_active_bool; }, 3.0));
+  EXPECT_EQ(player().summon_hp, 3);
+  EXPECT_FALSE(qm::event_script::event_sommon_hide_bool);
+  EXPECT_EQ(player().pet_y_pos, k_ogre_lifted);
 }
 
 }  // namespace
