@@ -284,6 +284,30 @@ TEST_F(pets, TheMagicIsRefusedWithInputShutDuringTheChainOrWhileCooling) {
   }
 }
 
+// The down key casts the lightning in manual play only, and only for a magic pet in the party.
+TEST_F(pets, TheDownKeyCastsTheLightningOutsideAutoPlayOnly) {
+  open_with({2});
+  wait_ready();
+  hold();
+  const long casts = archive::magic_count;
+  gm::auto_play = true;
+  h->key_press(eng::key::down);
+  EXPECT_EQ(count_text(2), "");
+  EXPECT_EQ(archive::magic_count, casts);
+  gm::auto_play = false;
+  gm::pet_2_level = 0;
+  h->key_press(eng::key::down);
+  EXPECT_EQ(count_text(2), "") << "no magic pet, no lightning";
+  gm::pet_2_level = 1;
+  hold();
+  const eng::decimal hp = hud_t::hp_monster_now;
+  h->key_press(eng::key::down);
+  EXPECT_EQ(count_text(2), "10");
+  EXPECT_EQ(archive::magic_count, casts + 1);
+  EXPECT_LT(hud_t::hp_monster_now, hp);
+  EXPECT_EQ(sounds("thunder"), 1u);
+}
+
 TEST_F(pets, TheUpgradedMagicPetStrikesAgainAfterPointEightSecondsOnlyAtALivingMonster) {
   open_with({2}, "j");
   ASSERT_EQ(gm::pet_2_up, 1);
