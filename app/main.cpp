@@ -9,12 +9,14 @@
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -47,6 +49,8 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
+  out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
+  out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   return out;
 }
 

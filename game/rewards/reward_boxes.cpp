@@ -254,7 +254,10 @@ eng::sequence gold_get_script::friend_aromr_reset() {
 // ------------------------------------------------------------------ summons
 
 void gold_get_script::summon_name_into_box(int index) {
-  summon_box_fly.set_text(bridge::summon_label(texts, index));
+  // "Summon : " and the summon's name.
+  if (texts == nullptr) return;
+  texts->set_text_summon_name(index);
+  summon_box_fly.set_text(texts->summon_string + texts->summon_name_string);
 }
 
 void gold_get_script::treasure_chest_open_summon_get() {
