@@ -427,11 +427,10 @@ void build_party_world(eng::scene& s, player_act& player) {
   holder.set_local_position(world::summon_park_x, world::summon_y, world::summon_depth);
   holder.set_active(false);
   player.summon_obj = &holder;
-  // The wolf, golem and ogre summons wear the boss rigs' skins and pictures; Ares has his own figure.
   static constexpr std::pair<const char*, std::string_view> rigs[4] = {
-      {"summon_wolf_obj", content::rig::boss_4},
-      {"summon_golem_obj", content::rig::boss_2},
-      {"summon_orger_obj", content::rig::boss_3},
+      {"summon_wolf_obj", content::rig::summon_wolf},
+      {"summon_golem_obj", content::rig::summon_golem},
+      {"summon_orger_obj", content::rig::summon_orger},
       {"summon_ares_obj", content::rig::summon_ares}};
   for (std::size_t i = 0; i < 4; ++i) {
     auto& o = s.create_object(rigs[i].first, &holder);

@@ -114,7 +114,7 @@ TEST_F(summon, AresComesWithHisOwnLookAndFiveCharges) {
   open_with("o");
   EXPECT_TRUE(rig(4).object().active_self());
   EXPECT_FALSE(rig(1).object().active_self());
-  EXPECT_EQ(rig(4).skeleton().skin(), "default");
+  EXPECT_EQ(rig(4).skeleton().skin(), rig(4).skeleton().rig().default_skin()) << "Ares wears his rig's own look";
   call_in();
   ASSERT_TRUE(gm::summon_active_bool);
   EXPECT_EQ(player().summon_hp, 5);
@@ -143,7 +143,8 @@ TEST_P(summon_letters, EachLetterHasItsRigSkinChargesAndPetHeights) {
   const letter_case& c = GetParam();
   open_with(c.letter);
   EXPECT_EQ(player().summon_type, c.rig);
-  EXPECT_EQ(rig(c.rig).skeleton().skin(), c.skin);
+  // No skin named: the rig's own look.
+  EXPECT_EQ(rig(c.rig).skeleton().skin(), c.skin != nullptr ? c.skin : rig(c.rig).skeleton().rig().default_skin());
   player().summon_show();
   EXPECT_EQ(player().summon_hp, c.charges);
   EXPECT_EQ(player().pet_y_pos, c.pet_heights);
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(letter_case{"a", 1, "ent", 1, k_lifted}, letter_case{"f", 1, "crab", 1, k_lifted},
                       letter_case{"g", 2, "golem", 2, k_lifted}, letter_case{"l", 2, "sking", 2, k_lifted},
                       letter_case{"m", 3, "oger", 3, k_ogre_lifted}, letter_case{"n", 3, "ogerking", 3, k_ogre_lifted},
-                      letter_case{"o", 4, "default", 5, k_lifted}));
+                      letter_case{"o", 4, nullptr, 5, k_lifted}));
 
 TEST_F(summon, WithoutASummonNothingIsPreparedAndNothingComes) {
   open_battle();
