@@ -46,6 +46,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
+  out.push_back({"party", "a battle beside the save's party, its summon come and the pets' skills cast"});
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
@@ -55,7 +56,8 @@ std::vector<eng::platform::named_choice> panels() {
 }
 
 bool is_battle(const std::string& name) {
-  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter" ||
+         name == "party";
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
@@ -67,6 +69,8 @@ double open_seconds(const std::string& name) {
   if (name == "boss_loot") return 9.6;
   if (name == "fever") return 9.0;
   if (name == "counter") return 10.6;
+  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start.
+  if (name == "party") return 11.8;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;

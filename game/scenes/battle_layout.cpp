@@ -1043,13 +1043,61 @@ class fever_driver : public eng::component {
   int chain_taps = 0;
 };
 
+// Fights the first waves beside the save's party: taps the side the hit zone asks for 15 times a second
+// until the equipped summon comes, then fires the heal and the lightning once each as soon as their first
+// cool-downs are over. The hero is kept standing and the monsters hold back.
+class party_driver : public eng::component {
+ public:
+  void update() override {
+    if (gm == nullptr || player == nullptr || !game_manager::command_start) return;
+    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+    battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (game_manager::summon_active_bool && !summoned) {
+      summoned = true;
+      eng::log::debug("party_driver: summon at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    // Each skill once, when its first cool-down (from the battle's start) is over.
+    if (summoned && !healed && player->pet_1_count == 0) {
+      player->skill_heal();
+      healed = player->pet_1_count > 0;
+      if (healed) eng::log::debug("party_driver: heal at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    if (summoned && !cast && player->pet_2_count == 0) {
+      player->skill_attack();
+      cast = player->pet_2_count > 0;
+      if (cast) eng::log::debug("party_driver: lightning at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    if (summoned || ++frame % 4 != 0 || eng::time::time_scale() != 1.0f) return;
+    if (game_manager::command_now_num == 1) {
+      gm->right_tab();
+    } else {
+      gm->left_tab();
+    }
+  }
+  game_manager* gm = nullptr;
+  player_act* player = nullptr;
+  bool summoned = false;
+  bool healed = false;
+  bool cast = false;
+  int frame = 0;
+};
+
 }  // namespace
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
+  if (player == nullptr ||
+      (name != "battle" && name != "boss" && name != "fever" && name != "counter" && name != "party")) {
+    return false;
+  }
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
+  if (name == "party") {
+    auto& d = s.create_object("party_driver").add_component<party_driver>();
+    d.gm = s.find_component<game_manager>();
+    d.player = player;
+    return true;
+  }
   if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
   if (name == "fever" || name == "counter") {
     auto& d = s.create_object("fever_driver").add_component<fever_driver>();
