@@ -189,6 +189,8 @@ TEST_F(summon, OneAttackSequencePerAppearance) {
   hold_for(4.2, [&] { strikes.sample(now()); });
   ASSERT_EQ(strikes.at.size(), 1u);
   EXPECT_NEAR(strikes.at[0] - came, 4.0, 0.005);
+  // The fade of the first visit, not yet over when it came again, leaves the new visit in full view.
+  EXPECT_EQ(rig(1).alpha(), 1.0f);
 }
 
 TEST_F(summon, InAutoPlayTheMonstersAttacksSpendNoCharges) {
