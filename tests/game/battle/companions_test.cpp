@@ -123,6 +123,36 @@ TEST_F(companions, NoSwingWhileThePartyWalksOnButTheTimerKeepsItsBeat) {
   EXPECT_NEAR(swing.at[0] - start, 5.0, 0.005) << "the strike at 2.5 s was skipped, the next one comes on time";
 }
 
+// A cleared stage waiting for its story check holds the swings back the same way.
+TEST_F(companions, NoSwingWhileAClearedStageAwaitsItsStory) {
+  fine_frames(1.0 / 500.0);
+  seed_companions({2});
+  open_battle();
+  const double start = now();
+  edges swing{&companion(2), "g_attack", false, {}};
+  player().event_chk_bool = true;
+  hold_for(3.4, [&] { swing.sample(now()); });
+  EXPECT_TRUE(swing.at.empty());
+  player().event_chk_bool = false;
+  hold_for(3.3, [&] { swing.sample(now()); });
+  ASSERT_EQ(swing.at.size(), 1u);
+  EXPECT_NEAR(swing.at[0] - start, 6.6, 0.005);
+}
+
+// Auto play leaves the companions fighting: their timers test no auto play.
+TEST_F(companions, AutoPlayLeavesTheCompanionsFighting) {
+  fine_frames(1.0 / 500.0);
+  seed_companions({5});
+  open_battle();
+  const double start = now();
+  gm::auto_play = true;
+  edges swing{&companion(5), "orc_attack_2", false, {}};
+  hold_for(3.7, [&] { swing.sample(now()); });
+  gm::auto_play = false;
+  ASSERT_EQ(swing.at.size(), 1u);
+  EXPECT_NEAR(swing.at[0] - start, 3.6, 0.005);
+}
+
 // A companion who leaves the party mid-battle ends its timer; rejoined, it attacks again at the next start.
 TEST_F(companions, ACompanionWhoRejoinsAttacksAgain) {
   seed_companions({1});
