@@ -13,6 +13,7 @@ class ui_text;
 namespace qm {
 
 class event_script;
+class effect_script;
 
 inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
 inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
@@ -93,6 +94,7 @@ class text_script : public eng::component {
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;
+  effect_script* effect_manager = nullptr;
 
   eng::ui_text* stage_num_text_Text = nullptr;
   // Motion of the stage banner's number and title; 2 = parked.
