@@ -54,6 +54,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"dungeon_run", "the infinite dungeon, entered from the dungeon panel with the keys it costs"});
   out.push_back({"adventure", "the adventure run, entered the same way: the hero on the course with its hint"});
   out.push_back({"adventure_course", "the same run some seconds on, the hero jumping the first traps"});
+  out.push_back({"party", "a battle beside the save's party, its summon come and the pets' skills cast"});
   out.push_back({"strike", "a battle's first wave struck four times, stopped on the slash and its hit burst"});
   out.push_back({"kill", "the first wave struck until it falls, stopped on its kill bursts"});
   out.push_back({"level_up", "the same kill bringing a level, stopped on the level-up banner"});
@@ -70,7 +71,7 @@ std::vector<eng::platform::named_choice> panels() {
 
 bool is_battle(const std::string& name) {
   return name == "battle" || name == "banner" || name == "boss" || name == "boss_loot" || name == "fever" ||
-         name == "counter" || qm::is_effects_panel(name);
+         name == "counter" || name == "party" || qm::is_effects_panel(name);
 }
 bool is_mode(const std::string& name) {
   return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure" ||
@@ -96,6 +97,8 @@ double open_seconds(const std::string& name) {
   if (name == "adventure") return 5.0;
   // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
   if (name == "adventure_course") return 7.6;
+  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start.
+  if (name == "party") return 11.8;
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;

@@ -54,6 +54,7 @@ void player_act::player_damage_ani() {
   } else {
     chk_magic_combo_count = eng::rhe(static_cast<float>(magic_combo_count) * 0.1f);
   }
+  pet_labels_after_hit();
 }
 
 eng::sequence player_act::player_damage_ani_corou() {

@@ -101,8 +101,7 @@ eng::sequence player_act::battle_out_corou() {
   if (adven != nullptr) adven->adven_end();
   show(new_battle_home, false);
   if (backdrop != nullptr) backdrop->bg_dark();
-  friend_activate_bool.fill(false);
-  pet_dragon_activate_bool = false;
+  party_attacks_reset();
   summon_hp -= 100;
   summon_hide();
   monster_script::now_monster_num = 0;
@@ -184,8 +183,7 @@ eng::sequence player_act::battle_restart_corou() {
   gm::auto_play_boss_die = true;
   boss_music_off();
   if (backdrop != nullptr) backdrop->bg_dark();
-  friend_activate_bool.fill(false);
-  pet_dragon_activate_bool = false;
+  party_attacks_reset();
   gm::battle_start = false;
   gm::command_start = false;
   cover_to_hero();
