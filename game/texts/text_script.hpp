@@ -14,6 +14,8 @@ namespace qm {
 
 class event_script;
 class effect_script;
+class treasure_script;
+class dark_shop_script;
 
 inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
 inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
@@ -37,6 +39,13 @@ class text_script : public eng::component {
   void start() override;
   // Applies the text set of a selectable code (writes language_string). False for any other text.
   bool apply_language(std::string_view code);
+  // The item texts a language switch rewrites (item_refresh.cpp): weapon 62's name, every row of the
+  // artifact panel (the revival necklace's too), the shop's purchase label and, with it, the dark
+  // merchant's relic texts and buy buttons.
+  void item_texts_refresh();
+  treasure_script* treasure_manager = nullptr;
+  dark_shop_script* dark_dark_shop_script = nullptr;
+  eng::ui_text* shop_buy_btn_ok_text = nullptr;
   // "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
   void stage_num_set();
   // Shows the stage banner for the current stage and wave.
