@@ -44,6 +44,9 @@ void text_script::start() {
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
   eng::log::debug("language_string = " + language_string);
+  // A language forced on the command line wins over the stored one, as on the title.
+  const std::string& forced = eng::app_options::current().language_override;
+  if (is_language_code(forced)) language_string = forced;
   if (language_string.empty()) {
     apply_language(language_code_for_device(iso));
   } else if (!apply_language(language_string) && is_language_code(language_string)) {
