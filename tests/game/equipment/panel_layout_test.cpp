@@ -164,4 +164,20 @@ TEST_F(panel_layout, TheArmorsAndTheForgeInEveryLanguage) {
   }
 }
 
+TEST_F(panel_layout, TheForgesShortageMessageInEveryLanguage) {
+  start(with({3, 71}, "1000", 5000));
+  open_forge();
+  choose(71);
+  for (std::string_view code : qm::kLanguageCodes) {
+    qm::text_script::language_string = std::string(code);
+    gm::iron_total = eng::decimal(0);
+    ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
+    ASSERT_TRUE(shown("blacksmith_no_cost"));
+    expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough iron");
+    gm::gem_total = 0;
+    ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
+    expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough gems");
+  }
+}
+
 }  // namespace
