@@ -93,8 +93,8 @@ class text_script : public eng::component {
   // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
   // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,
   // whose values come from the revival count (also kept in rebirth_bonus). Numbers 1..24 and 27..33 and 0
-  // only; other numbers and codes outside the fifteen leave the strings unchanged. The lines are English
-  // until their translations arrive; the names come from data/texts/artifact_names.tsv.
+  // only; other numbers and codes outside the fifteen leave the strings unchanged. Names and lines come from
+  // data/texts/artifact_names.tsv and artifact_lines.tsv; a value past what the stats hold is kept to it.
   void treasure_name_string(int num);
   // The artifact panel's top-line labels into treasure_script::top_hp_text and top_d_text.
   void treasure_top_total_text_string_set();
