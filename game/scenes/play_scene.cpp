@@ -178,6 +178,10 @@ void build_play_scene(eng::scene& s) {
   vw.archive = &archive;
   vw.text = &text;
   const village_parts village = build_village(s, vw);
+  // What a language switch rewrites besides the labels.
+  text.treasure_manager = &treasure;
+  text.dark_dark_shop_script = &dark_shop;
+  if (eng::scene_object* buy = s.find("shop_buy_btn_ok_text")) text.shop_buy_btn_ok_text = buy->get_component<eng::ui_text>();
   home_ui_script& home = *village.home;
   player_act& player = *village.player;
   battle_ui_script& hud = *village.battle_ui;
