@@ -216,8 +216,18 @@ eng::sequence player_act::music_start_corou() {
   house_music_source.set_volume(0.0f);
   house_music_source.set_enabled(true);
   co_await eng::wait(0.05f);
-  // A new game keeps the village silent: the prologue starts instead.
-  if (gm::intro_chk != 0) house_music_source.set_volume(1.0f);
+  // A new game keeps the village silent: the prologue starts instead, with the village's backdrop moved
+  // aside (the prologue's reset puts it back).
+  if (gm::intro_chk == 0) {
+    if (bg_obj != nullptr) {
+      eng::vec3 p = bg_obj->world_position();
+      p.x = -880.0f;
+      bg_obj->set_world_position(p);
+    }
+    start_coroutine(intro_start());
+  } else {
+    house_music_source.set_volume(1.0f);
+  }
 }
 
 void player_act::battle_music_on() {

@@ -241,6 +241,7 @@ void build_play_scene(eng::scene& s) {
   sw.npc = village.npc;
   sw.summon = &summon;
   sw.sword = &sword;
+  sw.armor = &armor;
   build_story(s, sw);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);

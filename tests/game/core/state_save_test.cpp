@@ -301,8 +301,10 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   // The title hands over to a new game on the emptied store.
   h.advance(3.5);
   ASSERT_EQ(h.current()->name(), "play");
-  EXPECT_EQ(gm::stage_num, 1);
-  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
+  // A new game opens with the prologue: the hero at level 4159 fights at stage 500, still at its start.
+  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gm::player_level, 4159);
   EXPECT_EQ(gm::dark_d_int, 0);
 }
 
