@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/numeric/decimal.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -171,6 +172,14 @@ void event_script::start() {
 
 void event_script::update() {
   set_active(event_skip_stop_btn, auto_skip_bool && shown(event_pop_obj));
+  // On a keyboard, Enter or Space presses the button that moves the story on, as a click on it would.
+  const eng::input_state& in = eng::input_state::current();
+  if (!in.pressed(eng::key::enter) && !in.pressed(eng::key::space)) return;
+  if (event_next_btn != nullptr && event_next_btn->active_in_hierarchy()) {
+    next_button_click();
+  } else if (intro_all_black_next_btn_obj != nullptr && intro_all_black_next_btn_obj->active_in_hierarchy()) {
+    intro_all_black_hide_btn_click();
+  }
 }
 
 void event_script::fixed_update() {

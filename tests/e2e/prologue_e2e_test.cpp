@@ -260,7 +260,8 @@ TEST_F(prologue_e2e, ANewGamePlaysThePrologueToTheVillageAndThenTheFirstStage) {
   EXPECT_EQ(stored("STAGE_NUM"), -1);
   EXPECT_EQ(stored("PLAYER_LEVEL"), -1);
   ASSERT_TRUE(run_until([this] { return shown("intro_all_black_next_btn_obj"); }, 2.0));
-  ASSERT_TRUE(h->click("intro_all_black_next_btn_obj"));
+  h->key_press(eng::key::space);  // on a keyboard, Space or Enter presses the button
+  EXPECT_FALSE(shown("intro_all_black_next_btn_obj"));
 
   // ---- 6: back in the village, at stage 1.
   ASSERT_TRUE(run_until([] { return gm_t::intro_chk == 6; }, 2.0));
@@ -271,7 +272,11 @@ TEST_F(prologue_e2e, ANewGamePlaysThePrologueToTheVillageAndThenTheFirstStage) {
   ASSERT_TRUE(run_until([this] { return at_step("5", 1); }, 3.0));
   EXPECT_EQ(player().player_skelton_ani->alpha(), 1.0f);
   EXPECT_EQ(line(true), "......\nWas I reincarnated?  ");
-  for (int s = 2; s <= 6; ++s) press_next();
+  for (int s = 2; s <= 6; ++s) {
+    ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 3.0));
+    h->key_press(s % 2 == 0 ? eng::key::enter : eng::key::space);
+    EXPECT_EQ(ev().talk_step, s);
+  }
   EXPECT_EQ(line(true), "From now on, it's a real start!  ");
   EXPECT_EQ(stored("INTRO_CHK"), -1) << "stored only at the very end";
   press_next();
