@@ -9,12 +9,15 @@
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/effects_layout.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -44,9 +47,17 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
+  out.push_back({"strike", "a battle's first wave struck four times, stopped on the slash and its hit burst"});
+  out.push_back({"kill", "the first wave struck until it falls, stopped on its kill bursts"});
+  out.push_back({"level_up", "the same kill bringing a level, stopped on the level-up banner"});
+  out.push_back({"fever_banner", "the boss struck until a fever starts, stopped on the fever banner"});
+  out.push_back({"boss_banner", "the waves cleared at once, stopped on the banner of the boss who comes"});
+  out.push_back({"blast", "a story scene's bomb over the first wave, stopped as it swells"});
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
+  out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
+  out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   out.push_back({"prologue", "a new game's prologue in the village: its first line"});
   out.push_back({"prologue_boss", "the prologue's fight: the demon king speaks"});
   out.push_back({"prologue_tutorial", "the command tutorial's first box: the button of the arrow in the hit zone"});
@@ -62,7 +73,8 @@ std::vector<eng::platform::named_choice> panels() {
 }
 
 bool is_battle(const std::string& name) {
-  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter" ||
+         qm::is_effects_panel(name);
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
@@ -74,6 +86,9 @@ double open_seconds(const std::string& name) {
   if (name == "boss_loot") return 9.6;
   if (name == "fever") return 9.0;
   if (name == "counter") return 10.6;
+  // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
+  if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
+  if (name == "fever_banner" || name == "boss_banner") return 9.0;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
@@ -98,7 +113,9 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
              "come that far)";
     }
     if (is_story(name)) return qm::story_open(*s, name);
-    const bool opened = name == "boss_loot" ? qm::rewards_open(*s, name.c_str()) : qm::battle_open(*s, name);
+    const bool opened = name == "boss_loot"                ? qm::rewards_open(*s, name.c_str())
+                        : qm::is_effects_panel(name) ? qm::effects_open(*s, name)
+                                                       : qm::battle_open(*s, name);
     if (!opened) return "the village cannot start a battle now";
     return {};
   }

@@ -15,6 +15,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 
 namespace qm {
@@ -25,9 +26,7 @@ using gm = game_manager;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-void set_text(eng::ui_text* t, const std::string& s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
 
 const std::string& shown(const eng::decimal& amount) {
   gm::number_string_convert(amount);

@@ -86,12 +86,8 @@ constexpr float word_w = 900.0f;
 constexpr float word_h = 84.0f;
 constexpr float start_label_y = 200.0f;
 constexpr int start_label_size = 72;
-// The fever gauge's word while a fever runs, and the fever banner.
+// The fever gauge's word while a fever runs (the fever banner is the effects').
 constexpr int fever_label_size = 30;
-constexpr float fever_banner_y = 120.0f;
-constexpr float fever_banner_w = 1080.0f;
-constexpr float fever_banner_h = 220.0f;
-constexpr int fever_banner_size = 96;
 
 // The floating damage numbers fly on a canvas of their own, whose units are this many units of their
 // flight: a number thrown up at 1200 to 1500 a second falls back under its gravity and rises 360 to 530
@@ -699,17 +695,6 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     damage.summon_num = number(s, "damage_num_summon", &numbers, layout::single_size, 0xD8B4FF);
     damage.dragon_num = number(s, "damage_num_pet_dragon", &numbers, layout::single_size, 0xFFA040);
     damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
-  }
-
-  // ---- the fever banner, which slides in when a fever starts
-  if (w.effects != nullptr) {
-    auto& banner = image(s, "fever_text_obj", &root, "ui_fever_banner", 0, layout::fever_banner_y,
-                         layout::fever_banner_w, layout::fever_banner_h);
-    eng::ui_text& word = world_label(s, "fever_text", &banner.object(), 0, 0, layout::fever_banner_w - 200.0f,
-                                     layout::fever_banner_h - 2.0f * layout::pad, layout::fever_banner_size);
-    word.set_text("FEVER");
-    banner.object().set_active(false);
-    w.effects->fever_text_obj = &banner.object();
   }
 
   // ---- the continue pop-up

@@ -22,11 +22,13 @@
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/armor_panel.hpp"
 #include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
@@ -167,7 +169,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   auto& fx = s.create_object("effect_manager").add_component<effect_script>();
   fx.camera_obj = w.camera;
   fx.bg_white_obj = world.white;
-  fx.bg_white_sprite = world.white_sprite;
+  fx.bg_white_renderer = world.white_sprite;
   out.effects = &fx;
   auto& events = s.create_object("event_manager").add_component<event_script>();
   out.events = &events;
@@ -312,12 +314,20 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.body;
   }
-  home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
-                                      "btn_archive_pop_close_text", close)
-                             .root;
-  home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
-                                     "btn_summon_pop_close_text", close, false, -390, 1100)
-                            .root;
+  if (w.archive != nullptr) {
+    home.archive_pop_obj = build_archive_panel(s, &pops, *w.archive, home, w.game, w.text);
+  } else {
+    home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
+                                        "btn_archive_pop_close_text", close)
+                               .root;
+  }
+  if (w.summon != nullptr) {
+    home.summon_pop_obj = build_summon_panel(s, &pops, *w.summon, home, w.camera, w.text);
+  } else {
+    home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
+                                       "btn_summon_pop_close_text", close, false, -390, 1100)
+                              .root;
+  }
   if (w.dark_shop != nullptr) {
     home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home, w.game);
   } else {
@@ -707,6 +717,8 @@ std::string_view village_pop_name(std::string_view name) {
   if (name == artifact_roll_panel || name == artifact_upgrade_panel) return pop::artifact;
   if (name == shop_buy_panel || name == shop_exchange_panel) return pop::shop;
   if (name == dark_visit_panel || name == dark_buy_panel) return pop::dark;
+  if (name == summon_equip_panel) return pop::summon;
+  if (name == archive_claim_panel) return pop::archive;
   return name;
 }
 
@@ -740,7 +752,8 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     } else if (!village_open_pop(s, owner) || home_ui_script::pop_open_name != owner) {
       return false;
     }
-    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name);
+    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name) ||
+           open_summon_pop(s, name) || open_archive_pop(s, name);
   }
   if (name == pop::state) {
     if (game_manager::intro_chk != kIntroDone) {

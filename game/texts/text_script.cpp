@@ -8,6 +8,7 @@
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/story/event_script.hpp"
@@ -63,8 +64,10 @@ void text_script::stage_num_set() {
                                 std::to_string(game_manager::stage_sub_num));
 }
 
-// The banner's motion follows with the text tables.
-void text_script::stage_text_view() {}
+// The boss is announced by its own banner; the waves' slide-in follows with the text tables.
+void text_script::stage_text_view() {
+  if (game_manager::stage_sub_num >= 5 && effect_manager != nullptr) effect_manager->boss_effect_show();
+}
 
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
