@@ -361,5 +361,32 @@ TEST_F(prologue_e2e, ASecondBossAttackInTheHintsWaitStartsNoSecondChainOrHint) {
   EXPECT_EQ(h->log_count("PROLOGUE!!!!! PLAYER DIE!!"), 1u);
 }
 
+TEST_F(prologue_e2e, TheVillageOpensNoPopUpAndNoRevivalWhileThePrologueRuns) {
+  start_game();
+  qm::home_ui_script& home = *h->find_component<qm::home_ui_script>();
+  auto try_all = [&](const char* when) {
+    SCOPED_TRACE(when);
+    home.pop_click_main_sword();
+    home.pop_click_main_armor();
+    home.state_pop_click();
+    h->frames(3);
+    EXPECT_EQ(qm::home_ui_script::pop_open_name, "") << "the weapon, armor and status pop-ups stay shut";
+    EXPECT_FALSE(shown("state_pop_obj"));
+    // The hero's level (4159, then 1) is not what shuts the revival: the prologue is.
+    EXPECT_FALSE(home.revival_open());
+  };
+  ASSERT_TRUE(run_until([this] { return at_step("1", 1); }, 3.0));
+  ASSERT_GE(gm_t::player_level, 100);
+  try_all("the village talk");
+  ASSERT_TRUE(play_until([this] { return at_step("5", 2); }, 150.0));
+  try_all("the return to the village");
+  // Once it is over, the same buttons open their pop-ups.
+  ASSERT_TRUE(play_until([] { return gm_t::intro_chk == 100; }, 10.0));
+  h->advance(1.0);
+  home.pop_click_main_sword();
+  h->frames(3);
+  EXPECT_EQ(qm::home_ui_script::pop_open_name, qm::pop::weapon);
+}
+
 }  // namespace
 }  // namespace qm_test
