@@ -11,6 +11,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/typewriter.hpp"
+#include "game/battle/music_track.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
@@ -229,6 +230,10 @@ TEST_F(prologue_e2e, ANewGamePlaysThePrologueToTheVillageAndThenTheFirstStage) {
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
   EXPECT_GT(ms::monster_hp.to_double(), 0.0);
   EXPECT_EQ(gm_t::stage_num, 500) << "the boss did not fall, the stage is not cleared";
+  // The battle music fades to silence over the first second of the defeat and stays on at volume 0.
+  ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 3.0));
+  EXPECT_EQ(ev().battle_music->volume(), 0.0f);
+  EXPECT_TRUE(ev().battle_music->enabled());
   press_next();
   EXPECT_EQ(line(false), "It was an easy fight!\nif ...! If you're a bad guy, you going to hell!  ");
   press_next();
@@ -278,6 +283,10 @@ TEST_F(prologue_e2e, ANewGamePlaysThePrologueToTheVillageAndThenTheFirstStage) {
     EXPECT_EQ(ev().talk_step, s);
   }
   EXPECT_EQ(line(true), "From now on, it's a real start!  ");
+  // Since step 5: the village music on at full volume, the battle music off.
+  EXPECT_TRUE(ev().house_music->enabled());
+  EXPECT_EQ(ev().house_music->volume(), 1.0f);
+  EXPECT_FALSE(ev().battle_music->enabled());
   EXPECT_EQ(stored("INTRO_CHK"), -1) << "stored only at the very end";
   press_next();
 
