@@ -36,6 +36,7 @@ std::vector<eng::platform::named_choice> panels() {
   for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
+  out.push_back({"banner", "the same battle 1 s in, its stage banner in view"});
   out.push_back({"boss", "the same battle at its boss"});
   out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
   out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
@@ -73,14 +74,16 @@ std::vector<eng::platform::named_choice> panels() {
 }
 
 bool is_battle(const std::string& name) {
-  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter" ||
-         qm::is_effects_panel(name);
+  return name == "battle" || name == "banner" || name == "boss" || name == "boss_loot" || name == "fever" ||
+         name == "counter" || qm::is_effects_panel(name);
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
+  // The banner's number and title have eased in by then and stay until 1.7 s.
+  if (name == "banner") return 1.0;
   if (name == "boss") return 8.5;
   // The boss comes at about 8.5 s and falls at once; its chest has landed and the loot flies 2 s later.
   if (name == "boss_loot") return 9.6;

@@ -26,6 +26,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
 
 namespace qm {
@@ -84,7 +85,8 @@ constexpr float result_y = -330.0f;
 constexpr int result_size = 72;
 constexpr float word_w = 900.0f;
 constexpr float word_h = 84.0f;
-constexpr float start_label_y = 200.0f;
+// The start label flashes on the status label's line, below the stage banner that slides in with it.
+constexpr float start_label_y = combo_y;
 constexpr int start_label_size = 72;
 // The fever gauge's word while a fever runs (the fever banner is the effects').
 constexpr int fever_label_size = 30;
@@ -697,6 +699,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
   }
 
+  // ---- the stage banner, which slides in at each wave
+  if (w.text != nullptr) build_stage_banner(s, root, *w.text);
+
   // ---- the continue pop-up
   {
     eng::scene_object* body = nullptr;
@@ -877,10 +882,11 @@ class fever_driver : public eng::component {
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
+  const bool first_wave = name == "battle" || name == "banner";
+  if (player == nullptr || (!first_wave && name != "boss" && name != "fever" && name != "counter")) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
-  if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (!first_wave) s.create_object("boss_driver").add_component<boss_driver>().player = player;
   if (name == "fever" || name == "counter") {
     auto& d = s.create_object("fever_driver").add_component<fever_driver>();
     d.gm = s.find_component<game_manager>();

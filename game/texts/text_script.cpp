@@ -40,6 +40,10 @@ void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
   if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
+  // A language given on the command line speaks for this run, over the stored one, as on the title.
+  if (const std::string& forced = eng::app_options::current().language_override; is_language_code(forced)) {
+    language_string = forced;
+  }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
   eng::log::debug("language_string = " + language_string);
@@ -52,21 +56,6 @@ void text_script::start() {
   stage_view_ani_step = 2.0f;
   stage_view_ani_step_2 = 2.0f;
   stage_num_set();
-}
-
-void text_script::stage_num_set() {
-  if (stage_num_text_Text == nullptr) return;
-  if (game_manager::intro_chk < kIntroDone) {
-    stage_num_text_Text->set_text("PROLOGUE");
-    return;
-  }
-  stage_num_text_Text->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
-                                std::to_string(game_manager::stage_sub_num));
-}
-
-// The boss is announced by its own banner; the waves' slide-in follows with the text tables.
-void text_script::stage_text_view() {
-  if (game_manager::stage_sub_num >= 5 && effect_manager != nullptr) effect_manager->boss_effect_show();
 }
 
 void text_script::name_string_set(std::string_view key) {
