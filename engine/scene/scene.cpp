@@ -34,11 +34,17 @@ void component::stop_all_coroutines() { sequence_scheduler::current().destroy_ow
 
 scene_object::~scene_object() = default;
 
-bool scene_object::active_in_hierarchy() const {
-  for (const scene_object* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void scene_object::set_active(bool a) {
+  if (a == active_) return;
+  active_ = a;
+  refresh_active();
+}
+
+void scene_object::refresh_active() {
+  const bool now = active_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
+  if (now == active_in_hierarchy_) return;  // the subtree below already agrees
+  active_in_hierarchy_ = now;
+  for (scene_object* c : children_) c->refresh_active();
 }
 
 void scene_object::set_parent(scene_object* p, bool keep_world) {
@@ -54,6 +60,7 @@ void scene_object::set_parent(scene_object* p, bool keep_world) {
   old_list.erase(std::remove(old_list.begin(), old_list.end(), this), old_list.end());
   parent_ = p;
   (p ? p->children_ : scene_->roots_).push_back(this);
+  refresh_active();
   if (keep_world) set_world_position(world);
 }
 
@@ -148,6 +155,7 @@ scene_object& scene::create_object(std::string n, scene_object* parent) {
   objects_.push_back(std::unique_ptr<scene_object>(new scene_object(*this, std::move(n))));
   scene_object& o = *objects_.back();
   o.parent_ = parent;
+  o.active_in_hierarchy_ = parent == nullptr || parent->active_in_hierarchy_;
   (parent ? parent->children_ : roots_).push_back(&o);
   return o;
 }

@@ -89,8 +89,9 @@ class scene_object {
   scene& owner_scene() const { return *scene_; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
-  void set_active(bool a) { active_ = a; }
+  // Kept up to date by set_active and set_parent, so the frame's walks read one flag.
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool a);
 
   scene_object* parent() const { return parent_; }
   const std::vector<scene_object*>& children() const { return children_; }
@@ -155,10 +156,13 @@ class scene_object {
   friend class scene;
   scene_object(scene& s, std::string name) : scene_(&s), name_(std::move(name)) {}
   void attach(std::unique_ptr<component> c);
+  // Recomputes active_in_hierarchy_ for this object and its descendants after a change above them.
+  void refresh_active();
 
   scene* scene_;
   std::string name_;
   bool active_ = true;
+  bool active_in_hierarchy_ = true;
   scene_object* parent_ = nullptr;
   std::vector<scene_object*> children_;
   vec3 local_pos_{};
