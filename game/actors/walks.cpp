@@ -34,6 +34,7 @@ bool npc_script::walk(std::string_view name) {
     eng::log::debug("walk " + std::string(name) + ": its figure is not in the scene");
     return true;
   }
+  eng::log::debug("npc " + std::string(name) + ": the walk starts");
   if (!row->skin.empty()) dress(a, row->skin);
   if (row->activate) show(a, true);
   start_coroutine(walk_corou(row), &walk_token_[std::size_t(a)]);

@@ -231,3 +231,275 @@ TEST_F(walks, EveryWalkTakesItsStepsToItsEndAndLeavesItsFigureAsItsRowSaysAndThe
 
 }  // namespace
 }  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+TEST_F(walks, OnTheLineIsNotPastItAndAWalkPastItsLineAlreadyEndsInsideItsCall) {
+  // Robin at 238 with the hero at 0: 244, 250 (on the line), 256, where he stops.
+  obj(actor::friend_1).set_active(true);
+  put(actor::friend_1, 238, -5.0f);
+  npc().walk("npc_friend_1_show_left");
+  std::vector<float> xs;
+  for (int f = 0; f < 20; ++f) {
+    frame();
+    if (xs.empty() || xs.back() != x(actor::friend_1)) xs.push_back(x(actor::friend_1));
+  }
+  EXPECT_EQ(xs, (std::vector<float>{238, 244, 250, 256}));
+  EXPECT_EQ(facing(actor::friend_1), L);
+  EXPECT_EQ(anim(actor::friend_1), "m_idle");
+
+  // Already past the join walk's line: "m_run", then at once turned right with "m_idle", unmoved.
+  put(actor::friend_1, -200, -5.0f);
+  look(actor::friend_1, L);
+  npc().walk("npc_friend_1_obj_go_left");
+  EXPECT_FALSE(npc().walking(actor::friend_1));
+  EXPECT_EQ(x(actor::friend_1), -200.0f);
+  EXPECT_EQ(facing(actor::friend_1), R);
+  EXPECT_EQ(anim(actor::friend_1), "m_idle");
+
+  // The dark merchant past hero x - 500: straight to the hidden depth, "idle" and hidden.
+  obj(actor::dark_merchant).set_active(true);
+  put(actor::dark_merchant, -600, -5.7f);
+  npc().walk("npc_dark_shop_go_left");
+  EXPECT_FALSE(npc().walking(actor::dark_merchant));
+  EXPECT_EQ(x(actor::dark_merchant), -600.0f);
+  EXPECT_EQ(z(actor::dark_merchant), -100.0f);
+  EXPECT_EQ(anim(actor::dark_merchant), "idle");
+  EXPECT_FALSE(active(actor::dark_merchant));
+}
+
+struct elisha_case {
+  const char* walk;
+  int stage;
+  const char* run;
+  const char* idle;
+};
+
+TEST_F(walks, ElishaRunsAndStandsMaskedOrUnmaskedByTheStage) {
+  const elisha_case cases[] = {
+      {"npc_friend_2_show_right", 199, "bad_run", "bad_idle"},
+      {"npc_friend_2_show_right", 200, "g_run", "g_idle"},
+      {"npc_friend_2_show_left", 199, "bad_run", "bad_idle"},
+      {"npc_friend_2_show_left", 200, "g_run", "g_idle"},
+      {"npc_friend_2_obj_go_left", 200, "bad_run", "g_idle"},
+      {"npc_friend_2_obj_go_left", 201, "g_run", "g_idle"},
+      {"npc_friend_2_obj_go_left", 150, "bad_run", "g_idle"},
+      {"npc_friend_2_go_right", 199, "bad_run", "bad_run"},
+      {"npc_friend_2_go_right", 200, "g_run", "g_run"},
+      {"npc_friend_2_obj_go_right_player_front_2", 150, "bad_run", "bad_idle"},
+      {"npc_friend_2_obj_go_right_player_front_2", 300, "bad_run", "bad_idle"},
+  };
+  for (const elisha_case& c : cases) {
+    SCOPED_TRACE(std::string(c.walk) + " at stage " + std::to_string(c.stage));
+    gm::stage_num = c.stage;
+    obj(actor::friend_2).set_active(true);
+    put(actor::friend_2, std::string_view(c.walk).find("go_left") != std::string_view::npos ? 248.0f : 100.0f, -5);
+    npc().walk(c.walk);
+    EXPECT_EQ(anim(actor::friend_2), c.run);
+    run(actor::friend_2);
+    EXPECT_EQ(anim(actor::friend_2), c.idle);
+  }
+}
+
+TEST_F(walks, TheEntFadesAHundredthAStepAndLeavesOnlyPastTheHeroAndBelowFourHundredths) {
+  // Left of the hero already at full alpha: it walks on, fading, until the 97th step takes it below 0.04.
+  obj(actor::ent).set_active(true);
+  fig(actor::ent).set_alpha(1.0f);
+  put(actor::ent, -10, -5.0f);
+  npc().walk("npc_ent_go_left_and_hide");
+  int steps = 0;
+  float last = x(actor::ent);
+  float alpha_at_96 = -1.0f;
+  while (npc().walking(actor::ent) && steps < 200) {
+    frame();
+    if (x(actor::ent) != last) {
+      ++steps;
+      last = x(actor::ent);
+      if (steps == 96) alpha_at_96 = fig(actor::ent).alpha();
+    }
+  }
+  EXPECT_EQ(steps, 97);
+  EXPECT_GE(alpha_at_96, 0.04f);
+  EXPECT_NEAR(x(actor::ent), -10.0f - 97 * 3.0f, 0.01f);
+  EXPECT_EQ(fig(actor::ent).alpha(), 0.0f);
+  EXPECT_FALSE(active(actor::ent));
+
+  // From where its entry stops, the hero's x is what it waits for: 100 steps, alpha set to exactly 0.
+  npc().walk("npc_ent_show_right");
+  EXPECT_EQ(x(actor::ent), 550.0f);
+  EXPECT_EQ(fig(actor::ent).alpha(), 0.0f) << "the entry leaves the alpha alone";
+  EXPECT_EQ(run(actor::ent), 60);
+  fig(actor::ent).set_alpha(1.0f);
+  npc().walk("npc_ent_go_left_and_hide");
+  EXPECT_EQ(run(actor::ent), 100);
+  EXPECT_NEAR(x(actor::ent), -2.0f, 0.01f);
+  EXPECT_EQ(fig(actor::ent).alpha(), 0.0f);
+
+  // Left of the hero and faded already: over inside the call.
+  obj(actor::ent).set_active(true);
+  fig(actor::ent).set_alpha(0.03f);
+  npc().walk("npc_ent_go_left_and_hide");
+  EXPECT_FALSE(npc().walking(actor::ent));
+  EXPECT_FALSE(active(actor::ent));
+}
+
+TEST_F(walks, AWalkStartedWithTheClockStoppedIsSetUpAtOnceAndMovesOnlyWhenTimeRunsAgain) {
+  eng::time::set_time_scale(0.0f);
+  npc().walk("npc_friend_1_show_right");
+  EXPECT_TRUE(active(actor::friend_1));
+  EXPECT_EQ(x(actor::friend_1), 500.0f);
+  EXPECT_EQ(facing(actor::friend_1), L);
+  EXPECT_EQ(anim(actor::friend_1), "m_run");
+  for (int f = 0; f < 600; ++f) frame();  // ten seconds stopped: no step, and no time-out either
+  EXPECT_EQ(x(actor::friend_1), 500.0f);
+  EXPECT_TRUE(npc().walking(actor::friend_1));
+  eng::time::set_time_scale(1.0f);
+  EXPECT_EQ(run(actor::friend_1), 42);
+  EXPECT_EQ(x(actor::friend_1), 248.0f);
+  EXPECT_EQ(anim(actor::friend_1), "m_idle");
+}
+
+TEST_F(walks, AHiddenFigureGoesOnWalkingUnseenAndEndsAsItsWalkSays) {
+  npc().walk("npc_friend_3_show_right");
+  for (int f = 0; f < 20; ++f) frame();
+  obj(actor::friend_3).set_active(false);
+  run(actor::friend_3);
+  EXPECT_EQ(x(actor::friend_3), 248.0f);
+  EXPECT_EQ(anim(actor::friend_3), "duncan_idle");
+  EXPECT_FALSE(active(actor::friend_3));
+  // An exit that leaves the activity alone walks a hidden king and hides him again.
+  obj(actor::boss_king).set_active(false);
+  put(actor::boss_king, 244, -5.0f);
+  npc().walk("npc_boss_king_obj_go_right_and_hide");
+  EXPECT_FALSE(active(actor::boss_king));
+  EXPECT_EQ(run(actor::boss_king), 93);
+  EXPECT_FALSE(active(actor::boss_king));
+}
+
+TEST_F(walks, ANewWalkOfAFigureSupersedesTheOneUnderWay) {
+  // An entry and an exit in the same step: the exit alone moves Robin, from where the entry put him.
+  npc().walk("npc_friend_1_show_right");
+  npc().walk("npc_friend_1_obj_go_right_and_hide");
+  EXPECT_EQ(x(actor::friend_1), 500.0f);
+  EXPECT_EQ(facing(actor::friend_1), R);
+  int steps = 0;
+  float last = x(actor::friend_1);
+  for (int f = 0; f < 240; ++f) {
+    frame();
+    if (x(actor::friend_1) != last) ++steps;
+    last = x(actor::friend_1);
+  }
+  EXPECT_EQ(steps, 17);  // 500 + 17 x 6 = 602, then hidden
+  EXPECT_EQ(x(actor::friend_1), 602.0f) << "the entry's steps are gone with it";
+  EXPECT_FALSE(active(actor::friend_1));
+  EXPECT_EQ(anim(actor::friend_1), "m_run") << "and so is its idle";
+  // Walks of different figures run side by side.
+  npc().walk("npc_wolf_show_right_2");
+  npc().walk("npc_friend_4_show_right");
+  EXPECT_TRUE(npc().walking(actor::wolf));
+  EXPECT_TRUE(npc().walking(actor::friend_4));
+}
+
+TEST_F(walks, AWalkWhoseLineRunsAwayGivesUpAfterThreeHundredStepsWithItsEndActions) {
+  obj(actor::friend_1).set_active(true);
+  put(actor::friend_1, 248, -5.0f);
+  h.clear_log();
+  npc().walk("npc_friend_1_obj_go_right_and_hide");
+  // The hero runs right as fast as Robin: 3 units a frame, 6 a step.
+  float hero = 0.0f;
+  int steps = 0;
+  float last = x(actor::friend_1);
+  for (int f = 0; f < 1000 && active(actor::friend_1); ++f) {
+    hero += 3.0f;
+    hero_at(hero, -7.0f);
+    h.frame();
+    if (x(actor::friend_1) != last) ++steps;
+    last = x(actor::friend_1);
+    if (f == 580) {
+      EXPECT_TRUE(active(actor::friend_1)) << "still running after 9.7 s";
+      EXPECT_LT(x(actor::friend_1), hero + 600.0f);
+    }
+  }
+  EXPECT_EQ(steps, 300);  // ten seconds of game time
+  EXPECT_FALSE(active(actor::friend_1));
+  EXPECT_FALSE(npc().walking(actor::friend_1));
+  EXPECT_EQ(gm::friend_1_get_bool, 0) << "untouched";
+  EXPECT_EQ(h.log_count("npc_friend_1_obj_go_right_and_hide"), 2u) << "its start and its giving up";
+}
+
+// Figures whose walk starts 400 left of the hero, under a parent standing at x 100: they start at the
+// world x the hero's x - 400 and take the steps a parentless figure takes.
+struct parent_case {
+  const char* walk;
+  actor who;
+  int steps;
+  float end_x;
+};
+
+TEST_F(walks, AWalkFromBehindTheHeroStartsAtItsWorldPlaceWhateverTheFiguresParent) {
+  eng::scene_object& parent = h.current()->create_object("walk_test_parent");
+  parent.set_local_position(100.0f, 0.0f, 0.0f);
+  const parent_case cases[] = {
+      {"npc_lilith_obj_show_left_and_player_pos", actor::lilith, 67, 2},
+      {"npc_lilith_obj_show_left", actor::lilith, 92, 152},
+      {"npc_mammon_obj_show_left_and_player_pos", actor::mammon, 59, -46},
+      {"npc_ares_obj_show_left_and_player_pos", actor::ares, 67, 2},
+      {"npc_wolf_obj_show_left_and_player_pos", actor::wolf, 97, 182},
+  };
+  for (const parent_case& c : cases) {
+    SCOPED_TRACE(c.walk);
+    obj(c.who).set_parent(&parent, true);
+    npc().walk(c.walk);
+    EXPECT_EQ(x(c.who), -400.0f);
+    EXPECT_EQ(run(c.who), c.steps);
+    EXPECT_NEAR(x(c.who), c.end_x, 0.01f);
+    EXPECT_EQ(obj(c.who).local_position().x, x(c.who) - 100.0f);
+  }
+}
+
+TEST_F(walks, TheKingsExitPutsHimHomeAndSaysSoAresStandsAsHeCameAtStage450) {
+  obj(actor::boss_king).set_active(true);
+  put(actor::boss_king, 244, -5.0f);
+  h.clear_log();
+  npc().walk("npc_boss_king_obj_go_right_and_hide");
+  run(actor::boss_king);
+  EXPECT_FALSE(active(actor::boss_king));
+  EXPECT_EQ(obj(actor::boss_king).local_position(), (eng::vec3{30.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(obj(actor::boss_king).local_scale().x, 410.0f);
+  EXPECT_EQ(obj(actor::boss_king).local_scale().y, 410.0f);
+  int lines = 0;
+  for (const std::string& l : h.log_lines()) lines += l.find("npc_boss_king_obj") != std::string::npos &&
+                                                      l.find("npc_boss_king_obj_go") == std::string::npos;
+  EXPECT_EQ(lines, 1);
+
+  for (int stage : {449, 450, 451}) {
+    SCOPED_TRACE(stage);
+    gm::stage_num = stage;
+    npc().walk("npc_ares_obj_show_left_and_player_pos");
+    run(actor::ares);
+    EXPECT_EQ(anim(actor::ares), stage == 450 ? "walk" : "idle");
+    EXPECT_EQ(facing(actor::ares), R);
+  }
+
+  // Ares's walks without a turn queue "idle" behind "walk", which plays out its round first.
+  put(actor::ares, 244, -5.0f);
+  look(actor::ares, L);
+  npc().walk("npc_ares_obj_go_right_and_right");
+  run(actor::ares);
+  EXPECT_EQ(x(actor::ares), 454.0f);
+  EXPECT_EQ(facing(actor::ares), L) << "moved right still looking left";
+  EXPECT_EQ(anim(actor::ares), "walk");
+  for (int f = 0; f < 60; ++f) frame();
+  EXPECT_EQ(anim(actor::ares), "idle");
+}
+
+TEST_F(walks, AWalkOfUnknownNameDoesNothingButSaySo) {
+  const std::size_t before = sequences();
+  EXPECT_FALSE(npc().walk("npc_friend_9_show_right"));
+  EXPECT_EQ(sequences(), before);
+  EXPECT_TRUE(h.log_contains("npc_friend_9_show_right"));
+}
+
+}  // namespace
+}  // namespace qm::testing
