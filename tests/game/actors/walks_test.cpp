@@ -9,6 +9,7 @@
 
 #include "actors_fixture.hpp"
 #include "engine/time/time.hpp"
+#include "tests/harness/alloc_count.hpp"
 #include "game/core/home_ui_script.hpp"
 
 namespace qm::testing {
@@ -499,6 +500,17 @@ TEST_F(walks, AWalkOfUnknownNameDoesNothingButSaySo) {
   EXPECT_FALSE(npc().walk("npc_friend_9_show_right"));
   EXPECT_EQ(sequences(), before);
   EXPECT_TRUE(h.log_contains("npc_friend_9_show_right"));
+}
+
+TEST_F(walks, StepsAllocateNothing) {
+  npc().walk("npc_friend_1_show_right");
+  npc().walk("npc_ent_show_right");
+  npc().walk("npc_wolf_show_right_2");
+  frame();
+  const long before = qm_test::allocations_here();
+  for (int f = 0; f < 60; ++f) frame();  // about thirty steps of each
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
+  EXPECT_TRUE(npc().walking(actor::ent));
 }
 
 }  // namespace
