@@ -33,6 +33,7 @@ bool text_script::apply_language(std::string_view code) {
   // The interface labels of each set are filled by the label catalogue once it exists.
   language_string.assign(code);
   set_text_language(code);
+  item_texts_refresh();
   return true;
 }
 
@@ -52,6 +53,7 @@ void text_script::start() {
   } else if (!apply_language(language_string) && is_language_code(language_string)) {
     // A set the buttons do not offer (Arabic) still draws its texts in its own script and direction.
     set_text_language(language_string);
+    item_texts_refresh();
   }  // any other stored text keeps the labels as they are
   stage_view_ani_step = 2.0f;
   stage_view_ani_step_2 = 2.0f;
@@ -61,7 +63,12 @@ void text_script::start() {
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
   const speaker_row* row = find_speaker(key);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    // A key the story data should not hold: an unnamed plate, never the previous speaker's name.
+    eng::log::warn("no speaker named \"" + std::string(key) + "\"");
+    name_string = "???";
+    return;
+  }
   if (row->bubble == int(event_script::pop_right_high) && event_manager != nullptr) event_manager->pop_right_up();
   if (row->key == "?") {
     name_string = "???";  // an unnamed speaker, in every language
