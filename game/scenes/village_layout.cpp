@@ -20,6 +20,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
+#include "game/scenes/language_buttons.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/archive_panel.hpp"
@@ -623,6 +624,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, -560, 320, 120,
                              [h] { h->option_pop_close(); }, "btn_option_ok_text", "OK");
     opt.option_btn_text = ok.caption;
+    build_language_buttons(s, p.body, &pops, w.text);
     // A short notice for the share and the cloud.
     auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, -380, 800, 120);
     opt.option_notice_obj = &notice.object();
