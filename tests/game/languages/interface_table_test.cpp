@@ -11,6 +11,7 @@
 #include "game/embedded_data.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/language_codes.hpp"
+#include "tests/game/texts/script_check.hpp"
 
 namespace {
 
@@ -183,7 +184,8 @@ TEST(interface_table, EachKindOfFaultIsFound) {
   const auto it = std::find_if(waiting.begin(), waiting.end(), [](const auto& r) { return r.key == "text_auto"; });
   ASSERT_NE(it, waiting.end());
   EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), korea), 0);
-  EXPECT_EQ(it->columns.size(), 13u);
+  EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), qm::kEnglishColumn), 0);
+  EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), qm::text_column("JAPAN")), 1);
   EXPECT_TRUE(std::none_of(waiting.begin(), waiting.end(), [](const auto& r) { return r.key == "armor_use_text_5"; }));
 }
 
@@ -217,6 +219,20 @@ TEST(interface_table, TheEnglishTextsAsTheGameWritesThem) {
       {L::dark_item_cancel_btn, "Cancel"},
   };
   for (const auto& c : cases) EXPECT_EQ(qm::label_text(c.id), c.english) << qm::kInterfaceTextIds[qm::index_of(c.id)];
+}
+
+TEST(interface_table, EveryArabicTextIsWrittenInArabic) {
+  // The Arabic set is complete: no label of it falls back to another language.
+  const text_table t = text_table::parse("interface_labels.tsv", table_bytes());
+  const int egypt = qm::text_column("EGYPT");
+  for (const auto& r : t.rows()) {
+    if (r.cells[qm::kEnglishColumn].front() == '=') continue;
+    const std::string& cell = r.cells[std::size_t(egypt)];
+    EXPECT_FALSE(cell.empty()) << r.key;
+    if (!cell.empty()) {
+      EXPECT_EQ(qm_test::wrong_script("EGYPT", cell), "") << r.key << ": " << cell;
+    }
+  }
 }
 
 TEST(interface_table, NoTextNamesThePhoneStoresServices) {
