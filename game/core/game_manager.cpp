@@ -15,6 +15,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/battle/player_act.hpp"
 #include "game/core/countdowns.hpp"
 #include "game/core/reset_statics.hpp"
 #include "game/core/reward_ad_script.hpp"
@@ -331,12 +332,16 @@ void game_manager::game_save() {
 
   fold_countdowns();
   const std::string close_time = eng::date_time::now().to_string();
+  // A run bought at the dungeon plays on a wave of its own; the stage's own wave is the one it returns to.
+  const int wave = stage_sub_num;
+  if (player != nullptr && player->remember_sub_stage_bool) stage_sub_num = player->remember_sub_stage;
   {
     auto batch = st.batch();
     for (const state::field& f : state::fields()) {
       if (f.saved) state::save(f, st, close_time);
     }
   }
+  stage_sub_num = wave;
   // Into the main file at once: a journal damaged later can then cost at most what came after this save.
   st.checkpoint();
   // The progress now holds the offline seconds; a running countdown must not add them again.

@@ -90,7 +90,7 @@ void build_row(eng::scene& s, eng::scene_object* top, archive_script& archive, i
 eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent, archive_script& archive,
                                        home_ui_script& home, game_manager* game, text_script* text_ref) {
   home_ui_script* h = &home;
-  built_panel p = panel(s, "archive_pop", parent, 0, panel_y, panel_w, panel_h, "pop_achieve", "Achievements");
+  built_panel p = panel(s, "archive_pop", parent, 0, panel_y, panel_w, panel_h, "pop_achieve", label_text(ui_label::pop_achieve));
   p.title->set_best_fit_min_size(min_text);
 
   scaled_list l =

@@ -52,9 +52,27 @@ constexpr float button_h = 58.0f;
 // The scene's name of a label the panels name in their own way.
 std::string scene_name_of(std::string_view id) {
   static constexpr std::pair<std::string_view, std::string_view> renamed[] = {
-      {"sword_upgrade_btn_text", "weapon_upgrade_btn_text"}, {"collect_text_weapon", "weapon_collect_caption"},
-      {"collect_text_armor", "armor_collect_caption"},       {"collect_text_summon", "summon_collect_caption"},
-      {"dungeon_text_info_2", "dungeon_info_text"},
+      {"sword_upgrade_btn_text", "weapon_upgrade_btn_text"},
+      {"collect_text_weapon", "weapon_collect_caption"},
+      {"collect_text_armor", "armor_collect_caption"},
+      {"collect_text_summon", "summon_collect_caption"},
+      {"dungeon_bottom_info_text", "dungeon_info_text"},
+      {"dungeon_text_info_1", "dungeon_info_text_1"},
+      {"dungeon_text_info_2", "dungeon_info_text_2"},
+      {"dungeon_no_money_text_1", "dungeon_no_cost_text_1"},
+      {"dungeon_no_money_text_2", "dungeon_no_cost_text_2"},
+      {"adven_get_1_text", "adven_reward_1_text"},
+      {"adven_get_2_text", "adven_reward_2_text"},
+      {"adven_get_3_text", "adven_reward_3_text"},
+      // The auto-play offer, its refusal and the bar shown while it plays.
+      {"auto_play_text_1", "auto_play_pop_title"},
+      {"auto_play_text_2", "auto_play_pop_text"},
+      {"auto_play_ing_text", "auto_play_text_1"},
+      {"auto_play_ing_text_2", "auto_play_text_2"},
+      {"btn_auto_start_text", "auto_play_btn_text"},
+      {"btn_auto_pop_close_text", "auto_play_pop_close_text"},
+      {"auto_no_pop_text", "auto_play_no_pop_text"},
+      {"btn_auto_no_text", "auto_play_no_pop_close_text"},
   };
   for (const auto& [from, to] : renamed) {
     if (id == from) return std::string(to);

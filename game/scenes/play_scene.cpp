@@ -26,6 +26,7 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/effects_layout.hpp"
 #include "game/scenes/language_buttons.hpp"
@@ -178,6 +179,10 @@ void build_play_scene(eng::scene& s) {
   vw.archive = &archive;
   vw.text = &text;
   const village_parts village = build_village(s, vw);
+  // What a language switch rewrites besides the labels.
+  text.treasure_manager = &treasure;
+  text.dark_dark_shop_script = &dark_shop;
+  if (eng::scene_object* buy = s.find("shop_buy_btn_ok_text")) text.shop_buy_btn_ok_text = buy->get_component<eng::ui_text>();
   home_ui_script& home = *village.home;
   player_act& player = *village.player;
   battle_ui_script& hud = *village.battle_ui;
@@ -223,6 +228,8 @@ void build_play_scene(eng::scene& s) {
   bw.gold_get = &gold_get;
   bw.ads = &ads;
   build_battle(s, bw);
+  // Auto play's screen and the adventure run's course, under the battle's.
+  build_battle_modes(s, player, &cam);
   // The loot: its pictures over the battle screen.
   rw.camera = &cam;
   rw.game = &gm;
@@ -258,8 +265,6 @@ void build_play_scene(eng::scene& s) {
   ew.npc = village.npc;
   build_effects(s, ew);
   text.effect_manager = village.effects;
-  text.treasure_manager = &treasure;
-  text.dark_shop_manager = &dark_shop;
   wire_interface_labels(s, text);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);

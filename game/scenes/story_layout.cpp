@@ -232,13 +232,8 @@ void build_story(eng::scene& s, const story_wiring& w) {
     ev.figure_obj[0] = &p.object();
     ev.hooks.next_stage_corou_start = [&p] { p.next_stage_corou_start(); };
     ev.hooks.summon_hide = [&p] { p.summon_hide(); };
-    ev.hooks.auto_play_end_event = [&p] {
-      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(false);
-      game_manager::auto_play = false;
-    };
-    ev.hooks.auto_play_event_end_re_show = [&p] {
-      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(true);
-    };
+    ev.hooks.auto_play_end_event = [&p] { p.auto_play_end_event(); };
+    ev.hooks.auto_play_event_end_re_show = [&p] { p.auto_play_event_end_re_show(); };
     ev.hooks.all_idle = [&p] { p.all_idle(); };
     ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
     ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };

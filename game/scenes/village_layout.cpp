@@ -29,6 +29,7 @@
 #include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/dungeon_panel.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/summon_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
@@ -272,7 +273,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   if (w.sword != nullptr) {
     home.weapon_pop_obj = build_weapon_panel(s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
   } else {
-    home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon", "", "sword_pop_close", close).root;
+    home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", label_text(ui_label::pop_sword), "", "sword_pop_close", close).root;
   }
   if (w.blacksmith != nullptr) {
     const forge_panel_parts f = build_forge_panel(s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
@@ -301,17 +302,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
                                          "btn_artifact_pop_close_text", close)
                                 .root;
   }
-  {
-    built_panel d = simple_panel(s, "dungeon_pop", &pops, "pop_dungeon", label_text(ui_label::pop_dungeon), "Infinite dungeon",
-                                 "dungeon_close_btn_text", close);
-    home.dungeon_pop_obj = d.root;
-    button(s, "dungeon_info_btn", d.body, "icon_info", 380, 600, 80, 80, [h] { h->dungeon_info_pop_open(); });
-    built_panel info = panel(s, "dungeon_info_pop", d.root, 0, 0, 800, 520, "", "");
-    label(s, "dungeon_info_text", info.body, label_text(ui_label::dungeon_text_info_2), 0, 60, 700, 200, 40);
-    button(s, "dungeon_info_pop_close", info.body, "ui_button_red", 0, -170, 300, 110,
-           [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text", "Close");
-    home.dungeon_info_pop_obj = info.root;
-  }
+  build_dungeon_panel(s, &pops, home, player);
   if (w.shop != nullptr) {
     const shop_panel_parts sp = build_shop_panel(s, &pops, *w.shop, home, w.game);
     home.shop_pop_obj = sp.root;

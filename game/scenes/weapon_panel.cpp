@@ -230,7 +230,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
     sw->weapon_upgrade_release();
   });
   built_button no_gold = button(s, "sword_cost_no", body, "ui_button_grey", -up_button_x, up_button_y, up_button_w,
-                                up_button_h, {}, "sword_cost_no_text", "Upgrade", 0xE8E8E8);
+                                up_button_h, {}, "sword_cost_no_text", label_text(ui_label::sword_cost_no_text), 0xE8E8E8);
   no_gold.obj->set_active(false);
   sword.sword_cost_no_obj = no_gold.obj;
   built_button use = button(s, "weapon_use_btn", body, "ui_button", up_button_x, up_button_y, up_button_w, up_button_h,
@@ -245,7 +245,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
 eng::scene_object* build_weapon_panel(eng::scene& s, eng::scene_object* parent, sword_script& sword,
                                       home_ui_script& home, eng::scene_object* hero, eng::scene_object* sword_button) {
   home_ui_script* h = &home;
-  built_panel p = panel(s, "weapon_pop", parent, 0, panel_y, panel_w, panel_h, "pop_sword", "Weapon");
+  built_panel p = panel(s, "weapon_pop", parent, 0, panel_y, panel_w, panel_h, "pop_sword", label_text(ui_label::pop_sword));
   p.title->set_best_fit_min_size(min_text);
   sword.weapon_box_sprite_script = &looks(*p.root, "weapon_box_sprite_script");
   sword.up_icon_sprite_script = &looks(*p.root, "up_icon_sprite_script");

@@ -5,8 +5,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/small_components.hpp"
-#include "game/rewards/dark_shop_script.hpp"
-#include "game/rewards/treasure_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_fonts.hpp"
 #include "game/texts/text_script.hpp"
@@ -16,16 +14,11 @@ namespace qm {
 
 namespace {
 
-struct text_set_row {
-  std::string_view code;
-  std::string_view relic;  // the language as the dark merchant's relic texts name it
-};
-
-// By button number: row n - 1 is button n.
-constexpr text_set_row kTextSets[text_script::kLanguageButtons] = {
-    {"ENGLISH", "ENG"}, {"KOREA", "KOR"},  {"RUSIA", "RUS"},   {"GERMANY", "GER"},  {"FRANCE", "FRA"},
-    {"ITALY", "ITA"},   {"CHINA", "CHN"},  {"TAIWAN", "TWA"},  {"JAPAN", "JPN"},    {"POLAND", "POL"},
-    {"SPAIN", "SPA"},   {"PORTUGAL", "POR"}, {"TURKEY", "TUR"}, {"INDONESIA", "IND"}, {"EGYPT", "ARA"},
+// The sets' codes by button number: code n - 1 is button n's. Each set's relic language is the dark
+// merchant's (dark_shop_script::relic_language).
+constexpr std::string_view kTextSets[text_script::kLanguageButtons] = {
+    "ENGLISH", "KOREA", "RUSIA",  "GERMANY", "FRANCE",   "ITALY",  "CHINA",    "TAIWAN",
+    "JAPAN",   "POLAND", "SPAIN", "PORTUGAL", "TURKEY", "INDONESIA", "EGYPT",
 };
 
 // The notice a button carries, written in the language it switches to.
@@ -51,7 +44,7 @@ bool has_notice(int num) { return num >= kFirstNoticeButton && num <= kLastNotic
 
 int text_script::language_button(std::string_view code) {
   for (int n = 1; n <= kLanguageButtons; ++n) {
-    if (kTextSets[n - 1].code == code) return n;
+    if (kTextSets[n - 1] == code) return n;
   }
   return 0;
 }
@@ -63,20 +56,18 @@ text_script::language_notice text_script::language_notice_for(int num) {
 bool text_script::apply_language(std::string_view code) {
   const int button = language_button(code);
   if (button == 0) return false;
-  const text_set_row& set = kTextSets[button - 1];
-  language_string.assign(set.code);
+  const std::string_view set = kTextSets[button - 1];
+  language_string.assign(set);
   btn_language_set(button);
-  set_text_language(set.code);
+  set_text_language(set);
   interface_targets targets;
   targets.labels = ui_labels;
   targets.use_lv_no = &use_lv_no;
   targets.king_sword_name = &king_sword_name;
   targets.pet_sin_name = &pet_sin_name;
-  apply_interface_texts(text_column(set.code), targets);
-  // The artifact panel reads the code just written; the relics come last, their buy buttons copying
-  // relic 1's, which the labels above have just written.
-  if (treasure_manager != nullptr) treasure_manager->treasure_text_set();
-  if (dark_shop_manager != nullptr) dark_shop_manager->dark_item_name_set(set.relic);
+  apply_interface_texts(text_column(set), targets);
+  // The artifact panel reads the code just written; the relics come last.
+  item_texts_refresh();
   return true;
 }
 
@@ -108,7 +99,7 @@ void text_script::language_set_pop_open(int num) {
 
 void text_script::btn_language_select() {
   if (language_set_pop != nullptr) language_set_pop->set_active(false);
-  if (has_notice(language_set_pop_select_int)) apply_language(kTextSets[language_set_pop_select_int - 1].code);
+  if (has_notice(language_set_pop_select_int)) apply_language(kTextSets[language_set_pop_select_int - 1]);
 }
 
 void text_script::language_set_pop_close() {

@@ -54,7 +54,12 @@ void text_script::start() {
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
   const speaker_row* row = find_speaker(key);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    // A key the story data should not hold: an unnamed plate, never the previous speaker's name.
+    eng::log::warn("no speaker named \"" + std::string(key) + "\"");
+    name_string = "???";
+    return;
+  }
   if (row->bubble == int(event_script::pop_right_high) && event_manager != nullptr) event_manager->pop_right_up();
   if (row->key == "?") {
     name_string = "???";  // an unnamed speaker, in every language

@@ -95,8 +95,13 @@ class text_script : public eng::component {
   int language_set_pop_select_int = 0;
   // Every interface label by its id (interface_label_ids.hpp); null for the strings.
   std::array<eng::ui_text*, kInterfaceTextCount> ui_labels{};
+  // The item texts a language switch rewrites (item_refresh.cpp): weapon 62's name, every row of the
+  // artifact panel (the revival necklace's too), the shop's purchase label and, with it, the dark
+  // merchant's relic texts and buy buttons.
+  void item_texts_refresh();
   treasure_script* treasure_manager = nullptr;
-  dark_shop_script* dark_shop_manager = nullptr;
+  dark_shop_script* dark_dark_shop_script = nullptr;
+  eng::ui_text* shop_buy_btn_ok_text = nullptr;
   // Stage label and banner (stage_texts.cpp).
   // The HUD's stage label: "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
   void stage_num_set();
@@ -142,8 +147,8 @@ class text_script : public eng::component {
   // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
   // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,
   // whose values come from the revival count (also kept in rebirth_bonus). Numbers 1..24 and 27..33 and 0
-  // only; other numbers and codes outside the fifteen leave the strings unchanged. The lines are English
-  // until their translations arrive; the names come from data/texts/artifact_names.tsv.
+  // only; other numbers and codes outside the fifteen leave the strings unchanged. Names and lines come from
+  // data/texts/artifact_names.tsv and artifact_lines.tsv; a value past what the stats hold is kept to it.
   void treasure_name_string(int num);
   // The artifact panel's top-line labels into treasure_script::top_hp_text and top_d_text.
   void treasure_top_total_text_string_set();
