@@ -296,6 +296,27 @@ TEST_F(language_buttons, TheArabicSetRefreshesTheRelicsAndTheNamesLikeTheOthers)
   EXPECT_EQ(marked(), std::vector<std::string>{"btn_egypt"});
 }
 
+TEST_F(language_buttons, KoreanThenGermanThenKoreanShowsTheFirstKoreanTextsEverywhere) {
+  start([](eng::kv_store& st) { st.set_string("LANGUAGE_STRING", "ENGLISH"); });
+  // Every text of the scene: the labels, the artifact panel, the relics, the strings.
+  auto everything = [&] {
+    std::vector<std::string> v;
+    for (const auto& o : h.current()->objects()) {
+      if (const auto* t = o->get_component<eng::ui_text>()) v.push_back(o->name() + "=" + t->text());
+    }
+    v.push_back(h.find_component<text_script>()->use_lv_no);
+    v.push_back(text_script::king_sword_name);
+    v.push_back(text_script::pet_sin_name);
+    return v;
+  };
+  text().text_korea_set();
+  const std::vector<std::string> korean = everything();
+  text().text_germany_set();
+  EXPECT_NE(everything(), korean);  // the artifacts and relics at least are German
+  text().text_korea_set();
+  EXPECT_EQ(everything(), korean);
+}
+
 TEST(title_setters, EachLanguagesSetterShowsTheTitleAndItsNotice) {
   eng::testing::harness h;
   title_script* title = nullptr;
