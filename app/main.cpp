@@ -66,6 +66,17 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
   out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
   out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
+  out.push_back({"prologue", "a new game's prologue in the village: its first line"});
+  out.push_back({"prologue_boss", "the prologue's fight: the demon king speaks"});
+  out.push_back({"prologue_tutorial", "the command tutorial's first box: the button of the arrow in the hit zone"});
+  out.push_back({"prologue_timer", "its second box: the monster's attack timer"});
+  out.push_back({"prologue_fever", "its third box: the fever gauge"});
+  out.push_back({"prologue_hint", "the hint at the boss's first chained attack"});
+  out.push_back({"prologue_defeat", "the defeat: the demon king sees the light of rebirth"});
+  out.push_back({"prologue_story", "the black story screen's first text"});
+  out.push_back({"prologue_town", "its second text, the game reset behind it"});
+  out.push_back({"prologue_village", "the return to the village at stage 1: the first line"});
+  out.push_back({"prologue_end", "the village once the prologue is over"});
   return out;
 }
 
@@ -106,6 +117,8 @@ double open_seconds(const std::string& name) {
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
   if (name == "story_end") return 10.5;
+  // The prologue's moments are played up to; the driver stands still once there.
+  if (name.starts_with("prologue")) return 60.0;
   return 1.0;
 }
 
@@ -117,6 +130,7 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
   }
+  if (qm::is_prologue_moment(name)) return qm::prologue_open(*s, name);
   if (is_battle(name) || is_story(name) || is_mode(name)) {
     if (qm::game_manager::intro_chk != qm::kIntroDone) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
@@ -170,9 +184,11 @@ int main(int argc, char** argv) {
                          {std::string(qm::kPlayScene), "the village"}};
   game.choices.panels = panels();
   game.choices.keys = "Left and Right strike in battle and jump on the adventure run; Space jumps there too; Up "
-                      "and Down fire the pets' skills; Escape is the back key.";
+                      "and Down fire the pets' skills; Enter and Space press the story's next button; Escape is the "
+                      "back key.";
   game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
-                            "unlocked yet is refused, and a battle or a story scene needs a save past the prologue";
+                            "unlocked yet is refused, a battle or a story scene needs a save past the prologue, "
+                            "and the prologue's moments a new game";
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif

@@ -290,11 +290,12 @@ eng::sequence player_act::friend_idle_delay() {
   // A new game opens with the prologue, its backdrop shifted for it (the village music, turned up by
   // music_start_corou otherwise, stays silent).
   if (gm::intro_chk == 0) {
-    start_coroutine(intro_start());
     if (bg_obj != nullptr) {
-      const eng::vec3 p = bg_obj->local_position();
-      bg_obj->set_local_position(-880.0f, p.y, p.z);
+      eng::vec3 p = bg_obj->world_position();
+      p.x = -880.0f;
+      bg_obj->set_world_position(p);
     }
+    start_coroutine(intro_start());
   }
   if (friend_skelton_ani[0] != nullptr) friend_skelton_ani[0]->set_animation(0, k_companions[0].idle, true);
   co_await wait_01;

@@ -321,9 +321,9 @@ class player_act : public eng::component {
   eng::scene_object* wood_set = nullptr;
   eng::scene_object* cloud_set_obj = nullptr;
   eng::scene_object* home_obj = nullptr;
-  eng::scene_object* bg_black_bg_obj = nullptr;
-  // The backdrop the prologue shifts when a new game starts (wired with the prologue's scene).
+  // The village's far backdrop, which a new game moves aside for the prologue.
   eng::scene_object* bg_obj = nullptr;
+  eng::scene_object* bg_black_bg_obj = nullptr;
   eng::sprite_renderer* bg_black_bg_sprite = nullptr;
   eng::scene_object* event_pop_obj = nullptr;
   eng::scene_object* new_battle_home = nullptr;

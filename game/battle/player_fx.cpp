@@ -216,7 +216,7 @@ eng::sequence player_act::music_start_corou() {
   house_music_source.set_volume(0.0f);
   house_music_source.set_enabled(true);
   co_await eng::wait(0.05f);
-  // A new game keeps the village silent: the prologue starts instead.
+  // A new game keeps the village silent: the prologue starts instead (friend_idle_delay starts it).
   if (gm::intro_chk != 0) house_music_source.set_volume(1.0f);
 }
 

@@ -258,6 +258,7 @@ constexpr plain k_ui[] = {
     {"ui_tutorial_hand", sk::triangle, P0, 120, 160, 0xFFFFFF, 1, "TAP"},
     {"ui_tutorial_arrow_left", sk::arrow_left, P0, 160, 120, 0xFFFF00, 1, ""},
     {"ui_tutorial_arrow_right", sk::arrow_right, P0, 160, 120, 0xFFFF00, 1, ""},
+    {"ui_tutorial_arrow_down", sk::triangle, P0, 120, 160, 0xFFFF00, 1, ""},
     // Bars are drawn by their horizontal scale; the back plate sits behind them.
     {"bar_back", sk::rect, P0, 600, 44, 0x202020, 1, ""},
     {"bar_hp_player", sk::bar, P0, 600, 40, 0xE03C3C, 1, ""},

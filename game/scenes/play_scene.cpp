@@ -251,6 +251,7 @@ void build_play_scene(eng::scene& s) {
   sw.npc = village.npc;
   sw.summon = &summon;
   sw.sword = &sword;
+  sw.armor = &armor;
   build_story(s, sw);
   // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
   effects_wiring ew;

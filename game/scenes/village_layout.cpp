@@ -178,9 +178,6 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   fx.bg_white_renderer = world.white_sprite;
   out.effects = &fx;
   auto& events = s.create_object("event_manager").add_component<event_script>();
-  // The revival's black fade uses the scene's full-screen cover.
-  events.all_black_bg_obj = w.cover;
-  events.all_black_bg_Image = w.cover_image;
   out.events = &events;
 
   // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).

@@ -14,12 +14,14 @@ constexpr verb_info k_verbs[] = {
     {"center", verb::center, in_step, ""},
     {"raise", verb::raise, in_step, "left|right"},
     {"lower", verb::lower, in_step, "left|right"},
+    {"height", verb::height, in_step, "left|right Y"},
     {"plate", verb::plate, in_step, "left|right SPEAKER"},
     {"colour", verb::colour, in_step, "left|right white|cyan|red"},
     {"talk", verb::talk, in_step, "1|2|3"},
     {"line", verb::line, in_step, "left|right KEY"},
     {"clear_lines", verb::clear_lines, in_step, ""},
     {"next", verb::next, in_step, ""},
+    {"next_off", verb::next_off, in_step, ""},
     {"press", verb::press, in_step, ""},
     {"ending", verb::ending, in_step, "down|up"},
     {"panel", verb::panel, anywhere, "up|down"},
@@ -47,6 +49,8 @@ constexpr verb_info k_verbs[] = {
     {"dream", verb::dream, in_step, "OP 1|2"},
     {"fade", verb::fade, in_step, "OP"},
     {"sword", verb::sword, in_end, "OP"},
+    {"tutorial", verb::tutorial, in_step, "OP"},
+    {"music", verb::music, in_step, "OP"},
     {"wait", verb::wait, anywhere, "SECONDS"},
     {"progress", verb::progress, in_end, ""},
     {"join", verb::join, in_end, "N"},
@@ -68,6 +72,7 @@ constexpr op_info k_player_ops[] = {
     {"new_battle_home_show", true},
     {"friend_show_chk", true},
     {"sad_music_on", false},
+    {"revival_light_start", true},
 };
 
 // The story figures' walks, turns and fades, and the few other things the actors do on cue. The fades and
@@ -225,22 +230,45 @@ constexpr op_info k_monster_ops[] = {
 
 // The director's dream flashbacks (1 fades in, 2 fades back out) and the fallen allies' fade-outs.
 constexpr op_info k_dream_ops[] = {
-    {"dream_duncan", false},
-    {"dream_duncan_elisha", false},
-    {"dream_robin", false},
-    {"dream_kundu", false},
+    {"dream_duncan", true},
+    {"dream_duncan_elisha", true},
+    {"dream_robin", true},
+    {"dream_kundu", true},
 };
 constexpr op_info k_fade_ops[] = {
-    {"dunacn_hide_corou", false},
-    {"kundu_hide_corou", false},
+    {"dunacn_hide_corou", true},
+    {"kundu_hide_corou", true},
+};
+
+// The prologue's command tutorial: its three boxes with the jumping arrow, and the battle HUD's two
+// tutorial flags with the attack timer's bar.
+constexpr op_info k_tutorial_ops[] = {
+    {"box_1_show", true},   // box 1 with the expected arrow, the two button pictures and the side arrows
+    {"box_1_hide", true},   // all of those hidden
+    {"box_2_show", true},
+    {"box_2_hide", true},
+    {"box_3_show", true},
+    {"box_3_hide", true},   // box 3 and the jumping arrow hidden
+    {"tutorial_arrow_start", true},
+    {"timer_run", true},    // the attack timer's bar runs past its strike mark without a strike
+    {"timer_stop", true},
+    {"timer_back", true},   // the bar back at its start
+    {"fever_fill", true},   // the fever gauge fills
+    {"fever_hold", true},   // the fever gauge held empty
+};
+
+// The story's own changes of the music.
+constexpr op_info k_music_ops[] = {
+    {"battle_music_volume_off", true},  // the battle music fades to silence over a second
+    {"house_music_back", true},         // the battle music off, the village music on at full volume
 };
 
 constexpr op_info k_sword_ops[] = {
     {"king_sword_get", true},
 };
 
-constexpr std::string_view k_owner_names[owner_count] = {"player", "npc",  "fx",   "sound", "drop",
-                                                         "monster", "dream", "fade", "sword"};
+constexpr std::string_view k_owner_names[owner_count] = {"player", "npc",  "fx",    "sound",    "drop", "monster",
+                                                         "dream",  "fade", "sword", "tutorial", "music"};
 
 constexpr std::string_view k_figures[] = {"hero",     "friend_1", "friend_2",  "friend_3", "friend_4",
                                           "friend_5", "king_boss", "mammon",   "lilith",   "ares",
@@ -302,6 +330,10 @@ std::span<const op_info> ops(owner o) {
       return k_fade_ops;
     case owner::sword:
       return k_sword_ops;
+    case owner::tutorial:
+      return k_tutorial_ops;
+    case owner::music:
+      return k_music_ops;
   }
   return {};
 }

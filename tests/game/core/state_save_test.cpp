@@ -304,7 +304,8 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   ASSERT_EQ(h.current()->name(), "play");
   h.frame();
   EXPECT_EQ(gm::stage_num, 1);
-  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gm::player_level, 4159);
   EXPECT_EQ(gm::dark_d_int, 0);
   h.advance(0.2);
   EXPECT_EQ(gm::intro_chk, 0);
