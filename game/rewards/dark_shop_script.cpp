@@ -48,11 +48,12 @@ constexpr float head_height = 300.0f;
 // With every relic owned the list opens this far down, past the empty offers.
 constexpr float all_owned_scroll = 260.0f;
 
-// The relic texts' three-letter language codes (the Arabic set has none).
+// The relic texts' three-letter language codes.
 constexpr std::pair<std::string_view, std::string_view> relic_codes[] = {
     {"KOREA", "KOR"},    {"ENGLISH", "ENG"},   {"JAPAN", "JPN"},  {"RUSIA", "RUS"},  {"TAIWAN", "TWA"},
     {"CHINA", "CHN"},    {"POLAND", "POL"},    {"ITALY", "ITA"},  {"FRANCE", "FRA"}, {"GERMANY", "GER"},
-    {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"}};
+    {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"},
+    {"EGYPT", "ARA"}};
 
 sound_script* sound() { return sound_script::sound_singleton; }
 using ui_ops::set_text;

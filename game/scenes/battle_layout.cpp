@@ -30,6 +30,7 @@
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -634,7 +635,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.combo_text_2_text = &milestone;
   player.combo_text_2_obj = &milestone.object();
   auto& start_label =
-      label(s, "text_battle_start", &root, "BATTLE START", 0, layout::start_label_y, 900, 100, layout::start_label_size);
+      label(s, "text_battle_start", &root, label_text(ui_label::text_battle_start), 0, layout::start_label_y, 900, 100, layout::start_label_size);
   start_label.object().set_active(false);
   player.text_battle_start = &start_label;
 
@@ -807,7 +808,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     eng::scene_object* body = nullptr;
     auto& pop = popup(s, "continue_pop", &root, body);
     player.continue_pop_obj = &pop;
-    label(s, "continue_pop_text", body, "Continue?", 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
+    label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
     player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
     built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
                              [&player] { player.game_continue(); }, "Continue");

@@ -29,6 +29,7 @@
 #include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/effects_layout.hpp"
+#include "game/scenes/language_buttons.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
@@ -265,6 +266,7 @@ void build_play_scene(eng::scene& s) {
   ew.npc = village.npc;
   build_effects(s, ew);
   text.effect_manager = village.effects;
+  wire_interface_labels(s, text);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/typewriter.hpp"
 #include "game/actors/effect_script.hpp"
 #include "game/actors/npc_script.hpp"
+#include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
@@ -765,6 +766,7 @@ void event_script::call(int owner_index, int op, int arg) {
       if (info.name == "blacksmith_ghost_bool_off") npc_script::blacksmith_ghost_bool = false;
       for (const npc_op& n : kActors)
         if (n.name == info.name && npc != nullptr) (npc->*n.run)();
+      if (npc != nullptr && walks::find(info.name) != nullptr) npc->walk(info.name);
       break;
     case story::owner::fx:
       for (const fx_op& f : kEffects)

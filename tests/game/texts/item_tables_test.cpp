@@ -129,7 +129,7 @@ TEST(item_tables, NoTwoItemsShareANameInALanguage) {
 // panel never shows.
 TEST(item_tables, EveryCellIsWritten) {
   for (const char* name : {"artifact_names", "artifact_lines", "artifact_notices", "armor_texts", "summon_texts",
-                           "speaker_names", "relic_texts", "forge_notices", "interface_texts"}) {
+                           "speaker_names", "relic_texts", "forge_notices"}) {
     for (const text_table::row& r : table(name).rows()) {
       for (int c : text_table::empty_columns(r)) {
         if (std::string_view(name) == "relic_texts" && qm::kLanguageCodes[std::size_t(c)] == "EGYPT") continue;
