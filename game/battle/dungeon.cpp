@@ -96,17 +96,7 @@ void player_act::dungeon_start_nomal() {
     eng::log::debug("dungeon: the hero is not in the village; no run, no keys paid");
     return;
   }
-  gm::key_total -= dungeon_key_cost_2;
-  if (gold_get != nullptr) gold_get->key_total_set();
-  archive_script::dungeon_count += 1;
-  dungeon_start_normal_bool = true;
-  if (backdrop != nullptr) backdrop->bg_set();
-  show(dungeon_pop_obj, false);
-  // The panel is gone: the back key must not close it again in the dungeon.
-  if (home_ui_script::pop_open_name == pop::dungeon) home_ui_script::pop_open_name.clear();
-  friend_show_chk();
-  if (combo_text_text != nullptr) combo_text_text->set_text("");
-  gm::combo_count = 0;
+  dungeon_enter(dungeon_key_cost_2, dungeon_start_normal_bool);
   start_coroutine(dungeon_start_corou(), &sequence_token_);
 }
 
@@ -117,17 +107,24 @@ void player_act::dungeon_start_adven() {
     return;
   }
   jump_ready_chk_2 = true;
-  gm::key_total -= dungeon_key_cost_1;
+  dungeon_enter(dungeon_key_cost_1, adven_bool);
+  start_coroutine(adven_start_corou(), &sequence_token_);
+}
+
+// Both runs leave the village alike: the keys paid and counted, the run's flag up before the backdrop picks
+// its set, the panel gone, the party and the combo made ready.
+void player_act::dungeon_enter(int cost, bool& run_flag) {
+  gm::key_total -= cost;
   if (gold_get != nullptr) gold_get->key_total_set();
   archive_script::dungeon_count += 1;
-  adven_bool = true;
+  run_flag = true;
   if (backdrop != nullptr) backdrop->bg_set();
   show(dungeon_pop_obj, false);
+  // The panel is gone: the back key must not close it again in the run.
   if (home_ui_script::pop_open_name == pop::dungeon) home_ui_script::pop_open_name.clear();
   friend_show_chk();
   if (combo_text_text != nullptr) combo_text_text->set_text("");
   gm::combo_count = 0;
-  start_coroutine(adven_start_corou(), &sequence_token_);
 }
 
 // ------------------------------------------------------------------ the run-ins' shared steps
