@@ -39,6 +39,13 @@ void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
   if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
+  // A language forced on the command line is the player's, in this scene as on the title: it takes the
+  // stored code's place (and is kept by the next full save, as a choice in the options would be).
+  const std::string& forced = eng::app_options::current().language_override;
+  if (is_language_code(forced)) {
+    language_string = forced;
+    set_text_language(forced);  // its script's font, even for a code that has no set of its own
+  }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
   eng::log::debug("language_string = " + language_string);
