@@ -27,7 +27,9 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
+#include "game/scenes/hud_dimmer.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -43,10 +45,17 @@ eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string n
   auto& t = o.add_component<eng::ui_text>();
   t.set_font_size(size);
   t.set_alignment(anchor);
-  t.set_color(eng::color::rgb(0xCCCCCC));
-  t.set_effect(eng::text_effect::outline, eng::color::rgb(0x201810), {2.0f, -2.0f});
+  t.set_color(eng::color::white());
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(ui_build::outline_ink), {2.0f, -2.0f});
   return t;
 }
+
+// The top bar at its picture's size, its top edge on the canvas's; the slots' middle lies 66 units below
+// that edge, and a total takes its slot right of the icon's socket (radius 36, 76 left of the middle).
+constexpr float top_bar_h = 150, top_bar_y = 960 - top_bar_h / 2;
+constexpr float slot_y = top_bar_h / 2 - 66 + 3;  // a little above: descenders reach lower than capitals
+constexpr float total_left = -76 + 36 + 8, total_right = 116 - 16;
+constexpr float total_w = total_right - total_left, total_h = 52, total_dx = (total_left + total_right) / 2;
 
 }  // namespace
 
@@ -58,16 +67,27 @@ void build_play_scene(eng::scene& s) {
   auto& canvas = s.create_object("canvas");
   canvas.add_component<eng::ui_canvas>();
 
-  // The battle HUD's frame: the top bar with the four totals and the stage label.
+  // The battle HUD's frame: the top bar with the four totals and the stage label. The bar's picture has four
+  // slots, each with a round socket for its currency's icon at its left; a total fills the rest of its slot.
   auto& top = s.create_object("top_ui", &canvas);
-  top.set_local_position(0, 900, 0);
-  top.add_component<eng::ui_rect>(1080.0f, 120.0f);
+  top.set_local_position(0, top_bar_y, 0);
+  top.add_component<eng::ui_rect>(1080.0f, top_bar_h);
   top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
-  auto& gold_text = make_label(s, top, "gold_total_text", -390, 0, 240, 80, 44);
-  auto& iron_text = make_label(s, top, "iron_total_text", -130, 0, 240, 80, 44);
-  auto& key_text = make_label(s, top, "key_total_text", 130, 0, 240, 80, 44);
-  auto& gem_text = make_label(s, top, "gem_total_text", 390, 0, 240, 80, 44);
-  auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 790, 600, 70, 48);
+  auto total = [&](std::string name, float slot_x) -> eng::ui_text& {
+    eng::ui_text& t = make_label(s, top, std::move(name), slot_x + total_dx, slot_y, total_w, total_h, 44,
+                                 eng::text_anchor::middle_center);
+    t.set_best_fit(true);
+    t.set_best_fit_min_size(ui_build::least_text);
+    t.set_best_fit_max_size(44);
+    return t;
+  };
+  auto& gold_text = total("gold_total_text", -390);
+  auto& iron_text = total("iron_total_text", -130);
+  auto& key_text = total("key_total_text", 130);
+  auto& gem_text = total("gem_total_text", 390);
+  // White with a dark outline over the sky and the clouds.
+  auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 758, 520, 70, 48);
+  ui_build::outline_for_world(stage_text);
 
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
   auto& reward_layer = s.create_object("reward_ui", &canvas);
@@ -75,12 +95,16 @@ void build_play_scene(eng::scene& s) {
   // A line under the top bar that says, when the save cannot be written, that progress is not saved and
   // why; a tap puts it away.
   auto& notice = s.create_object("store_notice", &canvas);
-  notice.set_local_position(0, 620, 0);
-  notice.add_component<eng::ui_rect>(1000.0f, 64.0f);
-  notice.add_component<eng::ui_image>("ui_stage_banner");
+  notice.set_local_position(0, 600, 0);
+  notice.add_component<eng::ui_rect>(1000.0f, 130.0f);
+  notice.add_component<eng::ui_image>("ui_name_plate");
   auto& notice_button = notice.add_component<eng::ui_button>();
-  auto& notice_text = make_label(s, notice, "store_notice_text", 0, 0, 960, 56, 28);
-  notice_text.set_color(eng::color::rgb(0xFFF0C0));
+  // Two lines of light text, 16 units inside the plate's trim.
+  auto& notice_text = make_label(s, notice, "store_notice_text", 0, 0, 1000 - 2 * (14 + 16), 130 - 2 * (14 + 16), 28);
+  notice_text.set_best_fit(true);
+  notice_text.set_best_fit_min_size(ui_build::least_text);
+  notice_text.set_best_fit_max_size(28);
+  notice_text.set_color(eng::color::rgb(ui_build::gold_ink));
   notice.set_active(false);
   auto& notice_manager = s.create_object("store_notice_manager").add_component<store_notice_script>();
   notice_manager.notice_obj = &notice;
@@ -186,6 +210,14 @@ void build_play_scene(eng::scene& s) {
   bw.gold_get = &gold_get;
   bw.ads = &ads;
   build_battle(s, bw);
+  // What the pop-ups' layers cannot dim: the top bar and the stage label over them, and the village's own
+  // buttons where the hero's panels leave their layer clear.
+  auto& dimmer = s.create_object("hud_dimmer").add_component<hud_dimmer>();
+  if (eng::scene_object* village_canvas = s.find("village_canvas")) dimmer.watch_layers(*village_canvas, "ui_popup_backdrop");
+  dimmer.above = {&top, &stage_text.object(), &notice};
+  for (const char* name : {"btn_revival", "btn_option", "home_bottom_ui_set"}) {
+    if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
+  }
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 
