@@ -55,6 +55,7 @@ eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string n
 constexpr float top_bar_h = 150, top_bar_y = 960 - top_bar_h / 2;
 constexpr float slot_y = top_bar_h / 2 - 66 + 3;  // a little above: descenders reach lower than capitals
 constexpr float total_left = -76 + 36 + 8, total_right = 116 - 16;
+constexpr float socket_icon = 62;  // inside the socket's rim
 constexpr float total_w = total_right - total_left, total_h = 52, total_dx = (total_left + total_right) / 2;
 
 }  // namespace
@@ -81,6 +82,17 @@ void build_play_scene(eng::scene& s) {
     t.set_best_fit_max_size(44);
     return t;
   };
+  // Each currency's icon in its slot's socket (radius 36, 76 units left of the slot's middle).
+  const char* const currency_icons[] = {"icon_gold", "icon_iron", "icon_key", "icon_gem"};
+  for (int i = 0; i < 4; ++i) {
+    const float slot_x = -390.0f + 260.0f * float(i);
+    auto& icon = s.create_object(std::string(currency_icons[i]) + "_top", &top);
+    icon.set_local_position(slot_x - 76, slot_y - 3, 0);
+    icon.add_component<eng::ui_rect>(socket_icon, socket_icon);
+    auto& img = icon.add_component<eng::ui_image>(currency_icons[i]);
+    img.set_raycast_target(false);
+    img.set_preserve_aspect(true);
+  }
   auto& gold_text = total("gold_total_text", -390);
   auto& iron_text = total("iron_total_text", -130);
   auto& key_text = total("key_total_text", 130);

@@ -387,6 +387,37 @@ struct checker {
     }
   }
 
+  // Each of the four totals in the top bar has its currency's icon just left of it, in the same slot.
+  void totals_have_icons(bool required) {
+    struct pair {
+      const char* total;
+      const char* icon;
+    };
+    constexpr pair totals[] = {{"gold_total_text", "icon_gold"},
+                               {"iron_total_text", "icon_iron"},
+                               {"key_total_text", "icon_key"},
+                               {"gem_total_text", "icon_gem"}};
+    for (const pair& p : totals) {
+      const item* total = nullptr;
+      for (const item& it : rep.items) {
+        if (it.is_text && it.name() == p.total) total = &it;
+      }
+      if (total == nullptr) {
+        if (required) defects.push_back(std::string("icon: no ") + p.total + " drawn");
+        continue;  // a screen without the top bar
+      }
+      bool found = false;
+      for (const item& it : rep.items) {
+        if (it.is_text || it.sprite != p.icon || it.a <= 0.0f) continue;
+        const float cy = it.area.y + it.area.h * 0.5f;
+        const float gap = total->area.x - it.area.right();
+        // Beside it: left of the amount by less than a slot's quarter (58 units), level with it.
+        found = found || (gap >= 0.0f && gap < 58.0f * rep.scale && cy > total->area.y && cy < total->area.bottom());
+      }
+      if (!found) defect("icon", *total, std::string("has no ") + p.icon + " beside it");
+    }
+  }
+
   // With a pop-up open, everything that is not the pop-up is dimmed: under its dimming layer, or drawn
   // darkened where it lies over that layer (or where the layer is clear, as where the hero stands in front).
   void behind_dimmed() {
@@ -539,6 +570,7 @@ TEST_P(layout, NothingOverlapsOrLeavesItsFrameAndWhatIsBehindAPopUpIsDimmed) {
   ch.buttons_in_frames();
   ch.viewports_in_frames();
   ch.behind_dimmed();
+  ch.totals_have_icons(c.name != "title");
   std::string all;
   for (const std::string& d : ch.defects) all += "\n  " + d;
   EXPECT_TRUE(ch.defects.empty()) << ch.defects.size() << " defects on " << c.name << " " << c.language << " "
