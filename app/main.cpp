@@ -9,10 +9,14 @@
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/story_layout.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -32,6 +36,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
   out.push_back({"boss", "the same battle at its boss"});
+  out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
   out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
   out.push_back({std::string(qm::artifact_roll_panel), "the artifact roll's offer"});
   out.push_back({std::string(qm::artifact_upgrade_panel), "the upgrade pop-up of the newest artifact"});
@@ -39,15 +44,33 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::shop_exchange_panel), "the exchange of iron for gold, three steps up"});
   out.push_back({std::string(qm::dark_visit_panel), "the dark merchant's panel, with a visit made for it"});
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
+  out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
+  out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
+  out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
+  out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
+  out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
+  out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
+  out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   return out;
 }
 
-bool is_battle(const std::string& name) { return name == "battle" || name == "boss"; }
+bool is_battle(const std::string& name) {
+  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+}
+bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
   if (name == "boss") return 8.5;
+  // The boss comes at about 8.5 s and falls at once; its chest has landed and the loot flies 2 s later.
+  if (name == "boss_loot") return 9.6;
+  if (name == "fever") return 9.0;
+  if (name == "counter") return 10.6;
+  // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
+  if (name == "story") return 3.0;
+  if (name == "story_skip") return 4.5;
+  if (name == "story_end") return 10.5;
   return 1.0;
 }
 
@@ -59,12 +82,14 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
   }
-  if (is_battle(name)) {
+  if (is_battle(name) || is_story(name)) {
     if (qm::game_manager::intro_chk != qm::kIntroDone) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
-    if (!qm::battle_open(*s, name)) return "the village cannot start a battle now";
+    if (is_story(name)) return qm::story_open(*s, name);
+    const bool opened = name == "boss_loot" ? qm::rewards_open(*s, name.c_str()) : qm::battle_open(*s, name);
+    if (!opened) return "the village cannot start a battle now";
     return {};
   }
   for (const qm::building_def& d : qm::buildings) {
@@ -98,7 +123,7 @@ int main(int argc, char** argv) {
                          {std::string(qm::kPlayScene), "the village"}};
   game.choices.panels = panels();
   game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
-                            "unlocked yet is refused, and a battle needs a save past the prologue";
+                            "unlocked yet is refused, and a battle or a story scene needs a save past the prologue";
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif

@@ -21,7 +21,7 @@ struct embedded_set {
   }
 };
 
-// The game's text tables (data/texts/*.tsv).
+// The game's text tables (data/texts/*.tsv) and story files (data/story/*.story).
 const embedded_set& game_data();
 
 }  // namespace qm

@@ -5,6 +5,10 @@
 #include <exception>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "engine/core/log.hpp"
 #include "engine/time/time.hpp"
 
@@ -24,7 +28,58 @@ double due_at(float s) {
 
 double sanitize_delta(double d) { return d > 0.0 && std::isfinite(d) ? d : 0.0; }
 
+// Coroutine frames by size class of 64 bytes up to 2 KiB; bigger ones come from the heap each time. A freed
+// frame keeps its block for the next frame of its class; the blocks stay reachable from here until the
+// process ends. With AddressSanitizer a block in a free list is poisoned, so a use after free still shows.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;
+constinit void* g_free_frames[kFrameClasses] = {};
+
+std::size_t frame_class(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+void poison(void* p, std::size_t n) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_POISON_MEMORY_REGION(p, n);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
+void unpoison(void* p, std::size_t n) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(p, n);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
 }  // namespace
+
+void* sequence::promise_type::operator new(std::size_t size) {
+  const std::size_t c = frame_class(size);
+  if (c == 0 || c > kFrameClasses) return ::operator new(size);
+  void*& head = g_free_frames[c - 1];
+  if (head == nullptr) return ::operator new(c * kFrameGrain);
+  void* p = head;
+  unpoison(p, c * kFrameGrain);
+  head = *static_cast<void**>(p);
+  return p;
+}
+
+void sequence::promise_type::operator delete(void* p, std::size_t size) noexcept {
+  if (p == nullptr) return;
+  const std::size_t c = frame_class(size);
+  if (c == 0 || c > kFrameClasses) {
+    ::operator delete(p);
+    return;
+  }
+  void*& head = g_free_frames[c - 1];
+  *static_cast<void**>(p) = head;
+  head = p;
+  poison(static_cast<char*>(p) + sizeof(void*), c * kFrameGrain - sizeof(void*));
+}
 
 void sequence::promise_type::unhandled_exception() noexcept {
   auto report = [this](const char* what) {

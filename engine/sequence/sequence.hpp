@@ -68,6 +68,11 @@ class [[nodiscard]] sequence {
     void return_void() noexcept {}
     // Logs one line; the sequence then ends (a parent awaiting it carries on).
     void unhandled_exception() noexcept;
+
+    // Frames come from free lists by size and go back to them, so starting sequences allocates nothing once
+    // the busiest moment has been seen (main thread only, as every sequence).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
   };
 
   sequence() noexcept = default;

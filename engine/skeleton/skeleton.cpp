@@ -113,7 +113,11 @@ bool skeleton::add_animation(int track, std::string_view animation, bool loop, f
 
 void skeleton::clear_track(int track) {
   if (!valid_track(track, "clear_track")) return;
-  tracks_[track] = track_state{};
+  track_state& t = tracks_[track];
+  std::vector<entry> queue = std::move(t.queue);
+  queue.clear();  // keeps its capacity, so a hurt animation per strike allocates nothing
+  t = track_state{};
+  t.queue = std::move(queue);
 }
 
 void skeleton::clear_tracks() {

@@ -1,5 +1,5 @@
-// Visual effects. Here: the short white flash over the view, and the battle's effect calls, which flash
-// or do nothing until the particle bursts, slashes and banners are drawn.
+// Visual effects. Here: the short white flash over the view, the fever banner's slide, and the battle's
+// effect calls, which flash or do nothing until the particle bursts, slashes and banners are drawn.
 #pragma once
 
 #include "engine/scene/scene.hpp"
@@ -34,11 +34,16 @@ class effect_script : public eng::component {
   void sword_effect_2_show() {}
   void sword_effect_3_show() {}
   void sword_effect_4_show() {}
-  void fever_text_show() { fever_bool = true; }
+  // The fever banner: placed at x 700, it slides to the middle while the fever starts (in real time, as
+  // the game is slowed then) and leaves to the left once the start is over.
+  void fever_text_show();
+  void summon_effect_show() {}
+  void update() override;
 
   eng::scene_object* camera_obj = nullptr;
   eng::scene_object* bg_white_obj = nullptr;
   eng::sprite_renderer* bg_white_sprite = nullptr;
+  eng::scene_object* fever_text_obj = nullptr;
 
  private:
   eng::sequence bg_white_on();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -13,6 +15,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 
 namespace qm {
@@ -23,9 +26,7 @@ using gm = game_manager;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-void set_text(eng::ui_text* t, const std::string& s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
 
 const std::string& shown(const eng::decimal& amount) {
   gm::number_string_convert(amount);
@@ -63,10 +64,14 @@ void battle_ui_script::start() {
   exp_percent = 1.0f;
   set_text(lv_text, "Lv." + std::to_string(gm::player_level));
   monstart_attack_x_pos = attack_timer_empty;
+  wait_monster_bar_die_sec = eng::wait(0.03f);
+  set_warning_alpha(0.0f);
+  start_coroutine(damage_bar_warning_corou_show());
 }
 
 void battle_ui_script::update() {
   const float dt = eng::time::delta_time();
+  if (fever_label != nullptr && fever_label->active_self() != fever_bool) fever_label->set_active(fever_bool);
   if (fever_num < 0.0f) {
     fever_bool = false;
     fever_num = 0.0f;
@@ -86,6 +91,11 @@ void battle_ui_script::update() {
 
 void battle_ui_script::fixed_update() {
   const float dt = eng::time::fixed_delta_time();
+  // The dark backdrop of a skill, a fever or the counter chain fades back out.
+  if (gm::intro_chk != 2 && bg_black_skill_sprite != nullptr) {
+    const float a = bg_black_skill_sprite->alpha();
+    bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, a + (0.0f - a) * clamp01(dt * 1.0f)});
+  }
   // The bars ease toward their values: the monster's fast, the hero's and the experience slower.
   monster_hp_bar_x_pos = monster_hp_percent.to_float() * -120.0f + 190.0f;
   hp_monster_bar_shown_ += ((190.0f - monster_hp_bar_x_pos) / 120.0f - hp_monster_bar_shown_) * clamp01(dt * 100.0f);
@@ -124,8 +134,47 @@ void battle_ui_script::fixed_update() {
       fever_shown_ = 0.0f;
     }
   }
+  draw_timer_bar();
+}
+
+void battle_ui_script::draw_timer_bar() {
   if (damage_bar != nullptr) {
-    damage_bar->set_fill_amount((monstart_attack_x_pos - attack_timer_empty) / (attack_timer_full - attack_timer_empty));
+    damage_bar->set_fill_amount(
+        clamp01((monstart_attack_x_pos - attack_timer_empty) / (attack_timer_full - attack_timer_empty)));
+  }
+}
+
+// ------------------------------------------------------------------ the attack warning
+
+void battle_ui_script::set_warning_alpha(float a) {
+  warning_alpha_ = a;
+  if (damage_bar_warning != nullptr) damage_bar_warning->set_color({1.0f, 1.0f, 1.0f, a});
+  if (bg_alert_Image != nullptr) bg_alert_Image->set_color({1.0f, 1.0f, 1.0f, a});
+}
+
+eng::sequence battle_ui_script::damage_bar_warning_corou_show() {
+  for (;;) {
+    co_await wait_monster_bar_die_sec;
+    if (monstart_attack_x_pos >= 150.0f && hp_monster_now > eng::decimal(0)) {
+      if (warning_alpha_ >= 0.5f) {
+        start_coroutine(damage_bar_warning_corou_hide());
+        co_return;
+      }
+      set_warning_alpha(warning_alpha_ + 0.08f);
+    } else {
+      set_warning_alpha(0.0f);
+    }
+  }
+}
+
+eng::sequence battle_ui_script::damage_bar_warning_corou_hide() {
+  for (;;) {
+    co_await wait_monster_bar_die_sec;
+    if (warning_alpha_ <= 0.01f) {
+      start_coroutine(damage_bar_warning_corou_show());
+      co_return;
+    }
+    set_warning_alpha(warning_alpha_ - 0.08f);
   }
 }
 
@@ -186,6 +235,7 @@ void battle_ui_script::fever_plus() {
   } else {
     monstart_attack_x_pos -= 3.0f;
   }
+  draw_timer_bar();
 }
 
 void battle_ui_script::all_either() {
@@ -200,14 +250,27 @@ void battle_ui_script::all_either() {
 void battle_ui_script::fever_start() {
   gm::command_now_num = 2;
   all_either();
+  for (eng::circle_collider* c : command_2_colliders) {
+    if (c != nullptr) c->set_enabled(true);
+  }
   start_coroutine(fever_start_effect());
   set_command_line_up();
 }
 
 eng::sequence battle_ui_script::fever_start_effect() {
   eng::time::set_time_scale(0.02f);
+  if (effects != nullptr) effects->fever_text_show();
+  if (bg_black_skill_sprite != nullptr) bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, 0.7f});
+  // 1.5 s of real time in slow motion.
   co_await eng::wait(0.03f);
+  if (effects != nullptr) effects->FX_item_get_play();
   eng::time::set_time_scale(1.0f);
+  effect_script::fever_bool = false;
+}
+
+void battle_ui_script::summon_start_effect() {
+  if (bg_black_skill_sprite != nullptr) bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, 0.7f});
+  if (effects != nullptr) effects->summon_effect_show();
 }
 
 void battle_ui_script::set_command_line_up() {
@@ -295,7 +358,7 @@ eng::sequence battle_ui_script::monster_die() {
   }
   if (gm::stage_sub_num <= 4) {
     set_text(hp_monster_text, "0/" + monster_max_hp_string);
-    co_await eng::wait(0.03f);
+    co_await wait_monster_bar_die_sec;
   }
   hp_monster_bar_shown_ = 1.0f;
   hp_monster_now = monster_script::monster_hp;
@@ -328,6 +391,7 @@ void battle_ui_script::hp_boss_die() {
 void battle_ui_script::monster_attack() {
   if (game_manager_ref != nullptr) game_manager_ref->miss_func();
   if (monster != nullptr) monster->monster_attack();
+  draw_timer_bar();
 }
 
 }  // namespace qm

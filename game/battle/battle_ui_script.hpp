@@ -12,6 +12,8 @@
 #include "engine/sequence/sequence.hpp"
 
 namespace eng {
+class circle_collider;
+class sprite_renderer;
 class ui_image;
 class ui_text;
 }  // namespace eng
@@ -70,6 +72,7 @@ class battle_ui_script : public eng::component {
   void monster_attack();
   void fever_start();
   void set_command_line_up();
+  void summon_start_effect();
 
   // ---- instance state
   eng::decimal next_exp{};
@@ -98,8 +101,14 @@ class battle_ui_script : public eng::component {
   eng::ui_text* exp_text = nullptr;
   eng::ui_text* lv_text = nullptr;
   eng::ui_image* fever_bar = nullptr;
+  // The word on the fever gauge, shown while a fever runs.
+  eng::scene_object* fever_label = nullptr;
   eng::ui_image* damage_bar = nullptr;
+  // The glow over the timer bar and the screen's alert tint, which pulse while the monster is about to
+  // strike; the dark backdrop behind skills, fevers and the counter chain.
   eng::ui_image* damage_bar_warning = nullptr;
+  eng::ui_image* bg_alert_Image = nullptr;
+  eng::sprite_renderer* bg_black_skill_sprite = nullptr;
   // The twelve arrow slots and their looks (index 2 the either-side arrow), the strips' objects.
   eng::scene_object* command_set_1_obj = nullptr;
   eng::scene_object* command_set_2_obj = nullptr;
@@ -109,16 +118,23 @@ class battle_ui_script : public eng::component {
   std::array<eng::ui_image*, 6> command_2_images{};
   std::vector<std::string> command_1_1_sprite_script;
   std::vector<std::string> command_2_1_sprite_script;
+  std::array<eng::circle_collider*, 6> command_2_colliders{};
 
  private:
   eng::sequence monster_die();
   eng::sequence fever_start_effect();
+  eng::sequence damage_bar_warning_corou_show();
+  eng::sequence damage_bar_warning_corou_hide();
+  void set_warning_alpha(float a);
+  void draw_timer_bar();
   void show_monster_hp();
   void all_either();
   float fever_shown_ = 0.0f;
   float hp_player_bar_shown_ = 1.0f;
   float hp_monster_bar_shown_ = 1.0f;
   float exp_bar_shown_ = 0.0f;
+  float warning_alpha_ = 0.0f;
+  eng::sequence_wait wait_monster_bar_die_sec = eng::wait(0.03f);
 };
 
 }  // namespace qm

@@ -68,6 +68,8 @@ void game_manager::left_tab() {
     }
   }
   auto_play = false;
+  // While the boss's big attack runs, the tap goes to the counter chain.
+  if (monster_script::boss_big_attack) command_attack_tap(0);
 }
 
 void game_manager::right_tab() {
@@ -80,6 +82,7 @@ void game_manager::right_tab() {
     }
   }
   auto_play = false;
+  if (monster_script::boss_big_attack) command_attack_tap(1);
 }
 
 void game_manager::command_match() {

@@ -117,6 +117,7 @@ void monster_script::awake() {
 }
 
 void monster_script::update() {
+  command_attack_panel_update();
   if (player_act::player_go_right_bool || now_monster_num == 1 || boss_set_obj == nullptr) return;
   if (!(battle_ui_script::hp_monster_now > eng::decimal(0))) return;
   if (player_obj == nullptr || !(player_obj->local_scale().x > 0.0f)) return;
@@ -126,6 +127,7 @@ void monster_script::update() {
 }
 
 void monster_script::fixed_update() {
+  command_attack_panel_fixed_update();
   if (player_act::player_go_right_bool || now_monster_num != 1 || monster_set_1_obj == nullptr) return;
   eng::vec3 p = monster_set_1_obj->local_position();
   p.x += (hero_x() + 300.0f - p.x) * clamp01(2.0f * eng::time::fixed_delta_time());
@@ -427,20 +429,6 @@ void monster_script::monster_attack() {
     play(fig, big ? "attack_2" : "attack_1", "idle");
   }
   if (!boss_big_attack && !gm::auto_play && !auto_play_true_chk) start_coroutine(command_attack_start());
-}
-
-eng::sequence monster_script::command_attack_start() {
-  command_attack_time_bar_speed = std::min(command_attack_time_bar_speed + 0.5f, 6.5f);
-  if (gm::intro_chk == 2) {
-    co_await eng::wait(0.5f);
-    if (event_manager != nullptr) event_manager->big_attack_info();
-    co_return;
-  }
-  if (command_attack_y_pos == 0) co_return;
-  gm::command_start = false;
-  co_await eng::wait(0.5f);
-  // A hero who died meanwhile gets no input back: the death sequence decides what follows.
-  gm::command_start = battle_ui_script::hp_player_now > eng::decimal(0);
 }
 
 void monster_script::monster_damage() {

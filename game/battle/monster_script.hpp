@@ -17,6 +17,7 @@
 
 namespace eng {
 class skeleton_animation;
+class sprite_renderer;
 class ui_image;
 class ui_text;
 }  // namespace eng
@@ -26,6 +27,8 @@ namespace qm {
 class player_act;
 class event_script;
 class battle_ui_script;
+class game_manager;
+class effect_script;
 
 class monster_script : public eng::component {
  public:
@@ -75,9 +78,13 @@ class monster_script : public eng::component {
   void boss_obj_false();
   void boss_ran_show(int num_start, int num_end);
 
-  // The opening of a boss's big attack: input shut for half a second while the attack plays. The
-  // counter chain that follows comes with the counter panel.
+  // ---- the boss counter panel
+  // The opening of a boss's big attack: input shut for half a second while the attack plays, then the
+  // chain of six arrows in slow motion against a shrinking time bar.
   eng::sequence command_attack_start();
+  // The chain's two ends: all six arrows tapped, or a wrong arrow or the time run out.
+  void command_success();
+  void command_failed();
 
   // ---- instance state
   int stage_next_monster_kill_count = 0;
@@ -94,6 +101,10 @@ class monster_script : public eng::component {
   int ran_boss_hit_sound = 0;
   // The counter panel's target height: 360 out of sight, 0 in view.
   int command_attack_y_pos = 360;
+  // The chain can still fail by time.
+  bool command_attack_active_bool = false;
+  // The time bar's horizontal scale: the time left, 1 full, 0 empty.
+  float command_attack_time_bar_x = 1.0f;
 
   // ---- references (wired by the scene builder; any may be null)
   eng::scene_object* monster_set_1_obj = nullptr;  // the wave rig group
@@ -107,6 +118,15 @@ class monster_script : public eng::component {
   event_script* event_manager = nullptr;
   eng::ui_text* monster_lv_text = nullptr;
   eng::ui_image* monster_face_Image = nullptr;
+  // The counter panel and its time bar, the dark backdrop behind the chain, the combo label and the
+  // label of the chain's result; the input and the effects.
+  eng::scene_object* command_attack_set_obj = nullptr;
+  eng::ui_image* command_attack_time_bar = nullptr;
+  eng::sprite_renderer* bg_black_skill_sprite = nullptr;
+  eng::ui_text* combo_text_text = nullptr;
+  eng::ui_text* combo_3_text_text = nullptr;
+  game_manager* game_manager_obj_game_manager = nullptr;
+  effect_script* effect_manager_effect_script = nullptr;
   std::vector<std::string> monster_face_sprite_script;
 
  private:
@@ -125,6 +145,10 @@ class monster_script : public eng::component {
   float hero_z() const;
   std::int64_t stage() const;
   eng::sequence devil_hide_corou();
+  void command_attack_panel_update();
+  void command_attack_panel_fixed_update();
+  void command_attack_chain_set_up(bool slow);
+  void draw_time_bar();
 };
 
 }  // namespace qm

@@ -111,9 +111,17 @@ void player_act::start() {
   wait_003 = eng::wait(0.03f);
   battle_ready = 5;
   roll_pet_speeds();
+  // The milestone and result words wait unseen at scale 0; the labels shimmer from now on.
+  for (eng::scene_object* o : {combo_text_2_obj, combo_text_3_obj}) {
+    if (o != nullptr) o->set_local_scale(0.0f, 0.0f);
+  }
+  combo_text_effect();
+  sync_music_mute();
+  start_coroutine(music_start_corou());
 }
 
 void player_act::update() {
+  sync_music_mute();
   const float dt = eng::time::delta_time();
   eng::vec3 hero = object().local_position();
   if (battle_ready == 4 && battle_ui_script::player_hp_percent > 0.0f) {

@@ -7,11 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/battle/music_track.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -121,13 +123,32 @@ class player_act : public eng::component {
   // The dungeon entry's price marks (they come with the dungeon).
   void dungeon_no_cost_chk() {}
 
+  // ---------------------------------------------------------------- music
+  // The battle theme on (the sad one off); the sad theme on; fades of the village, the battle and the
+  // boss themes, and the boss themes' entries over the battle theme.
+  void battle_music_on();
+  void sad_music_on();
+  void house_music_off();
+  void battle_music_off();
+  void boss_music_on();
+  void boss_king_music_on();
+  void boss_music_off();
+
   // ---------------------------------------------------------------- shakes, pets and summon
   void camera_miss();
   void command_shake();
   void command_shake_2();
-  // The combo label's pulse; the check label after a wave.
+  // The combo texts: the flicker of the labels, the combo label's pulse with the milestone words, the
+  // counter chain's result word (whose end closes the boss's big attack), the check label after a wave.
+  void combo_text_effect();
   void combo_text_ani();
+  void combo_text_2_ani();
+  void combo_text_3_ani_start();
   void combo_text_chk_ani();
+  // The word praised at a combo, or empty when the combo is not a milestone.
+  static std::string_view combo_milestone_word(int combo);
+  // The summon's appearance comes with the summons.
+  void summon_chk() {}
   void pet_combo_set() {}
   void skill_heal() {}
   void skill_attack() {}
@@ -195,6 +216,19 @@ class player_act : public eng::component {
   eng::scene_object* revival_light_obj = nullptr;
   eng::scene_object* combo_text_obj = nullptr;
   eng::ui_text* combo_text_text = nullptr;
+  eng::scene_object* combo_text_2_obj = nullptr;
+  eng::ui_text* combo_text_2_text = nullptr;
+  eng::scene_object* combo_text_3_obj = nullptr;
+  eng::ui_text* combo_text_3_text = nullptr;
+  eng::ui_text* combo_text_chk_text = nullptr;
+  // The options' music switch: while this holder is off, every theme is silent.
+  eng::scene_object* music_obj = nullptr;
+  music_track house_music_source{"house_music_source", "music_village"};
+  music_track battle_music_source{"battle_music_source", "music_battle"};
+  music_track boss_music_source{"boss_music_source", "music_boss"};
+  music_track boss_king_source{"boss_king_source", "music_story_boss"};
+  music_track dungeon_music_source{"dungeon_music_source", "music_dungeon"};
+  music_track sad_music_source{"sad_music_source", "music_sad"};
   eng::ui_text* text_battle_start = nullptr;
   eng::ui_text* hp_monster_text = nullptr;
   eng::ui_text* lv_monster_text = nullptr;
@@ -250,6 +284,21 @@ class player_act : public eng::component {
   eng::sequence camera_shake_miss();
   eng::sequence command_shake_corou(const float* scales, int count);
   eng::sequence combo_text_corou();
+  eng::sequence combo_text_effect_corou();
+  eng::sequence combo_text_2_corou();
+  eng::sequence combo_text_3_ani();
+  eng::sequence combo_text_chk_ani_ani();
+  eng::sequence combo_text_chk_blink();
+  eng::sequence pulse(eng::scene_object* label);
+  eng::sequence shrink(eng::scene_object* label);
+  // Music.
+  eng::sequence music_start_corou();
+  eng::sequence house_music_off_corou();
+  eng::sequence battle_music_off_corou();
+  eng::sequence boss_music_on_corou();
+  eng::sequence boss_king_music_on_corou();
+  eng::sequence boss_music_off_corou();
+  void sync_music_mute();
 
   // Shared steps.
   void battle_off();

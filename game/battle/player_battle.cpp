@@ -60,6 +60,8 @@ void player_act::battle_off() {
   home_ui_script::home_ui_close = true;
   gm::battle_start = false;
   gm::command_start = false;
+  battle_music_source.set_volume(1.0f);
+  battle_music_source.set_enabled(true);
 }
 
 void player_act::run_in_start() {
@@ -153,6 +155,8 @@ eng::sequence player_act::battle_first() {
   hero_scale_set(hero_scale);
   if (monster != nullptr) monster->monster_reset();
   battle_off();
+  boss_music_source.set_volume(1.0f);
+  house_music_off();
   run_in_start();
   party_run();
   co_await eng::wait(0.9f);
@@ -318,6 +322,11 @@ eng::sequence player_act::battle_next_corou() {
   if (texts != nullptr) texts->stage_num_set();
   if (boss_next) {
     eng::log::debug("BOSS!!!");
+    if (story_boss_stage_ahead()) {
+      boss_king_music_on();
+    } else {
+      boss_music_on();
+    }
     set_text(hp_monster_text, "?/?");
     set_text(lv_monster_text, "lv. ?");
     co_await eng::wait(2.0f);
@@ -362,6 +371,7 @@ void player_act::stage_clear() {
 
 eng::sequence player_act::stage_clear_corou(bool king) {
   event_chk_bool = true;
+  boss_music_off();
   co_await eng::wait(0.2f);
   eng::time::set_time_scale(0.1f);
   gm::command_start = false;
@@ -392,6 +402,7 @@ eng::sequence player_act::next_stage_corou() {
   game_auto_revival_count = 0;
   revival_ad_count_int = 6;
   event_chk_bool = false;
+  battle_music_on();
   monster_script::now_monster_num = 1;
   gm::stage_sub_num = 1;
   gm::stage_monster_kill = 0;
@@ -440,6 +451,7 @@ void player_act::all_idle() {
 }
 
 eng::sequence player_act::intro_start() {
+  house_music_source.set_volume(0.0f);
   if (player_skelton_ani != nullptr) player_skelton_ani->skeleton().set_attachment("weapon", "weapon/036");
   co_await wait_003;
   gm::stage_num = 500;

@@ -10,6 +10,7 @@
 #include "game/actors/effect_script.hpp"
 #include "game/actors/npc_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
+#include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
@@ -100,6 +101,11 @@ eng::sequence player_act::battle_out_corou() {
   monster_script::now_monster_num = 0;
   gm::battle_start = false;
   gm::command_start = false;
+  if (gm::intro_chk == kIntroDone) {
+    house_music_source.set_volume(1.0f);
+    house_music_source.set_enabled(true);
+    battle_music_off();
+  }
   eng::vec3 p = object().local_position();
   p.z = -9.0f;
   object().set_local_position(p);
@@ -168,6 +174,7 @@ eng::sequence player_act::battle_restart_corou() {
   if (combo_text_text != nullptr) combo_text_text->set_text("Auto Play");
   gm::stage_sub_num = 4;
   gm::auto_play_boss_die = true;
+  boss_music_off();
   if (backdrop != nullptr) backdrop->bg_dark();
   friend_activate_bool.fill(false);
   pet_dragon_activate_bool = false;
@@ -210,6 +217,7 @@ eng::sequence player_act::battle_restart_corou() {
   co_await eng::wait(0.7f);
 
   player_act_load_first = false;
+  battle_music_on();
   set_cover_alpha(0.0f);
   if (monster != nullptr) monster->monster_first_set();
   if (hud != nullptr) hud->hp_monster_set();
@@ -224,6 +232,10 @@ eng::sequence player_act::battle_restart_corou() {
 
   command_shake();
   command_shake_2();
+  if (damage != nullptr) {
+    damage->hit_effect_show();
+    damage->command_effect_show();
+  }
   gm::command_start = true;
   companions_attack_start();
   honour_leave_request();

@@ -6,6 +6,7 @@
 #include "engine/render/atlas_index.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "game/content/content.hpp"
+#include "game/content/content_data.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace qm::content {
@@ -15,6 +16,26 @@ void register_art(eng::sprite_catalog& catalog) {
     const auto bytes = std::span<const std::uint8_t>(p.begin, std::size_t(p.end - p.begin));
     const eng::atlas_load_result r = eng::load_atlas_pack(catalog, bytes);
     if (!r.ok) eng::log::debug(std::string("art: the ") + p.group + " pictures could not be read");
+  }
+  register_figure_aliases(catalog);
+}
+
+void register_figure_aliases(eng::sprite_catalog& catalog) {
+  for (const data::rig_row& row : data::rig_rows()) {
+    if (row.looks_like.empty()) continue;
+    for (std::string_view skin : data::words(row.skins)) {
+      const std::string own = "rig/" + std::string(row.name) + "/" + std::string(skin);
+      if (catalog.figure(own) != nullptr) continue;  // a picture of its own wins
+      const eng::figure_def* from = catalog.figure("rig/" + std::string(row.looks_like) + "/" + std::string(skin));
+      if (from == nullptr) {
+        eng::log::debug("art: " + own + " has no picture in " + std::string(row.looks_like));
+        continue;
+      }
+      // The parts point at the other rig's pictures, which the catalogue keeps for the process.
+      eng::figure_def copy = *from;
+      copy.name = own;
+      catalog.add_figure(std::move(copy));
+    }
   }
 }
 

@@ -26,5 +26,8 @@ std::span<const art_pack> art_packs();
 // Registers every pack's pictures, pages and figures; an atlas picture replaces the procedural stand-in of
 // its name. Cheap (the indexes are parsed, no page is decoded).
 void register_art(eng::sprite_catalog& catalog);
+// Gives the rigs drawn with another rig's pictures (a looks-like entry of the rig table) their figures, one per
+// skin; register_art ends with it.
+void register_figure_aliases(eng::sprite_catalog& catalog);
 
 }  // namespace qm::content

@@ -74,6 +74,9 @@ std::string building_sprite(std::string_view building);  // the house in the vil
 // The building's bottom-bar button: look 0 locked, 1 open; the dark merchant also has 2 (merchant present).
 std::string building_button_sprite(std::string_view building, int look);
 
+// Whether a rig plays an animation of that name (the common set or its own).
+bool rig_has_animation(std::string_view rig, std::string_view animation);
+
 std::string rig_sprite(std::string_view rig);
 std::string rig_skin_sprite(std::string_view rig, std::string_view skin);
 

@@ -47,13 +47,14 @@ constexpr rig_row k_rigs[] = {
      "wolf lizardman ent whitewolf turtleman crab", "", true},
     {"boss_king", "Chaos", body::giant, 0x4A0010, villain_animations, "", "", false},
     {"boss_devil", "Devil", body::giant, 0x5A0A5A, villain_animations, "mammon lilith ares sin", "", true},
-    // Summoned creatures.
-    {"summon_wolf", "Summon", body::beast, 0x8B5A2B, "attack_2:0.7", "ent wolf whitewolf lizardman turtleman crab", "",
-     true},
+    // Summoned creatures: the wolves, golems and ogres are the bosses' creatures called to the hero's side, with
+    // the bosses' default skin first, so a skin drawn over it shows the same parts as in the boss's fight.
+    {"summon_wolf", "Summon", body::beast, 0x8B5A2B, "attack_2:0.7", "wolf ent whitewolf lizardman turtleman crab", "",
+     true, "boss_wolf"},
     {"summon_golem", "Summon", body::giant, 0x808080, "attack_2:0.7", "golem crystal fire desert stone sking", "",
-     true},
-    {"summon_orger", "Summon", body::giant, 0x6E8B3D, "attack_2:0.7", "oger ogerking", "", true},
-    {"summon_ares", "Ares", body::person, 0x8B0000, "attack_2:0.7", "", "", false},
+     true, "boss_stone"},
+    {"summon_orger", "Summon", body::giant, 0x6E8B3D, "attack_2:0.7", "oger ogerking", "", true, "boss_orge"},
+    {"summon_ares", "Ares", body::person, 0x8B0000, "attack_2:0.7", "ares", "", false},
     // Village residents and story figures.
     {"npc_blacksmith", "Blacksmith", body::person, 0x8B4513, "blacksmith_work:1.0", "blacksmith_1 blacksmith_2", "",
      true},

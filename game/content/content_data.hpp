@@ -23,6 +23,8 @@ struct rig_row {
   std::string_view skins;  // blank-separated, the first is the default; "" gives the single skin "default"
   std::string_view slots;  // "slot=attachment", blank-separated
   bool skins_named;        // a skin shows its own name plate (monsters) instead of the rig's
+  // A rig drawn with another rig's pictures: its skins are that rig's skins of the same names ("" for none).
+  std::string_view looks_like = {};
 };
 
 std::span<const rig_row> rig_rows();

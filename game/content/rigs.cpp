@@ -59,6 +59,18 @@ void register_rigs(eng::rig_library& library) {
   for (const auto& row : data::rig_rows()) library.add(build(row));
 }
 
+bool rig_has_animation(std::string_view rig, std::string_view animation) {
+  for (const auto& row : data::rig_rows()) {
+    if (row.name != rig) continue;
+    for (auto w : data::words(data::common_animations))
+      if (w == animation) return true;
+    for (auto w : data::words(row.animations))
+      if (w.substr(0, w.find(':')) == animation) return true;
+    return false;
+  }
+  return false;
+}
+
 const std::vector<std::string>& rig_names() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;

@@ -246,7 +246,7 @@ constexpr plain k_ui[] = {
     {"ui_bottom_bar", sk::rect, P0, 1080, 280, 0x3A2A1A, 1, ""},
     {"ui_battle_bottom_bar", sk::rect, P0, 1080, 420, 0x1A1A2A, 1, ""},
     {"ui_stage_banner", sk::rounded_rect, P0, 900, 220, 0x1A1A2A, 0.8f, ""},
-    {"ui_fever_banner", sk::rounded_rect, P0, 1080, 220, 0xFF8C00, 1, "FEVER"},
+    {"ui_fever_banner", sk::rounded_rect, P0, 1080, 220, 0xFF8C00, 1, ""},  // the game writes its word
     {"ui_notice_panel", sk::rounded_rect, P0, 900, 240, 0xFFF8DC, 1, ""},
     {"ui_counter_panel", sk::rounded_rect, P0, 800, 400, 0x401040, 0.9f, ""},
     {"ui_auto_bar", sk::rounded_rect, P0, 900, 100, 0x204060, 0.8f, ""},

@@ -30,6 +30,7 @@ class blacksmith_script;
 class reward_ad_script;
 class player_act;
 class command_script;
+class monster_script;
 
 // Highest stage and hero level the game accepts from the store.
 inline constexpr int kMaxStage = 99999;
@@ -278,6 +279,23 @@ class game_manager : public eng::component {
   void command_re_set();
   // The input lock after a correct tap.
   bool command_input_delay = false;
+
+  // ---------------------------------------------------------------- the boss counter panel (the battle's)
+  // Rolls the six arrows and reveals them; a tap of a side (0 left, 1 right) while the chain runs; the
+  // six arrows tapped in order.
+  void command_attack_command_set();
+  void command_attack_tap(int side);
+  void command_success();
+  // The six arrows and their looks (0 left, 1 right, 3 left lit, 4 right lit), the side each asks for,
+  // the flash over each arrow and its frames.
+  std::array<eng::ui_image*, 6> command_attack_Image{};
+  std::vector<std::string> command_attack_sprite_script;
+  std::array<int, 6> command_attack_what{};
+  std::array<eng::ui_image*, 6> command_attack_effect_Image{};
+  std::vector<std::string> command_attack_effect_sprite_script;
+  monster_script* monster = nullptr;
+  eng::sequence command_attack_reveal();
+  eng::sequence command_attack_flash(std::size_t k);
 
   // The debug panel's operations (defined with the panel, in builds that carry it).
   void test_btn_on_off();

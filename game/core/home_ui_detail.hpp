@@ -5,13 +5,12 @@
 
 #include "engine/scene/scene.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/core/ui_ops.hpp"
 
 namespace qm::home_detail {
 
-inline bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-inline void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
+using ui_ops::show;
+using ui_ops::shown;
 inline void click_sound() {
   if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->score_up_play();
 }

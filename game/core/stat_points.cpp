@@ -19,6 +19,7 @@
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -39,9 +40,7 @@ int& stat_field(int which) {
   }
 }
 
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
 
 // A wait that lasts `seconds` of real time at whatever time scale runs now.
 eng::sequence_wait real_paced(float seconds) { return eng::wait(eng::time::time_scale() * seconds); }

@@ -114,12 +114,15 @@ std::vector<field> build() {
     g.read_text = &archive_script::monster_kill_count_2_string;
     range(g, 0, INT64_MAX);
   }
-  b.integer("UPGRADE_COUNT", "upgrade_count", &archive_script::upgrade_count, by_archive);
-  b.integer("BLACKSMITH_MAKE_COUNT", "blacksmith_make_count", &archive_script::blacksmith_make_count, by_archive);
-  b.integer("COMBO_MAX", "combo_max", &archive_script::combo_max, by_archive);
-  b.integer("DUNGEON_COUNT", "dungeon_count", &archive_script::dungeon_count, by_archive);
-  b.integer("HEAL_COUNT", "heal_count", &archive_script::heal_count, by_archive);
-  b.integer("MAGIC_COUNT", "magic_count", &archive_script::magic_count, by_archive);
+  // Counts never go below zero.
+  range(b.integer("UPGRADE_COUNT", "upgrade_count", &archive_script::upgrade_count, by_archive), 0, INT32_MAX);
+  range(b.integer("BLACKSMITH_MAKE_COUNT", "blacksmith_make_count", &archive_script::blacksmith_make_count,
+                  by_archive),
+        0, INT32_MAX);
+  range(b.integer("COMBO_MAX", "combo_max", &archive_script::combo_max, by_archive), 0, INT32_MAX);
+  range(b.integer("DUNGEON_COUNT", "dungeon_count", &archive_script::dungeon_count, by_archive), 0, INT32_MAX);
+  range(b.integer("HEAL_COUNT", "heal_count", &archive_script::heal_count, by_archive), 0, INT32_MAX);
+  range(b.integer("MAGIC_COUNT", "magic_count", &archive_script::magic_count, by_archive), 0, INT32_MAX);
   owned(b.add("DARK_ITEM_GET_STRING", "dark_item_get_string", kind::text, &dark_shop_script::dark_item_get_string, gmr,
               step::relics),
         kRelicLetters);
@@ -223,7 +226,8 @@ std::vector<field> build() {
                               "7_MAKE",  "8_COMBO", "9_DUNGEON", "10_HEAL",  "11_MAGIC", "12_REVIVAL"};
   for (int k = 0; k < 12; ++k) {
     const std::string key = std::string("ARCHIVE_STEP_") + step_names[k];
-    b.integer(key, lower(key), steps[k], by_archive);
+    // A track has five steps: a claimed count outside 0..5 would show no stars or claim past the last.
+    range(b.integer(key, lower(key), steps[k], by_archive), 0, archive_script::kSteps);
   }
   for (std::size_t i = saved; i < b.rows.size(); ++i) b.rows[i].saved = false;
   return std::move(b.rows);

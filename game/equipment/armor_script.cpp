@@ -16,6 +16,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -29,17 +30,10 @@ constexpr int use_frames = 5;
 // The prologue's borrowed armor.
 constexpr int prologue_armor = 2;
 
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
-const std::string& picture(const sprite_script* list, int i) {
-  static const std::string none;
-  return list != nullptr && i >= 0 ? list->at(std::size_t(i)) : none;
-}
+using ui_ops::picture;
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/forge_catalog.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
@@ -38,20 +39,11 @@ enum bg : int { bg_empty = 0, bg_selected = 1, bg_forging = 2, bg_finished = 3 }
 
 constexpr int hammer_frames = 5;
 
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
-const std::string& picture(const sprite_script* list, int i) {
-  static const std::string none;
-  return list != nullptr && i >= 0 ? list->at(std::size_t(i)) : none;
-}
-void set_picture(eng::ui_image* img, const sprite_script* list, int i) {
-  if (img != nullptr) img->set_sprite(picture(list, i));
-}
+using ui_ops::picture;
+using ui_ops::set_picture;
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 void set_opaque(eng::ui_image* img, bool on) {
   if (img != nullptr) img->set_color(eng::color{1, 1, 1, on ? 1.0f : 0.0f});
 }

@@ -17,6 +17,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
 #include "game/rewards/archive_script.hpp"
@@ -42,20 +43,11 @@ constexpr int flash_frames = 5;
 // The hero's held weapon during the prologue's first steps.
 constexpr int prologue_weapon = 36;
 
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
-const std::string& picture(const sprite_script* list, int i) {
-  static const std::string none;
-  return list != nullptr && i >= 0 ? list->at(std::size_t(i)) : none;
-}
-void set_picture(eng::ui_image* img, const sprite_script* list, int i) {
-  if (img != nullptr) img->set_sprite(picture(list, i));
-}
+using ui_ops::picture;
+using ui_ops::set_picture;
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 // A value as the number display writes it.
 std::string short_number(const eng::decimal& v) {
   gm::number_string_convert(v);

@@ -1,16 +1,33 @@
-// The achievements: twelve tracks of five steps each. Here: the claimed steps and the counters the
-// game raises, loaded when the scene starts (the full save stores the counters).
+// The achievements: twelve tracks of five steps each, their counters, the claimed steps, the gem rewards and
+// the panel's rows (goal, reward, bar, stars, claim button), the claim flash and the home badge. The panel's
+// objects are built by game/scenes/archive_panel.cpp, which wires them here.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+
+namespace eng {
+class ui_image;
+class ui_text;
+}  // namespace eng
 
 namespace qm {
 
+class game_manager;
+class text_script;
+class sprite_script;
+
 class archive_script : public eng::component {
  public:
-  // Claimed steps of each track, 0..5.
+  static constexpr int kTracks = 12;
+  static constexpr int kSteps = 5;
+
+  // ---------------------------------------------------------------- class-level state
+  // Claimed steps of each track, 0..5 (5: the track is complete).
   static inline int archive_step_1_stage = 0;
   static inline int archive_step_2_level = 0;
   static inline int archive_step_3_atk = 0;
@@ -24,9 +41,9 @@ class archive_script : public eng::component {
   static inline int archive_step_11_magic = 0;
   static inline int archive_step_12_revival = 0;
 
-  // Counters.
-  static inline std::int64_t monster_kill_count = 0;
-  static inline std::int64_t monster_kill_count_2 = 0;
+  // Counters, raised by the code that does the counted thing; the full save stores them.
+  static inline std::int64_t monster_kill_count = 0;    // monsters that were not a stage boss
+  static inline std::int64_t monster_kill_count_2 = 0;  // stage bosses
   static inline std::string monster_kill_count_string;
   static inline std::string monster_kill_count_2_string;
   static inline int upgrade_count = 0;
@@ -36,15 +53,72 @@ class archive_script : public eng::component {
   static inline int heal_count = 0;
   static inline int magic_count = 0;
 
+  // What the goal-text lookup writes for the panel to read at once.
+  static inline std::string archive_info_text;
+
   static void reset_statics();
 
-  void start() override;
-  // Rebuilds the achievements panel; shows or hides its new marker.
-  void archive_set();
-  void new_archive_chk();
+  // ---------------------------------------------------------------- the tracks
+  // Track k's (1..12) claimed-step field and its stored key; null / "" for another k.
+  static int* claimed_field(int k);
+  static std::string_view claimed_key(int k);
+  // The counter value that makes step s (1..5) of track k claimable (track 1 counts the current stage, so
+  // its goal "Stage 10" needs stage 11); 0 outside.
+  static std::int64_t threshold(int k, int s);
+  // Track k's counter as a 64-bit count (the total damage truncated, and saturated at the 64-bit range).
+  static std::int64_t counter(int k);
+  // Whether track k's counter has reached step s (the total damage compared as an exact decimal).
+  static bool reached(int k, int s);
+  // The bar of the open step s of track k: its share of the step's threshold in percent, as drawn (0..100).
+  static int bar_of(int k, int s);
 
-  // Step rewards in gems.
+  // ---------------------------------------------------------------- operations
+  void awake() override;
+  void start() override;
+  // Redraws all twelve tracks and shows the claim buttons of the steps that can be claimed.
+  void archive_set();
+  // Lights the home badge while a claim waits (never while the achievements are locked).
+  void new_archive_chk();
+  // Pays the open step of track num (1..12) when it can be claimed, and opens the next.
+  void archive_btn_click(int num);
+  void get_effect();
+  eng::sequence get_effect_corou();
+
+  // The gems of steps 1..5 (index 0..4).
+  int reward(int step) const;
+
+  // ---------------------------------------------------------------- instance state
   int gem_get_1 = 0, gem_get_2 = 0, gem_get_3 = 0, gem_get_4 = 0, gem_get_5 = 0;
+  std::int64_t damege_achive_long = 0;  // the total damage truncated, for track 3's bar
+  float effect_y_pos = 0.0f;            // the height of the claim flash
+  eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
+
+  // ---------------------------------------------------------------- scene references (any may be null)
+  game_manager* game_manager_script = nullptr;
+  text_script* text_manager_text_script = nullptr;
+
+  // One row per track (index k - 1).
+  struct track_refs {
+    eng::ui_text* info_text = nullptr;         // archive_<k>_info_text
+    eng::ui_text* gem_text = nullptr;          // archive_item_<k>_gem_text
+    eng::scene_object* gem_set_obj = nullptr;  // archive_<k>_gem_set_obj
+    eng::ui_image* bar = nullptr;              // archive_<k>_bar
+    eng::ui_image* star_Image = nullptr;       // archive_<k>_star_Image
+    eng::scene_object* btn_obj = nullptr;      // archive_<k>_btn_obj
+    eng::scene_object* done_obj = nullptr;     // the completed track's mark
+  };
+  std::array<track_refs, kTracks> tracks{};
+  // Each track's bar as drawn, 0..100 (the bar's width in percent of the whole).
+  std::array<int, kTracks> bar_scale{};
+  sprite_script* archive_star_sprite_script = nullptr;  // the stars of 0..5 claimed steps
+  eng::scene_object* archive_get_effect_obj = nullptr;
+  eng::ui_image* archive_get_effect_Image = nullptr;
+  sprite_script* archive_get_effect_sprite_script = nullptr;
+  eng::scene_object* new_archive_obj = nullptr;   // the home badge
+  eng::scene_object* lock_archive_obj = nullptr;  // the lock over the achievements' button
+
+ private:
+  void draw_track(int k);
 };
 
 }  // namespace qm

@@ -18,6 +18,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -54,13 +55,9 @@ constexpr std::pair<std::string_view, std::string_view> relic_codes[] = {
     {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"}};
 
 sound_script* sound() { return sound_script::sound_singleton; }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
+using ui_ops::show;
+using ui_ops::shown;
 bool owns(char code) { return dark_shop_script::dark_item_get_string.find(code) != std::string::npos; }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 
 namespace qm {
 
@@ -31,12 +32,8 @@ const eng::decimal gold_per_iron(20);
 const eng::decimal iron_per_gold = eng::decimal::from_parts(5, 2, false);  // 0.05
 
 sound_script* sound() { return sound_script::sound_singleton; }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
+using ui_ops::show;
 std::string short_number(const eng::decimal& v) {
   gm::number_string_convert(v);
   return gm::number_string;

@@ -1,14 +1,60 @@
-// The summon roster. Here: its stored state, loaded when the scene starts, and the equipped summon's
-// three battle values.
+// The summon roster: the fifteen summons, their levels and the equipped one, the three battle values of
+// the equipped summon, and the summon panel's list, face, collection and preview. The panel's objects are
+// built by game/scenes/summon_panel.cpp, which wires them here.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
+
+namespace eng {
+class ui_image;
+class ui_text;
+class ui_scroll_area;
+class skeleton_animation;
+}  // namespace eng
 
 namespace qm {
 
+class text_script;
+class sprite_script;
+
 class summon_script : public eng::component {
  public:
-  // Strikes of the hero before the equipped summon joins, its attack in percent of the hero's damage
-  // and the seconds between its strikes.
+  // ---------------------------------------------------------------- the roster
+  static constexpr int kCount = 15;
+  static constexpr int kMaxLevel = 10;
+  static constexpr int kAres = 14;  // the one summon without a level of its own
+
+  // Which of the four preview rigs dresses a summon.
+  enum class rig_kind : std::uint8_t { wolf, golem, oger, ares };
+
+  struct summon_row {
+    char letter;  // its code in the owned and the equipped string
+    int* level;   // game_manager's level field; null for Ares
+    std::string_view skin;
+    rig_kind rig;
+    int show_combo;  // the combo at which it joins a battle
+    int atk_step;    // attack percent = atk_step x level + atk_base
+    int atk_base;
+    int speed;  // seconds between its strikes
+  };
+  static const std::array<summon_row, kCount>& roster();
+  // The index of a code, or -1 for any other character (the "0" filler included).
+  static int index_of(char letter);
+  // A summon's level as its row shows it: Ares is always 10.
+  static int level_of(int i);
+  // A summon's attack percent at its current level (0 for an index outside the roster).
+  static int attack_of(int i);
+  // The rig that draws a summon ("summon_wolf", ...).
+  static std::string_view rig_name(rig_kind k);
+
+  // ---------------------------------------------------------------- class-level state
+  // The combo at which the equipped summon joins the battle, its attack in percent of the hero's damage and
+  // the seconds between its strikes.
   static inline int summon_show_combo = 0;
   static inline int summon_atk = 0;
   static inline int summon_speed = 0;
@@ -17,17 +63,84 @@ class summon_script : public eng::component {
 
   static void reset_statics();
 
+  // ---------------------------------------------------------------- operations
+  void awake() override;
   void start() override;
-  // Recomputes the three battle values from the equipped letter; any other letter keeps them.
+  // Recomputes the three battle values, the face and the level label from the equipped letter; with
+  // nothing equipped the battle values stay as they were.
   void summon_now_set();
-  // Drops the "0" filler, pads the owned string to 15 and rebuilds the list.
-  void summon_get_set();
-  void new_summon_box_all_hide();
-  void summon_pos_reset();
+  // Dresses the preview in the equipped summon, shows every use button but its own and stores the letter.
+  void summon_equip_set();
+  // Shows the preview above the panel; summon_pos_reset hides and parks it.
   void summon_pos_up();
+  void summon_pos_reset();
+  // Normalises the owned string (each code once, the filler after them), then rebuilds the list.
+  void summon_get_set();
+  void collect_set();
+  void summon_name_set();
+  // Places the row of summon_what_string at summon_y_pos with its level and new marker.
+  void summon_view_set();
+  // Equips summon num (0..14) when it is owned.
+  void summon_use_click(int num);
+  void summon_use_effect_corou_start();
+  eng::sequence summon_use_effect_corou();
+  // Forgets the summon obtained last and hides every new marker.
+  void new_summon_box_all_hide();
 
-  // Owned summons, counted by summon_get_set.
-  int scroll_height = 0;
+  // ---------------------------------------------------------------- instance state
+  int scroll_height = 0;  // owned summons, counted by summon_get_set
+  std::string summon_what_string;
+  int summon_y_pos = 0;
+  float summon_get_total_float = 0.0f;
+  float collect_p = 0.0f;
+  eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
+
+  // ---------------------------------------------------------------- scene references (any may be null)
+  text_script* Text_manager_text_script = nullptr;
+  eng::scene_object* camera_obj = nullptr;  // the preview stands at the camera's x
+
+  // The preview: one display holding the four rigs.
+  eng::scene_object* summon_obj = nullptr;
+  eng::scene_object* summon_wolf_obj = nullptr;
+  eng::scene_object* summon_golem_obj = nullptr;
+  eng::scene_object* summon_oger_obj = nullptr;
+  eng::scene_object* summon_ares_obj = nullptr;
+  eng::skeleton_animation* summon_wolf_skeleton_ani = nullptr;
+  eng::skeleton_animation* summon_golem_skeleton_ani = nullptr;
+  eng::skeleton_animation* summon_oger_skeleton_ani = nullptr;
+  eng::skeleton_animation* summon_ares_skeleton_ani = nullptr;
+
+  // The list: one row per summon index.
+  struct row_refs {
+    eng::scene_object* obj = nullptr;      // summon_box_<i>_obj
+    eng::ui_text* name = nullptr;          // summon_name_<i>
+    eng::ui_text* skill = nullptr;         // summon_skill_<i>
+    eng::ui_text* lv = nullptr;            // summon_lv_<i>
+    eng::scene_object* new_obj = nullptr;  // summon_box_<i>_new
+    eng::scene_object* btn = nullptr;      // summon_box_<i>_btn
+  };
+  std::array<row_refs, kCount> rows{};
+  eng::ui_scroll_area* summon_scroll = nullptr;
+  eng::scene_object* summon_list_top = nullptr;  // the rows' parent, at the content's top edge
+  eng::scene_object* new_summon = nullptr;       // the home badge of a new summon
+
+  eng::ui_image* summon_face_Image = nullptr;
+  sprite_script* summon_face_sprite_script = nullptr;  // 0 none, i + 1 summon i
+  eng::ui_text* summon_lv_text = nullptr;
+  eng::scene_object* summon_lv_plate = nullptr;  // the plate of that label, shown while a summon is equipped
+  eng::ui_text* collect_p_text = nullptr;
+  eng::ui_image* summon_use_effect_Image = nullptr;
+  sprite_script* summon_use_sprite_script = nullptr;
+
+  // The list's size in its own units, and where the rows of summons not owned wait out of view.
+  static constexpr float list_width = 515.0f;
+  static constexpr int row_pitch = 115;
+  static constexpr int first_row_y = -67;
+  static constexpr int list_margin = 130;
+
+ private:
+  eng::skeleton_animation* rig_of(rig_kind k) const;
+  eng::scene_object* rig_obj_of(rig_kind k) const;
 };
 
 }  // namespace qm

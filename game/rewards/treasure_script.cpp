@@ -16,6 +16,7 @@
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -44,12 +45,8 @@ constexpr int mammon_box = 25;
 constexpr int lilith_box = 26;
 
 sound_script* sound() { return sound_script::sound_singleton; }
-void show(eng::scene_object* o, bool on) {
-  if (o != nullptr) o->set_active(on);
-}
-void set_text(eng::ui_text* t, std::string_view s) {
-  if (t != nullptr) t->set_text(s);
-}
+using ui_ops::set_text;
+using ui_ops::show;
 void place(eng::scene_object* o, int y) {
   if (o == nullptr) return;
   const eng::vec3 p = o->local_position();

@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
@@ -71,11 +73,51 @@ constexpr float fever_y = 440.0f;
 constexpr float fever_w = 1000.0f;
 constexpr float fever_h = 20.0f;
 
-// The status label (combo, miss, start) and the battle-start label.
-constexpr float combo_y = 330.0f;
+// The labels over the ground, under the fight: the status label (combo, miss, start; the check label
+// after a wave takes its place), the milestone word, the counter chain's result. The damage numbers fly
+// above them and never come down this far.
+constexpr float combo_y = -150.0f;
 constexpr int combo_size = 60;
+constexpr float milestone_y = -235.0f;
+constexpr int milestone_size = 56;
+constexpr float result_y = -330.0f;
+constexpr int result_size = 72;
+constexpr float word_w = 900.0f;
+constexpr float word_h = 84.0f;
 constexpr float start_label_y = 200.0f;
 constexpr int start_label_size = 72;
+// The fever gauge's word while a fever runs, and the fever banner.
+constexpr int fever_label_size = 30;
+constexpr float fever_banner_y = 120.0f;
+constexpr float fever_banner_w = 1080.0f;
+constexpr float fever_banner_h = 220.0f;
+constexpr int fever_banner_size = 96;
+
+// The floating damage numbers fly on a canvas of their own, whose units are this many units of their
+// flight: a number thrown up at 1200 to 1500 a second falls back under its gravity and rises 360 to 530
+// units in its 0.55 s, which shows as 230 to 340 on the screen. Their parent sits at the fighters' feet,
+// so they stay above the labels on the ground and under the status panels.
+constexpr float numbers_scale = 1.55f;
+constexpr float numbers_y = -150.0f;
+constexpr float number_w = 420.0f;
+constexpr float number_h = 90.0f;
+constexpr int number_size = 72;  // a normal strike's number is drawn at 0.8 of it
+constexpr int single_size = 64;
+// The hit effects over the monster, the command effects over the hit zone.
+constexpr float hit_fx = 210.0f;
+constexpr float command_fx = 130.0f;
+
+// The boss counter panel: in view it lies over the covered strips; it comes down from 360 above.
+constexpr float counter_y = -350.0f;
+constexpr float counter_w = 900.0f;
+constexpr float counter_h = 280.0f;
+constexpr float counter_arrow = 120.0f;
+constexpr float counter_pitch = 135.0f;
+constexpr float counter_arrow_y = 30.0f;
+constexpr float counter_flash = 170.0f;
+constexpr float counter_bar_y = -92.0f;
+constexpr float counter_bar_w = 760.0f;
+constexpr float counter_bar_h = 26.0f;
 
 // The arrow strips meet at the hit zone in the screen's centre: each strip starts at one edge (its
 // slots at the strip's own 100 .. 470) and every correct tap moves it one pitch toward the centre.
@@ -128,11 +170,16 @@ constexpr float monster_y = -8.0f;
 constexpr float monster_scale = 175.0f;
 constexpr float boss_scale = 175.0f;  // the boss rigs are taller by themselves
 constexpr float cover_z = -30.0f;
+// The dark backdrop of skills, fevers and the counter chain: behind the fighters, before the backdrops.
+constexpr float skill_dark_z = 50.0f;
 constexpr float light_z = -12.0f;
 }  // namespace world
 
 constexpr std::uint32_t gold_ink = 0xFFE9A8;
 constexpr std::uint32_t ink = 0x3A2410;
+// Text over the world: white, outlined dark.
+constexpr std::uint32_t world_ink = 0xFFFFFF;
+constexpr std::uint32_t world_outline = 0x2A1C10;
 
 // ---------------------------------------------------------------- builders
 
@@ -173,6 +220,30 @@ eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, 
   t.set_color(eng::color::rgb(colour));
   t.set_effect(eng::text_effect::outline, eng::color::rgb(0x201810), {2.0f, -2.0f});
   return t;
+}
+
+// A label over the world: white with a dark outline.
+eng::ui_text& world_label(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
+                          float h, int size) {
+  eng::ui_text& t = label(s, std::move(name), parent, "", x, y, w, h, size, world_ink);
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(world_outline), {3.0f, -3.0f});
+  return t;
+}
+
+// One floating number: a text that a dynamic body carries, parked off the screen until launched.
+damage_num_script::number number(eng::scene& s, std::string name, eng::scene_object* parent, int size,
+                                 std::uint32_t colour) {
+  damage_num_script::number n;
+  eng::ui_text& t = world_label(s, std::move(name), parent, 1000, 1000, layout::number_w, layout::number_h, size);
+  t.set_best_fit(false);
+  t.set_font_size(size);
+  t.set_color(eng::color::rgb(colour));
+  n.obj = &t.object();
+  n.text = &t;
+  n.body = &t.object().add_component<eng::rigid_body>(eng::body_type::dynamic);
+  n.body->set_fixed_rotation(true);
+  n.body->set_gravity_scale(0.0f);
+  return n;
 }
 
 struct built_button {
@@ -357,6 +428,8 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   // ---- the black cover of the run-ins, and the column of light
   auto& cover = sprite(s, "bg_black_bg", nullptr, "ui_black", 0, 0, world::cover_z);
   cover.set_alpha(0.0f);
+  auto& skill_dark = sprite(s, "bg_black_skill", w.camera, "fx_dark", 0, 0, world::skill_dark_z);
+  skill_dark.set_color({1.0f, 1.0f, 1.0f, 0.0f});
   auto& light = s.create_object("revival_light_obj");
   light.set_local_position(0, 300, world::light_z);
   light.set_local_scale(0.0f, 1.0f);
@@ -369,6 +442,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   canvas.add_component<eng::ui_canvas>().set_sort_order(-2);
   auto& root = ui_obj(s, "battle_ui_set", &canvas, 0, 0, 1080, 1920);
   root.set_active(false);
+  // The alert tint under everything of the screen, pulsing while the monster is about to strike.
+  hud.bg_alert_Image = &image(s, "bg_alert", &root, "ui_alert", 0, 0, 1080, 1920);
+  hud.bg_alert_Image->set_color({1.0f, 1.0f, 1.0f, 0.0f});
 
   // ---- the battle buttons
   built_button home_btn = button(s, "btn_home_battle", &root, "btn_home", layout::home_x, layout::buttons_y,
@@ -434,15 +510,32 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     hud.damage_bar = &bar(s, "damage_bar", p, "bar_monster_attack", layout::monster_bar_x, layout::row_bottom,
                           layout::monster_bar_w, layout::thin_bar_h);
     hud.damage_bar->set_fill_amount(0.0f);
+    hud.damage_bar_warning = &image(s, "damage_bar_warning", p, "bar_monster_attack_warning", layout::monster_bar_x,
+                                    layout::row_bottom, layout::monster_bar_w + 20.0f, layout::thin_bar_h + 18.0f);
+    hud.damage_bar_warning->set_color({1.0f, 1.0f, 1.0f, 0.0f});
   }
   hud.fever_bar = &bar(s, "fever_bar", &root, "bar_fever", 0, layout::fever_y, layout::fever_w, layout::fever_h);
   hud.fever_bar->set_fill_amount(0.0f);
+  {
+    eng::ui_text& fever = world_label(s, "fever_label", &root, 0, layout::fever_y, 300, 44, layout::fever_label_size);
+    fever.set_text("FEVER");
+    fever.object().set_active(false);
+    hud.fever_label = &fever.object();
+  }
 
   // ---- the status and battle-start labels
-  auto& combo = label(s, "combo_text", &root, "", 0, layout::combo_y, 900, 80, layout::combo_size);
+  auto& combo = world_label(s, "combo_text", &root, 0, layout::combo_y, layout::word_w, layout::word_h,
+                            layout::combo_size);
   gm.text_Text = &combo;
   player.combo_text_text = &combo;
   player.combo_text_obj = &combo.object();
+  monster.combo_text_text = &combo;
+  player.combo_text_chk_text =
+      &world_label(s, "combo_text_chk", &root, 0, layout::combo_y, layout::word_w, layout::word_h, layout::combo_size);
+  auto& milestone = world_label(s, "combo_text_2", &root, 0, layout::milestone_y, layout::word_w, layout::word_h,
+                                layout::milestone_size);
+  player.combo_text_2_text = &milestone;
+  player.combo_text_2_obj = &milestone.object();
   auto& start_label =
       label(s, "text_battle_start", &root, "BATTLE START", 0, layout::start_label_y, 900, 100, layout::start_label_size);
   start_label.object().set_active(false);
@@ -535,6 +628,89 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   for (eng::scene_object* c : gm.command_hide_obj) {
     c->get_component<eng::ui_image>()->set_color(eng::color::rgb(0x000000, 0.55f));
   }
+  for (std::size_t k = 0; k < 6; ++k) {
+    hud.command_2_colliders[k] = gm.command_2_slots[k]->get_component<eng::circle_collider>();
+  }
+
+  // ---- the strikes' effects: the command bursts over the hit zone, the hit bursts over the monster
+  damage.command_effect_sprite_script = content::sprite_list("command_effect_sprite_script");
+  damage.hit_effect_sprite_script = content::sprite_list("hit_effect_sprite_script");
+  for (std::size_t k = 0; k < damage.command_effect_images.size(); ++k) {
+    const float d = 8.0f * (float(k) - 2.0f);
+    damage.command_effect_images[k] = &image(s, "command_effect_" + std::to_string(k + 1), &strips,
+                                             damage.command_effect_sprite_script.empty()
+                                                 ? ""
+                                                 : damage.command_effect_sprite_script[0],
+                                             d, -d * 0.5f, layout::command_fx, layout::command_fx);
+  }
+  static constexpr eng::vec2 k_hit_fx_at[4] = {{190.0f, 170.0f}, {260.0f, 110.0f}, {230.0f, 250.0f}, {160.0f, 80.0f}};
+  for (std::size_t k = 0; k < damage.hit_effect_images.size(); ++k) {
+    damage.hit_effect_images[k] =
+        &image(s, "hit_effect_" + std::to_string(k + 1), &root,
+               damage.hit_effect_sprite_script.empty() ? "" : damage.hit_effect_sprite_script[0], k_hit_fx_at[k].x,
+               k_hit_fx_at[k].y, layout::hit_fx, layout::hit_fx);
+  }
+
+  // ---- the boss counter panel
+  {
+    auto& holder = ui_obj(s, "command_attack_pos", &root, 0, layout::counter_y, layout::counter_w, layout::counter_h);
+    auto& panel = ui_obj(s, "command_attack_set_obj", &holder, 0, 360, layout::counter_w, layout::counter_h);
+    panel.set_active(false);
+    monster.command_attack_set_obj = &panel;
+    image(s, "command_attack_panel", &panel, "ui_counter_panel", 0, 0, layout::counter_w, layout::counter_h, true);
+    gm.command_attack_sprite_script = content::sprite_list("command_attack_sprite_script");
+    gm.command_attack_effect_sprite_script = content::sprite_list("command_attack_effect_sprite_script");
+    for (std::size_t k = 0; k < 6; ++k) {
+      const float x = layout::counter_pitch * (float(k) - 2.5f);
+      gm.command_attack_Image[k] = &image(s, "command_attack_" + std::to_string(k + 1), &panel,
+                                          gm.command_attack_sprite_script.empty() ? ""
+                                                                                 : gm.command_attack_sprite_script[0],
+                                          x, layout::counter_arrow_y, layout::counter_arrow, layout::counter_arrow);
+      auto& flash = image(s, "command_attack_effect_" + std::to_string(k + 1), &panel,
+                          gm.command_attack_effect_sprite_script.empty() ? ""
+                                                                         : gm.command_attack_effect_sprite_script[0],
+                          x, layout::counter_arrow_y, layout::counter_flash, layout::counter_flash);
+      flash.set_color({1.0f, 1.0f, 1.0f, 0.0f});
+      gm.command_attack_effect_Image[k] = &flash;
+    }
+    monster.command_attack_time_bar = &bar(s, "command_attack_time_bar", &panel, "bar_counter_time", 0,
+                                           layout::counter_bar_y, layout::counter_bar_w, layout::counter_bar_h);
+  }
+  auto& result = world_label(s, "combo_text_3", &root, 0, layout::result_y, layout::word_w, layout::word_h,
+                             layout::result_size);
+  player.combo_text_3_text = &result;
+  player.combo_text_3_obj = &result.object();
+  monster.combo_3_text_text = &result;
+
+  // ---- the floating numbers: the hero's pool of seven, then one for each other kind of hit
+  {
+    auto& space = s.create_object("damage_num_canvas", &root);
+    space.add_component<eng::ui_canvas>().set_sort_order(-2);
+    space.set_local_scale(layout::numbers_scale, layout::numbers_scale);
+    auto& numbers = ui_obj(s, "damage_num_set", &space, 0, layout::numbers_y, 10, 10);
+    for (std::size_t k = 0; k < damage.pool.size(); ++k) {
+      damage.pool[k] = number(s, "damage_num_" + std::to_string(k + 1), &numbers, layout::number_size, 0xFFE340);
+    }
+    damage.player_num = number(s, "damage_num_player", &numbers, layout::single_size, 0xFF5A46);
+    for (std::size_t k = 0; k < damage.friend_num.size(); ++k) {
+      damage.friend_num[k] =
+          number(s, "damage_num_friend_" + std::to_string(k + 1), &numbers, layout::single_size, 0xFFFFFF);
+    }
+    damage.summon_num = number(s, "damage_num_summon", &numbers, layout::single_size, 0xD8B4FF);
+    damage.dragon_num = number(s, "damage_num_pet_dragon", &numbers, layout::single_size, 0xFFA040);
+    damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
+  }
+
+  // ---- the fever banner, which slides in when a fever starts
+  if (w.effects != nullptr) {
+    auto& banner = image(s, "fever_text_obj", &root, "ui_fever_banner", 0, layout::fever_banner_y,
+                         layout::fever_banner_w, layout::fever_banner_h);
+    eng::ui_text& word = world_label(s, "fever_text", &banner.object(), 0, 0, layout::fever_banner_w - 200.0f,
+                                     layout::fever_banner_h - 2.0f * layout::pad, layout::fever_banner_size);
+    word.set_text("FEVER");
+    banner.object().set_active(false);
+    w.effects->fever_text_obj = &banner.object();
+  }
 
   // ---- the continue pop-up
   {
@@ -584,6 +760,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   gm.event_pop_obj = w.events != nullptr ? w.events->event_pop_obj : nullptr;
 
   hud.game_manager_ref = &gm;
+  hud.bg_black_skill_sprite = &skill_dark;
   hud.player = &player;
   hud.monster = &monster;
   hud.sword = w.sword;
@@ -619,7 +796,16 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.events = w.events;
   player.gold_get = w.gold_get;
   player.ads = w.ads;
+  player.music_obj = s.find("music_set");
   if (w.events != nullptr) w.events->player = &player;
+
+  damage.camera_obj = camera;
+  damage.player_obj = &hero;
+  damage.effects = w.effects;
+  gm.monster = &monster;
+  monster.game_manager_obj_game_manager = &gm;
+  monster.effect_manager_effect_script = w.effects;
+  monster.bg_black_skill_sprite = &skill_dark;
   if (home != nullptr) home->command_re_set = [&gm] { gm.command_re_set(); };
   return out;
 }
@@ -643,14 +829,78 @@ class boss_driver : public eng::component {
   bool done = false;
 };
 
+// Fights the boss as a quick player would: taps the side the hit zone asks for 7.5 times a second until a
+// fever runs and numbers are in the air; with `counter`, then lets the boss attack and taps the first two
+// arrows of its counter chain. The hero is kept standing and the boss holds back until then.
+class fever_driver : public eng::component {
+ public:
+  void update() override {
+    if (gm == nullptr) return;
+    const bool boss_up = game_manager::command_start && game_manager::stage_sub_num == 5 &&
+                         monster_script::now_monster_num == 0 && player_act::battle_ready == 1;
+    if (!ready) {
+      if (!boss_up) return;
+      ready = true;
+      battle_ui_script::fever_num = 96.0f;
+    }
+    if (battle_ui_script::fever_bool && !fever_seen) {
+      fever_seen = true;
+      eng::log::debug("fever_driver: fever at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+    if (!attacked) battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (++frame % 8 != 0) return;
+    if (monster_script::boss_big_attack) {
+      // The chain's arrows, once revealed.
+      const int step = game_manager::command_attack_step;
+      if (step >= 1 && step <= 2 && chain_taps < 2) {
+        ++chain_taps;
+        eng::log::debug("fever_driver: chain tap " + std::to_string(chain_taps) + " at " +
+                        std::to_string(eng::time::realtime_since_startup()));
+        if (gm->command_attack_what[std::size_t(step - 1)] == 1) {
+          gm->right_tab();
+        } else {
+          gm->left_tab();
+        }
+      }
+      return;
+    }
+    if (eng::time::time_scale() != 1.0f || !game_manager::command_start) return;
+    if (battle_ui_script::fever_bool && ++taps_after_fever > 5 && counter && !attacked) {
+      attacked = true;
+      battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_full;  // the boss strikes now
+      return;
+    }
+    if (attacked) return;
+    if (game_manager::command_now_num == 1) {
+      gm->right_tab();
+    } else {
+      gm->left_tab();
+    }
+  }
+  game_manager* gm = nullptr;
+  bool counter = false;
+  bool ready = false;
+  bool attacked = false;
+  bool fever_seen = false;
+  int frame = 0;
+  int taps_after_fever = 0;
+  int chain_taps = 0;
+};
+
 }  // namespace
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss")) return false;
+  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
-  if (name == "boss") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (name == "fever" || name == "counter") {
+    auto& d = s.create_object("fever_driver").add_component<fever_driver>();
+    d.gm = s.find_component<game_manager>();
+    d.counter = name == "counter";
+  }
   return true;
 }
 

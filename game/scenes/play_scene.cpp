@@ -28,7 +28,9 @@
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/hud_dimmer.hpp"
+#include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/story_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
@@ -36,6 +38,24 @@
 namespace qm {
 
 namespace {
+
+// The top bar: its four slots (x centres, width), the round icon socket in each, left of the slot's centre.
+namespace top_bar {
+// The bar at its picture's size, its top edge on the canvas's; the slots' middle lies 66 units below that edge.
+constexpr float h = 150.0f;
+constexpr float y = 960.0f - h / 2;
+constexpr float slot_y = h / 2 - 66.0f;
+constexpr float pull_y = 900.0f;  // the height the pickups home on, level with the icons (894)
+constexpr float slot_x[4] = {-390.0f, -130.0f, 130.0f, 390.0f};
+constexpr float slot_w = 232.0f;
+constexpr float socket_offset = 76.0f;
+constexpr float socket_radius = 36.0f;
+constexpr float icon = 62.0f;  // inside the socket's rim
+constexpr float gap = 8.0f;
+constexpr float text_h = 52.0f;
+constexpr int text_size = 44;
+constexpr int text_min = 28;
+}  // namespace top_bar
 
 eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string name, float x, float y, float w, float h,
                          int size, eng::text_anchor anchor = eng::text_anchor::middle_center) {
@@ -45,18 +65,10 @@ eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string n
   auto& t = o.add_component<eng::ui_text>();
   t.set_font_size(size);
   t.set_alignment(anchor);
-  t.set_color(eng::color::white());
+  t.set_color(eng::color::rgb(0xCCCCCC));  // a total turns white while its pickups arrive
   t.set_effect(eng::text_effect::outline, eng::color::rgb(ui_build::outline_ink), {2.0f, -2.0f});
   return t;
 }
-
-// The top bar at its picture's size, its top edge on the canvas's; the slots' middle lies 66 units below
-// that edge, and a total takes its slot right of the icon's socket (radius 36, 76 left of the middle).
-constexpr float top_bar_h = 150, top_bar_y = 960 - top_bar_h / 2;
-constexpr float slot_y = top_bar_h / 2 - 66 + 3;  // a little above: descenders reach lower than capitals
-constexpr float total_left = -76 + 36 + 8, total_right = 116 - 16;
-constexpr float socket_icon = 62;  // inside the socket's rim
-constexpr float total_w = total_right - total_left, total_h = 52, total_dx = (total_left + total_right) / 2;
 
 }  // namespace
 
@@ -71,32 +83,34 @@ void build_play_scene(eng::scene& s) {
   // The battle HUD's frame: the top bar with the four totals and the stage label. The bar's picture has four
   // slots, each with a round socket for its currency's icon at its left; a total fills the rest of its slot.
   auto& top = s.create_object("top_ui", &canvas);
-  top.set_local_position(0, top_bar_y, 0);
-  top.add_component<eng::ui_rect>(1080.0f, top_bar_h);
+  top.set_local_position(0, top_bar::y, 0);
+  top.add_component<eng::ui_rect>(1080.0f, top_bar::h);
   top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
-  auto total = [&](std::string name, float slot_x) -> eng::ui_text& {
-    eng::ui_text& t = make_label(s, top, std::move(name), slot_x + total_dx, slot_y, total_w, total_h, 44,
-                                 eng::text_anchor::middle_center);
-    t.set_best_fit(true);
-    t.set_best_fit_min_size(ui_build::least_text);
-    t.set_best_fit_max_size(44);
-    return t;
-  };
-  // Each currency's icon in its slot's socket (radius 36, 76 units left of the slot's middle).
-  const char* const currency_icons[] = {"icon_gold", "icon_iron", "icon_key", "icon_gem"};
-  for (int i = 0; i < 4; ++i) {
-    const float slot_x = -390.0f + 260.0f * float(i);
-    auto& icon = s.create_object(std::string(currency_icons[i]) + "_top", &top);
-    icon.set_local_position(slot_x - 76, slot_y - 3, 0);
-    icon.add_component<eng::ui_rect>(socket_icon, socket_icon);
-    auto& img = icon.add_component<eng::ui_image>(currency_icons[i]);
-    img.set_raycast_target(false);
-    img.set_preserve_aspect(true);
+  rewards_wiring rw;
+  rw.top.icon_y = top_bar::pull_y;
+  static constexpr const char* currencies[4][2] = {
+      {"gold", "icon_gold"}, {"iron", "icon_iron"}, {"key", "icon_key"}, {"gem", "icon_gem"}};
+  for (int c = 0; c < 4; ++c) {
+    const float slot = top_bar::slot_x[c];
+    const float icon_x = slot - top_bar::socket_offset;
+    auto& icon = s.create_object(std::string(currencies[c][0]) + "_icon", &top);
+    icon.set_local_position(icon_x, top_bar::slot_y, 0);
+    icon.add_component<eng::ui_rect>(top_bar::icon, top_bar::icon);
+    auto& icon_image = icon.add_component<eng::ui_image>(currencies[c][1]);
+    icon_image.set_raycast_target(false);
+    icon_image.set_preserve_aspect(true);
+    // The amount fills the slot from the socket's edge to the slot's end, a frame's padding inside it.
+    const float left = icon_x + top_bar::socket_radius + top_bar::gap;
+    const float right = slot + top_bar::slot_w * 0.5f - ui_build::frame_pad;
+    // A little above the slot's middle: descenders reach lower than capitals.
+    auto& total = make_label(s, top, std::string(currencies[c][0]) + "_total_text", (left + right) * 0.5f,
+                             top_bar::slot_y + 3, right - left, top_bar::text_h, top_bar::text_size);
+    total.set_best_fit(true);
+    total.set_best_fit_min_size(top_bar::text_min);
+    total.set_best_fit_max_size(top_bar::text_size);
+    rw.top.icon_x[c] = icon_x;
+    rw.top.totals[c] = &total;
   }
-  auto& gold_text = total("gold_total_text", -390);
-  auto& iron_text = total("iron_total_text", -130);
-  auto& key_text = total("key_total_text", 130);
-  auto& gem_text = total("gem_total_text", 390);
   // White with a dark outline over the sky and the clouds.
   auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 758, 520, 70, 48);
   ui_build::outline_for_world(stage_text);
@@ -141,10 +155,6 @@ void build_play_scene(eng::scene& s) {
   auto& archive = s.create_object("archive_manager").add_component<archive_script>();
   auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>();
   auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>();
-  gold_get.gold_total_text = &gold_text;
-  gold_get.iron_total_text = &iron_text;
-  gold_get.key_total_text = &key_text;
-  gold_get.gem_total_text = &gem_text;
   auto& sword = s.create_object("sword_manager").add_component<sword_script>();
   sword.summon_manager = &summon;
   sword.text_manager = &text;
@@ -186,6 +196,7 @@ void build_play_scene(eng::scene& s) {
     battle_ui_script::hp_player_now = game_manager::player_max_hp;
     hud.hp_player_set();
   };
+  gm.hooks.player_exp_set = [&hud] { hud.player_exp_set(); };
   gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
   gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
   gm.hooks.erase_reset = [] {
@@ -230,6 +241,28 @@ void build_play_scene(eng::scene& s) {
   for (const char* name : {"btn_revival", "btn_option", "home_bottom_ui_set"}) {
     if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
   }
+  // The loot: its pictures over the battle screen.
+  rw.camera = &cam;
+  rw.game = &gm;
+  rw.player = &player;
+  rw.sword = &sword;
+  rw.armor = &armor;
+  rw.summon = &summon;
+  rw.effects = village.effects;
+  rw.text = &text;
+  build_rewards(s, gold_get, rw);
+  // The story's dialog overlay and notice panel, and the director's wiring.
+  story_wiring sw;
+  sw.events = village.events;
+  sw.game = &gm;
+  sw.home = &home;
+  sw.player = &player;
+  sw.text = &text;
+  sw.effects = village.effects;
+  sw.npc = village.npc;
+  sw.summon = &summon;
+  sw.sword = &sword;
+  build_story(s, sw);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

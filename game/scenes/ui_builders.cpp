@@ -58,7 +58,9 @@ built_button button(eng::scene& s, std::string name, eng::scene_object* parent, 
   if (!caption_name.empty()) {
     // On the face, above the thicker lower edge, with the padding inside the outline.
     const float cw = w - 2 * (button_edge + frame_pad);
-    const float ch = h - 2 * (button_edge + frame_pad) - button_edge;
+    // A low button keeps its caption's box at 0.6 of its height, a line of its text: the letters' ink, smaller
+    // than the em, still stays clear of the outline.
+    const float ch = std::max(h - 2 * (button_edge + frame_pad) - button_edge, h * 0.6f);
     const int size = std::max(least_text, std::min(int(h * 0.36f), int(ch)));
     b.caption = &label(s, std::move(caption_name), &o, caption, 0, button_edge * 0.5f, cw, ch, size, caption_colour);
   }

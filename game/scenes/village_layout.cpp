@@ -22,11 +22,13 @@
 #include "game/core/options.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/armor_panel.hpp"
 #include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
 #include "game/scenes/shop_panel.hpp"
+#include "game/scenes/summon_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
@@ -252,26 +254,6 @@ world_parts build_world(eng::scene& s) {
   return wp;
 }
 
-// Plays the village theme while its holder is active (the options' music switch turns the holder off).
-// The battle's music takes over this holder when it arrives.
-class village_music : public eng::component {
- public:
-  village_music() : source_("music_village") {
-    source_.set_clip(content::music::village);
-    source_.set_loop(true);
-    source_.set_play_on_enable(true);
-    source_.set_enabled(false);
-  }
-  void start() override { sync(); }
-  void update() override { sync(); }
-  void sync() { source_.set_enabled(music_obj != nullptr && music_obj->active_in_hierarchy()); }
-
-  eng::scene_object* music_obj = nullptr;
-
- private:
-  eng::music_source source_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- the village
@@ -456,12 +438,20 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.body;
   }
-  home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
-                                      "btn_archive_pop_close_text", close)
-                             .root;
-  home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
-                                     "btn_summon_pop_close_text", close, false, -390, 1100)
-                            .root;
+  if (w.archive != nullptr) {
+    home.archive_pop_obj = build_archive_panel(s, &pops, *w.archive, home, w.game, w.text);
+  } else {
+    home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
+                                        "btn_archive_pop_close_text", close)
+                               .root;
+  }
+  if (w.summon != nullptr) {
+    home.summon_pop_obj = build_summon_panel(s, &pops, *w.summon, home, w.camera, w.text);
+  } else {
+    home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
+                                       "btn_summon_pop_close_text", close, false, -390, 1100)
+                              .root;
+  }
   if (w.dark_shop != nullptr) {
     home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home, w.game);
   } else {
@@ -563,8 +553,8 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
     home.state_name_set = &name_set;
     // Under the feet of the hero (who stands at y 305 while the screen is open) and of the companions.
-    auto name_label = [&](const char* name, float x, float y, float w, float h, int size) {
-      eng::ui_text& t = label(s, name, &name_set, "", x, y, w, h, size, gold_ink);
+    auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
+      eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
       t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
       return &t;
     };
@@ -821,9 +811,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
             .caption;
     opt.cloud_save_final_pop_obj = cf.root;
   }
-  // The music belongs to the hero's battle music; the switch only turns its holder on and off.
+  // The music is the hero's (its themes follow the village, the battle and the story); the switch only
+  // turns their holder on and off.
   auto& music = s.create_object("music_set");
-  s.create_object("music_player").add_component<village_music>().music_obj = &music;
   opt.music_obj = &music;
 
   // ---- the hub's references
@@ -891,6 +881,8 @@ std::string_view village_pop_name(std::string_view name) {
   if (name == artifact_roll_panel || name == artifact_upgrade_panel) return pop::artifact;
   if (name == shop_buy_panel || name == shop_exchange_panel) return pop::shop;
   if (name == dark_visit_panel || name == dark_buy_panel) return pop::dark;
+  if (name == summon_equip_panel) return pop::summon;
+  if (name == archive_claim_panel) return pop::archive;
   return name;
 }
 
@@ -924,7 +916,8 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     } else if (!village_open_pop(s, owner) || home_ui_script::pop_open_name != owner) {
       return false;
     }
-    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name);
+    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name) ||
+           open_summon_pop(s, name) || open_archive_pop(s, name);
   }
   if (name == pop::state) {
     if (game_manager::intro_chk != kIntroDone) {

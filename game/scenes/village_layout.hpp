@@ -79,7 +79,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w);
 // (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it),
 // "blacksmith_select" (the forge, then its first recipe chosen), or a reward panel's own pop-up
 // ("artifact_roll", "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy": the panel, then
-// the pop-up as its button opens it). False when the scene has no village or the name is unknown.
+// the pop-up as its button opens it; "summon_equip", "archive_claim": the panel, then its first equip or claim). False when the scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);

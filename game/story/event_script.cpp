@@ -1,28 +1,840 @@
 #include "game/story/event_script.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/numeric/decimal.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/typewriter.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/core/state_fields.hpp"
+#include "game/equipment/armor_script.hpp"
+#include "game/rewards/summon_script.hpp"
+#include "game/story/story_script.hpp"
+#include "game/texts/text_script.hpp"
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
-void event_script::move_pop_right(float y) {
-  pop_right_height_ = y;
-  if (pop_right_obj == nullptr) return;
-  eng::vec3 p = pop_right_obj->local_position();
-  p.y = y;
-  pop_right_obj->set_local_position(p);
+namespace {
+
+using gm = game_manager;
+using story::verb;
+
+constexpr float kPopBandY = -615.0f;
+constexpr const char* kNoticeTable = "story_notices";
+
+// The three line colours a step may give a side.
+constexpr eng::color kLineColours[] = {{1, 1, 1, 1}, {0.5f, 1, 1, 1}, {1, 0, 0, 1}};
+
+void set_text(eng::ui_text* t, std::string_view s) {
+  if (t != nullptr) t->set_text(s);
 }
 
-void event_script::pop_right_down() { move_pop_right(pop_right_low); }
-void event_script::pop_right_up() { move_pop_right(pop_right_high); }
+void set_active(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+
+bool shown(const eng::scene_object* o) { return o != nullptr && o->active_in_hierarchy(); }
+
+void play(void (sound_script::*clip)()) {
+  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*clip)();
+}
+
+void call_hook(const std::function<void()>& f) {
+  if (f) f();
+}
+
+int& friend_flag(int n) {
+  static int none = 0;
+  switch (n) {
+    case 1:
+      return gm::friend_1_get_bool;
+    case 2:
+      return gm::friend_2_get_bool;
+    case 3:
+      return gm::friend_3_get_bool;
+    case 4:
+      return gm::friend_4_get_bool;
+    case 5:
+      return gm::friend_5_get_bool;
+  }
+  return none;
+}
+
+// Appends an owned-item letter that the string does not hold yet; true when it changed.
+bool own_letter(std::string& owned, std::string_view letter) {
+  if (owned.find(letter) != std::string::npos) return false;
+  owned += letter;
+  return true;
+}
+
+void store_now(const std::string& key) {
+  if (!state::save_now(key)) eng::log::debug("story: could not store " + key);
+}
+
+// Arabic runs from the right edge of its box.
+bool right_to_left() { return text_script::language_string == "EGYPT"; }
+eng::text_anchor line_anchor() { return right_to_left() ? eng::text_anchor::upper_right : eng::text_anchor::upper_left; }
+void set_notice_line(eng::ui_text* t, const std::string& s) {
+  if (t == nullptr) return;
+  t->set_text(s);
+  t->set_alignment(right_to_left() ? eng::text_anchor::middle_right : eng::text_anchor::middle_left);
+}
+
+struct sound_op {
+  std::string_view name;
+  void (sound_script::*play)();
+};
+constexpr sound_op kSounds[] = {
+    {"item_get_play", &sound_script::item_get_play},
+    {"coin_drop_play", &sound_script::coin_drop_play},
+    {"iron_drop_play", &sound_script::iron_drop_play},
+    {"gem_drop_play", &sound_script::gem_drop_play},
+    {"pop_open_play", &sound_script::pop_open_play},
+    {"score_up_play", &sound_script::score_up_play},
+    {"thunder_play", &sound_script::thunder_play},
+    {"talk_1_play", &sound_script::talk_1_play},
+    {"talk_2_play", &sound_script::talk_2_play},
+    {"talk_3_play", &sound_script::talk_3_play},
+    {"get_achive_play", &sound_script::get_achive_play},
+    {"get_friend_play", &sound_script::get_friend_play},
+    {"heal_play", &sound_script::heal_play},
+    {"boss_kill_play", &sound_script::boss_kill_play},
+    {"player_hit_play", &sound_script::player_hit_play},
+    {"sword_play", &sound_script::sword_play},
+    {"armor_use_play", &sound_script::armor_use_play},
+    {"sword_upgrade_play", &sound_script::sword_upgrade_play},
+    {"sword_use_play", &sound_script::sword_use_play},
+    {"equip_1_play", &sound_script::equip_1_play},
+    {"equip_2_play", &sound_script::equip_2_play},
+    {"fever_start_play", &sound_script::fever_start_play},
+    {"kill_play", &sound_script::kill_play},
+    {"kill_play_2", &sound_script::kill_play_2},
+    {"kill_play_3", &sound_script::kill_play_3},
+    {"kill_play_boss_many_play", &sound_script::kill_play_boss_many_play},
+    {"blacksmith_play", &sound_script::blacksmith_play},
+    {"level_up_play", &sound_script::level_up_play},
+};
+
+struct fx_op {
+  std::string_view name;
+  void (effect_script::*show)();
+};
+constexpr fx_op kEffects[] = {
+    {"FX_item_get_play", &effect_script::FX_item_get_play},
+    {"FX_hit", &effect_script::FX_hit},
+    {"kill_effect_show", &effect_script::kill_effect_show},
+    {"player_damage_FX_show", &effect_script::player_damage_FX_show},
+    {"bg_white_on_void", &effect_script::bg_white_on_void},
+};
+
+}  // namespace
+
+void event_script::reset_statics() {
+  auto_skip_bool = false;
+  event_sommon_hide_bool = false;
+}
+
+// ---------------------------------------------------------------- engine
+
+void event_script::start() {
+  event_info_y_pos = info_start;
+  // A game that starts again (after an erase) must not inherit the last one's auto skip or summon.
+  auto_skip_bool = false;
+  event_sommon_hide_bool = false;
+  monster_script::auto_play_true_chk = false;
+
+  const story::story_data& data = story::game_story();
+  int written = 0;
+  for (const story::stage_row& row : data.table.rows) {
+    const story::scene* sc = data.find_scene(row.stage);
+    if (sc == nullptr) continue;
+    ++written;
+    for (int m = 1; m <= row.steps; ++m) {
+      if (sc->find(m) == nullptr) eng::log::warn("story: " + story::step_id(row, m) + " is missing");
+    }
+  }
+  eng::log::debug("story: " + std::to_string(data.table.rows.size()) + " story stages, " +
+                  std::to_string(data.table.total_steps()) + " steps; " + std::to_string(written) +
+                  " scenes written (the others end at once)");
+}
+
+void event_script::update() {
+  set_active(event_skip_stop_btn, auto_skip_bool && shown(event_pop_obj));
+}
+
+void event_script::fixed_update() {
+  if (event_info_set_obj == nullptr) return;
+  eng::vec3 p = event_info_set_obj->local_position();
+  const float k = std::clamp(5.0f * eng::time::fixed_delta_time(), 0.0f, 1.0f);
+  p.y += (float(event_info_y_pos) - p.y) * k;
+  event_info_set_obj->set_local_position(p);
+}
+
+// ---------------------------------------------------------------- the trigger
+
+void event_script::begin(int stage, int total) {
+  scene_stage_ = stage;
+  talk_total = total;
+  running_ = true;
+  scene_ = story::game_story().find_scene(stage);
+}
 
 void event_script::event_chk() {
-  if (player != nullptr) player->next_stage_corou_start();
+  talk_step = 1;
+  for (eng::ui_text* t : {event_text_left, event_text_right}) {
+    if (t == nullptr) continue;
+    t->set_text("");
+    t->set_color(eng::color::white());
+  }
+  const story::stage_row* row = story::game_story().table.find(gm::stage_num);
+  if (row == nullptr || gm::event_ok_count >= row->stage) {
+    call_hook(hooks.next_stage_corou_start);
+    return;
+  }
+  begin(row->stage, row->steps);
+  if (scene_ == nullptr) {
+    event_pop_open();
+    eng::log::debug(row->label);
+    eng::log::debug("story: stage " + std::to_string(row->stage) + " has no scene written yet; its end runs now");
+    running_ = false;
+    ++end_count_;
+    start_coroutine(event_end());
+    return;
+  }
+  switch (row->order) {
+    case 'A':
+      eng::log::debug(row->label);
+      start_step(1);
+      event_pop_open();
+      break;
+    case 'B':
+      eng::log::debug(row->label);
+      event_pop_open();
+      start_step(1);
+      break;
+    default:
+      event_pop_open();
+      eng::log::debug(row->label);
+      start_step(1);
+      break;
+  }
 }
 
-void event_script::intro_2_start() { game_manager::intro_chk = 1; }
-void event_script::intro_3_player_die_start() { game_manager::intro_chk = 4; }
+void event_script::event_pop_open() {
+  set_active(event_pop_obj, true);
+  if (gm::summon_active_bool) event_sommon_hide_bool = true;
+  call_hook(hooks.summon_hide);
+  pop_right_down();
+  if (event_bottom_black_bg_obj != nullptr) {
+    const eng::vec3 p = event_bottom_black_bg_obj->local_position();
+    event_bottom_black_bg_obj->set_local_position(0.0f, kPopBandY, p.z);
+  }
+  eng::log::debug(std::string("auto_play = ") + (gm::auto_play ? "true" : "false"));
+  auto_skip_bool = monster_script::auto_play_true_chk;
+  call_hook(hooks.auto_play_end_event);
+  set_active(home_pop_wait_obj, false);
+}
+
+// ---------------------------------------------------------------- the next button
+
+void event_script::next_button_click() {
+  if (!shown(event_next_btn)) return;
+  event_ok_btn_click();
+}
+
+void event_script::event_ok_btn_click() {
+  if (!running_) {
+    eng::log::debug("story: the next button was pressed with no scene running; nothing to start");
+    return;
+  }
+  // A countdown belongs to the showing it started with; whoever presses, it ends here.
+  skip_token_.cancel();
+  set_text(skip_text, "");
+  set_pop_x(event_pop_left, pop_left_x);
+  set_text(event_text_left, "");
+  set_text(event_text_right, "");
+  set_active(event_next_btn, false);
+  if (gm::intro_chk == 2) {
+    eng::time::set_time_scale(0.1f);
+    gm::intro_chk = 3;
+    set_pop_y(event_pop_left, pop_low);
+  }
+  play(&sound_script::score_up_play);
+  const int s = ++talk_step;
+  if (s > talk_total) {
+    running_ = false;
+    ++end_count_;
+    start_coroutine(event_end());
+    return;
+  }
+  if (gm::intro_chk < kIntroDone) {
+    dispatch_prologue(s);
+  } else {
+    start_step(s);
+  }
+}
+
+void event_script::dispatch_prologue(int s) {
+  int part = 0;
+  int last = 0;
+  switch (gm::intro_chk) {
+    case 0:
+      part = 1, last = 3;
+      break;
+    case 1:
+      part = 2, last = 8;
+      break;
+    case 4:
+      part = 3, last = 5;
+      break;
+    case 6:
+      part = 5, last = 6;
+      break;
+    default:
+      break;
+  }
+  if (part == 0 || s < 2 || s > last) {
+    eng::log::warn("story: no prologue step for progress " + std::to_string(gm::intro_chk) + " and step " +
+                   std::to_string(s) + "; the overlay stands");
+    return;
+  }
+  eng::log::debug("story: prologue_" + std::to_string(part) + "_" + std::to_string(s) +
+                  " comes with the prologue's scenes");
+}
+
+void event_script::start_step(int number) {
+  const story::step* st = scene_ != nullptr ? scene_->find(number) : nullptr;
+  const story::stage_row* row = story::game_story().table.find(scene_stage_);
+  if (st == nullptr || row == nullptr) {
+    eng::log::warn("story: stage " + std::to_string(scene_stage_) + " has no step " + std::to_string(number) +
+                   "; the overlay stands");
+    return;
+  }
+  eng::log::debug("story: " + story::step_id(*row, number));
+  start_coroutine(play_step(st));
+}
+
+eng::sequence event_script::play_step(const story::step* st) {
+  for (const story::action& a : st->actions) {
+    if (a.v == verb::wait) {
+      co_await eng::wait(a.x);
+    } else if (a.v == verb::ending) {
+      co_await ending_slide(a.n == 0);
+    } else {
+      run(a);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the overlay
+
+void event_script::set_pop_y(eng::scene_object* pop, float y) {
+  if (pop == nullptr) return;
+  eng::vec3 p = pop->local_position();
+  p.y = y;
+  pop->set_local_position(p);
+}
+
+void event_script::set_pop_x(eng::scene_object* pop, float x) {
+  if (pop == nullptr) return;
+  eng::vec3 p = pop->local_position();
+  p.x = x;
+  pop->set_local_position(p);
+}
+
+void event_script::pop_left_on() {
+  set_active(event_pop_obj, true);
+  set_active(event_pop_right, false);
+  set_active(event_pop_left, true);
+  set_text(event_text_left, "");
+  set_text(event_text_right, "");
+}
+
+void event_script::pop_right_on() {
+  set_active(event_pop_obj, true);
+  set_active(event_pop_right, true);
+  set_active(event_pop_left, false);
+  set_text(event_text_left, "");
+  set_text(event_text_right, "");
+}
+
+void event_script::pop_left_pos_x_center() { set_pop_x(event_pop_left, pop_left_center_x); }
+void event_script::pop_left_up() { set_pop_y(event_pop_left, pop_high); }
+void event_script::pop_left_down() { set_pop_y(event_pop_left, pop_low); }
+
+void event_script::pop_right_up() {
+  pop_right_height_ = pop_high;
+  set_pop_y(event_pop_right, pop_high);
+}
+
+void event_script::pop_right_down() {
+  pop_right_height_ = pop_low;
+  set_pop_y(event_pop_right, pop_low);
+}
+
+void event_script::event_next_btn_open() {
+  set_active(event_next_btn, true);
+  ++showing_;
+  if (auto_skip_bool) start_coroutine(skip_time_go_corou(showing_), &skip_token_);
+}
+
+eng::sequence event_script::skip_time_go_corou(std::uint64_t showing) {
+  int n = 3;
+  set_text(skip_text, "Skip : 3");
+  co_await eng::wait(1.0f);
+  for (;;) {
+    if (!auto_skip_bool) {
+      set_text(skip_text, "");
+      co_return;
+    }
+    // Its button was pressed meanwhile: the countdown is over, whoever shows the next one.
+    if (showing != showing_ || !running_) co_return;
+    --n;
+    set_text(skip_text, "Skip : " + std::to_string(n));
+    if (n == 0) {
+      if (shown(event_next_btn)) event_ok_btn_click();
+      co_return;
+    }
+    co_await eng::wait(1.0f);
+  }
+}
+
+void event_script::event_skip_stop() {
+  set_text(skip_text, "");
+  auto_skip_bool = false;
+  monster_script::auto_play_true_chk = false;
+}
+
+void event_script::string_reset(eng::typewriter* typewriter) {
+  if (typewriter == nullptr) return;
+  const eng::ui_text* label = typewriter->object().get_component<eng::ui_text>();
+  if (label == nullptr) return;
+  const std::string line = label->text();
+  typewriter->start(line, type_chars_per_second);
+}
+
+void event_script::set_plate(bool left, std::string_view speaker) {
+  if (text == nullptr) {
+    eng::log::debug("story: no speaker lookup for \"" + std::string(speaker) + "\"");
+    return;
+  }
+  text->name_string_set(speaker);
+  set_text(left ? event_text_left_name_text : event_text_right_name_text, text->name_string);
+  if (eng::ui_image* face = left ? event_face_left : event_face_right) face->set_sprite(content::portrait_sprite(speaker));
+}
+
+void event_script::set_line(bool left, std::string_view key) {
+  eng::ui_text* label = left ? event_text_left : event_text_right;
+  const text_table* lines = scene_ != nullptr ? scene_->lines : nullptr;
+  const int column = text_column(text_script::language_string);
+  if (label != nullptr && lines != nullptr && column >= 0) {
+    if (const std::string* s = lines->find(key, column)) {
+      label->set_text(*s);
+      label->set_alignment(line_anchor());
+    }
+  }
+  string_reset(left ? left_typewriter_text : right_typewriter_text);
+}
+
+// ---------------------------------------------------------------- one action
+
+eng::scene_object* event_script::figure(int index) const {
+  return index >= 0 && index < int(figure_obj.size()) ? figure_obj[std::size_t(index)] : nullptr;
+}
+
+void event_script::run(const story::action& a) {
+  const bool left = a.s == story::side::left;
+  auto skeleton = [this](int f) -> eng::skeleton_animation* {
+    eng::scene_object* o = figure(f);
+    eng::skeleton_animation* sk = o != nullptr ? o->get_component<eng::skeleton_animation>() : nullptr;
+    if (sk == nullptr) {
+      eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
+    }
+    return sk;
+  };
+  auto object = [this](int f) -> eng::scene_object* {
+    eng::scene_object* o = figure(f);
+    if (o == nullptr) {
+      eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
+    }
+    return o;
+  };
+  switch (a.v) {
+    // ---- the overlay
+    case verb::bubble:
+      left ? pop_left_on() : pop_right_on();
+      break;
+    case verb::show:
+      set_active(event_pop_left, a.s == story::side::left);
+      set_active(event_pop_right, a.s == story::side::right);
+      break;
+    case verb::center:
+      pop_left_pos_x_center();
+      break;
+    case verb::raise:
+      left ? pop_left_up() : pop_right_up();
+      break;
+    case verb::lower:
+      left ? pop_left_down() : pop_right_down();
+      break;
+    case verb::plate:
+      set_plate(left, a.word);
+      break;
+    case verb::colour:
+      if (eng::ui_text* t = left ? event_text_left : event_text_right) t->set_color(kLineColours[a.n]);
+      break;
+    case verb::talk:
+      play(a.n == 1 ? &sound_script::talk_1_play : a.n == 2 ? &sound_script::talk_2_play : &sound_script::talk_3_play);
+      break;
+    case verb::line:
+      set_line(left, a.word);
+      break;
+    case verb::clear_lines:
+      set_text(event_text_left, "");
+      set_text(event_text_right, "");
+      break;
+    case verb::next:
+      event_next_btn_open();
+      break;
+    case verb::press:
+      event_ok_btn_click();
+      break;
+    case verb::ending:
+    case verb::wait:
+      break;  // the step player waits for these
+    // ---- the notice panel
+    case verb::panel:
+      event_info_y_pos = a.n == 1 ? info_shown : info_away;
+      break;
+    case verb::icon:
+      show_icon(a.m, a.n);
+      break;
+    case verb::icons_off:
+      hide_icons();
+      break;
+    case verb::notice:
+      set_notice_text(a.n);
+      break;
+    case verb::armor_name:
+      eng::log::debug("story: armor " + std::to_string(a.n) + "'s name comes with the armor texts");
+      break;
+    case verb::armor_new:
+      armor_script::get_armor_num = a.n;
+      break;
+    // ---- figures
+    case verb::anim:
+      if (auto* sk = skeleton(a.n)) sk->set_animation(0, a.word, a.m == 1);
+      break;
+    case verb::queue:
+      if (auto* sk = skeleton(a.n)) sk->add_animation(0, a.word, true, 0.0f);
+      break;
+    case verb::turn:
+      if (auto* o = object(a.n)) {
+        eng::vec2 sc = o->local_scale();
+        o->set_local_scale(-sc.x, sc.y);
+      }
+      break;
+    case verb::depth:
+      if (auto* o = object(a.n)) {
+        eng::vec3 p = o->world_position();
+        p.z = a.x;
+        o->set_world_position(p);
+      }
+      break;
+    case verb::depth_of:
+      if (auto* o = object(a.n)) {
+        if (auto* other = object(a.m)) {
+          eng::vec3 p = o->world_position();
+          p.z = other->world_position().z + a.x;
+          o->set_world_position(p);
+        }
+      }
+      break;
+    case verb::x_of_hero:
+      if (auto* o = object(a.n)) {
+        if (auto* hero = object(0)) {
+          eng::vec3 p = o->world_position();
+          p.x = hero->world_position().x + a.x;
+          o->set_world_position(p);
+        }
+      }
+      break;
+    case verb::alpha:
+      if (auto* sk = skeleton(a.n)) sk->set_alpha(a.x);
+      break;
+    case verb::time_scale:
+      eng::time::set_time_scale(a.x);
+      break;
+    case verb::party_stop:
+      player_act::player_go_right_bool = false;
+      break;
+    case verb::party_flag:
+      friend_flag(a.n) = a.m;
+      break;
+    // ---- calls
+    case verb::player:
+      call(int(story::owner::player), a.n);
+      break;
+    case verb::npc:
+      call(int(story::owner::npc), a.n);
+      break;
+    case verb::fx:
+      call(int(story::owner::fx), a.n);
+      break;
+    case verb::sound:
+      call(int(story::owner::sound), a.n);
+      break;
+    case verb::drop:
+      call(int(story::owner::drop), a.n);
+      break;
+    case verb::monster:
+      call(int(story::owner::monster), a.n);
+      break;
+    case verb::dream:
+      call(int(story::owner::dream), a.n);
+      break;
+    case verb::fade:
+      call(int(story::owner::fade), a.n);
+      break;
+    case verb::sword:
+      call(int(story::owner::sword), a.n);
+      break;
+    // ---- grants (a scene's end)
+    case verb::progress:
+      gm::event_ok_count = scene_stage_;
+      break;
+    case verb::join:
+    case verb::leave:
+      friend_flag(a.n) = a.v == verb::join ? 1 : 0;
+      store_now("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
+      break;
+    case verb::pet:
+      (a.n == 1 ? gm::pet_1_level : gm::pet_2_level) = 1;
+      store_now("PET_" + std::to_string(a.n) + "_LEVEL");
+      break;
+    case verb::armor_grant:
+      if (!own_letter(gm::armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
+      store_now("ARMOR_SAVE_STRING");
+      break;
+    case verb::summon_grant:
+      if (!own_letter(gm::summon_save_string, a.word)) eng::log::debug("story: summon " + a.word + " is owned already");
+      store_now("SUMMON_SAVE_STRING");
+      break;
+    case verb::summon_level_store:
+      store_now("SUMMON_ENT_LV");
+      break;
+    case verb::summon_new:
+      summon_script::get_summon_num = a.n;
+      if (summon != nullptr) summon->summon_get_set();
+      break;
+    case verb::artifact:
+      if (a.n == 0) {
+        gm::artifact_mammon = 1;
+        store_now("ARTIFACT_MAMMON");
+      } else {
+        gm::artifact_lilith = 1;
+        store_now("ARTIFACT_LILITH");
+      }
+      break;
+    case verb::badge:
+      if (eng::scene_object* b = badge_obj[std::size_t(a.n)]) {
+        b->set_active(true);
+      } else {
+        eng::log::debug("story: the badge " + std::string(story::badges()[std::size_t(a.n)]) +
+                        " comes with its menu");
+      }
+      break;
+    case verb::hide:
+      set_active(friend_4_obj, false);
+      break;
+  }
+}
+
+void event_script::call(int owner_index, int op) {
+  const auto o = story::owner(owner_index);
+  const story::op_info& info = story::ops(o)[std::size_t(op)];
+  if (on_call) on_call(story::owner_name(o), info.name);
+  if (!info.ready) {
+    eng::log::debug("story: " + std::string(story::owner_name(o)) + " " + std::string(info.name) +
+                    ": not in the game yet");
+    return;
+  }
+  switch (o) {
+    case story::owner::player:
+      if (info.name == "all_idle") call_hook(hooks.all_idle);
+      if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
+      if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
+      break;
+    case story::owner::fx:
+      for (const fx_op& f : kEffects)
+        if (f.name == info.name && effects != nullptr) (effects->*f.show)();
+      break;
+    case story::owner::sound:
+      for (const sound_op& s : kSounds)
+        if (s.name == info.name) play(s.play);
+      break;
+    case story::owner::sword:
+      call_hook(hooks.king_sword_get);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- the scene's end
+
+eng::sequence event_script::event_end() {
+  hide_icons();
+  set_active(event_pop_obj, false);
+  if (monster_script::auto_play_true_chk) call_hook(hooks.auto_play_event_end_re_show);
+
+  if (gm::intro_chk < kIntroDone) {
+    switch (gm::intro_chk) {
+      case 0:
+        call_hook(hooks.battle_start);
+        break;
+      case 1:
+        gm::damage_total = monster_script::monster_hp * eng::decimal::from_parts(3, 4, false);
+        call_hook(hooks.player_act_ani);
+        gm::battle_start = true;
+        gm::command_start = true;
+        gm::intro_chk = 2;
+        break;
+      case 3:
+        gm::intro_chk = 4;
+        break;
+      case 4:
+        gm::intro_chk = 5;
+        prologue_4();
+        break;
+      case 6:
+        gm::intro_chk = kIntroDone;
+        store_now(std::string(state::keys::intro_chk));
+        break;
+      default:
+        break;
+    }
+    co_return;
+  }
+
+  if (const story::stage_row* row = story::game_story().table.find(scene_stage_)) {
+    for (const story::action& a : row->end) {
+      if (a.v == verb::wait) {
+        co_await eng::wait(a.x);
+      } else {
+        run(a);
+      }
+    }
+  }
+  event_info_y_pos = info_away;
+  store_now(std::string(state::keys::event_ok_count));
+  co_await eng::wait(0.5f);
+  call_hook(hooks.next_stage_corou_start);
+}
+
+eng::sequence event_script::ending_slide(bool down) {
+  if (end_text_set == nullptr) {
+    eng::log::debug("story: the ending panel comes with the last scene");
+    co_return;
+  }
+  for (;;) {
+    eng::vec3 p = end_text_set->local_position();
+    if (down ? p.y < -50.0f : p.y > 400.0f) co_return;
+    p.y += down ? -5.0f : 5.0f;
+    end_text_set->set_local_position(p);
+    co_await eng::wait(0.016f);
+  }
+}
+
+// ---------------------------------------------------------------- the notice panel
+
+void event_script::show_icon(int list, int index) {
+  eng::ui_image* image = list == 0 ? info_icon_Image : list == 1 ? info_icon_pet_Image : info_icon_armor_Image;
+  const std::vector<std::string>& sprites =
+      list == 0 ? info_icon_sprite_script : list == 1 ? info_icon_pet_sprite_script : info_icon_armor_sprite_script;
+  if (image == nullptr) return;
+  image->set_color(eng::color::white());
+  if (index >= 0 && index < int(sprites.size())) image->set_sprite(sprites[std::size_t(index)]);
+}
+
+void event_script::hide_icons() {
+  for (eng::ui_image* i : {info_icon_Image, info_icon_pet_Image, info_icon_armor_Image}) {
+    if (i != nullptr) i->set_color({1, 1, 1, 0});
+  }
+}
+
+void event_script::set_notice_text(int setter) {
+  const auto setters = story::notice_setters();
+  if (setter < 0 || setter >= int(setters.size())) return;
+  const std::string name(setters[std::size_t(setter)]);
+  if (name == "cloth_open") {
+    set_text_cloth_open();
+    return;
+  }
+  const int column = text_column(text_script::language_string);
+  if (column < 0) return;
+  const text_table& table = game_text_table(kNoticeTable);
+  const std::string* title = table.find(name + "_title", column);
+  const std::string* line = table.find(name + "_line", column);
+  if (title != nullptr) set_notice_line(info_text_1, *title);
+  if (line != nullptr) set_notice_line(info_text_2, *line);
+}
+
+void event_script::set_text_cloth_open() {
+  if (text != nullptr) set_notice_line(info_text_1, text->armor_name_string);
+  const int column = text_column(text_script::language_string);
+  if (column < 0) return;
+  if (const std::string* line = game_text_table(kNoticeTable).find("cloth_open_line", column)) {
+    set_notice_line(info_text_2, *line);
+  }
+}
+
+void event_script::set_text_stage_no_delay() {
+  set_notice_text(story::find_in(story::notice_setters(), "stage_no_delay"));
+}
+
+void event_script::stage_no_delay() {
+  hide_icons();
+  start_coroutine(stage_no_delay_corou());
+}
+
+eng::sequence event_script::stage_no_delay_corou() {
+  set_text_stage_no_delay();
+  event_info_y_pos = info_shown;
+  co_await eng::wait(0.2f);
+  if (effects != nullptr) effects->FX_item_get_play();
+  play(&sound_script::fever_start_play);
+  play(&sound_script::item_get_play);
+  co_await eng::wait(2.0f);
+  event_info_y_pos = info_away;
+}
+
+// ---------------------------------------------------------------- the prologue
+
+void event_script::begin_prologue_part(int total) {
+  talk_step = 1;
+  talk_total = total;
+  scene_stage_ = 0;
+  scene_ = nullptr;
+  running_ = true;
+}
+
+void event_script::intro_2_start() { gm::intro_chk = 1; }
+void event_script::intro_3_player_die_start() { gm::intro_chk = 4; }
+void event_script::prologue_4() { eng::log::debug("story: the black story screen comes with the prologue"); }
+
+// ---------------------------------------------------------------- the revival's fade
 
 void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
 

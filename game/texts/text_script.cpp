@@ -51,9 +51,10 @@ void text_script::start() {
   eng::log::debug("language_string = " + language_string);
   if (language_string.empty()) {
     apply_language(language_code_for_device(iso));
-  } else {
-    apply_language(language_string);  // any other stored text keeps the labels as they are
-  }
+  } else if (!apply_language(language_string) && is_language_code(language_string)) {
+    // A set the buttons do not offer (Arabic) still draws its texts in its own script and direction.
+    set_text_language(language_string);
+  }  // any other stored text keeps the labels as they are
   stage_view_ani_step = 2.0f;
   stage_view_ani_step_2 = 2.0f;
   stage_num_set();

@@ -74,6 +74,18 @@ class text_script : public eng::component {
   // The artifact panel's notice into treasure_script::treasure_no_text_string: 1 not enough gems, 2 more
   // artifacts after stage 500, 3 every artifact acquired; other values leave it unchanged.
   void treasure_no_text_string_set(int what);
+  // Summon texts (summon_texts.cpp). Writes the percent marker ("% X2" with the summon relic, else "%") and the
+  // reward box's prefix on every call, then, for num 0..14, summon num's name and its two-line skill text (the
+  // combo at which it joins, its attack percent at its current level, the seconds between strikes). A code
+  // outside the fifteen writes only the marker; other numbers leave the name and the skill unchanged.
+  void set_text_summon_name(int num);
+  std::string summon_atk_2_string;
+  std::string summon_string;
+  std::string summon_name_string;
+  std::string summon_skill_string;
+  // Writes the achievement goal of a key ("3_2": track 3, step 2; "100": a complete track) in the current
+  // language into archive_script::archive_info_text; any other key or code leaves it unchanged.
+  void archive_info_text_set(std::string_view key);
 
   std::string name_string;
   // The revival value the revival necklace's second line shows.

@@ -181,6 +181,8 @@ constexpr exception_rule kExceptions[] = {
                             "measures: it sits well inside the plaque's trim"},
     {"frame", "weapon_box_*_lv", "a level is a badge: a plate on the item box's lower rim, as tall as its number"},
     {"frame", "treasure_box_*_lv", "a level is a badge: a plate on the icon's lower rim, as tall as its number"},
+    {"frame", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
+    {"crossing", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
     {"frame", "btn_hp_*_text", "a plus sign's ink is the middle half of the box the check measures for letters"},
     {"frame", "consumables_*_text", "a plus or minus sign's ink is the middle half of the box the check measures"},
     {"undimmed", "state_name_set", "the party's names stand under the party, lit with it, while the status screen is open"},
@@ -427,8 +429,10 @@ struct checker {
       if (&it == layer || it.path.rfind(owner, 0) == 0) continue;
       if (it.index < layer->index && !clear) continue;
       if (!it.is_text && it.a <= 0.0f) continue;
-      if (!intersection(it.area, rep.canvas)) continue;
-      if (hidden_between(it.index, 1 << 30, it.area)) continue;  // under the pop-up's own panel
+      const auto seen = intersection(it.area, rep.canvas);
+      if (!seen) continue;
+      // Under the pop-up's own panel, or under the top bar where it is parked off the screen's top.
+      if (hidden_between(it.index, 1 << 30, *seen)) continue;
       if (it.brightest() > 0.5f) defect("undimmed", it, "stays lit behind " + owner);
     }
   }
@@ -441,7 +445,7 @@ constexpr const char* kShots[] = {
     "title",   "village",        "state",          "option",  "revival",   "end_pop",          "weapon",
     "blacksmith", "cloth",       "dungeon",        "shop",    "artifact",  "archive",          "dark",
     "summon",  "weapon_upgrade", "blacksmith_select", "artifact_roll", "artifact_upgrade", "shop_buy",
-    "shop_exchange", "dark_visit", "dark_buy",
+    "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim",
 };
 
 struct shot_case {

@@ -265,4 +265,69 @@ TEST_F(shop_shot, ShowsTheGemShopWithItsArtifacts) {
   EXPECT_GT(green, 8000) << "no price buttons";
 }
 
+class reward_roster_shot : public shots {};
+
+TEST_F(reward_roster_shot, ShowsTheSummonsUnderTheEquippedSummon) {
+  eng::kv_store& st = seed("summon");
+  st.set_int("INTRO_CHK", 100);
+  st.set_int("EVENT_OK_COUNT", 400);
+  st.set_string("SUMMON_SAVE_STRING", "abgm");
+  st.set_string("SUMMON_NOW_STRING", "g");
+  const auto path = shoot("summon", "--scene play --after 1 --open summon");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  // The light panel in the lower two thirds with a green equip button on each row but the golem's.
+  const int panel = count_in_rows(*img, 0.40f, 0.95f, [](const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 190 && p[2] > 140 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 60000) << "no summon panel";
+  const int equip = count_in_rows(*img, 0.45f, 0.90f, [](const std::uint8_t* p) {
+    return p[1] > 150 && p[1] > p[0] + 50 && p[1] > p[2] + 30;
+  });
+  EXPECT_GT(equip, 6000) << "no equip buttons";
+  // The stone golem stands above the panel: its grey stone between the stage label and the panel's top.
+  const int stone = count_in_rows(*img, 0.12f, 0.33f, [](const std::uint8_t* p) {
+    const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+    return hi - lo < 24 && hi > 90 && hi < 200;
+  });
+  EXPECT_GT(stone, 6000) << "no golem above the panel";  // the village alone shows about 3600
+}
+
+TEST_F(reward_roster_shot, ShowsTheAchievementsWithTheirBarsAndStars) {
+  eng::kv_store& st = seed("archive");
+  st.set_int("INTRO_CHK", 100);
+  st.set_int("EVENT_OK_COUNT", 400);
+  st.set_int("STAGE_NUM", 120);
+  st.set_int("ARCHIVE_STEP_1_STAGE", 2);
+  st.set_int("DUNGEON_COUNT", 7);
+  const auto path = shoot("archive", "--scene play --after 1 --open archive");
+  ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+  const auto img = read_png(path);
+  ASSERT_TRUE(img.has_value());
+  const int panel = count_in_rows(*img, 0.15f, 0.90f, [](const std::uint8_t* p) {
+    return p[0] > 200 && p[1] > 190 && p[2] > 140 && p[2] < 235;
+  });
+  EXPECT_GT(panel, 80000) << "no achievements panel";
+  // The green of the filled bars and of the claim button.
+  const int green = count_in_rows(*img, 0.20f, 0.85f, [](const std::uint8_t* p) {
+    return p[1] > 140 && p[1] > p[0] + 50 && p[1] > p[2] + 20;
+  });
+  EXPECT_GT(green, 5000) << "no bars";
+  // The lit gold of the stage track's two stars, under its icon, where the level track beneath shows none lit.
+  auto gold_under_icon = [&](float top, float bottom) {
+    int n = 0;
+    for (int y = int(top * float(img->height)); y < int(bottom * float(img->height)); ++y) {
+      for (int x = int(0.11f * float(img->width)); x < int(0.26f * float(img->width)); ++x) {
+        const std::uint8_t* p = img->at(x, y);
+        n += p[0] > 230 && p[1] > 170 && p[1] < 225 && p[2] < 110 ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  const int stage_stars = gold_under_icon(0.266f, 0.307f);
+  const int level_stars = gold_under_icon(0.349f, 0.390f);
+  EXPECT_GT(stage_stars, level_stars + 15) << "no lit stars on the stage track";
+}
+
 }  // namespace

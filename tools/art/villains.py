@@ -757,7 +757,7 @@ def looks():
     out[('boss_devil', 'sin')] = rk.figure_file(W, H, origin, parts, WRITER, 'Sin grown to a boss: the dark winged spirit.')
     out[('npc_ares_human', 'default')] = person_file(ARES_MAN_B, person_parts(ARES_MAN_B, outfit(**ARES_MAN)), 'Ares as a man.')
     summon_b = Build(300, girth=1.15, limb=1.08, width=340, room=130)
-    out[('summon_ares', 'default')] = person_file(summon_b, person_parts(summon_b, outfit(**ARES), aura=('#9FD8FF', 0.35)),
+    out[('summon_ares', 'ares')] = person_file(summon_b, person_parts(summon_b, outfit(**ARES), aura=('#9FD8FF', 0.35)),
                                                   'Ares called as a summon: his demon plate at a man\'s size, in a pale glow.')
     out[('npc_fire_boss', 'default')] = person_file(FIRE_B, person_parts(FIRE_B, outfit(**FIRE), wings='fire', aura=('#FF7A2E', 0.3)),
                                                     'The fire demon: magma plates, a head of flame.', SCALE)

@@ -51,3 +51,39 @@ TEST_F(SequenceTest, ChurnAllocatesOnlyTheFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once a burst of starts has been seen, the same burst again takes its frames from the ones freed before.
+TEST_F(SequenceTest, WarmStartsAllocateNothing) {
+  auto quick = []() -> eng::sequence { co_await eng::next_frame(); };
+  auto longer = [](int n) -> eng::sequence {
+    for (int i = 0; i < n; ++i) co_await eng::wait(0.01f);
+  };
+  for (int i = 0; i < 20; ++i) sched.start(this, quick());
+  for (int i = 0; i < 5; ++i) sched.start(this, longer(3));
+  frames(10);
+  const long before = qm_test::allocations_here();
+  for (int round = 0; round < 100; ++round) {
+    for (int i = 0; i < 20; ++i) sched.start(this, quick());
+    for (int i = 0; i < 5; ++i) sched.start(this, longer(3));
+    frames(10);
+  }
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
+}
+
+// A frame freed and taken again starts clean: what the sequence had is not what the next one sees.
+TEST_F(SequenceTest, ReusedFramesRunTheirOwnBodies) {
+  std::vector<int> seen;
+  auto body = [](std::vector<int>* out, int v) -> eng::sequence {
+    co_await eng::next_frame();
+    out->push_back(v);
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 4; ++i) sched.start(this, body(&seen, round * 10 + i));
+    frames(2);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23}));
+}
+
+}  // namespace

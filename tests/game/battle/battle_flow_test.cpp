@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace qm_test {
@@ -143,8 +144,12 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   // 0.15 s of scaled time is 1.5 s of real time.
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 3.0);
   EXPECT_NEAR(normal, 1.5, 2.0 * frame);
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 4.0);
-  EXPECT_NEAR(walk, 2.0, 2.0 * frame) << "the drops' wait";
+  // The drops' wait: 2 s, or 4 s when the boss left a chest (the roll at the kill decides).
+  const auto* loot = h->find_component<qm::gold_get_script>();
+  ASSERT_NE(loot, nullptr);
+  const bool chest = loot->ran_treasure_chest_show == 0 || loot->gold_box_random == 0;
+  const double walk = time_until([] { return pa::player_go_right_bool; }, 6.0);
+  EXPECT_NEAR(walk, chest ? 4.0 : 2.0, 2.0 * frame) << "the drops' wait";
   const double next = time_until([] { return gm::stage_num == 2; }, 4.0);
   EXPECT_NEAR(next, 2.0, 2.0 * frame);
   EXPECT_EQ(gm::stage_sub_num, 1);
@@ -169,8 +174,10 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   EXPECT_NEAR(slow, 0.2, frame);
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
   EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
-  const double next = time_until([] { return gm::stage_num == 251; }, 6.0);
-  EXPECT_NEAR(next, 4.0, 2.0 * frame);
+  // The story boss's loot holds the party 4 s for its chest and 2 s more; then the story director takes the
+  // stage, whose end (stage 250's scene is not written yet) holds 2 s, and the next stage starts 0.5 s after.
+  const double next = time_until([] { return gm::stage_num == 251; }, 12.0);
+  EXPECT_NEAR(next, 4.0 + 2.0 + 2.0 + 0.5, 2.0 * frame);
   EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
 }
 

@@ -36,6 +36,32 @@ TEST_F(battle_frames, FramesBetweenTapsAllocateNothing) {
   EXPECT_EQ(qm_test::allocations_here() - before, 0);
 }
 
+// Strikes that hurt without killing: the damage, its floating number and effects, the combo and the HUD. Once
+// the pool and the sequences have seen as much, the same again allocates nothing.
+TEST_F(battle_frames, StrikesOnceWarmAllocateNothing) {
+  start_game();
+  start_battle();
+  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  auto strikes = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      qm::monster_script::monster_hp = eng::decimal(1000000000000LL);
+      qm::battle_ui_script::hp_monster_now = qm::monster_script::monster_hp;
+      qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
+      qm::battle_ui_script::fever_num = 0.0f;
+      gm::combo_count = 10;  // no milestone, no summon
+      tap_correct();
+      h->frames(4);
+    }
+    h->frames(60);
+  };
+  h->audio().clear();
+  strikes(40);
+  h->audio().clear();
+  const long before = qm_test::allocations_here();
+  strikes(40);
+  EXPECT_EQ(qm_test::allocations_here() - before, 0);
+}
+
 TEST_F(battle_frames, EveryNameTheBattleUsesIsInTheContent) {
   eng::log::clear();
   start_game();

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/battle/damage_num_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace qm_test {
@@ -76,7 +77,9 @@ TEST_F(input_scene, ACorrectTapAdvancesTheStripsRaisesTheComboAndStrikes) {
   EXPECT_FLOAT_EQ(gm::command_now_x_pos_1, -74.0f);
   EXPECT_FLOAT_EQ(gm::command_now_x_pos_2, 74.0f);
   EXPECT_EQ(status(), "Combo 1");
-  EXPECT_EQ(hud_t::hp_monster_now, before - gm::damage_total);
+  // The strike's own amount, a share of the hero's damage (the formulas have their own tests).
+  EXPECT_GT(qm::damage_num_script::damage_ran, eng::decimal(0));
+  EXPECT_EQ(hud_t::hp_monster_now, before - qm::damage_num_script::damage_ran);
   EXPECT_EQ(qm::archive_script::combo_max, 1);
 }
 

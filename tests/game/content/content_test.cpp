@@ -394,7 +394,7 @@ TEST_F(content_fixture, figures_play_and_wear_what_the_game_asks_for) {
       {c::rig::summon_wolf, {"attack_2"}, {"ent", "wolf", "whitewolf", "lizardman", "turtleman", "crab"}},
       {c::rig::summon_golem, {"attack_2"}, {"golem", "crystal", "fire", "desert", "stone", "sking"}},
       {c::rig::summon_orger, {"attack_2"}, {"oger", "ogerking"}},
-      {c::rig::summon_ares, {"attack_2"}, {}},
+      {c::rig::summon_ares, {"attack_2"}, {"ares"}},
       {c::rig::blacksmith, {"blacksmith_work"}, {"blacksmith_1", "blacksmith_2"}},
       {c::rig::villager, {}, {"extra_1", "extra_2", "extra_3", "extra_4", "extra_5"}},
       {c::rig::orc, {"orc_idle", "orc_run"}, {}},

@@ -54,6 +54,11 @@ chosen_value choose(const field& f, std::size_t i) {
       break;
     case kind::decimal_text:
       v.amount = eng::decimal::parse("98765432109876543210.25").value() + eng::decimal(std::int64_t(i));
+      // The load's refresh raises the level while the experience reaches its requirement (1.6 L^4 + 39,
+      // 40.6 at level 1): keep the experience below it.
+      if (f.key == "PLAYER_NOW_EXP") {
+        v.amount = eng::decimal::parse("12.25").value() + eng::decimal(std::int64_t(i % 20));
+      }
       break;
     case kind::text:
       if (f.alphabet.empty()) {

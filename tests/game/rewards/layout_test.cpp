@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/ui/canvas.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/summon_script.hpp"
+#include "game/texts/language_codes.hpp"
+#include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
 
 namespace {
@@ -261,6 +265,53 @@ TEST_F(layout, TheMerchantsPanelWhileHeIsAway) {
   EXPECT_TRUE(shown("dark_text_2"));
   EXPECT_TRUE(shown("dark_no_500_text"));
   check("dark_pop");
+}
+
+TEST_F(layout, TheSummonPanelInEveryLanguageWithEverySummon) {
+  start_at(500, [](eng::kv_store& st) {
+    st.set_string("SUMMON_SAVE_STRING", "abcdefghijklmno");
+    st.set_string("SUMMON_NOW_STRING", "o");
+    for (const char* k : {"SUMMON_ENT_LV", "SUMMON_OGER_KING_LV", "SUMMON_IRON_GOLEM_LV"}) st.set_int(k, 10);
+  });
+  gm::dark_summon_atk_bool = true;
+  qm::summon_script::get_summon_num = 13;
+  for (const char* code : {"ENGLISH", "KOREA", "RUSIA", "GERMANY", "INDONESIA", "TURKEY", "EGYPT"}) {
+    SCOPED_TRACE(code);
+    qm::text_script::language_string = code;
+    open("summon");
+    auto* scroll = h.find_component<qm::summon_script>()->summon_scroll;
+    for (float y = scroll->min_position().y; y <= scroll->max_position().y + 115; y += 115) {
+      scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
+      check("summon_pop");
+    }
+    home().pop_close();
+    run(0.3);
+  }
+}
+
+TEST_F(layout, TheAchievementsPanelInEveryLanguage) {
+  start_at(500, [](eng::kv_store& st) {
+    st.set_int("ARCHIVE_STEP_4_KILL_1", 5);
+    st.set_int("ARCHIVE_STEP_6_UPGRADE", 4);
+    st.set_int("ARCHIVE_STEP_9_DUNGEON", 4);
+  });
+  qm::archive_script::upgrade_count = 1000;
+  qm::archive_script::dungeon_count = 100;
+  qm::archive_script::combo_max = 1499;
+  gm::player_level = 1000;
+  for (std::string_view code : qm::kLanguageCodes) {
+    SCOPED_TRACE(code);
+    qm::text_script::language_string = std::string(code);
+    open("archive");
+    auto* scroll = h.find<eng::ui_scroll_area>("archive_list_scroll");
+    ASSERT_NE(scroll, nullptr);
+    for (float y = scroll->min_position().y; y <= scroll->max_position().y + 160; y += 160) {
+      scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
+      check("archive_pop");
+    }
+    home().pop_close();
+    run(0.3);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+// The boss counter panel: when a boss attacks in manual play, the game slows to a tenth of its speed and a
+// panel of six arrows drops in with a shrinking time bar; the six arrows tapped in order are a "PERFECT!"
+// (+6 combo and a strike), a wrong arrow or an empty bar a "FAILED!" (the miss and a hit). Each new chain
+// against the same boss gets less time. The panel's motion and results are the monster's; the arrows, their
+// flashes and the taps are the input's (game_manager).
+#include <algorithm>
+
+#include "engine/core/random.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/sound_script.hpp"
+#include "game/story/event_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using gm = game_manager;
+
+constexpr float k_max_bar_speed = 6.5f;
+// Above this the panel is out of sight (it comes down from 360 to 0).
+constexpr float k_panel_seen_below = 200.0f;
+constexpr float k_time_scale_chain = 0.1f;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+bool hero_alive() { return battle_ui_script::hp_player_now > eng::decimal(0); }
+
+void set_sprite(eng::ui_image* img, const std::vector<std::string>& looks, std::size_t i) {
+  if (img != nullptr && i < looks.size()) img->set_sprite(looks[i]);
+}
+
+}  // namespace
+
+// ================================================================ the monster's part
+
+eng::sequence monster_script::command_attack_start() {
+  command_attack_time_bar_speed = std::min(command_attack_time_bar_speed + 0.5f, k_max_bar_speed);
+  if (gm::intro_chk == 2) {
+    // The prologue explains the chain first; closing the explanation slows the time.
+    co_await eng::wait(0.5f);
+    if (event_manager != nullptr) event_manager->big_attack_info();
+    command_attack_chain_set_up(false);
+    co_return;
+  }
+  if (command_attack_y_pos == 0) co_return;
+  gm::command_start = false;
+  co_await eng::wait(0.5f);
+  // A battle left meanwhile gets nothing back; a fallen hero gets no input back either: his death
+  // decides what follows.
+  if (player_act::battle_ready != 1) co_return;
+  gm::command_start = hero_alive();
+  if (battle_ui_script::player_hp_percent > 0.0f) command_attack_chain_set_up(true);
+}
+
+void monster_script::command_attack_chain_set_up(bool slow) {
+  if (game_manager_obj_game_manager != nullptr) game_manager_obj_game_manager->command_attack_command_set();
+  boss_big_attack = true;
+  command_attack_active_bool = true;
+  if (bg_black_skill_sprite != nullptr) bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, 1.0f});
+  command_attack_y_pos = 0;
+  if (slow) eng::time::set_time_scale(k_time_scale_chain);
+}
+
+void monster_script::command_success() {
+  if (effect_manager_effect_script != nullptr) effect_manager_effect_script->FX_item_get_play();
+  if (combo_3_text_text != nullptr) combo_3_text_text->set_text("PERFECT!");
+  if (player != nullptr) player->combo_text_3_ani_start();
+  command_attack_active_bool = false;
+  command_attack_y_pos = 360;
+  eng::time::set_time_scale(1.0f);
+  gm::command_attack_step = 0;
+  gm::command_start = hero_alive();
+}
+
+void monster_script::command_failed() {
+  if (effect_manager_effect_script != nullptr) effect_manager_effect_script->FX_command_failed_play();
+  if (combo_3_text_text != nullptr) combo_3_text_text->set_text("FAILED!");
+  if (player != nullptr) player->combo_text_3_ani_start();
+  gm::command_attack_step = 0;
+  command_attack_active_bool = false;
+  if (player != nullptr) player->camera_miss();
+  if (combo_text_text != nullptr) combo_text_text->set_text("MISS!");
+  command_attack_y_pos = 360;
+  eng::time::set_time_scale(1.0f);
+}
+
+void monster_script::draw_time_bar() {
+  if (command_attack_time_bar != nullptr) command_attack_time_bar->set_fill_amount(command_attack_time_bar_x);
+}
+
+void monster_script::command_attack_panel_update() {
+  if (command_attack_set_obj == nullptr) return;
+  if (!boss_big_attack) {
+    command_attack_set_obj->set_active(false);
+    return;
+  }
+  const float dt = eng::time::delta_time();
+  eng::vec3 p = command_attack_set_obj->local_position();
+  p.y += (float(command_attack_y_pos) - p.y) * clamp01(100.0f * dt);
+  p.x = 0.0f;
+  command_attack_set_obj->set_local_position(p);
+  command_attack_set_obj->set_active(p.y < k_panel_seen_below);
+  if (p.y < 10.0f) {
+    command_attack_time_bar_x -= dt * command_attack_time_bar_speed;
+    // Exactly empty, never below: the time-out waits for 0.
+    if (command_attack_time_bar_x < 0.0f) command_attack_time_bar_x = 0.0f;
+  }
+  draw_time_bar();
+}
+
+void monster_script::command_attack_panel_fixed_update() {
+  if (eng::time::time_scale() == 1.0f) {
+    command_attack_time_bar_x = 1.0f;
+    if (command_attack_set_obj != nullptr) {
+      eng::vec3 p = command_attack_set_obj->local_position();
+      p.y += (float(command_attack_y_pos) - p.y) * clamp01(10.0f * eng::time::fixed_delta_time());
+      command_attack_set_obj->set_local_position(p);
+    }
+    draw_time_bar();
+  }
+  if (gm::intro_chk != 2 && command_attack_active_bool && command_attack_time_bar_x == 0.0f &&
+      command_attack_y_pos == 0 && monster_hp > eng::decimal(0)) {
+    command_failed();
+  }
+}
+
+// ================================================================ the input's part
+
+void game_manager::command_attack_command_set() {
+  start_coroutine(command_attack_reveal());
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int r = eng::random().range_int(0, 2);
+    set_sprite(command_attack_Image[k], command_attack_sprite_script, std::size_t(3 + r));
+    command_attack_what[k] = r;
+  }
+}
+
+eng::sequence game_manager::command_attack_reveal() {
+  // The arrows show lit while they are revealed, then flash, turn plain and take taps.
+  command_attack_step = -1;
+  co_await eng::wait(0.05f);
+  command_attack_step = 1;
+  for (std::size_t k = 0; k < 6; ++k) {
+    start_coroutine(command_attack_flash(k));
+    set_sprite(command_attack_Image[k], command_attack_sprite_script, std::size_t(command_attack_what[k]));
+  }
+}
+
+eng::sequence game_manager::command_attack_flash(std::size_t k) {
+  eng::ui_image* img = k < command_attack_effect_Image.size() ? command_attack_effect_Image[k] : nullptr;
+  if (img == nullptr) co_return;
+  img->set_color({1.0f, 1.0f, 1.0f, 1.0f});
+  for (std::size_t f = 0; f < 5; ++f) {
+    set_sprite(img, command_attack_effect_sprite_script, f);
+    co_await eng::wait(0.003f);
+  }
+  img->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+}
+
+void game_manager::command_attack_tap(int side) {
+  const int k = command_attack_step;
+  // During the reveal and after the end a tap asks nothing.
+  if (k < 1 || k > 6) return;
+  const std::size_t i = std::size_t(k - 1);
+  if (command_attack_what[i] != side) {
+    if (monster != nullptr) monster->command_failed();
+    return;
+  }
+  if (k < 6) command_attack_step = k + 1;
+  start_coroutine(command_attack_flash(i));
+  set_sprite(command_attack_Image[i], command_attack_sprite_script, std::size_t(3 + side));
+  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->kill_play_2();
+  if (k == 6) command_success();
+}
+
+void game_manager::command_success() {
+  if (monster != nullptr) monster->command_success();
+  combo_count += 6;
+  if (text_Text != nullptr) text_Text->set_text("Combo " + std::to_string(combo_count));
+  if (player != nullptr) player->player_act_ani();
+}
+
+}  // namespace qm

@@ -1,0 +1,303 @@
+#include "game/scenes/story_layout.hpp"
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/scenes/battle_layout.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/story/event_script.hpp"
+#include "game/story/story_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using namespace ui_build;
+
+// ================================================================ the story screen's layout
+// Canvas units of the 1080 x 1920 reference, origin at the centre, y up. The bubbles' own positions (x
+// -130 or -30 on the left, heights 250 and 320) are the director's; these place the overlay around them.
+namespace layout {
+// Texts: no smaller than this, and this far inside their frames.
+constexpr int text_min = 28;
+constexpr float pad = 16.0f;
+
+// The overlay's root sits low on the screen, so the bubbles stand below the figures' feet.
+constexpr float root_y = -560.0f;
+// The band under the dialog: from the screen's bottom edge up to just under the ground line.
+constexpr float band_top = -30.0f;
+constexpr float band_bottom = -960.0f;
+
+// A bubble: the tail takes the first 46 units of its side; the frame and its shadow 5 and 20 more.
+constexpr float bubble_w = 800.0f;
+constexpr float bubble_h = 300.0f;
+constexpr float right_x = 130.0f;
+constexpr float tail = 46.0f;
+constexpr float frame = 5.0f;
+constexpr float frame_bottom = 20.0f;
+constexpr float content_near = -bubble_w * 0.5f + tail + pad;       // on the tail's side
+constexpr float content_far = bubble_w * 0.5f - frame - pad;        // on the other side
+constexpr float content_top = bubble_h * 0.5f - frame - pad;
+constexpr float content_bottom = -bubble_h * 0.5f + frame_bottom + pad;
+// The speaker's face beside the tail, the plate over the line.
+constexpr float face = 140.0f;
+constexpr float face_x = content_near + face * 0.5f;
+constexpr float text_near = content_near + face + pad;
+constexpr float plate_w = 340.0f;
+constexpr float plate_h = 70.0f;
+constexpr float plate_y = content_top - plate_h * 0.5f;
+constexpr int plate_size = 30;
+constexpr float line_top = content_top - plate_h - 8.0f;
+constexpr float line_w = content_far - text_near;
+constexpr float line_h = line_top - content_bottom;
+constexpr float line_y = (line_top + content_bottom) * 0.5f;
+constexpr int line_size = 34;
+// The dark glass of the bubbles, so that white, cyan and red lines all read on it.
+constexpr eng::color bubble_tint{0.20f, 0.18f, 0.26f, 0.95f};
+
+// The buttons in the band, under the bubbles.
+constexpr float buttons_y = 0.0f;  // relative to the root
+constexpr float next_x = 430.0f;
+constexpr float next_w = 170.0f;
+constexpr float next_h = 120.0f;
+constexpr float skip_x = -420.0f;
+constexpr float skip_w = 220.0f;
+constexpr float skip_h = 90.0f;
+constexpr float skip_text_x = -170.0f;
+constexpr float skip_text_w = 260.0f;
+constexpr float skip_text_h = 60.0f;
+
+// The notice panel: its root just under the top bar; shown at 60 above it, away at 400 (behind the bar).
+constexpr float info_root_y = 600.0f;
+constexpr float info_w = 880.0f;
+constexpr float info_h = 200.0f;
+constexpr float info_frame = 14.0f;
+constexpr float icon = 120.0f;
+constexpr float icon_x = -info_w * 0.5f + info_frame + pad + icon * 0.5f;
+constexpr float info_text_x0 = icon_x + icon * 0.5f + pad;
+constexpr float info_text_x1 = info_w * 0.5f - info_frame - pad;
+constexpr float info_text_w = info_text_x1 - info_text_x0;
+constexpr float info_text_x = (info_text_x0 + info_text_x1) * 0.5f;
+constexpr float title_y = 40.0f;
+constexpr float title_h = 60.0f;
+constexpr int title_size = 40;
+constexpr float body_y = -36.0f;
+constexpr float body_h = 76.0f;
+constexpr int body_size = 32;
+}  // namespace layout
+
+eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
+                       int size, eng::color colour, eng::text_anchor anchor) {
+  auto& t = label(s, std::move(name), parent, "", x, y, w, h, size, 0xFFFFFF, anchor);
+  t.set_best_fit_min_size(layout::text_min);
+  t.set_color(colour);
+  return t;
+}
+
+struct bubble_parts {
+  eng::scene_object* obj = nullptr;
+  eng::ui_text* line = nullptr;
+  eng::ui_text* name = nullptr;
+  eng::ui_image* face = nullptr;
+  eng::typewriter* typewriter = nullptr;
+};
+
+// A bubble with its tail on the speaker's side: the face beside the tail, the plate and the line beyond it.
+bubble_parts bubble(eng::scene& s, eng::scene_object* root, bool left) {
+  using namespace layout;
+  const std::string side = left ? "left" : "right";
+  const float m = left ? 1.0f : -1.0f;  // mirrors the near side for the right bubble
+  bubble_parts b;
+  auto& img = image(s, "event_pop_" + side, root, left ? "ui_bubble_left" : "ui_bubble_right",
+                    left ? event_script::pop_left_x : right_x, event_script::pop_low, bubble_w, bubble_h, true);
+  img.set_color(bubble_tint);
+  b.obj = &img.object();
+  b.face = &image(s, "event_face_" + side, b.obj, "", m * face_x, 0.0f, face, face);
+  b.face->set_preserve_aspect(true);
+  const float text_x = m * (text_near + line_w * 0.5f);
+  auto& plate = image(s, "event_plate_" + side, b.obj, "ui_name_plate", m * (text_near + plate_w * 0.5f), plate_y,
+                      plate_w, plate_h);
+  b.name = &text_box(s, "event_text_" + side + "_name_text", &plate.object(), 0, 0, plate_w - 2.0f * pad,
+                     plate_h - 2.0f * pad, plate_size, eng::color::rgb(gold_ink), eng::text_anchor::middle_center);
+  b.line = &text_box(s, "event_text_" + side, b.obj, text_x, line_y, line_w, line_h, line_size, eng::color::white(),
+                     eng::text_anchor::upper_left);
+  b.line->set_effect(eng::text_effect::shadow, eng::color::rgb(0x000000, 0.6f), {2.0f, -2.0f});
+  b.typewriter = &b.line->object().add_component<eng::typewriter>();
+  b.obj->set_active(false);
+  return b;
+}
+
+}  // namespace
+
+void build_story(eng::scene& s, const story_wiring& w) {
+  using namespace layout;
+  if (w.events == nullptr) return;
+  event_script& ev = *w.events;
+
+  // Over the battle's screen and the village's, under the game's top bar and its black cover.
+  auto& canvas = s.create_object("story_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
+
+  // ---- the dialog overlay
+  auto& root = ui_obj(s, "event_pop_obj", &canvas, 0, root_y, 1080, 1920);
+  auto& band = s.create_object("event_bottom_black_bg_obj", &root);
+  band.set_local_position(0, -615, 0);
+  // The band's picture hangs from the band's point so that it fills the lower screen at this height.
+  const float band_centre = (band_top + band_bottom) * 0.5f - (root_y - 615.0f);
+  image(s, "event_bottom_band", &band, "ui_dialog_band", 0, band_centre, 1080, band_top - band_bottom, true);
+
+  const bubble_parts left = bubble(s, &root, true);
+  const bubble_parts right = bubble(s, &root, false);
+
+  built_button next = button(s, "event_next_btn", &root, "ui_button_next", next_x, buttons_y, next_w, next_h,
+                             [&ev] { ev.next_button_click(); });
+  next.obj->set_active(false);
+  built_button skip = button(s, "event_skip_stop_btn", &root, "ui_button_skip", skip_x, buttons_y, skip_w, skip_h,
+                             [&ev] { ev.event_skip_stop(); });
+  skip.obj->set_active(false);
+  eng::ui_text& skip_text = text_box(s, "skip_text", &root, skip_text_x, buttons_y, skip_text_w, skip_text_h, 34,
+                                     eng::color::white(), eng::text_anchor::middle_left);
+  root.set_active(false);
+
+  // ---- the notice panel
+  auto& info_root = ui_obj(s, "event_info_root", &canvas, 0, info_root_y, 10, 10);
+  auto& info = image(s, "event_info_set_obj", &info_root, "ui_notice_panel", 0, float(event_script::info_away),
+                     info_w, info_h);
+  eng::scene_object* panel = &info.object();
+  eng::ui_image* icons[3];
+  const char* icon_names[3] = {"info_icon_Image", "info_icon_pet_Image", "info_icon_armor_Image"};
+  for (int i = 0; i < 3; ++i) {
+    icons[i] = &image(s, icon_names[i], panel, "", icon_x, 0, icon, icon);
+    icons[i]->set_preserve_aspect(true);
+    icons[i]->set_color({1, 1, 1, 0});
+  }
+  ev.info_text_1 = &text_box(s, "info_text_1", panel, info_text_x, title_y, info_text_w, title_h, title_size,
+                             eng::color::rgb(ink), eng::text_anchor::middle_left);
+  ev.info_text_2 = &text_box(s, "info_text_2", panel, info_text_x, body_y, info_text_w, body_h, body_size,
+                             eng::color::rgb(ink), eng::text_anchor::middle_left);
+
+  // ---- the director's fields
+  ev.event_pop_obj = &root;
+  ev.event_pop_left = left.obj;
+  ev.event_pop_right = right.obj;
+  ev.event_text_left = left.line;
+  ev.event_text_right = right.line;
+  ev.event_text_left_name_text = left.name;
+  ev.event_text_right_name_text = right.name;
+  ev.event_face_left = left.face;
+  ev.event_face_right = right.face;
+  ev.left_typewriter_text = left.typewriter;
+  ev.right_typewriter_text = right.typewriter;
+  ev.event_next_btn = next.obj;
+  ev.event_skip_stop_btn = skip.obj;
+  ev.skip_text = &skip_text;
+  ev.event_bottom_black_bg_obj = &band;
+  ev.event_info_set_obj = panel;
+  ev.info_icon_Image = icons[0];
+  ev.info_icon_pet_Image = icons[1];
+  ev.info_icon_armor_Image = icons[2];
+  ev.info_icon_sprite_script = content::sprite_list("info_icon_sprite_script");
+  ev.info_icon_pet_sprite_script = content::sprite_list("info_icon_pet_sprite_script");
+  ev.info_icon_armor_sprite_script = content::sprite_list("info_icon_armor_sprite_script");
+  ev.text = w.text;
+  ev.effects = w.effects;
+  ev.npc = w.npc;
+  ev.summon = w.summon;
+
+  // The overlay is what the rest of the game tests for "a story scene is on".
+  if (w.game != nullptr) w.game->event_pop_obj = &root;
+  if (w.home != nullptr) {
+    home_ui_script& h = *w.home;
+    h.event_pop_obj = &root;
+    ev.badge_obj = {h.new_blacksmith, h.new_item, h.new_shop, h.new_dungeon, h.new_summon, h.new_cloth_obj, nullptr,
+                    nullptr};
+    ev.friend_4_obj = h.friend_obj[3];
+    for (std::size_t i = 0; i < 5; ++i) ev.figure_obj[i + 1] = h.friend_obj[i];
+  }
+
+  if (w.player != nullptr) {
+    player_act& p = *w.player;
+    p.event_pop_obj = &root;
+    ev.player = &p;
+    ev.home_pop_wait_obj = p.home_pop_wait_obj;
+    ev.figure_obj[0] = &p.object();
+    ev.hooks.next_stage_corou_start = [&p] { p.next_stage_corou_start(); };
+    ev.hooks.summon_hide = [&p] { p.summon_hide(); };
+    ev.hooks.auto_play_end_event = [&p] {
+      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(false);
+      game_manager::auto_play = false;
+    };
+    ev.hooks.auto_play_event_end_re_show = [&p] {
+      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(true);
+    };
+    ev.hooks.all_idle = [&p] { p.all_idle(); };
+    ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
+    ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
+    ev.hooks.battle_start = [&p] { p.battle_start(); };
+    ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
+  }
+  if (w.sword != nullptr) {
+    sword_script* sw = w.sword;
+    ev.hooks.king_sword_get = [sw] { sw->king_sword_get(); };
+  }
+}
+
+// ================================================================ screenshots
+
+namespace {
+
+// Once the battle's input opens, closes it and hands the stage to the director, as a boss's clear does; then
+// presses the next button whenever it shows, when asked to go through the scene.
+class story_driver : public eng::component {
+ public:
+  void update() override {
+    if (events == nullptr) return;
+    if (!started) {
+      if (!game_manager::command_start) return;
+      started = true;
+      game_manager::command_start = false;
+      if (skip) monster_script::auto_play_true_chk = true;
+      events->event_chk();
+      return;
+    }
+    if (through && events->event_next_btn != nullptr && events->event_next_btn->active_in_hierarchy()) {
+      events->next_button_click();
+    }
+  }
+  event_script* events = nullptr;
+  bool skip = false;
+  bool through = false;
+  bool started = false;
+};
+
+}  // namespace
+
+std::string story_open(eng::scene& s, std::string_view name) {
+  event_script* events = s.find_component<event_script>();
+  if (events == nullptr || (name != "story" && name != "story_skip" && name != "story_end")) {
+    return "there is no story here";
+  }
+  const story::stage_row* row = story::game_story().table.find(game_manager::stage_num);
+  if (row == nullptr || game_manager::event_ok_count >= row->stage) {
+    return "the save's stage " + std::to_string(game_manager::stage_num) + " has no story scene ahead (story " +
+           "progress " + std::to_string(game_manager::event_ok_count) + "; give --store a save at a story stage " +
+           "above its progress)";
+  }
+  if (!battle_open(s, "battle")) return "the village cannot start a battle now";
+  auto& driver = s.create_object("story_driver").add_component<story_driver>();
+  driver.events = events;
+  driver.skip = name == "story_skip";
+  driver.through = name == "story_end";
+  return {};
+}
+
+}  // namespace qm

@@ -1,0 +1,47 @@
+// The story's screen in the scene "play": the dialog overlay (two speech bubbles with faces, name plates and
+// typing lines, the bottom band, the next button, the skip countdown and its stop button) and the notice
+// panel, on a canvas of their own over the battle and under the top bar; and the director's wiring to the
+// hero, the party, the menus' badges and the other components. Every position and size is a named constant
+// in story_layout.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+class scene;
+}
+
+namespace qm {
+
+class event_script;
+class game_manager;
+class home_ui_script;
+class player_act;
+class text_script;
+class effect_script;
+class npc_script;
+class summon_script;
+class sword_script;
+
+struct story_wiring {
+  event_script* events = nullptr;
+  game_manager* game = nullptr;
+  home_ui_script* home = nullptr;
+  player_act* player = nullptr;
+  text_script* text = nullptr;
+  effect_script* effects = nullptr;
+  npc_script* npc = nullptr;
+  summon_script* summon = nullptr;
+  sword_script* sword = nullptr;
+};
+
+void build_story(eng::scene& s, const story_wiring& w);
+
+// For screenshots and tools: starts a battle from the village as its button does and, once its input opens,
+// plays the save's stage's story scene as if the boss had just fallen: "story" shows its first line,
+// "story_skip" the same as if auto play had been on (the skip countdown runs), "story_end" presses through
+// every step to the scene's end and its notice. An empty text, or why it cannot.
+std::string story_open(eng::scene& s, std::string_view name);
+
+}  // namespace qm

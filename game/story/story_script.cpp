@@ -1,0 +1,675 @@
+#include "game/story/story_script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "engine/core/log.hpp"
+#include "game/content/content.hpp"
+#include "game/embedded_data.hpp"
+#include "game/texts/speaker_names.hpp"
+#include "game/texts/text_table.hpp"
+
+namespace qm::story {
+
+std::string problem::text() const {
+  return line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what;
+}
+
+std::string step_id(const stage_row& row, int step) {
+  std::string id = "stage_" + std::to_string(row.stage) + "_";
+  if (!row.tag.empty()) id += row.tag + "_";
+  return id + "event_" + std::to_string(step);
+}
+
+std::string scene_path(const stage_row& row) {
+  return "data/story/stage_" + std::to_string(row.stage) + (row.tag.empty() ? "" : "_" + row.tag) + ".story";
+}
+
+std::string lines_table(int stage) { return "story_" + std::to_string(stage); }
+
+const stage_row* stage_table::find(int stage) const {
+  auto it = std::lower_bound(rows.begin(), rows.end(), stage, [](const stage_row& r, int s) { return r.stage < s; });
+  return it != rows.end() && it->stage == stage ? &*it : nullptr;
+}
+
+int stage_table::total_steps() const {
+  int n = 0;
+  for (const stage_row& r : rows) n += r.steps;
+  return n;
+}
+
+const scene* story_data::find_scene(int stage) const {
+  for (const scene& s : scenes)
+    if (s.stage == stage) return &s;
+  return nullptr;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- lines and tokens
+
+struct token {
+  std::string text;
+  bool quoted = false;
+};
+
+struct source_line {
+  int number = 0;
+  bool indented = false;
+  std::vector<token> tokens;
+};
+
+// Splits a file into its meaningful lines: comments and blank lines dropped, tokens split at blanks,
+// "quoted text" kept whole (\" and \\ inside it).
+std::vector<source_line> read_lines(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
+  std::vector<source_line> out;
+  int number = 0;
+  std::size_t pos = 0;
+  while (pos <= bytes.size()) {
+    std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view raw = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    source_line sl;
+    sl.number = number;
+    sl.indented = !raw.empty() && (raw[0] == ' ' || raw[0] == '\t');
+    bool bad = false;
+    for (std::size_t i = 0; i < raw.size() && !bad;) {
+      const char c = raw[i];
+      if (c == ' ' || c == '\t') {
+        ++i;
+        continue;
+      }
+      if (c == '#') break;
+      token t;
+      if (c == '"') {
+        t.quoted = true;
+        ++i;
+        bool closed = false;
+        while (i < raw.size()) {
+          if (raw[i] == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) {
+            t.text += raw[i + 1];
+            i += 2;
+          } else if (raw[i] == '"') {
+            closed = true;
+            ++i;
+            break;
+          } else {
+            t.text += raw[i++];
+          }
+        }
+        if (!closed) {
+          problems.push_back({std::string(file), number, "a quoted text is not closed"});
+          bad = true;
+        }
+      } else {
+        while (i < raw.size() && raw[i] != ' ' && raw[i] != '\t' && raw[i] != '#') t.text += raw[i++];
+      }
+      sl.tokens.push_back(std::move(t));
+    }
+    if (bad || sl.tokens.empty()) continue;
+    out.push_back(std::move(sl));
+    if (end == bytes.size()) break;
+  }
+  return out;
+}
+
+bool parse_int(std::string_view s, int& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parse_float(std::string_view s, float& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string joined(std::span<const std::string_view> list) {
+  std::string out;
+  for (std::string_view w : list) {
+    if (!out.empty()) out += ", ";
+    out += w;
+  }
+  return out;
+}
+
+std::string op_list(owner o) {
+  std::string out;
+  int n = 0;
+  for (const op_info& op : ops(o)) {
+    if (n++ == 6) {
+      out += ", ...";
+      break;
+    }
+    if (!out.empty()) out += ", ";
+    out += op.name;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- one action
+
+class action_reader {
+ public:
+  action_reader(std::string_view file, std::vector<problem>& problems) : file_(file), problems_(problems) {}
+
+  // Reads an indented line as an action allowed at `where`; false (reported) when it is not one.
+  bool read(const source_line& sl, place where, action& a) {
+    line_ = sl.number;
+    const std::string& name = sl.tokens[0].text;
+    const verb_info* vi = find_verb(name);
+    if (vi == nullptr) return fail("unknown action \"" + name + "\" (data/story/README.md lists them)");
+    if ((vi->where & where) == 0) {
+      return fail("\"" + name + "\" belongs in " + std::string(where == in_step ? "a scene's end (stages.story)"
+                                                                                 : "a scene step") +
+                  ", not here");
+    }
+    usage_ = std::string(vi->name) + (vi->usage.empty() ? "" : " " + std::string(vi->usage));
+    args_.assign(sl.tokens.begin() + 1, sl.tokens.end());
+    a = action{};
+    a.v = vi->v;
+    a.line = sl.number;
+    return read_args(a);
+  }
+
+ private:
+  bool fail(std::string what) {
+    problems_.push_back({std::string(file_), line_, std::move(what)});
+    return false;
+  }
+  bool count(std::size_t n) {
+    if (args_.size() == n) return true;
+    return fail("\"" + usage_ + "\" takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", not " +
+                std::to_string(args_.size()));
+  }
+  const std::string& arg(std::size_t i) const { return args_[i].text; }
+
+  bool side_of(std::size_t i, action& a, bool none_ok) {
+    const std::string& w = arg(i);
+    if (w == "left") {
+      a.s = side::left;
+    } else if (w == "right") {
+      a.s = side::right;
+    } else if (none_ok && w == "none") {
+      a.s = side::none;
+    } else {
+      return fail("\"" + w + "\" is not a side: left or right" + std::string(none_ok ? " or none" : ""));
+    }
+    return true;
+  }
+  bool int_of(std::size_t i, int lo, int hi, int& out, std::string_view what) {
+    if (!parse_int(arg(i), out) || out < lo || out > hi) {
+      return fail("\"" + arg(i) + "\" is not " + std::string(what) + " (" + std::to_string(lo) + " to " +
+                  std::to_string(hi) + ")");
+    }
+    return true;
+  }
+  bool float_of(std::size_t i, float lo, float hi, float& out, std::string_view what, bool lo_open = false) {
+    if (!parse_float(arg(i), out) || out < lo || out > hi || (lo_open && out == lo)) {
+      return fail("\"" + arg(i) + "\" is not " + std::string(what));
+    }
+    return true;
+  }
+  bool word_of(std::size_t i, std::span<const std::string_view> list, int& out, std::string_view what) {
+    out = find_in(list, arg(i));
+    if (out < 0) return fail("\"" + arg(i) + "\" is not " + std::string(what) + ": " + joined(list));
+    return true;
+  }
+  bool op_of(std::size_t i, owner o, int& out) {
+    out = find_op(o, arg(i));
+    if (out < 0) {
+      return fail("\"" + arg(i) + "\" is not an operation of " + std::string(owner_name(o)) + " (" + op_list(o) +
+                  "; the list is in game/story/story_vocabulary.cpp)");
+    }
+    return true;
+  }
+  bool figure_of(std::size_t i, int& out) { return word_of(i, figures(), out, "a figure"); }
+  bool letter_of(std::size_t i, char last, action& a) {
+    const std::string& w = arg(i);
+    if (w.size() != 1 || w[0] < 'a' || w[0] > last) {
+      return fail("\"" + w + "\" is not a letter a to " + std::string(1, last));
+    }
+    a.word = w;
+    return true;
+  }
+
+  bool read_args(action& a) {
+    static constexpr std::string_view sides_ud[] = {"down", "up"};
+    static constexpr std::string_view lists[] = {"feature", "pet", "armor"};
+    static constexpr std::string_view loops[] = {"once", "loop"};
+    static constexpr std::string_view devils[] = {"mammon", "lilith"};
+    switch (a.v) {
+      case verb::bubble:
+      case verb::raise:
+      case verb::lower:
+        return count(1) && side_of(0, a, false);
+      case verb::show:
+        return count(1) && side_of(0, a, true);
+      case verb::center:
+      case verb::clear_lines:
+      case verb::next:
+      case verb::press:
+      case verb::icons_off:
+      case verb::party_stop:
+      case verb::progress:
+      case verb::summon_level_store:
+        return count(0);
+      case verb::plate:
+        if (!count(2) || !side_of(0, a, false)) return false;
+        if (find_speaker(arg(1)) == nullptr) return fail("\"" + arg(1) + "\" is not a speaker of the speaker table");
+        a.word = arg(1);
+        return true;
+      case verb::colour:
+        return count(2) && side_of(0, a, false) && word_of(1, line_colours(), a.n, "a line colour");
+      case verb::talk:
+        return count(1) && int_of(0, 1, 3, a.n, "a talk sound");
+      case verb::line:
+        if (!count(2) || !side_of(0, a, false)) return false;
+        a.word = arg(1);
+        return true;
+      case verb::ending:
+        return count(1) && word_of(0, sides_ud, a.n, "a way for the ending panel");
+      case verb::panel:
+        if (!count(1)) return false;
+        if (arg(0) != "up" && arg(0) != "down") return fail("\"" + arg(0) + "\" is not up or down");
+        a.n = arg(0) == "up" ? 1 : 0;
+        return true;
+      case verb::icon: {
+        if (!count(2) || !word_of(0, lists, a.m, "an icon")) return false;
+        static constexpr int last[] = {5, 1, 22};
+        return int_of(1, 0, last[a.m], a.n, "a picture of that icon's list");
+      }
+      case verb::notice:
+        return count(1) && word_of(0, notice_setters(), a.n, "a notice");
+      case verb::armor_name:
+      case verb::armor_new:
+        return count(1) && int_of(0, 0, 22, a.n, "an armor number");
+      case verb::anim:
+        if (!count(3) || !figure_of(0, a.n) || !word_of(2, loops, a.m, "loop or once")) return false;
+        return animation(a, 1);
+      case verb::queue:
+        return count(2) && figure_of(0, a.n) && animation(a, 1);
+      case verb::turn:
+        return count(1) && figure_of(0, a.n);
+      case verb::depth:
+      case verb::x_of_hero:
+        return count(2) && figure_of(0, a.n) && float_of(1, -2000.0f, 2000.0f, a.x, "a number");
+      case verb::depth_of:
+        return count(3) && figure_of(0, a.n) && figure_of(1, a.m) && float_of(2, -100.0f, 100.0f, a.x, "a number");
+      case verb::alpha:
+        return count(2) && figure_of(0, a.n) && float_of(1, 0.0f, 1.0f, a.x, "an opacity from 0 to 1");
+      case verb::time_scale:
+        return count(1) && float_of(0, 0.0f, 1.0f, a.x, "a time scale above 0, at most 1", true);
+      case verb::party_flag:
+        return count(2) && int_of(0, 1, 5, a.n, "a companion") && int_of(1, 0, 1, a.m, "0 or 1");
+      case verb::player:
+        return count(1) && op_of(0, owner::player, a.n);
+      case verb::npc:
+        return count(1) && op_of(0, owner::npc, a.n);
+      case verb::fx:
+        return count(1) && op_of(0, owner::fx, a.n);
+      case verb::sound:
+        return count(1) && op_of(0, owner::sound, a.n);
+      case verb::drop:
+        return count(1) && op_of(0, owner::drop, a.n);
+      case verb::monster:
+        return count(1) && op_of(0, owner::monster, a.n);
+      case verb::fade:
+        return count(1) && op_of(0, owner::fade, a.n);
+      case verb::sword:
+        return count(1) && op_of(0, owner::sword, a.n);
+      case verb::dream:
+        return count(2) && op_of(0, owner::dream, a.n) && int_of(1, 1, 2, a.m, "a dream's phase");
+      case verb::wait:
+        return count(1) && float_of(0, 0.0f, 60.0f, a.x, "a wait in seconds (0 to 60)");
+      case verb::join:
+      case verb::leave:
+        return count(1) && int_of(0, 1, 5, a.n, "a companion");
+      case verb::pet:
+        return count(1) && int_of(0, 1, 2, a.n, "a pet");
+      case verb::armor_grant:
+        return count(1) && letter_of(0, 't', a);
+      case verb::summon_grant:
+        return count(1) && letter_of(0, 'o', a);
+      case verb::summon_new:
+        return count(1) && int_of(0, 0, 14, a.n, "a summon");
+      case verb::artifact:
+        return count(1) && word_of(0, devils, a.n, "a devil's artifact");
+      case verb::badge:
+        return count(1) && word_of(0, badges(), a.n, "a badge");
+      case verb::hide:
+        return count(1) && word_of(0, hideable(), a.n, "an object the story may switch off");
+    }
+    return fail("unknown action");
+  }
+
+  bool animation(action& a, std::size_t i) {
+    const std::string_view rig = figure_rig(a.n);
+    if (!content::rig_has_animation(rig, arg(i))) {
+      return fail("figure " + std::string(figures()[std::size_t(a.n)]) + " (rig " + std::string(rig) +
+                  ") has no animation \"" + arg(i) + "\"");
+    }
+    a.word = arg(i);
+    return true;
+  }
+
+  std::string_view file_;
+  std::vector<problem>& problems_;
+  int line_ = 0;
+  std::string usage_;
+  std::vector<token> args_;
+};
+
+bool valid_tag(std::string_view t) {
+  if (t.empty()) return false;
+  return std::all_of(t.begin(), t.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+std::string default_label(const stage_row& r) {
+  const std::string first = step_id(r, 1);
+  if (r.stage >= 90) return first + "!!!!!";
+  return first.substr(0, first.size() - 2) + "!!!!!";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the stage table
+
+stage_table parse_stage_table(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
+  stage_table out;
+  action_reader reader(file, problems);
+  std::vector<source_line> lines = read_lines(file, bytes, problems);
+  stage_row* current = nullptr;
+  bool current_ok = false;
+  auto close = [&] {
+    if (current != nullptr && current_ok) {
+      bool progress = false;
+      for (const action& a : current->end) progress = progress || a.v == verb::progress;
+      if (!progress) {
+        problems.push_back({std::string(file), current->line,
+                            "stage " + std::to_string(current->stage) + "'s end never records its progress"});
+        current_ok = false;
+      }
+    }
+    if (current != nullptr && !current_ok) out.rows.pop_back();
+    current = nullptr;
+  };
+  std::set<int> seen;
+  for (const source_line& sl : lines) {
+    if (sl.indented) {
+      if (current == nullptr) {
+        problems.push_back({std::string(file), sl.number, "an action before the first stage row"});
+        continue;
+      }
+      action a;
+      if (reader.read(sl, in_end, a)) {
+        current->end.push_back(std::move(a));
+      } else {
+        current_ok = false;
+      }
+      continue;
+    }
+    close();
+    const auto& t = sl.tokens;
+    auto bad = [&](const std::string& what) { problems.push_back({std::string(file), sl.number, what}); };
+    if (t[0].text != "stage") {
+      bad("\"" + t[0].text + "\" is not a header here: a row starts with \"stage N TAG STEPS\"");
+      out.rows.emplace_back();
+      current = &out.rows.back();
+      current_ok = false;
+      continue;
+    }
+    stage_row row;
+    row.line = sl.number;
+    if (t.size() < 4) {
+      bad("a stage row is \"stage N TAG STEPS [order A|B|C] [king] [no_arrival] [label \\\"TEXT\\\"]\"");
+      out.rows.push_back(row);
+      current = &out.rows.back();
+      current_ok = false;
+      continue;
+    }
+    bool ok = true;
+    if (!parse_int(t[1].text, row.stage) || row.stage < 1 || row.stage > 500) {
+      bad("\"" + t[1].text + "\" is not a stage from 1 to 500");
+      ok = false;
+    } else if (!seen.insert(row.stage).second) {
+      bad("stage " + t[1].text + " has a row already");
+      ok = false;
+    }
+    if (t[2].text != "-") {
+      if (!valid_tag(t[2].text)) {
+        bad("\"" + t[2].text + "\" is not a tag (lower-case letters, digits, \"_\"; \"-\" for none)");
+        ok = false;
+      }
+      row.tag = t[2].text;
+    }
+    if (!parse_int(t[3].text, row.steps) || row.steps < 1 || row.steps > 99) {
+      bad("\"" + t[3].text + "\" is not a step count from 1 to 99");
+      ok = false;
+    }
+    for (std::size_t i = 4; i < t.size(); ++i) {
+      const std::string& o = t[i].text;
+      if (o == "king") {
+        row.king = true;
+      } else if (o == "no_arrival") {
+        row.no_arrival = true;
+      } else if (o == "order" && i + 1 < t.size() && t[i + 1].text.size() == 1 &&
+                 std::string_view("ABC").find(t[i + 1].text[0]) != std::string_view::npos) {
+        row.order = t[++i].text[0];
+      } else if (o == "label" && i + 1 < t.size() && t[i + 1].quoted && !t[i + 1].text.empty()) {
+        row.label = t[++i].text;
+      } else {
+        bad("\"" + o + "\" is not an option of a stage row (order A|B|C, king, no_arrival, label \"TEXT\")");
+        ok = false;
+      }
+    }
+    if (row.label.empty()) row.label = default_label(row);
+    out.rows.push_back(std::move(row));
+    current = &out.rows.back();
+    current_ok = ok;
+  }
+  close();
+  std::sort(out.rows.begin(), out.rows.end(), [](const stage_row& a, const stage_row& b) { return a.stage < b.stage; });
+  return out;
+}
+
+// ---------------------------------------------------------------- a scene file
+
+bool parse_scene(std::string_view file, std::string_view bytes, const stage_table& table, const text_table* lines,
+                 scene& out, std::vector<problem>& problems) {
+  const std::size_t before = problems.size();
+  auto bad = [&](int line, std::string what) { problems.push_back({std::string(file), line, std::move(what)}); };
+  out = scene{};
+  out.file = std::string(file);
+  out.lines = lines;
+  action_reader reader(file, problems);
+  std::vector<source_line> src = read_lines(file, bytes, problems);
+  const stage_row* row = nullptr;
+  step* current = nullptr;
+  for (const source_line& sl : src) {
+    const auto& t = sl.tokens;
+    if (sl.indented) {
+      if (current == nullptr) {
+        bad(sl.number, "an action before its step (\"step N\")");
+        continue;
+      }
+      action a;
+      if (reader.read(sl, in_step, a)) current->actions.push_back(std::move(a));
+      continue;
+    }
+    if (t[0].text == "scene") {
+      if (row != nullptr || out.stage != 0) {
+        bad(sl.number, "a second \"scene\" line");
+        continue;
+      }
+      int stage = 0;
+      if (t.size() != 3 || !parse_int(t[1].text, stage)) {
+        bad(sl.number, "the first line is \"scene N TAG\" (\"-\" for a stage without a tag)");
+        out.stage = -1;
+        continue;
+      }
+      out.stage = stage;
+      row = table.find(stage);
+      if (row == nullptr) {
+        bad(sl.number, "stage " + t[1].text + " is not a story stage of stages.story");
+        continue;
+      }
+      const std::string tag = t[2].text == "-" ? std::string() : t[2].text;
+      if (tag != row->tag) {
+        bad(sl.number, "stage " + t[1].text + "'s tag is \"" + (row->tag.empty() ? "-" : row->tag) + "\", not \"" +
+                           t[2].text + "\"");
+      }
+      if (scene_path(*row) != file) bad(0, "stage " + t[1].text + "'s scene belongs in " + scene_path(*row));
+      continue;
+    }
+    if (t[0].text == "step") {
+      if (out.stage == 0) {
+        bad(sl.number, "a step before the \"scene N TAG\" line");
+        out.stage = -1;
+      }
+      int n = 0;
+      if (t.size() < 2 || !parse_int(t[1].text, n) || n < 1) {
+        bad(sl.number, "a step is \"step N [no_next] [runs_on]\"");
+        current = nullptr;
+        continue;
+      }
+      if (n != int(out.steps.size()) + 1) {
+        bad(sl.number, "step " + t[1].text + " comes where step " + std::to_string(out.steps.size() + 1) +
+                           " belongs (steps are numbered 1, 2, 3 ... in order)");
+      }
+      out.steps.push_back(step{});
+      current = &out.steps.back();
+      current->number = int(out.steps.size());
+      current->line = sl.number;
+      for (std::size_t i = 2; i < t.size(); ++i) {
+        if (t[i].text == "no_next") {
+          current->no_next = true;
+        } else if (t[i].text == "runs_on") {
+          current->runs_on = true;
+        } else {
+          bad(sl.number, "\"" + t[i].text + "\" is not an option of a step (no_next, runs_on)");
+        }
+      }
+      continue;
+    }
+    bad(sl.number, "\"" + t[0].text + "\" is not a header: \"scene N TAG\" or \"step N\" (actions are indented)");
+  }
+  if (out.stage == 0) bad(0, "no \"scene N TAG\" line");
+
+  // The steps against the table and the step contract.
+  if (row != nullptr) {
+    if (int(out.steps.size()) != row->steps) {
+      bad(0, "stage " + std::to_string(row->stage) + " has " + std::to_string(row->steps) + " steps in stages.story, " +
+                 "this file " + std::to_string(out.steps.size()));
+    }
+    std::set<std::string> used;
+    for (const step& st : out.steps) {
+      const std::string name = "step " + std::to_string(st.number);
+      int nexts = 0;
+      int presses = 0;
+      bool after_next = false;
+      bool idle = false;
+      bool stop = false;
+      bool arrival = false;
+      for (std::size_t i = 0; i < st.actions.size(); ++i) {
+        const action& a = st.actions[i];
+        if (a.v == verb::next) {
+          ++nexts;
+          after_next = true;
+        } else if (a.v == verb::press) {
+          ++presses;
+          if (i + 1 != st.actions.size()) bad(a.line, "\"press\" must be the step's last action");
+        } else if ((a.v == verb::wait || a.v == verb::ending) && after_next && !st.runs_on) {
+          bad(a.line, name + " takes time after its next button; declare it \"runs_on\" if it must");
+        }
+        if (a.v == verb::player && ops(owner::player)[std::size_t(a.n)].name == "all_idle") idle = true;
+        if (a.v == verb::party_stop) stop = true;
+        if (a.v == verb::npc && ops(owner::npc)[std::size_t(a.n)].name.find("show") != std::string_view::npos) {
+          arrival = true;
+        }
+        if (a.v == verb::line) {
+          if (lines == nullptr) {
+            bad(a.line, "line \"" + a.word + "\": there is no text table data/texts/" + lines_table(row->stage) +
+                            ".tsv");
+          } else if (lines->find_row(a.word) == nullptr) {
+            bad(a.line, "line \"" + a.word + "\" is not a key of data/texts/" + lines_table(row->stage) + ".tsv");
+          }
+          used.insert(a.word);
+        }
+      }
+      if (st.no_next) {
+        if (nexts != 0) bad(st.line, name + " is declared no_next but shows the next button");
+        if (presses != 1) bad(st.line, name + " is declared no_next, so it ends with one \"press\"");
+      } else {
+        if (nexts != 1) {
+          bad(st.line, name + " shows the next button " + std::to_string(nexts) + " times; every step shows it once");
+        }
+        if (presses != 0) bad(st.line, name + " presses the next button itself; only a no_next step may");
+      }
+      if (st.runs_on && !st.no_next) {
+        bool waits_after = false;
+        bool seen_next = false;
+        for (const action& a : st.actions) {
+          if (a.v == verb::next) seen_next = true;
+          if (seen_next && a.v == verb::wait) waits_after = true;
+        }
+        if (!waits_after) bad(st.line, name + " is declared runs_on but does not wait after its next button");
+      }
+      if (st.number == 1) {
+        if (!idle || !stop) bad(st.line, "step 1 stops the party: \"player all_idle\" and \"party_stop\"");
+        if (!row->no_arrival && !arrival) {
+          bad(st.line, "step 1 brings the scene's first figure in (an npc ..._show_... operation), or the stage is "
+                       "declared no_arrival in stages.story");
+        }
+      }
+    }
+    if (lines != nullptr) {
+      for (const text_table::row& r : lines->rows()) {
+        if (used.count(r.key) == 0) {
+          problems.push_back({"data/texts/" + lines_table(row->stage) + ".tsv", r.line,
+                              "line \"" + r.key + "\" is never shown by " + std::string(file)});
+        }
+      }
+    }
+  }
+  return problems.size() == before;
+}
+
+// ---------------------------------------------------------------- the game's story
+
+const story_data& game_story() {
+  static const story_data data = [] {
+    story_data d;
+    const embedded_set& files = game_data();
+    const embedded_file* table = files.find("data/story/stages.story");
+    if (table == nullptr) {
+      d.problems.push_back({"data/story/stages.story", 0, "missing from the program"});
+    } else {
+      d.table = parse_stage_table(table->path, table->bytes, d.problems);
+    }
+    for (const embedded_file& f : files.files) {
+      if (!f.path.starts_with("data/story/stage_") || !f.path.ends_with(".story")) continue;
+      // The file's stage, for its text table: "data/story/stage_<N>..." .
+      int stage = 0;
+      std::string_view rest = f.path.substr(std::string_view("data/story/stage_").size());
+      std::size_t digits = 0;
+      while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+      (void)parse_int(rest.substr(0, digits), stage);
+      const text_table& lines = game_text_table(lines_table(stage));
+      scene s;
+      if (parse_scene(f.path, f.bytes, d.table, lines.empty() ? nullptr : &lines, s, d.problems)) {
+        d.scenes.push_back(std::move(s));
+      }
+    }
+    std::sort(d.scenes.begin(), d.scenes.end(), [](const scene& a, const scene& b) { return a.stage < b.stage; });
+    for (const problem& p : d.problems) eng::log::warn("story: " + p.text());
+    return d;
+  }();
+  return data;
+}
+
+}  // namespace qm::story

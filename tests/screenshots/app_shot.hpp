@@ -1,0 +1,115 @@
+// Shared by the screenshot tests that run the built app with no display: the child process, its output, a
+// quick look at the picture it wrote, and a fixture with a folder of its own for saves, pictures and logs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/store/kv_store.hpp"
+
+namespace app_shot {
+
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Runs the app with no display and no sound device, its output in dir/out.txt; its exit code.
+inline int run_app(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const int o = ::open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0) std::_Exit(126);
+    ::dup2(o, 1);
+    ::dup2(o, 2);
+    std::vector<char*> argv;
+    std::string app = QM_APP_PATH;
+    argv.push_back(app.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(app.c_str(), argv.data());
+    std::_Exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A picture's size and the colours of every fourth pixel of every fourth row.
+struct picture {
+  int w = 0;
+  int h = 0;
+  std::set<std::uint32_t> colours;
+};
+
+inline picture load(const std::filesystem::path& png) {
+  picture out;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (loaded == nullptr) return out;
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (img == nullptr) return out;
+  out.w = img->w;
+  out.h = img->h;
+  for (int y = 0; y < img->h; y += 4) {
+    const auto* row = static_cast<const std::uint8_t*>(img->pixels) + std::size_t(img->pitch) * std::size_t(y);
+    for (int x = 0; x < img->w; x += 4) {
+      const std::uint8_t* p = row + std::size_t(x) * 4;
+      out.colours.insert((std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);
+    }
+  }
+  SDL_FreeSurface(img);
+  return out;
+}
+
+// A temporary folder per test, removed after it; skipped when the app is not built.
+class fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(QM_APP_PATH)) GTEST_SKIP() << "the app is not built";
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-app-shot-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  // A save in a folder of its own under the test's folder (its log lands beside it), written by fill.
+  std::filesystem::path store_in(const std::string& name, const std::function<void(eng::kv_store&)>& fill) {
+    const auto folder = dir / name;
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "save.db";
+    eng::kv_store st;
+    EXPECT_TRUE(st.open(path.string()));
+    fill(st);
+    st.close();
+    return path;
+  }
+  std::filesystem::path dir;
+};
+
+}  // namespace app_shot
