@@ -12,6 +12,7 @@
 #include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/effects_layout.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/shop_panel.hpp"
@@ -35,6 +36,7 @@ std::vector<eng::platform::named_choice> panels() {
   for (std::size_t i = 0; i < qm::buildings.size(); ++i) out.push_back({std::string(qm::buildings[i].pop_name), what[i]});
   out.push_back({std::string(qm::weapon_upgrade_panel), "the weapons' upgrade pop-up, on the equipped weapon"});
   out.push_back({"battle", "a battle from the village, at its first wave"});
+  out.push_back({"banner", "the same battle 1 s in, its stage banner in view"});
   out.push_back({"boss", "the same battle at its boss"});
   out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
   out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
@@ -46,6 +48,12 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
+  out.push_back({"strike", "a battle's first wave struck four times, stopped on the slash and its hit burst"});
+  out.push_back({"kill", "the first wave struck until it falls, stopped on its kill bursts"});
+  out.push_back({"level_up", "the same kill bringing a level, stopped on the level-up banner"});
+  out.push_back({"fever_banner", "the boss struck until a fever starts, stopped on the fever banner"});
+  out.push_back({"boss_banner", "the waves cleared at once, stopped on the banner of the boss who comes"});
+  out.push_back({"blast", "a story scene's bomb over the first wave, stopped as it swells"});
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
@@ -55,18 +63,24 @@ std::vector<eng::platform::named_choice> panels() {
 }
 
 bool is_battle(const std::string& name) {
-  return name == "battle" || name == "boss" || name == "boss_loot" || name == "fever" || name == "counter";
+  return name == "battle" || name == "banner" || name == "boss" || name == "boss_loot" || name == "fever" ||
+         name == "counter" || qm::is_effects_panel(name);
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {
   if (name == "battle") return 4.0;
+  // The banner's number and title have eased in by then and stay until 1.7 s.
+  if (name == "banner") return 1.0;
   if (name == "boss") return 8.5;
   // The boss comes at about 8.5 s and falls at once; its chest has landed and the loot flies 2 s later.
   if (name == "boss_loot") return 9.6;
   if (name == "fever") return 9.0;
   if (name == "counter") return 10.6;
+  // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
+  if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
+  if (name == "fever_banner" || name == "boss_banner") return 9.0;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
@@ -88,7 +102,9 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
              "come that far)";
     }
     if (is_story(name)) return qm::story_open(*s, name);
-    const bool opened = name == "boss_loot" ? qm::rewards_open(*s, name.c_str()) : qm::battle_open(*s, name);
+    const bool opened = name == "boss_loot"                ? qm::rewards_open(*s, name.c_str())
+                        : qm::is_effects_panel(name) ? qm::effects_open(*s, name)
+                                                       : qm::battle_open(*s, name);
     if (!opened) return "the village cannot start a battle now";
     return {};
   }

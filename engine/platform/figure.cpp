@@ -276,6 +276,39 @@ struct figure_painter {
   }
 };
 
+// ---------------------------------------------------------------- banners
+
+float ease_out(float u) {
+  const float v = 1.0f - std::clamp(u, 0.0f, 1.0f);
+  return 1.0f - v * v * v;
+}
+
+}  // namespace
+
+banner_motion banner_motion_at(float t) {
+  banner_motion m;
+  if (!(t >= 0.0f && t < 1.0f)) return m;  // before its start, or over: nothing
+  m.shown = true;
+  if (t < banner_in) {
+    const float e = ease_out(t / banner_in);
+    m.slide = banner_slide * (1.0f - e);
+    m.pop = 0.85f + 0.15f * e;
+    m.fade = std::min(1.0f, 3.0f * t / banner_in);
+  } else if (t > banner_out) {
+    const float u = (t - banner_out) / (1.0f - banner_out);
+    m.pop = 1.0f + 0.08f * u;
+    m.fade = 1.0f - u;
+  }
+  return m;
+}
+
+banner_motion banner_motion_of(const skeleton& sk) {
+  if (!sk.has_animation(0) || sk.is_complete(0)) return {};
+  return banner_motion_at(sk.progress(0));
+}
+
+namespace {
+
 // ---------------------------------------------------------------- figures drawn part by part
 
 const figure_def* find_figure(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
@@ -318,7 +351,7 @@ vec2 turn(vec2 v, float degrees) {
 
 void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& base, const figure_def* own,
                 const skeleton& sk, const figure_pose& p, const sprite_catalog& catalog, std::uint32_t slots,
-                vec2 origin, float px_per_unit, vec2 scale, float rotation) {
+                vec2 origin, float px_per_unit, vec2 scale, float rotation, const banner_motion* banner) {
   // The parts in drawing order: the default skin's, each replaced by the skin's own of that name; a part only
   // the skin has goes after the skin's previous part.
   std::array<const figure_part*, kMaxParts> list{};
@@ -369,7 +402,9 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
   const float lean = -p.lean;  // a forward lean turns the body clockwise
   // A body without limbs breathes by squashing: wider as it gets lower, its volume kept.
   vec2 squash{1.0f, 1.0f};
-  if (!limbs) {
+  if (banner != nullptr) {
+    squash = {banner->pop, banner->pop};  // a banner keeps its shape and pops in
+  } else if (!limbs) {
     squash.y = 1.0f + 0.06f * std::sin(2.0f * kPi * p.phase);
     squash.x = 1.0f / squash.y;
   }
@@ -459,7 +494,8 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
   root.sy = std::fabs(scale.y) * px_per_unit;
   root.set_rotation(rotation);
   if (!(std::fabs(root.sx) * height >= 0.5f && root.sy * height >= 0.5f)) return;
-  const color tint = sk.get_color();
+  color tint = sk.get_color();
+  if (banner != nullptr) tint.a = clamped(tint).a * banner->fade;
   const color black = sk.black_tint();
   // A hit flash and the tint-black lift both add light on top of the figure.
   const color glow{std::max(p.flash, black.r), std::max(p.flash, black.g), std::max(p.flash, black.b), 1.0f};
@@ -519,10 +555,24 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
   figure_label label;
   if (!figure.has_rig()) return label;
   const skeleton& sk = figure.skeleton();
-  const color tint = sk.get_color();
+  color tint = sk.get_color();
   if (!(tint.a > 0.0f)) return label;
   const color black = sk.black_tint();
   const figure_pose p = pose_of(sk);
+  thread_local std::string look_name;
+  const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), look_name);
+  const figure_body body = body_of(look);
+  banner_motion motion;
+  const bool banner = body == figure_body::banner;
+  if (banner) {
+    motion = banner_motion_of(sk);
+    if (!motion.shown) return label;
+    // It slides along its own width.
+    const float width = look->size.x * std::fabs(scale.x) * px_per_unit;
+    origin.x += (scale.x < 0.0f ? -1.0f : 1.0f) * motion.slide * width;
+    tint.a = clamped(tint).a * motion.fade;
+    if (!(tint.a > 0.0f)) return label;
+  }
   if (pictures != nullptr) {
     thread_local std::string own_name;
     thread_local std::string base_name;
@@ -534,14 +584,18 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
     if (own != nullptr || base != nullptr) {
       const std::uint32_t slots = attachment_mask(sk, catalog);
       draw_parts(painter, *pictures, base != nullptr ? *base : *own, base != nullptr && own != base ? own : nullptr, sk,
-                 p, catalog, slots, origin, px_per_unit, scale, rotation);
+                 p, catalog, slots, origin, px_per_unit, scale, rotation, banner ? &motion : nullptr);
+      if (banner && !look->label.empty()) {
+        // The banner's word, written by the game in its middle: white, outlined, fading with it.
+        label.text = look->label;
+        label.centre = origin;
+        label.px = (look->label_size > 0.0f ? look->label_size : look->size.y / 3.0f) * std::fabs(scale.y) *
+                   px_per_unit * motion.pop;
+        label.tint = {1.0f, 1.0f, 1.0f, tint.a};
+      }
       return label;
     }
   }
-  thread_local std::string look_name;
-  const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), look_name);
-  const figure_body body = body_of(look);
-
   // Figure space: feet at the origin, y up, one unit = the figure's height, facing right.
   const float height = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
   const float build = look != nullptr && look->size.y > 0.0f ? look->size.x / look->size.y : 0.5625f;
@@ -632,8 +686,8 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
     }
     case figure_body::banner:
     case figure_body::picture: {
-      // The look itself, popping in at the start of its animation and moved by the pose.
-      const float pop = body == figure_body::banner ? 0.7f + 0.3f * std::min(1.0f, p.phase * 5.0f) : 1.0f;
+      // The look itself, moved by the pose; a banner pops in and fades as its motion says.
+      const float pop = banner ? motion.pop : 1.0f;
       placement at;
       const vec2 centre = space.to_px({p.shift, 0.5f + p.lift});
       at.centre = centre;

@@ -60,6 +60,22 @@ figure_pose pose_of(const skeleton& sk);
 
 enum class figure_body : std::uint8_t { person, crawler, flyer, tree, banner, picture };
 
+// A banner (a figure whose look is much wider than tall) shows only while the animation on its track 0 plays:
+// it slides in from the side it faces, easing out, as it pops to full size, stands, and fades out over the
+// last part; before its animation and once a one-shot is over it is not drawn.
+struct banner_motion {
+  bool shown = false;
+  float slide = 0.0f;  // along its width, in widths (positive: toward the side it faces)
+  float pop = 1.0f;    // scale
+  float fade = 1.0f;   // alpha factor
+};
+inline constexpr float banner_in = 0.16f;   // share of the animation the slide-in takes
+inline constexpr float banner_out = 0.8f;   // from here it fades out
+inline constexpr float banner_slide = 0.9f;  // where it comes in from, in widths
+// The motion at a share t of the animation (t in [0, 1)); nothing outside it.
+banner_motion banner_motion_at(float t);
+banner_motion banner_motion_of(const skeleton& sk);
+
 // The look sprite of a figure, or null. `name` is scratch space for the lookup.
 const sprite_def* figure_look(const sprite_catalog& catalog, std::string_view rig, std::string_view skin,
                               std::string& name);

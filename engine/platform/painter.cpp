@@ -344,7 +344,7 @@ void scene_painter::draw_plate(const figure_label& plate) {
   look.alignment = text_anchor::middle_center;
   look.fallback = plate.tint;
   look.effect = text_effect::outline;
-  look.effect_color = color{0.05f, 0.05f, 0.08f, 0.85f};
+  look.effect_color = color{0.05f, 0.05f, 0.08f, 0.85f * clamped(plate.tint).a};  // fades with its figure
   const float d = std::max(1.0f, plate.px * 0.06f);
   look.effect_distance = {d, -d};
   text_painter_.draw(l, tb, look);

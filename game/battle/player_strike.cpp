@@ -123,6 +123,7 @@ void player_act::monster_kill_chk() {
         if (effects != nullptr) {
           effects->kill_effect_show();
           effects->kill_effect_show();
+          effects->kill_effect_boss_show();
         }
         sound(&sound_script::kill_play_boss_many_play);
         stage_clear();

@@ -16,7 +16,6 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
-#include "game/rewards/reward_bridges.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -247,7 +246,7 @@ void gold_get_script::friend_armor_get(int num) {
 eng::sequence gold_get_script::friend_aromr_reset() {
   co_await eng::wait(1.0f);
   if (player != nullptr) player->friend_show_chk();
-  bridge::white_flash_big(effects);
+  if (effects != nullptr) effects->bg_white_on_big();
   sound(&sound_script::armor_use_play);
 }
 

@@ -26,6 +26,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
 
 namespace qm {
@@ -84,14 +85,11 @@ constexpr float result_y = -330.0f;
 constexpr int result_size = 72;
 constexpr float word_w = 900.0f;
 constexpr float word_h = 84.0f;
-constexpr float start_label_y = 200.0f;
+// The start label flashes on the status label's line, below the stage banner that slides in with it.
+constexpr float start_label_y = combo_y;
 constexpr int start_label_size = 72;
-// The fever gauge's word while a fever runs, and the fever banner.
+// The fever gauge's word while a fever runs (the fever banner is the effects').
 constexpr int fever_label_size = 30;
-constexpr float fever_banner_y = 120.0f;
-constexpr float fever_banner_w = 1080.0f;
-constexpr float fever_banner_h = 220.0f;
-constexpr int fever_banner_size = 96;
 
 // The floating damage numbers fly on a canvas of their own, whose units are this many units of their
 // flight: a number thrown up at 1200 to 1500 a second falls back under its gravity and rises 360 to 530
@@ -701,16 +699,8 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
   }
 
-  // ---- the fever banner, which slides in when a fever starts
-  if (w.effects != nullptr) {
-    auto& banner = image(s, "fever_text_obj", &root, "ui_fever_banner", 0, layout::fever_banner_y,
-                         layout::fever_banner_w, layout::fever_banner_h);
-    eng::ui_text& word = world_label(s, "fever_text", &banner.object(), 0, 0, layout::fever_banner_w - 200.0f,
-                                     layout::fever_banner_h - 2.0f * layout::pad, layout::fever_banner_size);
-    word.set_text("FEVER");
-    banner.object().set_active(false);
-    w.effects->fever_text_obj = &banner.object();
-  }
+  // ---- the stage banner, which slides in at each wave
+  if (w.text != nullptr) build_stage_banner(s, root, *w.text);
 
   // ---- the continue pop-up
   {
@@ -892,10 +882,11 @@ class fever_driver : public eng::component {
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || (name != "battle" && name != "boss" && name != "fever" && name != "counter")) return false;
+  const bool first_wave = name == "battle" || name == "banner";
+  if (player == nullptr || (!first_wave && name != "boss" && name != "fever" && name != "counter")) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
-  if (name != "battle") s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (!first_wave) s.create_object("boss_driver").add_component<boss_driver>().player = player;
   if (name == "fever" || name == "counter") {
     auto& d = s.create_object("fever_driver").add_component<fever_driver>();
     d.gm = s.find_component<game_manager>();

@@ -27,12 +27,14 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
+#include "game/scenes/effects_layout.hpp"
 #include "game/scenes/hud_dimmer.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -263,6 +265,19 @@ void build_play_scene(eng::scene& s) {
   sw.summon = &summon;
   sw.sword = &sword;
   build_story(s, sw);
+  // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
+  effects_wiring ew;
+  ew.effects = village.effects;
+  ew.camera = &cam;
+  ew.hero = &player.object();
+  ew.hero_figure = home.player_skelton_ani;
+  ew.battle_screen = s.find("battle_ui_set");
+  ew.friend_4 = home.friend_obj[3];
+  ew.friend_5 = home.friend_obj[4];
+  ew.fire_boss = village.events != nullptr ? village.events->figure_obj[10] : nullptr;
+  ew.npc = village.npc;
+  build_effects(s, ew);
+  text.effect_manager = village.effects;
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

@@ -287,7 +287,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   auto& fx = s.create_object("effect_manager").add_component<effect_script>();
   fx.camera_obj = w.camera;
   fx.bg_white_obj = world.white;
-  fx.bg_white_sprite = world.white_sprite;
+  fx.bg_white_renderer = world.white_sprite;
   out.effects = &fx;
   auto& events = s.create_object("event_manager").add_component<event_script>();
   // The revival's black fade uses the scene's full-screen cover.

@@ -136,6 +136,12 @@ constexpr fx_op kEffects[] = {
     {"kill_effect_show", &effect_script::kill_effect_show},
     {"player_damage_FX_show", &effect_script::player_damage_FX_show},
     {"bg_white_on_void", &effect_script::bg_white_on_void},
+    {"bg_white_on_void_2", &effect_script::bg_white_on_void_2},
+    {"bg_white_on_big", &effect_script::bg_white_on_big},
+    {"bomb_effect_start", &effect_script::bomb_effect_start},
+    {"bomb_effect_end", &effect_script::bomb_effect_end},
+    {"friend_5_red_effect_start", &effect_script::friend_5_red_effect_start},
+    {"friend_5_red_effect_stop", &effect_script::friend_5_red_effect_stop},
 };
 
 }  // namespace

@@ -189,12 +189,12 @@ constexpr op_info k_fx_ops[] = {
     {"kill_effect_show", true},
     {"player_damage_FX_show", true},
     {"bg_white_on_void", true},
-    {"bg_white_on_void_2", false},
-    {"bg_white_on_big", false},
-    {"bomb_effect_start", false},
-    {"bomb_effect_end", false},
-    {"friend_5_red_effect_start", false},
-    {"friend_5_red_effect_stop", false},  // the red aura's flag cleared
+    {"bg_white_on_void_2", true},
+    {"bg_white_on_big", true},
+    {"bomb_effect_start", true},
+    {"bomb_effect_end", true},
+    {"friend_5_red_effect_start", true},
+    {"friend_5_red_effect_stop", true},  // the red aura's flag cleared
 };
 
 constexpr op_info k_sound_ops[] = {

@@ -1,6 +1,6 @@
 // The forge's and the armory's text lookups: forge item names, armor names with their effect lines, and
 // the forge's shortage message. Each reads one text table by key and language; a code outside the
-// fifteen writes nothing.
+// fifteen writes nothing, except the forge item name, which is then emptied.
 #include <charconv>
 
 #include "engine/ui/text.hpp"
@@ -21,12 +21,18 @@ std::string_view digits(int n, char (&buf)[12]) {
 }  // namespace
 
 void text_script::sword_make_name_chk(int num) {
-  if (num < 1 || num > 71 || num == 62) return;
+  // A number without an item (a stored recipe number gone bad) or an unknown code names nothing rather
+  // than the item looked up before.
+  const std::string* name = nullptr;
   const int column = text_column(language_string);
-  if (column < 0) return;
-  char buf[12];
-  if (const std::string* name = game_text_table("forge_item_names").find(digits(num, buf), column)) {
+  if (num >= 1 && num <= 71 && num != 62 && column >= 0) {
+    char buf[12];
+    name = game_text_table("forge_item_names").find(digits(num, buf), column);
+  }
+  if (name != nullptr) {
     sword_make_name_string = *name;
+  } else {
+    sword_make_name_string.clear();
   }
 }
 

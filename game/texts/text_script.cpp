@@ -8,6 +8,7 @@
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/story/event_script.hpp"
@@ -39,12 +40,9 @@ void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
   if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
-  // A language forced on the command line is the player's, in this scene as on the title: it takes the
-  // stored code's place (and is kept by the next full save, as a choice in the options would be).
-  const std::string& forced = eng::app_options::current().language_override;
-  if (is_language_code(forced)) {
+  // A language given on the command line speaks for this run, over the stored one, as on the title.
+  if (const std::string& forced = eng::app_options::current().language_override; is_language_code(forced)) {
     language_string = forced;
-    set_text_language(forced);  // its script's font, even for a code that has no set of its own
   }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
@@ -59,19 +57,6 @@ void text_script::start() {
   stage_view_ani_step_2 = 2.0f;
   stage_num_set();
 }
-
-void text_script::stage_num_set() {
-  if (stage_num_text_Text == nullptr) return;
-  if (game_manager::intro_chk < kIntroDone) {
-    stage_num_text_Text->set_text("PROLOGUE");
-    return;
-  }
-  stage_num_text_Text->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
-                                std::to_string(game_manager::stage_sub_num));
-}
-
-// The banner's motion follows with the text tables.
-void text_script::stage_text_view() {}
 
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();

@@ -1,10 +1,12 @@
 // The localisation component. Here: the current language code, chosen when the scene starts from the
-// stored code or else the device's language, the battle HUD's stage label, and the weapon names.
+// stored code or else the device's language, the battle HUD's stage label and the stage banner with the
+// story titles, and the item, weapon and speaker names.
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "engine/scene/scene.hpp"
+#include "engine/sequence/sequence.hpp"
 
 namespace eng {
 class ui_text;
@@ -12,6 +14,7 @@ class ui_text;
 
 namespace qm {
 
+class effect_script;
 class event_script;
 
 inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
@@ -36,10 +39,24 @@ class text_script : public eng::component {
   void start() override;
   // Applies the text set of a selectable code (writes language_string). False for any other text.
   bool apply_language(std::string_view code);
-  // "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
+  // Stage label and banner (stage_texts.cpp).
+  // The HUD's stage label: "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
   void stage_num_set();
-  // Shows the stage banner for the current stage and wave.
+  // Shows the stage banner for the current stage and wave: writes its number line and title line, then
+  // slides it in and out, or at the boss wave plays the boss effect instead. A banner still on its way is
+  // stopped and parked first, so two banners never fight over the same objects.
   void stage_text_view();
+  // The banner's slide: the number eases in at once and the title 0.2 s later; they stay 1.5 s on a
+  // stage's first wave (1 s on later waves, whose title line it empties), slide out 0.2 s apart and are
+  // parked again 1 s later (2.9 s or 2.4 s in all, in game time).
+  eng::sequence stage_view_ani_corou();
+  // Writes the current stage's story title in the current language into stage_name while its story is
+  // still ahead (stages 1 and 501 always, stage 1000 until the fourth pet is won), else the empty text;
+  // a stage without a title or a code outside the fifteen also writes the empty text.
+  void stage_name_language_set();
+  // Moves the banner: parked off to the right while both steps are 2, easing in at 1, sliding out to the
+  // left below 1.
+  void update() override;
   // Writes the speaker's name for a key in the current language into name_string (unchanged for a key
   // without a row or a code without a text), and moves the dialog's right bubble: down on every call,
   // up again for the speakers who talk from above.
@@ -51,7 +68,8 @@ class text_script : public eng::component {
   void sword_name_chk(int num);
 
   // Writes the forge item name of weapon num's recipe (1..71 except 62: the weapon's broken form) in the
-  // current language into sword_make_name_string; other numbers or codes leave it unchanged.
+  // current language into sword_make_name_string; any other number, or a code outside the fifteen, writes
+  // the empty text, so a label never shows the previous item's name.
   void sword_make_name_chk(int num);
   // Writes armor num's name and effect line (0..20 the hero's armors, 21 and 22 the companions') in the
   // current language into armor_name_string and armor_skill_string; other numbers or codes write nothing.
@@ -93,11 +111,25 @@ class text_script : public eng::component {
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
   event_script* event_manager = nullptr;
+  // The boss banner plays at the boss wave in place of the stage banner.
+  effect_script* effect_manager = nullptr;
 
   eng::ui_text* stage_num_text_Text = nullptr;
-  // Motion of the stage banner's number and title; 2 = parked.
-  float stage_view_ani_step = 0.0f;
-  float stage_view_ani_step_2 = 0.0f;
+  // The stage banner: its number line and title line, the objects that carry them and slide, and the
+  // title's picture, which shows only while the title line has a text.
+  eng::ui_text* stage_num = nullptr;
+  eng::ui_text* stage_name = nullptr;
+  eng::scene_object* stage_num_obj = nullptr;
+  eng::scene_object* stage_name_obj = nullptr;
+  eng::scene_object* stage_name_plate = nullptr;
+  // Motion of the banner's number and title: 2 parked, 1 easing in, 0 and below sliding out (the value
+  // is the slide's speed, in units per 1/60 s). A fresh component starts parked.
+  float stage_view_ani_step = 2.0f;
+  float stage_view_ani_step_2 = 2.0f;
+
+ private:
+  void stage_banner_park();
+  eng::cancel_token stage_view_token_;
 };
 
 }  // namespace qm

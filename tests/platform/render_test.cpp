@@ -440,3 +440,37 @@ TEST_F(Painter, TheAdPanelCoversTheGameAndItsButtonClosesIt) {
 }
 
 }  // namespace
+
+// A banner shows only while its animation plays: it comes in from the side it faces, stands still and whole
+// in the middle of its time, and fades out over the last part; before and after it is not drawn at all.
+TEST(BannerMotion, ItSlidesInStandsAndFadesOutOnlyWhileItsAnimationPlays) {
+  using eng::platform::banner_motion_at;
+  for (float t : {-0.1f, 1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FALSE(banner_motion_at(t).shown) << t;
+  }
+  const auto start = banner_motion_at(0.0f);
+  EXPECT_TRUE(start.shown);
+  EXPECT_GT(start.slide, 0.5f) << "off to its side";
+  EXPECT_LT(start.pop, 1.0f);
+  EXPECT_LT(start.fade, 0.1f);
+  float last_slide = start.slide;
+  for (float t = 0.02f; t < eng::platform::banner_in; t += 0.02f) {
+    const auto m = banner_motion_at(t);
+    EXPECT_LT(m.slide, last_slide) << "it keeps coming in, at " << t;
+    last_slide = m.slide;
+  }
+  for (float t : {0.3f, 0.5f, 0.7f}) {
+    const auto m = banner_motion_at(t);
+    EXPECT_EQ(m.slide, 0.0f) << t;
+    EXPECT_EQ(m.pop, 1.0f) << t;
+    EXPECT_EQ(m.fade, 1.0f) << t;
+  }
+  float last_fade = 1.0f;
+  for (float t = eng::platform::banner_out + 0.02f; t < 1.0f; t += 0.04f) {
+    const auto m = banner_motion_at(t);
+    EXPECT_LT(m.fade, last_fade) << t;
+    EXPECT_EQ(m.slide, 0.0f) << "it fades where it stands";
+    last_fade = m.fade;
+  }
+  EXPECT_LT(banner_motion_at(0.999f).fade, 0.01f);
+}

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
@@ -198,6 +200,18 @@ TEST_F(RewardBoxes, ACompanionsArmorPaysOnceAndRefreshesTheParty) {
   EXPECT_EQ(gold->friend_armor_num, 1);
   // The gold chest comes 1 s later and opens 1.9 s after that.
   ASSERT_TRUE(run_until([&] { return gm::friend_1_up_bool == 1; }, 4.0));
+  // A second later the party shows its new armor under the big white fade: the level-up sound, and the
+  // white over the view up to 0.8 and back to nothing.
+  const eng::sprite_renderer* white = h->find<qm::effect_script>("effect_manager")->bg_white_renderer;
+  const std::size_t ups = h->audio().one_shot_count("level_up");
+  float peak = 0.0f;
+  for (int i = 0; i < 120; ++i) {
+    h->frame();
+    peak = std::max(peak, white->alpha());
+  }
+  EXPECT_EQ(peak, 0.8f);
+  EXPECT_EQ(white->alpha(), 0.0f);
+  EXPECT_EQ(h->audio().one_shot_count("level_up"), ups + 1);
   EXPECT_EQ(h->store().get_int("FRIEND_1_UP_BOOL", 0), 1);
   EXPECT_EQ(gold->friend_armor_num, 0);
   EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), "armor_friend_1");

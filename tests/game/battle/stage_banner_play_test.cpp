@@ -1,0 +1,91 @@
+// The stage banner in the game scene: the battle button slides it in with the stage's story title in the
+// save's language, the next wave brings it again without the title, and it is parked between banners.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/text.hpp"
+#include "game/battle/monster_tables.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
+#include "tests/game/texts/script_check.hpp"
+
+namespace qm_test {
+namespace {
+
+using gm = qm::game_manager;
+
+class banner_play : public battle_fixture {
+ protected:
+  void save_at(int stage, int story_done, const char* language) {
+    h->store().set_int("STAGE_NUM", stage);
+    h->store().set_int("STAGE_SUB_NUM", 1);
+    h->store().set_int("EVENT_OK_COUNT", story_done);
+    h->store().set_string("LANGUAGE_STRING", language);
+  }
+  float x(const char* object) {
+    const eng::scene_object* o = h->object(object);
+    if (o == nullptr) ADD_FAILURE() << "no " << object << " in the scene";
+    return o != nullptr ? o->local_position().x : -1.0f;
+  }
+  std::string line(const char* object) {
+    const eng::ui_text* t = h->find<eng::ui_text>(object);
+    if (t == nullptr) ADD_FAILURE() << "no " << object << " in the scene";
+    return t != nullptr ? t->text() : std::string("?");
+  }
+};
+
+TEST_F(banner_play, TheBattleButtonSlidesInTheStageAndItsTitle) {
+  save_at(12, 11, "ENGLISH");
+  start_game();
+  h->advance(1.0);
+  EXPECT_EQ(x("stage_num_obj"), 800.0f) << "parked in the village";
+  EXPECT_EQ(x("stage_name_obj"), 800.0f);
+  start_battle();
+  h->advance(1.0);
+  EXPECT_EQ(line("stage_banner_num"), "STAGE 12 - 1");
+  EXPECT_EQ(line("stage_banner_name"), "An old friend");
+  EXPECT_NEAR(x("stage_num_obj"), 0.0f, 1.0f) << "in view";
+  EXPECT_NEAR(x("stage_name_obj"), 0.0f, 1.0f);
+  EXPECT_TRUE(h->object("stage_name_plate")->active_self()) << "the title's plate under its text";
+  h->advance(2.0);
+  EXPECT_EQ(x("stage_num_obj"), 800.0f) << "parked again 2.9 s after the button";
+  EXPECT_EQ(x("stage_name_obj"), 800.0f);
+}
+
+TEST_F(banner_play, TheTitleIsInTheSavesLanguage) {
+  save_at(12, 11, "RUSIA");
+  start_game();
+  start_battle();
+  h->advance(1.0);
+  const std::string title = line("stage_banner_name");
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(wrong_script("RUSIA", title), "") << title;
+}
+
+TEST_F(banner_play, APlayedStoryLeavesTheTitleLineEmptyAndThePlateAway) {
+  save_at(12, 12, "ENGLISH");
+  start_game();
+  start_battle();
+  h->advance(1.0);
+  EXPECT_EQ(line("stage_banner_num"), "STAGE 12 - 1");
+  EXPECT_EQ(line("stage_banner_name"), "");
+  EXPECT_FALSE(h->object("stage_name_plate")->active_self());
+}
+
+TEST_F(banner_play, TheNextWaveBringsTheBannerBackWithoutTheTitle) {
+  save_at(12, 11, "ENGLISH");
+  start_game();
+  start_battle();
+  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  gm::stage_sub_num = 1;
+  gm::stage_monster_kill = qm::monsters::kill_target(1) - 1;
+  qm::battle_ui_script::hp_monster_now = eng::decimal(1);
+  ASSERT_TRUE(h->click(gm::command_now_num == 1 ? "btn_right" : "btn_left"));
+  ASSERT_TRUE(run_until([this] { return line("stage_banner_num") == "STAGE 12 - 2"; }, 3.0));
+  EXPECT_EQ(line("stage_banner_name"), "");
+  h->advance(0.5);
+  EXPECT_LT(x("stage_num_obj"), 100.0f) << "the number has come in";
+}
+
+}  // namespace
+}  // namespace qm_test
