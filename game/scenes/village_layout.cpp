@@ -89,10 +89,11 @@ constexpr float stat_title_w = 300, stat_title_x = -stat_inner_x + stat_title_w 
 constexpr float stat_total_w = 120, stat_total_x = stat_title_x + stat_title_w / 2 + 10 + stat_total_w / 2;
 constexpr float stat_pitch = 72, stat_first_row_y = 70, stat_rows_y = stat_first_row_y - 1.5f * stat_pitch;
 constexpr float stat_names_w = 300, stat_names_x = -stat_inner_x + stat_names_w / 2;
-constexpr float stat_points_w = 120, stat_points_x = -30;
-constexpr float stat_spend_w = 110, stat_spend_h = 72, stat_spend_x = 100;
+constexpr float stat_points_w = 120, stat_points_x = -40;
+constexpr float stat_spend_w = 110, stat_spend_h = 72, stat_spend_x = 80;
 constexpr int stat_plus_size = 44;
-constexpr float stat_side_w = 200, stat_side_h = 84, stat_side_x = stat_w / 2 - panel_frame - stat_side_w / 2;
+// The column is narrow enough that the hint arrow beside the first spend button stays clear of it.
+constexpr float stat_side_w = 170, stat_side_h = 84, stat_side_x = stat_w / 2 - panel_frame - stat_side_w / 2;
 constexpr float stat_detail_y = 120, stat_auto_y = 20, stat_back_y = -130;
 
 // A panel whose content arrives with a later screen: title, a short line, and a close button.
