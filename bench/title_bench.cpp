@@ -1,8 +1,11 @@
-// The title and the village: frames of game logic, and one title frame drawn into the software renderer at the window's
-// default size (540 x 960), its texts cached.
+// The title and the village: frames of game logic, one title frame drawn into the software renderer at the window's
+// default size (540 x 960), its texts cached, and one idle village frame, logic and drawing in part, at that size.
 #if __has_include(<SDL_ttf.h>)
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/core/context.hpp"
 #include "engine/platform/offscreen.hpp"
@@ -11,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {
@@ -59,6 +63,37 @@ void BM_play_frame_logic(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_play_frame_logic)->Unit(benchmark::kMicrosecond);
+
+// One whole village frame at the window's default size (540 x 960) as the window makes it where OpenGL draws on
+// the CPU: the game's logic, then the drawing recorded and redrawn only where it changed. Nothing happens in the
+// village but its clouds, figures and bars; the counters say how much was redrawn.
+void BM_village_frame(benchmark::State& state) {
+  title_world w;
+  w.store.set_int("INTRO_CHK", qm::kIntroDone);  // past the prologue: the village as it idles
+  w.scenes.load(qm::kPlayScene);
+  for (int i = 0; i < 120; ++i) w.loop.frame(1.0 / 60.0);
+  eng::platform::text_system text;
+  eng::platform::offscreen_target target(540, 960);
+  eng::platform::scene_painter painter(target.renderer(), text);
+  painter.target().set_recording(true);
+  for (int i = 0; i < 60; ++i) {  // warm: pages, textures, layouts and scaled copies made
+    w.loop.frame(1.0 / 60.0);
+    painter.draw_scene(w.scenes.current());
+    (void)painter.target().finish();
+  }
+  const auto before = painter.target().stats();
+  for (auto _ : state) {
+    w.loop.frame(1.0 / 60.0);
+    painter.draw_scene(w.scenes.current());
+    benchmark::DoNotOptimize(painter.target().finish().size());
+  }
+  const auto& after = painter.target().stats();
+  const double frames = double(std::max<std::uint64_t>(1, after.frames - before.frames));
+  state.counters["pixels_redrawn"] = double(after.pixels - before.pixels) / frames;
+  state.counters["calls_redrawn"] = double(after.calls_drawn - before.calls_drawn) / frames;
+  state.counters["calls"] = double(after.calls - before.calls) / frames;
+}
+BENCHMARK(BM_village_frame)->Unit(benchmark::kMicrosecond);
 
 void BM_title_frame_logic(benchmark::State& state) {
   title_world w;

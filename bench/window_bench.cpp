@@ -5,8 +5,11 @@
 //   idle CPU   process CPU time over 600 frames at the same fixed pace, vsync off, 540 x 960 (the game: the
 //              village with nothing happening; the bare window: clear and present);
 //   memory     the peak resident size of the idle runs.
+// The bare window runs on SDL's default renderer and again on its software one, which the game itself picks
+// where OpenGL draws on the CPU: the first is what a bare SDL window costs here, the second the same drawing path.
 // Run: `bench --window [rounds]` (starts Xvfb through xvfb-run when there is no display). One child by hand:
-// `bench --window-child store /tmp/s.db`, then `SDL_RENDER_VSYNC=0 bench --window-child game-idle /tmp/s.db`.
+// `bench --window-child store /tmp/s.db`, then `SDL_RENDER_VSYNC=0 bench --window-child game-idle /tmp/s.db`
+// (bare-idle, soft-idle, bare-start, soft-start and game-start likewise).
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,13 +64,27 @@ void report(const std::string& line) {
 
 // ---------------------------------------------------------------- children
 
-int bare_child(bool idle) {
+// The renderer of the process's window (its only one), as SDL names it.
+std::string renderer_name() {
+  SDL_Window* w = SDL_GetWindowFromID(1);
+  SDL_Renderer* r = w != nullptr ? SDL_GetRenderer(w) : nullptr;
+  SDL_RendererInfo info{};
+  if (r == nullptr || SDL_GetRendererInfo(r, &info) != 0 || info.name == nullptr) return "?";
+  return info.name;
+}
+
+// `software`: SDL's software renderer straight to the window's pixels, as the game draws where OpenGL is a CPU
+// rasterizer; otherwise the renderer SDL opens by default.
+int bare_child(bool idle, bool software) {
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* r = w == nullptr ? nullptr
+                    : software   ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE)
+                                 : SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r == nullptr) return 1;
   const int frames = idle ? kWarmFrames + kIdleFrames : 1;
   double cpu0 = 0.0;
@@ -93,7 +110,8 @@ int bare_child(bool idle) {
     if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
   }
   if (idle) {
-    report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0));
+    report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0) + " " +
+           renderer_name());
   }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
@@ -110,6 +128,8 @@ int game_child(bool idle, const std::string& store) {
   game.register_content = [] { qm::register_content(); };
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
   game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
+  // The command line refuses a scene the game does not name.
+  game.choices.scenes = {{std::string(qm::kTitleScene), ""}, {std::string(qm::kPlayScene), ""}};
   double cpu0 = 0.0;
   double wall0 = 0.0;
   game.frame_presented = [&](int frame) {
@@ -121,7 +141,8 @@ int game_child(bool idle, const std::string& store) {
       cpu0 = cpu_seconds();
       wall0 = monotonic();
     } else if (frame == kWarmFrames + kIdleFrames) {
-      report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0));
+      report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0) + " " +
+             renderer_name());
     }
   };
   std::vector<std::string> args = {"quillmoor", "--store", store, "--frames",
@@ -150,6 +171,7 @@ struct run_result {
   double value = 0.0;  // start-up seconds, or idle CPU seconds
   double wall = 0.0;
   long max_rss_kb = 0;
+  std::string renderer;  // idle runs
 };
 
 run_result spawn(const std::string& self, const std::vector<std::string>& args) {
@@ -193,9 +215,10 @@ run_result spawn(const std::string& self, const std::vector<std::string>& args) 
   if (std::sscanf(out.c_str(), "present %lf", &a) == 1) {
     r.value = a - t0;
     r.ok = true;
-  } else if (std::sscanf(out.c_str(), "idle %lf %lf", &a, &b) == 2) {
+  } else if (char name[64] = {}; std::sscanf(out.c_str(), "idle %lf %lf %63s", &a, &b, name) >= 2) {
     r.value = a;
     r.wall = b;
+    r.renderer = name;
     r.ok = true;
   }
   return r;
@@ -206,55 +229,86 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
+// "min-max" of the runs, in the unit the factor gives.
+std::string spread(const std::vector<double>& v, double k) {
+  if (v.empty()) return "-";
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f-%.1f", *lo * k, *hi * k);
+  return buf;
+}
+
+struct series {
+  std::vector<double> start, cpu, wall, rss, rss_start;
+  std::string renderer;
+};
 
 int driver(const std::string& self, int rounds) {
   const auto dir = std::filesystem::temp_directory_path() / ("quillmoor-window-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string store = (dir / "save.db").string();
   make_store(store);
-  std::vector<double> start_bare, start_game, cpu_bare, cpu_game, wall_bare, wall_game;
-  std::vector<double> rss_bare, rss_game, rss_title;
+  // The bare window twice: as SDL opens it by default (here OpenGL, maybe on a CPU rasterizer), and on the
+  // software renderer the game itself picks when OpenGL draws on the CPU.
+  series bare, soft, game;
   auto fail = [](const char* what) {
     std::fprintf(stderr, "window bench: the %s run failed\n", what);
     return 1;
   };
   for (int i = 0; i < rounds; ++i) {
-    // Alternating, so slow drifts of the machine hit both alike.
+    // Alternating, so slow drifts of the machine hit all alike.
     run_result r = spawn(self, {"--window-child", "bare-start"});
     if (!r.ok) return fail("bare start-up");
-    start_bare.push_back(r.value);
+    bare.start.push_back(r.value);
+    r = spawn(self, {"--window-child", "soft-start"});
+    if (!r.ok) return fail("bare software start-up");
+    soft.start.push_back(r.value);
     r = spawn(self, {"--window-child", "game-start", store});
     if (!r.ok) return fail("game start-up");
-    start_game.push_back(r.value);
-    rss_title.push_back(double(r.max_rss_kb));
+    game.start.push_back(r.value);
+    game.rss_start.push_back(double(r.max_rss_kb));
   }
-  for (int i = 0; i < std::max(1, rounds / 2); ++i) {
-    run_result r = spawn(self, {"--window-child", "bare-idle"});
-    if (!r.ok) return fail("bare idle");
-    cpu_bare.push_back(r.value);
-    wall_bare.push_back(r.wall);
-    rss_bare.push_back(double(r.max_rss_kb));
-    r = spawn(self, {"--window-child", "game-idle", store});
-    if (!r.ok) return fail("game idle");
-    cpu_game.push_back(r.value);
-    wall_game.push_back(r.wall);
-    rss_game.push_back(double(r.max_rss_kb));
+  const int idle_rounds = std::max(1, rounds / 2);
+  for (int i = 0; i < idle_rounds; ++i) {
+    const struct {
+      series* to;
+      std::vector<std::string> args;
+      const char* what;
+    } runs[] = {{&bare, {"--window-child", "bare-idle"}, "bare idle"},
+                {&soft, {"--window-child", "soft-idle"}, "bare software idle"},
+                {&game, {"--window-child", "game-idle", store}, "game idle"}};
+    for (const auto& run : runs) {
+      const run_result r = spawn(self, run.args);
+      if (!r.ok) return fail(run.what);
+      run.to->cpu.push_back(r.value);
+      run.to->wall.push_back(r.wall);
+      run.to->rss.push_back(double(r.max_rss_kb));
+      run.to->renderer = r.renderer;
+    }
   }
   std::filesystem::remove_all(dir);
 
-  const double sb = median(start_bare), sg = median(start_game);
-  const double cb = median(cpu_bare), cg = median(cpu_game);
-  const double mb = median(rss_bare), mg = median(rss_game), mt = median(rss_title);
-  std::printf("window benchmark, %dx%d, %d start-ups and %d idle runs of %d frames each (medians)\n", kWidth, kHeight,
-              rounds, std::max(1, rounds / 2), kIdleFrames);
-  std::printf("  start-up to the first frame   bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.10)\n", sb * 1e3,
-              sg * 1e3, sg / sb);
-  std::printf("  CPU over %d idle frames      bare %7.1f ms   game %7.1f ms   ratio %.2f (goal <= 1.30)\n", kIdleFrames,
-              cb * 1e3, cg * 1e3, cg / cb);
-  std::printf("    wall time of those frames   bare %7.2f s    game %7.2f s\n", median(wall_bare), median(wall_game));
-  std::printf("  peak memory (idle runs)       bare %7.1f MB   game %7.1f MB   ratio %.2f (goal <= 1.30)\n",
-              mb / 1024.0, mg / 1024.0, mg / mb);
-  std::printf("  peak memory of the title run                   game %7.1f MB   ratio %.2f\n", mt / 1024.0, mt / mb);
+  std::printf("window benchmark, %dx%d, %d start-ups and %d idle runs of %d frames each (medians, min-max)\n",
+              kWidth, kHeight, rounds, idle_rounds, kIdleFrames);
+  std::printf("  renderers: bare \"%s\", bare software \"%s\", game \"%s\"\n", bare.renderer.c_str(),
+              soft.renderer.c_str(), game.renderer.c_str());
+  auto row = [&](const char* what, const std::vector<double>& b, const std::vector<double>& s,
+                 const std::vector<double>& g, double k, const char* unit, double goal) {
+    const double mb = median(b), ms = median(s), mg = median(g);
+    std::printf("  %s\n    bare %8.1f %s (%s)   bare software %8.1f %s (%s)   game %8.1f %s (%s)\n"
+                "    game / bare %.2f   game / bare software %.2f   (goal <= %.2f)\n",
+                what, mb * k, unit, spread(b, k).c_str(), ms * k, unit, spread(s, k).c_str(), mg * k, unit,
+                spread(g, k).c_str(), mg / mb, mg / ms, goal);
+  };
+  row("start-up to the first frame", bare.start, soft.start, game.start, 1e3, "ms", 1.10);
+  char what[64];
+  std::snprintf(what, sizeof what, "CPU over %d idle frames", kIdleFrames);
+  row(what, bare.cpu, soft.cpu, game.cpu, 1e3, "ms", 1.30);
+  row("peak memory of the idle runs", bare.rss, soft.rss, game.rss, 1.0 / 1024.0, "MB", 1.30);
+  std::printf("  peak memory of the game's start-up run (title) %.1f MB (%s)\n", median(game.rss_start) / 1024.0,
+              spread(game.rss_start, 1.0 / 1024.0).c_str());
+  std::printf("  wall time of the idle frames: bare %.2f s, bare software %.2f s, game %.2f s\n", median(bare.wall),
+              median(soft.wall), median(game.wall));
   return 0;
 }
 
@@ -267,8 +321,10 @@ int window_bench_main(int argc, char** argv) {
   if (mode == "--window-child" && argc >= 3) {
     const std::string kind = argv[2];
     const std::string store = argc >= 4 ? argv[3] : std::string();
-    if (kind == "bare-start") return bare_child(false);
-    if (kind == "bare-idle") return bare_child(true);
+    if (kind == "bare-start") return bare_child(false, false);
+    if (kind == "bare-idle") return bare_child(true, false);
+    if (kind == "soft-start") return bare_child(false, true);
+    if (kind == "soft-idle") return bare_child(true, true);
     if (kind == "game-start") return game_child(false, store);
     if (kind == "game-idle") return game_child(true, store);
     if (kind == "store") {

@@ -21,7 +21,10 @@ struct embedded_set {
   }
 };
 
-// The game's text tables (data/texts/*.tsv) and story files (data/story/*.story).
+// The game's text tables (data/texts/*.tsv) and story files (data/story/*.story), by their paths under the
+// source folder.
 const embedded_set& game_data();
+// The music themes (data/music/*.mid), by their file names.
+const embedded_set& music_data();
 
 }  // namespace qm

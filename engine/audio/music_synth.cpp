@@ -1,5 +1,6 @@
 #include "engine/audio/music_synth.hpp"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <chrono>
@@ -13,6 +14,16 @@
 namespace eng {
 
 namespace {
+
+// FluidSynth is built with OpenMP and opens a parallel region for each block it renders; OpenMP's idle workers
+// then spin between blocks, a tenth of a core for nothing. One thread (the one rendering) does it all.
+void render_on_one_thread() {
+  thread_local bool done = false;
+  if (done) return;
+  done = true;
+  using set_threads_fn = void (*)(int);
+  if (auto f = reinterpret_cast<set_threads_fn>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) f(1);
+}
 
 // FluidSynth's own messages go to the debug log (the SoundFont's small quirks are warnings there, not ours).
 void log_fluid(int level, const char* message, void*) {
@@ -81,11 +92,14 @@ std::unique_ptr<music_synth> music_synth::create(const std::string& soundfont, i
   fluid_settings_setint(p->settings, "synth.threadsafe-api", 0);  // one thread at a time, by hand-over
   fluid_settings_setint(p->settings, "synth.cpu-cores", 1);
   fluid_settings_setint(p->settings, "synth.lock-memory", 0);
+  // Only the samples of the instruments the themes choose are read in, not the whole SoundFont.
+  fluid_settings_setint(p->settings, "synth.dynamic-sample-loading", 1);
   p->synth = new_fluid_synth(p->settings);
   if (!p->synth) {
     log::warn("music: the synthesizer could not start; the music stays silent");
     return nullptr;
   }
+  render_on_one_thread();  // loading the samples opens parallel regions too
   if (fluid_synth_sfload(p->synth, soundfont.c_str(), 1) == FLUID_FAILED) {
     log::warn("music: the SoundFont " + soundfont + " could not be loaded; the music stays silent");
     return nullptr;
@@ -172,7 +186,9 @@ void music_synth::reset_slot(int slot) {
   }
 }
 
+
 void music_synth::render(float* left, float* right, std::size_t frames) {
+  render_on_one_thread();
   fluid_synth_write_float(p_->synth, static_cast<int>(frames), left, 0, 1, right, 0, 1);
 }
 

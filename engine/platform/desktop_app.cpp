@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <thread>
 
@@ -259,6 +260,84 @@ bool invisible_driver(const char* driver) {
   const std::string_view d(driver);
   return (d == "offscreen" || d == "dummy" || d == "evdev") && !driver_asked_for(d);
 }
+// How the window is drawn. QM_RENDERER=software|accelerated chooses; otherwise SDL's software renderer where
+// the only OpenGL is a software rasterizer (or there is none), since there a frame that redraws only what
+// changed costs a small part of a full one, and the GPU's renderer elsewhere, where full frames are cheap.
+enum class renderer_choice { automatic, software, accelerated };
+
+renderer_choice asked_renderer() {
+  const char* env = std::getenv("QM_RENDERER");
+  if (env == nullptr || env[0] == '\0') return renderer_choice::automatic;
+  const std::string_view v(env);
+  if (v == "software") return renderer_choice::software;
+  if (v == "accelerated") return renderer_choice::accelerated;
+  log::warn("window: QM_RENDERER=" + std::string(v) + " is neither software nor accelerated; choosing by the machine");
+  return renderer_choice::automatic;
+}
+
+// Without a device node of a graphics card, OpenGL on Linux can only be Mesa's software rasterizers: no need
+// to load them to find out.
+bool no_graphics_device() {
+#if defined(__linux__)
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+      return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
+// Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe, softpipe, swrast).
+bool software_gl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  const std::string_view name(info.name);
+  if (name == "software") return true;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using get_string_fn = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<get_string_fn>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  constexpr unsigned int gl_renderer = 0x1F01;
+  const unsigned char* text = get_string(gl_renderer);
+  if (text == nullptr) return false;
+  std::string s(reinterpret_cast<const char*>(text));
+  for (char& c : s) c = char(std::tolower((unsigned char)c));
+  const bool soft = s.find("llvmpipe") != std::string::npos || s.find("softpipe") != std::string::npos ||
+                    s.find("swrast") != std::string::npos || s.find("software") != std::string::npos;
+  log::debug("window: OpenGL renderer \"" + s + "\"" + (soft ? " draws on the CPU" : ""));
+  return soft;
+}
+
+// The window's renderer as chosen; `software` says whether it is SDL's software one.
+SDL_Renderer* open_renderer(SDL_Window* window, bool& software) {
+  const renderer_choice choice = asked_renderer();
+  software = choice == renderer_choice::software ||
+             (choice == renderer_choice::automatic && no_graphics_device());
+  SDL_Renderer* r = nullptr;
+  if (!software) {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r == nullptr) {
+      log::debug(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      software = true;
+    } else if (choice == renderer_choice::automatic && software_gl(r)) {
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+      software = true;
+    }
+  }
+  if (r == nullptr) {
+    // The window's own pixels go straight to the display: SDL would otherwise show them through an OpenGL
+    // texture, which brings back the rasterizer this avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
+}
+
 // A job on a worker thread, joined at the latest when this goes.
 class background_job {
  public:
@@ -317,11 +396,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) {
-    log::debug(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  bool software = false;
+  SDL_Renderer* renderer = open_renderer(window, software);
   if (renderer == nullptr) {
     std::fprintf(stderr, "error: cannot draw into the window (%s)\n", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -334,7 +410,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
   SDL_RenderPresent(renderer);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // A window surface is shown as soon as it is updated, whatever the renderer says: the loop paces itself.
+  bool vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   const auto shown_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started()).count();
   log::debug(std::string("window: ") + (info.name ? info.name : "?") + " renderer" + (vsync ? " with vsync" : "") +
@@ -354,6 +431,8 @@ int run_window(const launch_settings& st, const game_hooks& g) {
         {}});
     text_system text;
     scene_painter painter(renderer, text);
+    // In software only what changed is drawn again and shown.
+    painter.target().set_recording(software);
     input_router router(s.loop(), s.ui(), &s.top());
     int ww = 0;
     int wh = 0;
@@ -373,6 +452,15 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       exit_code = 1;
     }
 
+    // The window's pixels were lost or shown afresh: the next frame is drawn and shown whole.
+    auto handle = [&](const SDL_Event& e) {
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)) {
+        painter.target().invalidate();
+      }
+      router.handle(e, painter.view());
+    };
     steady_clock_source clock;
     double last = clock.now_seconds();
     int frames_run = 0;
@@ -380,13 +468,13 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       SDL_Event e;
       if (router.minimised()) {
         // Paused like a phone app in the background: no frames until the window comes back.
-        if (SDL_WaitEventTimeout(&e, 250) != 0) router.handle(e, painter.view());
-        while (SDL_PollEvent(&e) != 0) router.handle(e, painter.view());
+        if (SDL_WaitEventTimeout(&e, 250) != 0) handle(e);
+        while (SDL_PollEvent(&e) != 0) handle(e);
         last = clock.now_seconds();
         if (router.quit()) break;
         continue;
       }
-      while (SDL_PollEvent(&e) != 0) router.handle(e, painter.view());
+      while (SDL_PollEvent(&e) != 0) handle(e);
       if (router.quit()) break;
       const double now = clock.now_seconds();
       s.loop().frame(now - last);
@@ -394,7 +482,13 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       if (s.dev().quit_requested()) break;
       painter.draw_scene(s.scenes().current());
       s.top().draw(painter);
-      SDL_RenderPresent(renderer);
+      if (software) {
+        const std::span<const SDL_Rect> changed = painter.target().finish();
+        SDL_RenderFlush(renderer);
+        if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), int(changed.size()));
+      } else {
+        SDL_RenderPresent(renderer);
+      }
       ++frames_run;
       if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
@@ -404,6 +498,15 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       }
     }
     // The game saves in its quit notification; then the scene goes and the app exits.
+    if (software) {
+      const auto& d = painter.target().stats();
+      log::debug("window: " + std::to_string(d.frames) + " frames drawn in software, " + std::to_string(d.full_frames) +
+                 " whole; " + std::to_string(d.pixels / std::max<std::uint64_t>(1, d.frames)) +
+                 " pixels and " + std::to_string(d.calls_drawn / std::max<std::uint64_t>(1, d.frames)) + " of " +
+                 std::to_string(d.calls / std::max<std::uint64_t>(1, d.frames)) + " calls drawn a frame, " +
+                 std::to_string(d.scaled_pixels / std::max<std::uint64_t>(1, d.frames)) + " pixels scaled, " +
+                 std::to_string(painter.target().kept_bytes() >> 10) + " KB of scaled copies kept");
+    }
     s.loop().notify_quit();
     s.scenes().unload();
     audio_context::shared().set_backend(nullptr);

@@ -85,7 +85,8 @@ class figure_space {
 pose_kind pose_kind_of(std::string_view a) {
   if (contains_ci(a, "die") || contains_ci(a, "death") || contains_ci(a, "dead")) return pose_kind::die;
   if (contains_ci(a, "attack") || contains_ci(a, "atk") || contains_ci(a, "skill") || contains_ci(a, "slash") ||
-      contains_ci(a, "strike") || contains_ci(a, "shoot") || contains_ci(a, "cast") || contains_ci(a, "punch")) {
+      contains_ci(a, "strike") || contains_ci(a, "shoot") || contains_ci(a, "cast") || contains_ci(a, "punch") ||
+      contains_ci(a, "work") || contains_ci(a, "hammer")) {  // a smith's work swings his hammer
     return pose_kind::attack;
   }
   if (contains_ci(a, "damage") || contains_ci(a, "hurt") || contains_ci(a, "hit")) return pose_kind::hurt;
@@ -555,6 +556,8 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
   figure_label label;
   if (!figure.has_rig()) return label;
   const skeleton& sk = figure.skeleton();
+  // A rig that faces left at a positive scale is its pictures mirrored.
+  if (sk.rig().drawn_facing == rig_facing::left) scale.x = -scale.x;
   color tint = sk.get_color();
   if (!(tint.a > 0.0f)) return label;
   const color black = sk.black_tint();

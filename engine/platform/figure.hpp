@@ -15,9 +15,9 @@
 // else: the picture itself) and its colour the body's colour. Without a look the figure is a person
 // figure_height tall in colours hashed from its skin name.
 //
-// Either way the figure stands on its object's position, faces right unless its x scale is negative, carries
-// no name plate (figures are told apart by silhouette and colour), and slot attachments that name a
-// catalogue sprite (rig units too) are drawn in its front hand.
+// Either way the figure stands on its object's position, faces right unless its x scale is negative (the other
+// way round for a rig whose drawn_facing is left), carries no name plate (figures are told apart by silhouette
+// and colour), and slot attachments that name a catalogue sprite (rig units too) are drawn in its front hand.
 #pragma once
 
 #include <cstdint>

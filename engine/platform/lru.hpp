@@ -61,6 +61,8 @@ class lru_map {
     order_.erase(it->second);
     index_.erase(it);
   }
+  // The least recently used entry, or null when empty.
+  V* oldest() { return order_.empty() ? nullptr : &order_.back().second; }
   void drop_oldest() {
     if (order_.empty()) return;
     auto& back = order_.back();

@@ -69,11 +69,12 @@ const text_layout& text_system::layout_of(const ui_text& t, int font_size) {
 
 scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sprite_catalog& catalog)
     : renderer_(renderer),
+      target_(renderer),
       text_(text),
       catalog_(catalog),
-      text_painter_(renderer, text.fonts()),
-      shapes_(renderer),
-      pictures_(renderer, catalog) {
+      text_painter_(target_, text.fonts()),
+      shapes_(target_),
+      pictures_(target_, catalog) {
   world_.reserve(256);
   ui_items_.reserve(256);
   one_run_.resize(1);
@@ -91,7 +92,7 @@ SDL_Rect scene_painter::canvas_px_rect(rect r) const {
   return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void scene_painter::set_clip(const SDL_Rect* r) { SDL_RenderSetClipRect(renderer_, r); }
+void scene_painter::set_clip(const SDL_Rect* r) { target_.set_clip(r); }
 
 void scene_painter::draw_scene(const scene* s) {
   text_.sync_language();
@@ -109,7 +110,6 @@ void scene_painter::draw_scene(const scene* s) {
   pictures_.set_bounds(canvas_area_);
 
   set_clip(nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Color bars = to_sdl(kBars);
   const SDL_Color back = to_sdl(kBackdrop);
   const bool no_bars = canvas_area_.x <= 0 && canvas_area_.y <= 0 && canvas_area_.x + canvas_area_.w >= w &&
@@ -117,15 +117,13 @@ void scene_painter::draw_scene(const scene* s) {
   if (no_bars) {
     // The canvas fills the output: one clear in the backdrop colour (a renderer clears far more cheaply than
     // it fills a rectangle).
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
-    SDL_RenderClear(renderer_);
+    target_.clear(back);
   } else {
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
-    SDL_RenderFillRect(renderer_, &canvas_area_);
+    target_.clear(bars);
+    const SDL_FRect area{float(canvas_area_.x), float(canvas_area_.y), float(canvas_area_.w), float(canvas_area_.h)};
+    target_.fill_rects(&area, 1, back, SDL_BLENDMODE_NONE);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  target_.set_draw_blend(SDL_BLENDMODE_BLEND);
   if (s != nullptr) {
     set_clip(&canvas_area_);
     const camera* cam = camera::main_of(*s);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/draw_target.hpp"
 #include "engine/platform/figure.hpp"
 #include "engine/platform/fonts.hpp"
 #include "engine/platform/pictures.hpp"
@@ -69,6 +70,8 @@ class scene_painter {
   // The letterbox of the latest draw: window pixels <-> canvas units.
   const ui_canvas& view() const { return view_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // Where every call goes: record there to redraw only what changed (draw_target::finish after the frame).
+  draw_target& target() { return target_; }
 
   // Helpers for panels drawn over the scene, in canvas units.
   void fill_canvas_rect(rect r, color c);
@@ -116,6 +119,7 @@ class scene_painter {
   void set_clip(const SDL_Rect* r);
 
   SDL_Renderer* renderer_;
+  draw_target target_;
   text_system& text_;
   const sprite_catalog& catalog_;
   text_painter text_painter_;

@@ -1,6 +1,7 @@
 #include "engine/platform/pictures.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +55,8 @@ std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& 
   return out;
 }
 
-picture_painter::picture_painter(SDL_Renderer* renderer, const sprite_catalog& catalog)
-    : renderer_(renderer), catalog_(catalog) {}
+picture_painter::picture_painter(draw_target& target, const sprite_catalog& catalog)
+    : target_(target), renderer_(target.renderer()), catalog_(catalog) {}
 
 picture_painter::~picture_painter() { release(); }
 
@@ -77,7 +78,7 @@ void picture_painter::release() {
   end_frame();
   for (auto* list : {&textures_, &whites_}) {
     for (SDL_Texture*& t : *list) {
-      if (t != nullptr) SDL_DestroyTexture(t);
+      target_.release(t);
       t = nullptr;
     }
   }
@@ -92,7 +93,7 @@ void picture_painter::use_half(bool half) {
     for (std::size_t i = 0; i < list->size() && i < pages.size(); ++i) {
       SDL_Texture*& t = (*list)[i];
       if (t != nullptr && pages[i].half != half_) {
-        SDL_DestroyTexture(t);
+        target_.release(t);
         t = nullptr;
       }
     }
@@ -148,7 +149,7 @@ SDL_Texture* picture_painter::upload(int page, SDL_Surface* surface) {
   const auto& pages = catalog_.pages();
   SDL_Texture*& t = textures_[std::size_t(page)];
   if (surface != nullptr) {
-    t = SDL_CreateTextureFromSurface(renderer_, surface);
+    t = target_.texture_from(surface);
     SDL_FreeSurface(surface);
   }
   if (t == nullptr) {
@@ -213,6 +214,8 @@ void picture_painter::fetch_wanted() {
     }
   }
   wanted_.clear();
+  // The decoders' buffers are gone: give their memory back rather than keep it for the next screen.
+  malloc_trim(0);
 }
 
 SDL_Texture* picture_painter::white(int page) {
@@ -233,7 +236,7 @@ SDL_Texture* picture_painter::white(int page) {
     }
   }
   SDL_UnlockSurface(s);
-  t = SDL_CreateTextureFromSurface(renderer_, s);
+  t = target_.texture_from(s);
   SDL_FreeSurface(s);
   if (t == nullptr) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -248,31 +251,25 @@ void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, cons
   if (!sane(dst.x) || !sane(dst.y) || !sane(dst.w) || !sane(dst.h)) return;
   const Uint8 a = byte(tint.a);
   if (a == 0) return;
-  SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
-  SDL_SetTextureAlphaMod(tex, a);
   const bool plain = angle == 0.0 && flip == SDL_FLIP_NONE;
-  auto put = [&](SDL_Texture* t) {
+  auto put = [&](SDL_Texture* t, SDL_Color mod, SDL_BlendMode mode) {
     if (plain) {
-      SDL_RenderCopyF(renderer_, t, &src, &dst);
+      target_.copy(t, src, dst, mod, mode);
     } else {
-      SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, centre, flip);
+      target_.copy_ex(t, src, dst, angle, centre, flip, mod, mode);
     }
     ++stats_.quads;
   };
   // An opaque picture, not faded, covers what is behind it: no blending (a plain copy is far cheaper for a
   // software rasterizer, and the big backdrops are opaque).
   const bool unblended = opaque && a == 255;
-  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  put(tex);
-  if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  put(tex, SDL_Color{byte(tint.r), byte(tint.g), byte(tint.b), a}, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const float g = std::max({glow.r, glow.g, glow.b});
   if (!(g > 0.0f)) return;
   // The white copy over it, as opaque as the glow: a full flash is white, a tinted glow leans to its colour.
   SDL_Texture* w = white(page);
   if (w == nullptr) return;
-  SDL_SetTextureColorMod(w, byte(glow.r / g), byte(glow.g / g), byte(glow.b / g));
-  SDL_SetTextureAlphaMod(w, byte(tint.a * g));
-  put(w);
+  put(w, SDL_Color{byte(glow.r / g), byte(glow.g / g), byte(glow.b / g), byte(tint.a * g)}, SDL_BLENDMODE_BLEND);
 }
 
 bool picture_painter::outside(const SDL_FRect& r, float reach) const {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/draw_target.hpp"
 #include "engine/platform/shapes.hpp"
 #include "engine/render/sprite_catalog.hpp"
 
@@ -35,7 +36,7 @@ std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& 
 
 class picture_painter {
  public:
-  picture_painter(SDL_Renderer* renderer, const sprite_catalog& catalog);
+  picture_painter(draw_target& target, const sprite_catalog& catalog);
   ~picture_painter();
   picture_painter(const picture_painter&) = delete;
   picture_painter& operator=(const picture_painter&) = delete;
@@ -91,6 +92,7 @@ class picture_painter {
   void copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
             const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque);
 
+  draw_target& target_;
   SDL_Renderer* renderer_;
   const sprite_catalog& catalog_;
   bool half_ = false;

@@ -207,7 +207,7 @@ int shape_painter::segments_for(float radius_px) {
 
 void shape_painter::submit(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
   if (v.empty() || idx.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+  target_.geometry(v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 namespace {
@@ -232,9 +232,7 @@ void shape_painter::fill(std::span<const vec2> px, color c, bool convex) {
   // cheaper than general geometry in the software renderer.
   if (SDL_FRect r; axis_aligned_rect(px, r)) {
     // Opaque fills skip blending: a plain fill is several times cheaper per pixel.
-    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    target_.fill_rects(&r, 1, sc, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
   verts_.clear();
@@ -260,9 +258,7 @@ void shape_painter::ring(std::span<const vec2> px, float width_px, color c) {
                                  {r.x, r.y + r.h - w, r.w, w},
                                  {r.x, r.y + w, w, r.h - 2.0f * w},
                                  {r.x + r.w - w, r.y + w, w, r.h - 2.0f * w}};
-    SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
-    SDL_RenderFillRectsF(renderer_, strips, 4);
+    target_.fill_rects(strips, 4, sc, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
   const float orient = signed_area(px) >= 0.0f ? 1.0f : -1.0f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/draw_target.hpp"
 #include "engine/render/sprite_catalog.hpp"
 
 namespace eng::platform {
@@ -46,7 +47,7 @@ SDL_Color to_sdl(color c);
 
 class shape_painter {
  public:
-  explicit shape_painter(SDL_Renderer* r) : renderer_(r) {}
+  explicit shape_painter(draw_target& target) : target_(target) {}
 
   // A sprite's shape, fill and outline, tinted as drawn: shade(def colour, tint, black).
   // Bars are filled to fill_amount (the def's own when negative).
@@ -70,7 +71,7 @@ class shape_painter {
  private:
   void submit(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
 
-  SDL_Renderer* renderer_;
+  draw_target& target_;
   std::vector<vec2> local_;
   std::vector<vec2> px_;
   std::vector<vec2> inset_;

@@ -38,9 +38,9 @@ bool vertical_bottom(text_anchor a) {
 
 }  // namespace
 
-text_painter::text_painter(SDL_Renderer* renderer, font_library& fonts)
-    : renderer_(renderer), fonts_(fonts), cache_(max_textures, [this](entry& e) {
-        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+text_painter::text_painter(draw_target& target, font_library& fonts)
+    : target_(target), renderer_(target.renderer()), fonts_(fonts), cache_(max_textures, [this](entry& e) {
+        target_.release(e.texture);
         bytes_ -= e.bytes;
       }) {}
 
@@ -127,11 +127,11 @@ void text_painter::draw_pass(const text_layout& layout, const text_box& box, con
                                 std::uint32_t(to_channel(c.b));
       const entry* e = texture_for(layout, p, px, rgb);
       if (e == nullptr) continue;
-      SDL_SetTextureAlphaMod(e->texture, to_channel(c.a));
       const SDL_FRect dst{std::round(left + p.x * box.scale + offset_px.x),
                           std::round(baseline - float(e->ascent) + offset_px.y), float(e->w), float(e->h)};
       if (!(std::fabs(dst.x) < 1.0e6f && std::fabs(dst.y) < 1.0e6f)) continue;
-      SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+      target_.copy(e->texture, SDL_Rect{0, 0, e->w, e->h}, dst, SDL_Color{255, 255, 255, to_channel(c.a)},
+                   SDL_BLENDMODE_BLEND);
       ++stats_.pieces_drawn;
     }
   }

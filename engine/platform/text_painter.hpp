@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/draw_target.hpp"
 #include "engine/platform/fonts.hpp"
 #include "engine/platform/lru.hpp"
 #include "engine/ui/text.hpp"
@@ -40,7 +41,7 @@ class text_painter {
   static constexpr std::size_t max_textures = 1024;
   static constexpr std::size_t max_texture_bytes = std::size_t(96) << 20;
 
-  text_painter(SDL_Renderer* renderer, font_library& fonts);
+  text_painter(draw_target& target, font_library& fonts);
   ~text_painter();
   text_painter(const text_painter&) = delete;
   text_painter& operator=(const text_painter&) = delete;
@@ -77,6 +78,7 @@ class text_painter {
   void draw_pass(const text_layout& layout, const text_box& box, const text_look& look, vec2 offset_px,
                  const color* only);
 
+  draw_target& target_;
   SDL_Renderer* renderer_;
   font_library& fonts_;
   std::size_t bytes_ = 0;

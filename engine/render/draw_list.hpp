@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -50,7 +52,19 @@ class draw_list {
   void clear() { items_.clear(); }
 
  private:
+  const drawable* as_drawable(const component* c);
+  void gather(const scene& s);
+  struct source_entry {
+    const scene_object* object;
+    const drawable* source;
+  };
   std::vector<draw_item> items_;
+  std::unordered_map<const std::type_info*, bool> drawable_types_;
+  // The scene's drawables in creation order, gathered again only when the scene or its component count changes
+  // (components are never removed): a village has thousands of components and a few dozen draw.
+  std::vector<source_entry> sources_;
+  std::uint64_t sources_scene_ = 0;
+  std::size_t sources_components_ = 0;
 };
 
 }  // namespace eng

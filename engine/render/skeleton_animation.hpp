@@ -1,8 +1,9 @@
 // A skeleton figure on a scene object: owns an eng::skeleton built on a rig from the rig library
 // and moves it on every frame by the scaled frame delta (times the figure's own time scale).
 //
-// Facing is the renderer's business: a negative world x scale on the object mirrors the figure
-// (facing() reads it); the skeleton itself knows nothing of direction.
+// Facing is the renderer's business: a negative world x scale on the object mirrors the figure, so a rig
+// drawn facing right looks left at a negative scale and a rig drawn facing left (rig_def::drawn_facing) looks
+// left at a positive one (facing() reads both); the skeleton itself knows nothing of direction.
 #pragma once
 
 #include <string>
@@ -49,8 +50,12 @@ class skeleton_animation : public drawable {
   color get_material_color(std::string_view property) const override;
   bool has_material_color(std::string_view property) const override;
 
-  // +1 facing right, -1 mirrored (the object's world x scale is negative).
-  float facing() const { return object().world_scale().x < 0.0f ? -1.0f : 1.0f; }
+  // +1 looking right, -1 looking left: the sign of the object's world x scale, turned for a rig drawn
+  // facing left.
+  float facing() const {
+    const float sign = object().world_scale().x < 0.0f ? -1.0f : 1.0f;
+    return skeleton_.rig().drawn_facing == rig_facing::left ? -sign : sign;
+  }
 
   // Moves the figure on by dt scaled seconds (update() does this with the frame's scaled delta).
   void advance(float dt) { skeleton_.update(double(dt)); }

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_catalog.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 
 namespace eng {
@@ -58,6 +60,7 @@ std::vector<std::string> sprite_catalog::names() const {
   std::vector<std::string> out;
   out.reserve(sprites_.size());
   for (const auto& [k, v] : sprites_) out.push_back(k);
+  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -141,7 +142,7 @@ class sprite_catalog {
   const sprite_def& get(std::string_view name) const;
   const sprite_def& missing() const { return missing_; }
   std::size_t size() const { return sprites_.size(); }
-  std::vector<std::string> names() const;
+  std::vector<std::string> names() const;  // sorted
   void clear();
 
   // Atlas pages. Adding a page already there (same name and bytes) gives its index again.
@@ -155,7 +156,12 @@ class sprite_catalog {
   std::vector<std::string> figure_names() const;
 
  private:
-  std::map<std::string, sprite_def, std::less<>> sprites_;
+  // Hashed: every frame looks up each sprite drawn by name, among thousands with long common prefixes.
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, sprite_def, name_hash, std::equal_to<>> sprites_;
   std::vector<atlas_page> pages_;
   std::map<std::string, figure_def, std::less<>> figures_;
   sprite_def missing_;

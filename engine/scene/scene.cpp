@@ -1,6 +1,7 @@
 #include "engine/scene/scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -121,7 +122,14 @@ void scene_object::attach(std::unique_ptr<component> c) {
 
 // ---- scene ----
 
-scene::scene(std::string name) : name_(std::move(name)) {}
+namespace {
+std::uint64_t next_scene_serial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
+
+scene::scene(std::string name) : name_(std::move(name)), serial_(next_scene_serial()) {}
 
 scene::~scene() {
   // Sequences first and again after each step that runs game code: a sequence may hold pointers into
@@ -171,6 +179,8 @@ void scene::set_start_order(std::vector<component*> order) {
 
 void scene::register_component(component* c) {
   all_components_.push_back(c);
+  if (c->own_update_) updaters_.push_back(c);
+  if (c->own_fixed_update_) fixed_updaters_.push_back(c);
   pending_awake_.push_back(c);
   pending_start_.push_back(c);
 }
@@ -199,8 +209,8 @@ void scene::run_start() {
 
 void scene::run_fixed_update(float dt) {
   // Index loop: a component may add objects while running.
-  for (std::size_t i = 0; i < all_components_.size(); ++i) {
-    component* c = all_components_[i];
+  for (std::size_t i = 0; i < fixed_updaters_.size(); ++i) {
+    component* c = fixed_updaters_[i];
     if (c->started_ && c->enabled_ && c->object_->active_in_hierarchy()) c->fixed_update();
   }
   // A system added during a step joins from the next one.
@@ -208,8 +218,8 @@ void scene::run_fixed_update(float dt) {
 }
 
 void scene::run_update(float scaled_dt, float real_dt) {
-  for (std::size_t i = 0; i < all_components_.size(); ++i) {
-    component* c = all_components_[i];
+  for (std::size_t i = 0; i < updaters_.size(); ++i) {
+    component* c = updaters_[i];
     if (c->started_ && c->enabled_ && c->object_->active_in_hierarchy()) c->update();
   }
   for (std::size_t i = 0, n = systems_.size(); i < n; ++i) systems_[i]->frame_update(scaled_dt, real_dt);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -69,6 +70,10 @@ class component {
   scene_object* object_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
+  // Whether the class has an update() or fixed_update() of its own: the scene calls only those (most
+  // components have none, and a village holds thousands, most of them in hidden panels).
+  bool own_update_ = true;
+  bool own_fixed_update_ = true;
   int start_rank_ = 0;         // start order chosen by the scene builder
   std::uint64_t add_index_ = 0;  // addition order, breaks ties
 };
@@ -118,6 +123,14 @@ class scene_object {
   T& add_component(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    // &T::update names the last class on the way up that declares one; the base's own type means none does.
+    // Anything unclear (an overload set) counts as an update of its own.
+    if constexpr (requires { &T::update; }) {
+      c->own_update_ = !std::is_same_v<decltype(&T::update), void (component::*)()>;
+    }
+    if constexpr (requires { &T::fixed_update; }) {
+      c->own_fixed_update_ = !std::is_same_v<decltype(&T::fixed_update), void (component::*)()>;
+    }
     attach(std::move(c));
     return ref;
   }
@@ -218,12 +231,19 @@ class scene {
 
   std::uint64_t next_add_index() { return add_counter_++; }
   void register_component(component* c);
+  // Components added so far (none is ever removed), and a number no other scene of this run has: together
+  // they tell a cache built from the scene's objects whether it is still good.
+  std::size_t component_count() const { return all_components_.size(); }
+  std::uint64_t serial() const { return serial_; }
 
  private:
   std::string name_;
   std::vector<std::unique_ptr<scene_object>> objects_;
   std::vector<scene_object*> roots_;
   std::vector<component*> all_components_;     // addition order
+  std::vector<component*> updaters_;           // addition order, less those with no update() of their own
+  std::vector<component*> fixed_updaters_;     // the same for fixed_update()
+  std::uint64_t serial_;
   std::vector<component*> pending_awake_;
   std::vector<component*> pending_start_;
   std::vector<std::unique_ptr<scene_system>> systems_;

@@ -21,8 +21,14 @@ struct rig_slot {
   std::string default_attachment;  // shown in the setup pose; "" = the slot is empty
 };
 
+// Which way a rig's figure looks at a positive x scale. The pictures themselves are drawn looking right; the
+// painter mirrors a rig that faces left, so the game's sign convention for that rig holds on screen.
+enum class rig_facing : unsigned char { right, left };
+
 struct rig_def {
   std::string name;
+  // Drawn facing left: the figure looks left at a positive x scale and right at a negative one.
+  rig_facing drawn_facing = rig_facing::right;
   std::vector<rig_animation> animations;
   std::vector<std::string> skins;  // the first one is the default skin
   std::vector<rig_slot> slots;

@@ -28,11 +28,23 @@ struct clip_state {
 
 // Canvases in pass order. Scratch storage kept between calls: this runs every frame.
 const std::vector<const ui_canvas*>& sorted_canvases(const scene& s) {
+  // Every canvas of the scene, looked for again only when the scene or its component count changes
+  // (components are never removed): the search casts each of a village's thousands of components.
+  static std::vector<const ui_canvas*> all;
+  static std::uint64_t all_scene = 0;
+  static std::size_t all_components = 0;
+  if (s.serial() != all_scene || s.component_count() != all_components) {
+    all.clear();
+    for (const auto& o : s.objects()) {
+      if (const ui_canvas* c = o->get_component<ui_canvas>()) all.push_back(c);
+    }
+    all_scene = s.serial();
+    all_components = s.component_count();
+  }
   static std::vector<const ui_canvas*> list;
   list.clear();
-  for (const auto& o : s.objects()) {
-    const ui_canvas* c = o->get_component<ui_canvas>();
-    if (c != nullptr && c->enabled() && o->active_in_hierarchy()) list.push_back(c);
+  for (const ui_canvas* c : all) {
+    if (c->enabled() && c->object().active_in_hierarchy()) list.push_back(c);
   }
   // A stable insertion sort: std::stable_sort takes a temporary buffer from the heap on every call, and a
   // scene has a handful of canvases.
@@ -66,6 +78,15 @@ template <class F>
 void walk(const scene& s, F&& f) {
   for (const ui_canvas* c : sorted_canvases(s)) visit(c->object(), true, clip_state{}, f);
 }
+// The same, naming the canvas being walked: the nearest of every object visited, as the walk leaves out
+// the canvases nested inside for their own passes.
+template <class F>
+void walk_canvases(const scene& s, F&& f) {
+  for (const ui_canvas* c : sorted_canvases(s)) {
+    auto with_canvas = [&f, c](const scene_object& o, const clip_state& clip) { f(o, clip, c); };
+    visit(c->object(), true, clip_state{}, with_canvas);
+  }
+}
 
 bool is_raycast_target(const scene_object& o) {
   for (const auto& comp : o.components()) {
@@ -89,9 +110,9 @@ ui_canvas* canvas_of(const scene_object& o) {
   return nullptr;
 }
 
-rect canvas_rect(const scene_object& o, vec2 size) {
-  const ui_canvas* c = canvas_of(o);
-  const scene_object* top = c ? &c->object() : nullptr;
+namespace {
+// The rectangle of o in the space of top, the object of its canvas (null: none).
+rect rect_under(const scene_object& o, vec2 size, const scene_object* top) {
   float sx = 1.0f;
   float sy = 1.0f;
   for (const scene_object* a = &o; a != nullptr && a != top; a = a->parent()) {
@@ -102,6 +123,12 @@ rect canvas_rect(const scene_object& o, vec2 size) {
   if (top != nullptr && top != &o) centre = top->inverse_transform_point(o.world_position()).xy();
   if (top == &o) centre = {0.0f, 0.0f};
   return {centre.x, centre.y, size.x * sx, size.y * sy};
+}
+}  // namespace
+
+rect canvas_rect(const scene_object& o, vec2 size) {
+  const ui_canvas* c = canvas_of(o);
+  return rect_under(o, size, c ? &c->object() : nullptr);
 }
 
 bool element_rect(const scene_object& o, rect& out) {
@@ -119,16 +146,16 @@ bool element_rect(const scene_object& o, rect& out) {
 
 void build_draw_list(const scene& s, std::vector<draw_item>& out) {
   out.clear();
-  walk(s, [&](const scene_object& o, const clip_state& clip) {
+  walk_canvases(s, [&](const scene_object& o, const clip_state& clip, const ui_canvas* canvas) {
     for (const auto& comp : o.components()) {
       const auto* g = dynamic_cast<const ui_graphic*>(comp.get());
       if (g == nullptr || !g->enabled()) continue;
       draw_item it;
       it.graphic = g;
       it.object = &o;
-      it.canvas = canvas_of(o);
+      it.canvas = canvas;
       const ui_rect* r = o.get_component<ui_rect>();
-      it.area = canvas_rect(o, r ? r->size() : vec2{});
+      it.area = rect_under(o, r ? r->size() : vec2{}, &canvas->object());
       it.clipped = clip.on;
       it.clip = clip.area;
       out.push_back(it);

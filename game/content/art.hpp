@@ -20,8 +20,10 @@ struct art_pack {
   const unsigned char* end;
 };
 
-// Every embedded pack (made by the build: tools/atlas/art.cmake).
+// Every embedded pack (made by the build: tools/atlas/art.cmake). Binaries that draw or check pictures hold the
+// packs with their pages; the others only their indexes (pages without bytes, never decoded there).
 std::span<const art_pack> art_packs();
+bool art_has_pages();
 
 // Registers every pack's pictures, pages and figures; an atlas picture replaces the procedural stand-in of
 // its name. Cheap (the indexes are parsed, no page is decoded).

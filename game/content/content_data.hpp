@@ -10,6 +10,8 @@
 
 namespace qm::content::data {
 
+enum class facing { right, left };
+
 // How a figure's body is drawn.
 enum class body { person, small, beast, giant, flyer, tree, banner };
 
@@ -25,6 +27,9 @@ struct rig_row {
   bool skins_named;        // a skin shows its own name plate (monsters) instead of the rig's
   // A rig drawn with another rig's pictures: its skins are that rig's skins of the same names ("" for none).
   std::string_view looks_like = {};
+  // Which way the figure looks at a positive x scale (the pictures are drawn looking right; a rig that faces
+  // left is shown mirrored). The villains and the great beasts of the story face left at a positive scale.
+  facing drawn_facing = facing::right;
 };
 
 std::span<const rig_row> rig_rows();

@@ -39,6 +39,7 @@ void add_animation(eng::rig_def& def, std::string_view word) {
 eng::rig_def build(const data::rig_row& row) {
   eng::rig_def def;
   def.name = std::string(row.name);
+  def.drawn_facing = row.drawn_facing == data::facing::left ? eng::rig_facing::left : eng::rig_facing::right;
   for (auto w : data::words(data::common_animations)) add_animation(def, w);
   for (auto w : data::words(row.animations)) add_animation(def, w);
   for (auto w : data::words(row.skins)) def.skins.emplace_back(w);

@@ -11,7 +11,7 @@ class clip_library;
 
 namespace qm::content {
 
-// A file built into the game (tools/music/embed.cmake writes the table from data/music/*.mid).
+// A theme built into the game (music_files.cpp reads them from the embedded set of data/music/*.mid).
 struct embedded_file {
   std::string_view name;  // the file's name without ".mid"
   std::span<const std::uint8_t> bytes;

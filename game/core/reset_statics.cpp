@@ -2,6 +2,7 @@
 
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/command_script.hpp"
 #include "game/battle/damage_num_script.hpp"
@@ -52,6 +53,7 @@ void reset_all_statics() {
   damage_num_script::reset_statics();
   bg_repeat_script::reset_statics();
   effect_script::reset_statics();
+  npc_script::reset_statics();
   event_script::reset_statics();
 }
 

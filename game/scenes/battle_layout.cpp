@@ -26,6 +26,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/small_components.hpp"
+#include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
 
@@ -152,18 +153,6 @@ constexpr float pop_h = 560.0f;
 
 // The battle's world, in world units.
 namespace world {
-constexpr float ground_y = -468.0f;
-constexpr float ground_scale_y = 2.2f;
-constexpr float front_y = -200.0f;
-constexpr float far_1_y = 250.0f;
-constexpr float far_2_y = 350.0f;
-constexpr float sky_y = 150.0f;
-// Behind the village's own backdrop (which hides them in the village), except the foreground.
-constexpr float sky_z = 420.0f;
-constexpr float far_2_z = 400.0f;
-constexpr float far_1_z = 380.0f;
-constexpr float ground_z = 340.0f;
-constexpr float front_z = -20.0f;
 constexpr float monster_y = -8.0f;
 constexpr float monster_scale = 175.0f;
 constexpr float boss_scale = 175.0f;  // the boss rigs are taller by themselves
@@ -319,49 +308,6 @@ class battle_screen_view : public eng::component {
   eng::scene_object* battle_button = nullptr;
 };
 
-// ---------------------------------------------------------------- the world
-
-void build_backdrop(eng::scene& s, bg_repeat_script& bg, const battle_wiring& w) {
-  auto& root = s.create_object("battle_bg_set");
-  struct layer_row {
-    const char* name;
-    const char* list;
-    float y;
-    float z;
-    float scale_y;
-    bool front;
-    bool moving_parent;
-  };
-  const layer_row rows[4] = {
-      {"ground_set", "ground_1_sprite_script", world::ground_y, world::ground_z, world::ground_scale_y, false, false},
-      {"wood_set", "bg_front_1_sprite_script", world::front_y, world::front_z, 1.0f, true, true},
-      {"bg_1_set", "bg_1_1_sprite_script", world::far_1_y, world::far_1_z, 1.0f, false, true},
-      {"bg_2_set", "bg_2_1_sprite_script", world::far_2_y, world::far_2_z, 1.0f, false, true},
-  };
-  for (std::size_t i = 0; i < 4; ++i) {
-    const layer_row& r = rows[i];
-    bg_repeat_script::layer& l = bg.layers[i];
-    l.sprites = content::sprite_list(r.list);
-    l.front = r.front;
-    eng::scene_object* parent = &root;
-    if (r.moving_parent) {
-      parent = &s.create_object(r.name, &root);
-      l.parent = parent;
-    }
-    for (std::size_t t = 0; t < 2; ++t) {
-      const std::string name = std::string(r.name) + "_" + std::to_string(t + 1);
-      auto& spr = sprite(s, name, parent, l.sprites.empty() ? "" : l.sprites[0],
-                         t == 0 ? 0.0f : bg_repeat_script::reset_spacing, r.y, r.z);
-      spr.object().set_local_scale(1.0f, r.scale_y);
-      l.tile[t] = &spr.object();
-      l.renderer[t] = &spr;
-    }
-  }
-  // The sky follows the camera.
-  if (w.camera != nullptr) sprite(s, "battle_sky", w.camera, "bg_sky", 0, world::sky_y, world::sky_z + 10.0f);
-  bg.camera_obj = w.camera;
-}
-
 }  // namespace
 
 // ================================================================ the battle
@@ -385,10 +331,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   }
 
   // ---- components
-  auto& bg = s.create_object("bg_repeat_manager").add_component<bg_repeat_script>();
+  bg_repeat_script& bg = build_backdrop(s, w.camera);
   out.backdrop = &bg;
   bg.home_bg_obj = s.find("home_bg");
-  build_backdrop(s, bg, w);
   auto& damage = s.create_object("damage_num_manager").add_component<damage_num_script>();
   damage.hud = &hud;
   out.damage = &damage;
@@ -760,9 +705,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   eng::scene_object* camera = w.camera;
   player.main_camera = camera != nullptr ? camera->get_component<eng::camera>() : nullptr;
   player.camera_obj = camera;
-  player.bg_1_set = bg.layers[2].parent;
-  player.bg_2_set = bg.layers[3].parent;
-  player.wood_set = bg.layers[1].parent;
+  player.bg_1_set = bg.layers[bg_repeat_script::bg_1].parent;
+  player.bg_2_set = bg.layers[bg_repeat_script::bg_2].parent;
+  player.wood_set = bg.layers[bg_repeat_script::wood].parent;
   player.cloud_set_obj = s.find("home_cloud_set");
   player.home_obj = &home_obj;
   player.bg_black_bg_obj = &cover.object();

@@ -23,6 +23,7 @@
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/archive_panel.hpp"
+#include "game/scenes/actor_layout.hpp"
 #include "game/scenes/armor_panel.hpp"
 #include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
@@ -283,8 +284,10 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>();
   out.battle_ui = &hud;
   auto& npc = s.create_object("npc_manager").add_component<npc_script>();
-  npc.dark_shop_cat = world.merchant;
   out.npc = &npc;
+  // ---- the actors: the residents, the guards and the story's figures (game/scenes/actor_layout.cpp)
+  build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith});
+  // ---- end of the actors
   auto& fx = s.create_object("effect_manager").add_component<effect_script>();
   fx.camera_obj = w.camera;
   fx.bg_white_obj = world.white;

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/typewriter.hpp"
 #include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
@@ -142,6 +143,29 @@ constexpr fx_op kEffects[] = {
     {"bomb_effect_end", &effect_script::bomb_effect_end},
     {"friend_5_red_effect_start", &effect_script::friend_5_red_effect_start},
     {"friend_5_red_effect_stop", &effect_script::friend_5_red_effect_stop},
+};
+
+struct npc_op {
+  std::string_view name;
+  void (npc_script::*run)();
+};
+constexpr npc_op kActors[] = {
+    {"npc_blacksmith_ghost", &npc_script::npc_blacksmith_ghost},
+    {"npc_blacksmith_overlab_show", &npc_script::npc_blacksmith_overlab_show},
+    {"npc_blacksmith_overlab_hide", &npc_script::npc_blacksmith_overlab_hide},
+    {"king_boss_overlab", &npc_script::king_boss_overlab},
+    {"npc_king_boss_bounce", &npc_script::npc_king_boss_bounce},
+    {"ares_hide_corou_start", &npc_script::ares_hide_corou_start},
+    {"wolf_obj_hide", &npc_script::wolf_obj_hide},
+    {"boss_king_2_hide", &npc_script::boss_king_2_hide},
+    {"npc_blacksmith_ani_work", &npc_script::npc_blacksmith_ani_work},
+    {"npc_friend_2_dir_right", &npc_script::npc_friend_2_dir_right},
+    {"npc_friend_2_face", &npc_script::npc_friend_2_face},
+    {"boss_king_2_idle", &npc_script::boss_king_2_idle},
+    {"wolf_die", &npc_script::wolf_die},
+    {"king_boss_view", &npc_script::king_boss_view},
+    {"npc_boss_king_die", &npc_script::npc_boss_king_die},
+    {"npc_boss_king_hide", &npc_script::npc_boss_king_hide},
 };
 
 }  // namespace
@@ -681,6 +705,12 @@ void event_script::call(int owner_index, int op) {
       if (info.name == "all_idle") call_hook(hooks.all_idle);
       if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
       if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
+      break;
+    case story::owner::npc:
+      // The ghost's pulse ends at its next cycle (the flag is the actors' own).
+      if (info.name == "blacksmith_ghost_bool_off") npc_script::blacksmith_ghost_bool = false;
+      for (const npc_op& n : kActors)
+        if (n.name == info.name && npc != nullptr) (npc->*n.run)();
       break;
     case story::owner::fx:
       for (const fx_op& f : kEffects)

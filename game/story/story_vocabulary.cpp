@@ -70,19 +70,19 @@ constexpr op_info k_player_ops[] = {
     {"sad_music_on", false},
 };
 
-// The story figures' walks, turns and fades, and the few other things the actors do on cue. None of
-// them is in the game yet: the story figures come with their own issue.
+// The story figures' walks, turns and fades, and the few other things the actors do on cue. The fades and
+// single gestures work; the walks come with the story figures' own issue.
 constexpr op_info k_npc_ops[] = {
     // the blacksmith and his apprentice
     {"npc_blacksmith_show_right", false},
-    {"npc_blacksmith_ani_work", false},
+    {"npc_blacksmith_ani_work", true},
     {"npc_blacksmith_go_left", false},
     {"npc_blacksmith_go_right_and_hide", false},
     {"npc_blacksmith_2_show_right", false},
-    {"npc_blacksmith_overlab_show", false},
-    {"npc_blacksmith_overlab_hide", false},
-    {"npc_blacksmith_ghost", false},
-    {"blacksmith_ghost_bool_off", false},  // the ghost's flicker ends
+    {"npc_blacksmith_overlab_show", true},
+    {"npc_blacksmith_overlab_hide", true},
+    {"npc_blacksmith_ghost", true},
+    {"blacksmith_ghost_bool_off", true},  // the ghost's flicker ends
     // the pets and the villagers
     {"pet_1_heal_show_right", false},
     {"pet_2_magic_show_right", false},
@@ -108,8 +108,8 @@ constexpr op_info k_npc_ops[] = {
     {"npc_friend_2_show_right", false},
     {"npc_friend_2_show_left", false},
     {"npc_friend_2_go_right", false},
-    {"npc_friend_2_dir_right", false},
-    {"npc_friend_2_face", false},
+    {"npc_friend_2_dir_right", true},
+    {"npc_friend_2_face", true},
     {"npc_friend_2_obj_go_left", false},
     {"npc_friend_2_obj_go_right_player_front_2", false},
     // Duncan
@@ -132,8 +132,8 @@ constexpr op_info k_npc_ops[] = {
     {"npc_wolf_show_right_2", false},
     {"npc_wolf_obj_show_left_and_player_pos", false},
     {"npc_wolf_obj_go_right_and_hide", false},
-    {"wolf_obj_hide", false},
-    {"wolf_die", false},
+    {"wolf_obj_hide", true},
+    {"wolf_die", true},
     // Kundu and the orc
     {"npc_friend_5_show_right", false},
     {"npc_friend_5_show_left", false},
@@ -149,11 +149,11 @@ constexpr op_info k_npc_ops[] = {
     {"npc_boss_king_show_right_stage_170", false},
     {"npc_boss_king_obj_go_right_and_hide", false},
     {"npc_boss_king_obj_go_right_stage_170", false},
-    {"npc_boss_king_hide", false},
-    {"npc_boss_king_die", false},
-    {"npc_king_boss_bounce", false},
-    {"king_boss_overlab", false},
-    {"king_boss_view", false},
+    {"npc_boss_king_hide", true},
+    {"npc_boss_king_die", true},
+    {"npc_king_boss_bounce", true},
+    {"king_boss_overlab", true},
+    {"king_boss_view", true},
     // the devils
     {"npc_lilith_show_right", false},
     {"npc_lilith_obj_show_left", false},
@@ -174,9 +174,9 @@ constexpr op_info k_npc_ops[] = {
     {"npc_ares_obj_go_right_and_right", false},
     {"npc_ares_obj_go_right_and_pos_right", false},
     {"npc_ares_obj_go_right_and_hide", false},
-    {"ares_hide_corou_start", false},
-    {"boss_king_2_idle", false},
-    {"boss_king_2_hide", false},
+    {"ares_hide_corou_start", true},
+    {"boss_king_2_idle", true},
+    {"boss_king_2_hide", true},
     {"boss_king_2_obj_go_right_and_hide", false},
     // the Ent
     {"npc_ent_show_right", false},

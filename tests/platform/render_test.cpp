@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -282,6 +283,27 @@ TEST_F(Painter, FiguresFaceTheirScaleAndFallWhenTheyDie) {
   painter.draw_scene(&s);
   EXPECT_GT(ink(target, 0, 0, 538, 1920).count, ink(target, 542, 0, 1080, 1920).count);
 
+  // The same pictures on a rig that faces left at a positive scale are drawn mirrored.
+  const std::shared_ptr<const eng::rig_def> base = eng::rig_library::shared().find("demo_hero");
+  ASSERT_NE(base, nullptr);
+  eng::rig_def turned = *base;
+  turned.name = "demo_hero_facing_left";
+  turned.drawn_facing = eng::rig_facing::left;
+  eng::rig_library::shared().add(turned);
+  auto& o2 = s.create_object("villain");
+  o2.set_local_position(0.0f, -150.0f, 0.0f);
+  o.set_active(false);
+  auto& villain = o2.add_component<eng::skeleton_animation>("demo_hero_facing_left");
+  villain.set_animation(0, "idle", true);
+  o2.set_local_scale(k, k);
+  painter.draw_scene(&s);
+  EXPECT_GT(ink(target, 0, 0, 538, 1920).count, ink(target, 542, 0, 1080, 1920).count);
+  o2.set_local_scale(-k, k);
+  painter.draw_scene(&s);
+  EXPECT_GT(ink(target, 542, 0, 1080, 1920).count, ink(target, 0, 0, 538, 1920).count);
+  o2.set_active(false);
+  o.set_active(true);
+
   fig.set_animation(0, "die", false);
   fig.advance(1.0f);
   painter.draw_scene(&s);
@@ -376,7 +398,7 @@ TEST(FigurePose, AnimationNamesChooseThePose) {
       {"attack", pose_kind::attack}, {"atk_2", pose_kind::attack},     {"skill1", pose_kind::attack},
       {"damage", pose_kind::hurt},   {"hit", pose_kind::hurt},         {"die", pose_kind::die},
       {"Death", pose_kind::die},     {"jump", pose_kind::jump},        {"win", pose_kind::cheer},
-      {"", pose_kind::idle},         {"something", pose_kind::idle},
+      {"", pose_kind::idle},         {"something", pose_kind::idle},   {"blacksmith_work", pose_kind::attack},
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(eng::platform::pose_kind_of(name), kind) << name;
 

@@ -33,6 +33,23 @@ struct pixels {
     }
     return all == 0 ? 0.0 : double(hits) / double(all);
   }
+  // The share of the pixels in the box that the test holds here and not in `before` at the same place: what
+  // a change brought, whatever the two pictures share (a red monster in both, say).
+  template <class F>
+  double new_share(const pixels& before, double x0, double y0, double x1, double y1, F test) const {
+    long hits = 0;
+    long all = 0;
+    for (int y = int(y0 * h); y < int(y1 * h); y += 2) {
+      for (int x = int(x0 * w); x < int(x1 * w); x += 2) {
+        const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+        const std::uint8_t* p = &rgba[at];
+        const std::uint8_t* q = &before.rgba[at];
+        hits += test(p[0], p[1], p[2]) && !test(q[0], q[1], q[2]) ? 1 : 0;
+        ++all;
+      }
+    }
+    return all == 0 ? 0.0 : double(hits) / double(all);
+  }
 };
 
 pixels load_pixels(const std::filesystem::path& png) {
@@ -101,10 +118,13 @@ TEST_F(EffectsScreenshot, AStrikeAKillAndTheFeverBannerShowAtBothSizes) {
     const double blood_plain = plain.share(0.35, y0, 0.8, y1, blood);
     const double blood_kill = kill.share(0.35, y0, 0.8, y1, blood);
     EXPECT_GT(blood_kill, blood_plain + 0.005) << size << ": the kill's blood";
-    EXPECT_GT(blood_kill, 2.0 * blood_plain) << size;
-    // The banner runs across the whole view at the fighters' height.
-    const double flame_plain = plain.share(0.0, 0.4, 1.0, 0.47, flame);
-    const double flame_fever = fever.share(0.0, 0.4, 1.0, 0.47, flame);
+    // Red the kill brought where there was none: the wave's monster may be red itself (which one comes
+    // depends on every draw made before, the village's walkers' too).
+    EXPECT_GT(kill.new_share(plain, 0.35, y0, 0.8, y1, blood), 0.005) << size;
+    // The banner runs across the whole view at the fighters' height; counted behind the hero, clear of
+    // the figures, whose colours are not the banner's.
+    const double flame_plain = plain.share(0.0, 0.4, 0.3, 0.47, flame);
+    const double flame_fever = fever.share(0.0, 0.4, 0.3, 0.47, flame);
     EXPECT_GT(flame_fever, 0.4) << size << ": the fever banner";
     EXPECT_LT(flame_plain, 0.05) << size;
   }

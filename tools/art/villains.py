@@ -767,9 +767,17 @@ def looks():
     return out
 
 
+# The story scales these figures by their own sizes instead of the common 175 (the demon king by 410, the ent
+# by 500, ...): their pictures count that many units to a rig unit, so each still shows at the size drawn here.
+STORY_SIZE = {'npc_chaos': 410, 'npc_chaos_2': 470, 'npc_lilith': 470, 'npc_mammon': 470, 'npc_ares': 470,
+              'npc_ares_human': 210, 'npc_fire_boss': 400, 'npc_orc': 135, 'npc_ent': 500, 'npc_wolf': 500}
+
+
 def main():
     n = 0
     for (rig, skin), text in looks().items():
+        if rig in STORY_SIZE:
+            text = text.replace('data-units="175"', 'data-units="%d"' % STORY_SIZE[rig], 1)
         rk.write(os.path.join(rk.ART, 'characters', rig, skin + '.svg'), text)
         n += 1
     print('wrote %d pictures' % n)

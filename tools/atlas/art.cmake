@@ -1,6 +1,7 @@
 # The pictures: every group folder data/art/<group>/ is rasterized by our atlas tool into
-# ${QM_ART_DIR}/<group>.pack (index and PNG pages), which an assembler file embeds into the game, so the game
-# runs from any folder. A changed SVG re-runs only its group's tool run.
+# ${QM_ART_DIR}/<group>.pack (index and PNG pages) and <group>.index.pack (the index alone), embedded by
+# qm_embed (cmake/embed.cmake), so the game runs from any folder. A changed SVG re-runs only its group's tool
+# run.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
@@ -38,7 +39,7 @@ function(qm_art_packs src_root out_dir out_var)
     endif()
     set(pack ${out_dir}/${group}.pack)
     add_custom_command(
-      OUTPUT ${pack}
+      OUTPUT ${pack} ${out_dir}/${group}.index.pack
       BYPRODUCTS ${out_dir}/${group}.atlas
       COMMAND qm_atlas --group ${group} --src ${dir} --out ${out_dir}
       DEPENDS qm_atlas ${svgs}
@@ -59,47 +60,61 @@ file(GLOB_RECURSE qm_all_art CONFIGURE_DEPENDS ${QM_ART_SOURCE}/*.svg)
 set(QM_ART_DIR ${CMAKE_BINARY_DIR}/art)
 qm_art_packs(${QM_ART_SOURCE} ${QM_ART_DIR} qm_art)
 
-# The embedding: one assembler file per group and a table the game reads them through.
-set(qm_art_sources "")
-set(qm_art_decls "")
-set(qm_art_rows "")
+# The embedding. The indexes go into the game everywhere: headless runs and their tests need only the pictures'
+# sizes, pivots and figure parts. The packs with their pages go into game_art, an object library linked into the
+# binaries that draw or check pictures (the game, the benchmarks, the content, platform and screenshot tests),
+# so the other tests stay small and link fast. The game reads the pages' set where it is linked in (a weak
+# reference finds it), else the indexes'.
+set(qm_art_indexes "")
+set(qm_art_group_rows "")
 foreach(pack group IN ZIP_LISTS qm_art qm_art_GROUPS)
-  string(MAKE_C_IDENTIFIER "${group}" id)
-  set(asm ${QM_ART_DIR}/embed_${id}.S)
-  file(CONFIGURE OUTPUT ${asm} CONTENT
-"\t.section .rodata.qm_art_${id},\"a\",@progbits
-\t.balign 16
-\t.globl qm_art_${id}_begin
-qm_art_${id}_begin:
-\t.incbin \"${pack}\"
-\t.globl qm_art_${id}_end
-qm_art_${id}_end:
-\t.byte 0
-\t.section .note.GNU-stack,\"\",@progbits
-")
-  set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${pack})
-  list(APPEND qm_art_sources ${asm} ${pack})
-  string(APPEND qm_art_decls "extern \"C\" const unsigned char qm_art_${id}_begin[];\nextern \"C\" const unsigned char qm_art_${id}_end[];\n")
-  string(APPEND qm_art_rows "    {\"${group}\", qm_art_${id}_begin, qm_art_${id}_end},\n")
+  string(REGEX REPLACE "\\.pack$" ".index.pack" index_pack "${pack}")
+  list(APPEND qm_art_indexes ${index_pack})
+  string(APPEND qm_art_group_rows "    \"${group}\",\n")
 endforeach()
+qm_embed(game art_index BASE ${QM_ART_DIR} FILES ${qm_art_indexes})
+add_library(game_art OBJECT)
+target_include_directories(game_art PRIVATE ${CMAKE_SOURCE_DIR})
+qm_embed(game_art art_pages BASE ${QM_ART_DIR} FILES ${qm_art})
 file(CONFIGURE OUTPUT ${QM_ART_DIR}/art_table.cpp CONTENT
 "// Made by the build (tools/atlas/art.cmake): the picture packs embedded into the game.
-#include \"game/content/art.hpp\"
+#include <vector>
 
-${qm_art_decls}
+#include \"game/content/art.hpp\"
+#include \"game/embedded_data.hpp\"
+
+namespace qm {
+// The packs without their pages, and (where game_art is linked in) with them.
+const embedded_set& art_index();
+[[gnu::weak]] const embedded_set& art_pages();
+}  // namespace qm
+
 namespace qm::content {
 
 namespace {
-const art_pack k_packs[] = {
-${qm_art_rows}    {nullptr, nullptr, nullptr},
+const char* const k_groups[] = {
+${qm_art_group_rows}    nullptr,
 };
 }  // namespace
 
-std::span<const art_pack> art_packs() { return {k_packs, std::size(k_packs) - 1}; }
+bool art_has_pages() { return &qm::art_pages != nullptr; }
+
+std::span<const art_pack> art_packs() {
+  static const std::vector<art_pack> packs = [] {
+    const embedded_set& set = art_has_pages() ? qm::art_pages() : qm::art_index();
+    std::vector<art_pack> out;
+    for (std::size_t i = 0; i < set.files.size() && k_groups[i] != nullptr; ++i) {
+      const auto* b = reinterpret_cast<const unsigned char*>(set.files[i].bytes.data());
+      out.push_back({k_groups[i], b, b + set.files[i].bytes.size()});
+    }
+    return out;
+  }();
+  return packs;
+}
 
 }  // namespace qm::content
 ")
-target_sources(game PRIVATE ${QM_ART_DIR}/art_table.cpp ${qm_art_sources})
+target_sources(game PRIVATE ${QM_ART_DIR}/art_table.cpp)
 
 # Fixture pictures for the pipeline's own tests (a nine-slice panel, a bar, a two-part figure).
 if(QM_BUILD_TESTS)

@@ -154,7 +154,9 @@ std::vector<std::uint8_t> encode_png(const rgba_image& img) {
   }
   png_set_write_fn(png, &out, append_bytes, no_flush);
   // Pages are decoded while the game waits for a screen: a fast zlib level with the "sub" filter decodes
-  // several times faster than the defaults, for files about half again as big.
+  // several times faster than the defaults, for files about half again as big. With this filter, levels 6 and 9
+  // make the game's 79 pages 16 % and 18 % smaller (75 MB -> 63 and 62 MB) but inflate 24 % and 12 % slower,
+  // and level 9 takes twenty times as long to write: level 1 stays.
   png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,

@@ -465,6 +465,11 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
   std::string packed = "qmpack 1 " + std::to_string(entries.size()) + "\n";
   for (const auto& [name, bytes] : entries) packed += std::to_string(bytes->size()) + " " + name + "\n";
   for (const auto& [name, bytes] : entries) packed.append(bytes->begin(), bytes->end());
+  // The same pack with its pages left empty: what binaries that never draw embed.
+  std::string index_only = "qmpack 1 " + std::to_string(entries.size()) + "\n";
+  for (const auto& [name, bytes] : entries)
+    index_only += std::to_string(name == "index" ? bytes->size() : 0) + " " + name + "\n";
+  index_only += index_text;
 
   fs::create_directories(out_dir, ec);
   bool ok = write_file(out_dir / (group + ".atlas"), index_text);
@@ -476,6 +481,7 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
     ok = ok && write_file(out_dir / (group + "." + std::to_string(i) + ".half.png"),
                           std::string(half.png[i].begin(), half.png[i].end()));
   }
+  ok = ok && write_file(out_dir / (group + ".index.pack"), index_only);
   // The pack last: the build waits for it, so everything else is in place when it appears.
   ok = ok && write_file(out_dir / (group + ".pack"), packed);
   if (!ok) {

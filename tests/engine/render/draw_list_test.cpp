@@ -143,6 +143,26 @@ TEST_F(draw_order, CollectsParticlesWhileAliveAndSkeletonFigures) {
   EXPECT_EQ(list.size(), 1u);
 }
 
+// The list remembers which components draw; one added later, to an old object or a new one, draws from the
+// next build on in creation order, and a new scene is gathered afresh.
+TEST_F(draw_order, PicksUpDrawablesAddedAfterEarlierBuilds) {
+  sprite("ground", {0, 0, 0.0f});
+  eng::scene_object& plain = make("hero", {0, 0, 0.0f});
+  sprite("tree", {0, 0, 0.0f});
+  ASSERT_EQ(drawn(), (std::vector<std::string>{"ground", "tree"}));
+  plain.add_component<eng::sprite_renderer>("hero");  // the older object comes before the tree
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"ground", "hero", "tree"}));
+  sprite("cloud", {0, 0, 0.0f});
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"ground", "hero", "tree", "cloud"}));
+
+  eng::scene other("other");
+  other.create_object("slash").add_component<eng::sprite_renderer>("slash");
+  list.build(other, nullptr, catalog);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.items()[0].object->name(), "slash");
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"ground", "hero", "tree", "cloud"}));  // and back
+}
+
 TEST_F(draw_order, ReusesItsStorageBetweenFrames) {
   for (int i = 0; i < 40; ++i) sprite("tree", {float(i), 0, float(i % 7)});
   list.build(sc(), cam, catalog);

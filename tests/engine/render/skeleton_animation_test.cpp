@@ -88,6 +88,22 @@ TEST_F(figure, FacingFollowsTheSignOfTheWorldXScale) {
   }
 }
 
+TEST_F(figure, ARigThatFacesLeftLooksLeftAtAPositiveScale) {
+  eng::rig_def beast;
+  beast.name = "beast_rig";
+  beast.animations = {{"idle", 1.0f}};
+  beast.drawn_facing = eng::rig_facing::left;
+  rigs.add(beast);
+  eng::scene_object& o = make("wolf");
+  auto& wolf = o.add_component<eng::skeleton_animation>("beast_rig", rigs);
+  o.set_local_scale(500.0f, 500.0f);
+  EXPECT_EQ(wolf.facing(), -1.0f);
+  o.set_local_scale(-500.0f, 500.0f);
+  EXPECT_EQ(wolf.facing(), 1.0f);
+  // A rig without the setting looks the way its scale's sign says.
+  EXPECT_EQ(eng::rig_def{}.drawn_facing, eng::rig_facing::right);
+}
+
 TEST_F(figure, UnknownRigGivesAnEmptyFigure) {
   auto& ghost = make("ghost").add_component<eng::skeleton_animation>("no_rig", rigs);
   EXPECT_FALSE(ghost.has_rig());

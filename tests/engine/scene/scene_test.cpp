@@ -89,6 +89,80 @@ TEST_F(scene_fixture, InactiveObjectsSkipUpdatesButKeepTheirSequences) {
   EXPECT_EQ(ticks, 5);  // once at start (between frames 1 and 2, so in frame 2), then once in each later frame
 }
 
+// The scene calls update() and fixed_update() only on classes that have their own, wherever in the class
+// line it is declared; every other shape of class must still be called.
+struct counts {
+  int updates = 0;
+  int fixed = 0;
+};
+class both : public eng::component {
+ public:
+  explicit both(counts& c) : c_(c) {}
+  void update() override { ++c_.updates; }
+  void fixed_update() override { ++c_.fixed; }
+
+ protected:
+  counts& c_;
+};
+class inherits_both : public both {  // declares neither: both's run
+ public:
+  using both::both;
+};
+class update_only : public eng::component {
+ public:
+  explicit update_only(counts& c) : c_(c) {}
+  void update() override { ++c_.updates; }
+  counts& c_;
+};
+class fixed_below_update : public update_only {  // update from its parent, its own fixed step
+ public:
+  using update_only::update_only;
+  void fixed_update() override { ++c_.fixed; }
+};
+class private_overrides : public eng::component {  // overrides the scene can call but not name
+ public:
+  explicit private_overrides(counts& c) : c_(c) {}
+
+ private:
+  void update() override { ++c_.updates; }
+  void fixed_update() override { ++c_.fixed; }
+  counts& c_;
+};
+class overloads : public eng::component {  // an overload set beside the override
+ public:
+  explicit overloads(counts& c) : c_(c) {}
+  void update() override { ++c_.updates; }
+  void update(int n) { c_.updates += n; }
+  counts& c_;
+};
+
+TEST_F(scene_fixture, EveryClassWithItsOwnUpdateIsCalledWhereverItIsDeclared) {
+  counts c[6];
+  scenes.register_scene("s", [&](eng::scene& s) {
+    s.create_object("a").add_component<both>(c[0]);
+    s.create_object("b").add_component<inherits_both>(c[1]);
+    s.create_object("c").add_component<update_only>(c[2]);
+    s.create_object("d").add_component<fixed_below_update>(c[3]);
+    s.create_object("e").add_component<private_overrides>(c[4]);
+    s.create_object("f").add_component<overloads>(c[5]);
+    s.create_object("g").add_component<probe>(j, "g");
+  });
+  scenes.load("s");
+  frames(1);  // the start pass; later frames also update
+  const counts before[6] = {c[0], c[1], c[2], c[3], c[4], c[5]};
+  // One second of frames is 60 updates and 50 fixed steps (0.02 s each).
+  frames(60);
+  struct expect {
+    int updates;
+    int fixed;
+  };
+  const expect want[6] = {{60, 50}, {60, 50}, {60, 0}, {60, 50}, {60, 50}, {60, 0}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(c[i].updates - before[i].updates, want[i].updates) << "class " << i;
+    EXPECT_NEAR(c[i].fixed - before[i].fixed, want[i].fixed, 1) << "class " << i;
+  }
+}
+
 TEST_F(scene_fixture, LoadDestroysTheOldScenesObjectsAndSequences) {
   bool resumed = false;
   scenes.register_scene("one", [&](eng::scene& s) {

@@ -249,6 +249,24 @@ TEST_F(ui_scene, draw_list_follows_canvas_order_then_hierarchy) {
   EXPECT_EQ(list.data(), storage);  // refilled in place
 }
 
+TEST_F(ui_scene, a_canvas_added_after_a_frame_draws_from_the_next) {
+  element("a", nullptr, 0, 0, 10, 10).add_component<eng::ui_image>();
+  std::vector<eng::ui::draw_item> list;
+  eng::ui::build_draw_list(scene_, list);
+  ASSERT_EQ(list.size(), 1u);
+  // A popup made later, on top of the first canvas.
+  auto& popup = scene_.create_object("popup");
+  popup.add_component<eng::ui_canvas>().set_sort_order(3);
+  element("p1", &popup, 0, 0, 10, 10).add_component<eng::ui_image>();
+  eng::ui::build_draw_list(scene_, list);
+  std::vector<std::string> names;
+  for (const auto& it : list) names.push_back(it.object->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "p1"}));
+  popup.set_active(false);
+  eng::ui::build_draw_list(scene_, list);
+  EXPECT_EQ(list.size(), 1u);
+}
+
 TEST(ui_input, a_click_that_loads_a_scene_leaves_nothing_dangling) {
   eng::scene_manager scenes;
   eng::ui_input input(scenes);

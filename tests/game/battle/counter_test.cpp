@@ -132,9 +132,13 @@ TEST_F(counter, AWrongTapFailsAtOnce) {
   // Its number shows 0.4 s later with the hit's sound.
   EXPECT_FALSE(qm::damage_num_script::busy(damage().player_num));
   const std::size_t hits = h->audio().one_shot_count("hit_1");
+  const std::size_t second_variant = h->audio().one_shot_count("kill_2");
   h->advance(0.45);
   EXPECT_TRUE(qm::damage_num_script::busy(damage().player_num));
-  EXPECT_EQ(h->audio().one_shot_count("hit_1"), hits + 1);
+  // The kill sound's random variant "kill_2" brings a hit of its own (which it is depends on every draw
+  // made before, the village's walkers' too).
+  const std::size_t extra = h->audio().one_shot_count("kill_2") - second_variant;
+  EXPECT_EQ(h->audio().one_shot_count("hit_1"), hits + 1 + extra);
   ASSERT_TRUE(run_until([] { return gm::command_start; }, 2.0)) << "input comes back for a living hero";
 }
 

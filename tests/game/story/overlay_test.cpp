@@ -1,5 +1,7 @@
 // The dialog overlay: stage 1's scene step by step, the bubbles' moves, the typewriter's restart, a press's
 // tidying, and the overlay's layout (sizes, padding, frames).
+#include <algorithm>
+
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/typewriter.hpp"
@@ -50,7 +52,10 @@ TEST_F(overlay, StageOnePlaysItsTenStepsAndEnds) {
   EXPECT_EQ(ev().talk_step, 11);
   EXPECT_FALSE(shown("event_pop_obj"));
   EXPECT_EQ(ev().event_end_count(), 1);
-  EXPECT_TRUE(h->log_contains("npc npc_blacksmith_ani_work")) << "step 8 sets the blacksmith to work";
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                          [](const auto& c) { return c.second == "npc npc_blacksmith_ani_work"; }))
+      << "step 8 sets the blacksmith to work";
+  EXPECT_GE(h->audio().one_shot_count("blacksmith"), 2u) << "his anvil rings twice";
   EXPECT_EQ(h->audio().one_shot_count("score_up"), 10u) << "one click per press";
 }
 

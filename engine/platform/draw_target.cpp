@@ -1,0 +1,733 @@
+#include "engine/platform/draw_target.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng::platform {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
+std::uint64_t bits(float f) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+std::uint64_t bits(double d) {
+  std::uint64_t u = 0;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+std::uint64_t rgba(SDL_Color c) {
+  return (std::uint64_t(c.r) << 24) | (std::uint64_t(c.g) << 16) | (std::uint64_t(c.b) << 8) | c.a;
+}
+std::uint64_t rect_bits(const SDL_Rect& r) {
+  return (std::uint64_t(std::uint16_t(r.x)) << 48) | (std::uint64_t(std::uint16_t(r.y)) << 32) |
+         (std::uint64_t(std::uint16_t(r.w)) << 16) | std::uint64_t(std::uint16_t(r.h));
+}
+
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::max(a.x, b.x);
+  const int y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w);
+  const int y1 = std::min(a.y + a.h, b.y + b.h);
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::min(a.x, b.x);
+  const int y0 = std::min(a.y, b.y);
+  return SDL_Rect{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+long long area(const SDL_Rect& r) { return empty(r) ? 0 : (long long)r.w * r.h; }
+bool near(const SDL_Rect& a, const SDL_Rect& b, int slack) {
+  return a.x - slack < b.x + b.w && b.x - slack < a.x + a.w && a.y - slack < b.y + b.h && b.y - slack < a.y + a.h;
+}
+
+// Whole pixels around a float span, kept to a range integers hold.
+int lo(float v) { return int(std::floor(std::clamp(v, -1.0e7f, 1.0e7f))); }
+int hi(float v) { return int(std::ceil(std::clamp(v, -1.0e7f, 1.0e7f))); }
+
+std::uint64_t next_serial = 0;
+
+}  // namespace
+
+draw_target::draw_target(SDL_Renderer* renderer)
+    : renderer_(renderer), kept_(256, [this](kept_scale& e) {
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        kept_bytes_ -= e.bytes;
+      }),
+      small_(1024, [this](small_scale& e) {
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        small_bytes_ -= std::size_t(e.w) * std::size_t(e.h) * 4;
+      }) {}
+
+draw_target::~draw_target() {
+  destroy_doomed();
+  kept_.clear();
+  small_.clear();
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+}
+
+void draw_target::release(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  if (recording_) {
+    doomed_.push_back(texture);
+  } else {
+    SDL_DestroyTexture(texture);
+  }
+}
+
+void draw_target::destroy_doomed() {
+  for (SDL_Texture* t : doomed_) SDL_DestroyTexture(t);
+  doomed_.clear();
+}
+
+void draw_target::set_recording(bool on) {
+  if (on == recording_) return;
+  recording_ = on;
+  full_ = true;
+  cur_.reset();
+  prev_.reset();
+  destroy_doomed();
+}
+
+std::uint64_t draw_target::serial_of(SDL_Texture* t) {
+  if (void* u = SDL_GetTextureUserData(t); u != nullptr) return std::uint64_t(reinterpret_cast<std::uintptr_t>(u));
+  const std::uint64_t s = ++next_serial;
+  SDL_SetTextureUserData(t, reinterpret_cast<void*>(std::uintptr_t(s)));
+  return s;
+}
+
+void draw_target::apply_clip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr); }
+
+void draw_target::set_clip(const SDL_Rect* r) {
+  clipped_ = r != nullptr;
+  if (r != nullptr) clip_ = *r;
+  if (!recording_) apply_clip();
+}
+
+void draw_target::set_draw_blend(SDL_BlendMode mode) {
+  draw_blend_ = mode;
+  if (!recording_) SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+void draw_target::clear(SDL_Color c) {
+  if (!recording_) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  call k;
+  k.k = kind::clear;
+  k.color = c;
+  push(k);
+}
+
+void draw_target::fill_rects(const SDL_FRect* rects, int count, SDL_Color c, SDL_BlendMode mode) {
+  draw_blend_ = mode;
+  if (count <= 0 || rects == nullptr) return;
+  if (!recording_) {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (count == 1) {
+      SDL_RenderFillRectF(renderer_, rects);
+    } else {
+      SDL_RenderFillRectsF(renderer_, rects, count);
+    }
+    return;
+  }
+  call k;
+  k.k = kind::fill;
+  k.color = c;
+  k.blend = mode;
+  k.first = std::uint32_t(cur_.rects.size());
+  k.count = std::uint32_t(count);
+  cur_.rects.insert(cur_.rects.end(), rects, rects + count);
+  push(k);
+}
+
+void draw_target::geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count) {
+  if (count <= 0 || vertices == nullptr || index_count <= 0 || indices == nullptr) return;
+  if (!recording_) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, index_count);
+    return;
+  }
+  call k;
+  k.k = kind::geometry;
+  k.blend = draw_blend_;
+  k.first = std::uint32_t(cur_.vertices.size());
+  k.count = std::uint32_t(count);
+  k.ifirst = std::uint32_t(cur_.indices.size());
+  k.icount = std::uint32_t(index_count);
+  cur_.vertices.insert(cur_.vertices.end(), vertices, vertices + count);
+  cur_.indices.insert(cur_.indices.end(), indices, indices + index_count);
+  push(k);
+}
+
+void draw_target::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod,
+                       SDL_BlendMode mode) {
+  if (texture == nullptr) return;
+  if (!recording_) {
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  if (!(std::fabs(dst.x) < 1.0e7f && std::fabs(dst.y) < 1.0e7f && dst.w < 1.0e7f && dst.h < 1.0e7f)) return;
+  call k;
+  k.k = kind::copy;
+  k.texture = texture;
+  k.serial = serial_of(texture);
+  k.src = src;
+  // The whole pixels the software renderer draws into (it cuts the fractions off).
+  k.dst = SDL_Rect{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+  k.color = mod;
+  k.blend = mode;
+  if (empty(k.src) || empty(k.dst)) return;
+  push(k);
+}
+
+void draw_target::copy_ex(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                          const SDL_FPoint* centre, SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode mode) {
+  if (texture == nullptr) return;
+  if (!recording_) {
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, centre, flip);
+    return;
+  }
+  if (!(std::fabs(dst.x) < 1.0e7f && std::fabs(dst.y) < 1.0e7f && dst.w < 1.0e7f && dst.h < 1.0e7f)) return;
+  if (!std::isfinite(angle)) return;
+  call k;
+  k.k = kind::copy_ex;
+  k.texture = texture;
+  k.serial = serial_of(texture);
+  k.src = src;
+  k.fdst = dst;
+  k.angle = angle;
+  k.centre = centre != nullptr ? *centre : SDL_FPoint{dst.w * 0.5f, dst.h * 0.5f};
+  k.flip = flip;
+  k.color = mod;
+  k.blend = mode;
+  if (empty(k.src) || !(dst.w >= 1.0f && dst.h >= 1.0f)) return;
+  push(k);
+}
+
+bool draw_target::finish_box(call& c) {
+  SDL_Rect b{};
+  switch (c.k) {
+    case kind::clear:
+      b = SDL_Rect{0, 0, out_w_, out_h_};
+      break;
+    case kind::fill: {
+      bool any = false;
+      for (std::uint32_t i = 0; i < c.count; ++i) {
+        const SDL_FRect& r = cur_.rects[c.first + i];
+        if (!(std::fabs(r.x) < 1.0e7f && std::fabs(r.y) < 1.0e7f && std::fabs(r.w) < 1.0e7f && std::fabs(r.h) < 1.0e7f))
+          continue;
+        const SDL_Rect p{lo(r.x) - 1, lo(r.y) - 1, std::max(1, hi(r.w)) + 3, std::max(1, hi(r.h)) + 3};
+        b = any ? join(b, p) : p;
+        any = true;
+      }
+      if (!any) return false;
+      break;
+    }
+    case kind::geometry: {
+      float x0 = 1.0e7f, y0 = 1.0e7f, x1 = -1.0e7f, y1 = -1.0e7f;
+      for (std::uint32_t i = 0; i < c.count; ++i) {
+        const SDL_FPoint p = cur_.vertices[c.first + i].position;
+        if (!(std::fabs(p.x) < 1.0e7f && std::fabs(p.y) < 1.0e7f)) return false;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      for (std::uint32_t i = 0; i < c.icount; ++i) {
+        const int v = cur_.indices[c.ifirst + i];
+        if (v < 0 || std::uint32_t(v) >= c.count) return false;
+      }
+      b = SDL_Rect{lo(x0) - 1, lo(y0) - 1, hi(x1) - lo(x0) + 3, hi(y1) - lo(y0) + 3};
+      break;
+    }
+    case kind::copy:
+      b = c.dst;
+      break;
+    case kind::copy_ex: {
+      // The rect turned about its centre (as whole pixels the renderer starts from), with room for rounding.
+      const float ox = float(int(c.fdst.x)) + c.centre.x;
+      const float oy = float(int(c.fdst.y)) + c.centre.y;
+      const float w = float(int(c.fdst.w));
+      const float h = float(int(c.fdst.h));
+      const double a = c.angle * 3.14159265358979323846 / 180.0;
+      const float cs = float(std::cos(a));
+      const float sn = float(std::sin(a));
+      float x0 = 1.0e7f, y0 = 1.0e7f, x1 = -1.0e7f, y1 = -1.0e7f;
+      const float xs[2] = {float(int(c.fdst.x)) - ox, float(int(c.fdst.x)) + w - ox};
+      const float ys[2] = {float(int(c.fdst.y)) - oy, float(int(c.fdst.y)) + h - oy};
+      for (float x : xs) {
+        for (float y : ys) {
+          const float px = ox + x * cs - y * sn;
+          const float py = oy + x * sn + y * cs;
+          x0 = std::min(x0, px);
+          y0 = std::min(y0, py);
+          x1 = std::max(x1, px);
+          y1 = std::max(y1, py);
+        }
+      }
+      b = SDL_Rect{lo(x0) - 2, lo(y0) - 2, hi(x1) - lo(x0) + 5, hi(y1) - lo(y0) + 5};
+      break;
+    }
+  }
+  b = meet(b, SDL_Rect{0, 0, out_w_, out_h_});
+  if (c.clipped) b = meet(b, c.clip);
+  if (empty(b)) return false;
+  c.box = b;
+  return true;
+}
+
+void draw_target::push(call& c) {
+  if (cur_.calls.empty()) {
+    if (SDL_GetRendererOutputSize(renderer_, &out_w_, &out_h_) != 0) out_w_ = out_h_ = 0;
+    cur_.width = out_w_;
+    cur_.height = out_h_;
+  }
+  c.clipped = clipped_;
+  c.clip = clip_;
+  if (c.clipped && (c.k == kind::clear)) c.clipped = false;  // a clear ignores the clip
+  if (!finish_box(c)) {
+    // Nothing of it shows: drop what it stored.
+    if (c.k == kind::fill) cur_.rects.resize(c.first);
+    if (c.k == kind::geometry) {
+      cur_.vertices.resize(c.first);
+      cur_.indices.resize(c.ifirst);
+    }
+    return;
+  }
+  std::uint64_t h = mix(std::uint64_t(c.k), std::uint64_t(c.blend));
+  h = mix(h, rgba(c.color));
+  h = mix(h, c.clipped ? rect_bits(c.clip) : 0x5A5A5A5Aull);
+  switch (c.k) {
+    case kind::clear:
+      break;
+    case kind::fill:
+      for (std::uint32_t i = 0; i < c.count; ++i) {
+        const SDL_FRect& r = cur_.rects[c.first + i];
+        h = mix(h, (bits(r.x) << 32) | bits(r.y));
+        h = mix(h, (bits(r.w) << 32) | bits(r.h));
+      }
+      break;
+    case kind::geometry:
+      for (std::uint32_t i = 0; i < c.count; ++i) {
+        const SDL_Vertex& v = cur_.vertices[c.first + i];
+        h = mix(h, (bits(v.position.x) << 32) | bits(v.position.y));
+        h = mix(h, rgba(v.color));
+      }
+      for (std::uint32_t i = 0; i < c.icount; ++i) h = mix(h, std::uint64_t(cur_.indices[c.ifirst + i]));
+      break;
+    case kind::copy:
+      h = mix(h, c.serial);
+      h = mix(h, rect_bits(c.src));
+      h = mix(h, rect_bits(c.dst));
+      break;
+    case kind::copy_ex:
+      h = mix(h, c.serial);
+      h = mix(h, rect_bits(c.src));
+      h = mix(h, (bits(c.fdst.x) << 32) | bits(c.fdst.y));
+      h = mix(h, (bits(c.fdst.w) << 32) | bits(c.fdst.h));
+      h = mix(h, bits(c.angle));
+      h = mix(h, (bits(c.centre.x) << 32) | bits(c.centre.y));
+      h = mix(h, std::uint64_t(c.flip));
+      break;
+  }
+  c.key = h;
+  cur_.calls.push_back(c);
+  ++stats_.calls;
+}
+
+void draw_target::add_box(SDL_Rect b) {
+  if (empty(b)) return;
+  // Boxes that touch become one (drawn once); then the closest pairs join until few are left.
+  for (std::size_t i = 0; i < boxes_.size();) {
+    if (near(boxes_[i], b, 4)) {
+      b = join(boxes_[i], b);
+      boxes_[i] = boxes_.back();
+      boxes_.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  boxes_.push_back(b);
+  while (boxes_.size() > max_boxes) {
+    std::size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+        const long long grow = area(join(boxes_[i], boxes_[j])) - area(boxes_[i]) - area(boxes_[j]);
+        if (best < 0 || grow < best) {
+          best = grow;
+          bi = i;
+          bj = j;
+        }
+      }
+    }
+    const SDL_Rect u = join(boxes_[bi], boxes_[bj]);
+    boxes_[bj] = boxes_.back();
+    boxes_.pop_back();
+    boxes_[bi] = boxes_.back();
+    boxes_.pop_back();
+    add_box(u);
+  }
+}
+
+void draw_target::diff() {
+  const std::size_t n = cur_.calls.size();
+  const std::size_t m = prev_.calls.size();
+  sorted_.clear();
+  for (std::size_t j = 0; j < m; ++j) sorted_.emplace_back(prev_.calls[j].key, std::uint32_t(j));
+  std::sort(sorted_.begin(), sorted_.end());
+  taken_.assign(m, 0);
+  match_.assign(n, -1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const call& c = cur_.calls[i];
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(c.key, std::uint32_t(0)));
+    for (; it != sorted_.end() && it->first == c.key; ++it) {
+      const call& p = prev_.calls[it->second];
+      if (taken_[it->second] == 0 && p.k == c.k && SDL_RectEquals(&p.box, &c.box)) {
+        taken_[it->second] = 1;
+        match_[i] = std::int32_t(it->second);
+        break;
+      }
+    }
+  }
+  // The matched calls that keep their order (the longest run of rising previous positions) are unchanged; every
+  // other call, old or new, changes the pixels of its box.
+  tails_.clear();
+  tail_at_.clear();
+  back_.assign(n, -1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t j = match_[i];
+    if (j < 0) continue;
+    auto pos = std::lower_bound(tails_.begin(), tails_.end(), j);
+    const std::size_t at = std::size_t(pos - tails_.begin());
+    if (pos == tails_.end()) {
+      tails_.push_back(j);
+      tail_at_.push_back(std::int32_t(i));
+    } else {
+      *pos = j;
+      tail_at_[at] = std::int32_t(i);
+    }
+    back_[i] = at > 0 ? tail_at_[at - 1] : -1;
+  }
+  kept_cur_.assign(n, 0);
+  kept_prev_.assign(m, 0);
+  for (std::int32_t i = tail_at_.empty() ? -1 : tail_at_.back(); i >= 0; i = back_[std::size_t(i)]) {
+    kept_cur_[std::size_t(i)] = 1;
+    kept_prev_[std::size_t(match_[std::size_t(i)])] = 1;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    cur_.calls[i].steady = kept_cur_[i] != 0;
+    if (kept_cur_[i] == 0) add_box(cur_.calls[i].box);
+  }
+  for (std::size_t j = 0; j < m; ++j)
+    if (kept_prev_[j] == 0) add_box(prev_.calls[j].box);
+}
+
+namespace {
+// Where pixel k of a span n pixels long takes its colour from a source span m pixels long starting at `from`:
+// the pixel's centre mapped back, between two source pixels, the second's weight in 256ths.
+void taps(int from, int m, int n, int first, int count, std::vector<auto>& out) {
+  out.resize(std::size_t(count));
+  const std::int64_t last = std::int64_t(m - 1) << 16;
+  for (int i = 0; i < count; ++i) {
+    const std::int64_t k = first + i;
+    std::int64_t u = ((2 * k + 1) * std::int64_t(m) * 65536) / (2 * std::int64_t(n)) - 32768;
+    u = std::clamp<std::int64_t>(u, 0, last);
+    const int a = int(u >> 16);
+    out[std::size_t(i)] = {from + a, from + std::min(a + 1, m - 1), int((u >> 8) & 0xFF)};
+  }
+}
+// a and b mixed per 8-bit channel, b weighing w/256 (two channels a multiply, none spilling into the next).
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t v = 256 - w;
+  const std::uint32_t rb = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+}  // namespace
+
+SDL_Texture* draw_target::texture_from(SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  if (!recording_) return SDL_CreateTextureFromSurface(renderer_, surface);
+  // 32-bit pixels the blitters handle fastest onto a window, in a texture stretch() can read.
+  SDL_Surface* s = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? surface
+                       : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (s == nullptr) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  if (t != nullptr) {
+    SDL_LockSurface(s);
+    if (SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    SDL_UnlockSurface(s);
+  }
+  if (s != surface) SDL_FreeSurface(s);
+  return t;
+}
+
+bool draw_target::readable(const call& c) const {
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  const SDL_Rect src = meet(c.src, SDL_Rect{0, 0, tw, th});
+  return SDL_RectEquals(&src, &c.src) == SDL_TRUE;
+}
+
+void draw_target::scale_pixels(const call& c, const SDL_Rect& vis, SDL_Texture* into) {
+  taps(c.src.x, c.src.w, c.dst.w, vis.x - c.dst.x, vis.w, cols_);
+  taps(c.src.y, c.src.h, c.dst.h, vis.y - c.dst.y, vis.h, rows_);
+  void* from = nullptr;
+  int from_pitch = 0;
+  void* to = nullptr;
+  int to_pitch = 0;
+  if (SDL_LockTexture(c.texture, nullptr, &from, &from_pitch) != 0) return;
+  const SDL_Rect area{0, 0, vis.w, vis.h};
+  if (SDL_LockTexture(into, &area, &to, &to_pitch) != 0) {
+    SDL_UnlockTexture(c.texture);
+    return;
+  }
+  // Each channel between the four nearest source pixels, the same whichever part of the copy is drawn: a source
+  // row blended across once (rows are shared by many output rows when a picture is enlarged), then two such
+  // rows blended down.
+  line0_.resize(std::size_t(vis.w));
+  line1_.resize(std::size_t(vis.w));
+  int held0 = -1;
+  int held1 = -1;
+  auto across = [&](int row, std::vector<std::uint32_t>& line) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                            std::size_t(row) * std::size_t(from_pitch));
+    for (int x = 0; x < vis.w; ++x) {
+      const tap& t = cols_[std::size_t(x)];
+      line[std::size_t(x)] = lerp(in[t.a], in[t.b], std::uint32_t(t.wb));
+    }
+  };
+  for (int y = 0; y < vis.h; ++y) {
+    const tap& r = rows_[std::size_t(y)];
+    if (held0 != r.a) {
+      if (held1 == r.a) {
+        line0_.swap(line1_);
+        std::swap(held0, held1);
+      } else {
+        across(r.a, line0_);
+        held0 = r.a;
+      }
+    }
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + std::size_t(y) * std::size_t(to_pitch));
+    if (r.wb == 0) {
+      std::memcpy(out, line0_.data(), std::size_t(vis.w) * 4);
+      continue;
+    }
+    if (held1 != r.b) {
+      across(r.b, line1_);
+      held1 = r.b;
+    }
+    const std::uint32_t wy = std::uint32_t(r.wb);
+    for (int x = 0; x < vis.w; ++x) out[x] = lerp(line0_[std::size_t(x)], line1_[std::size_t(x)], wy);
+  }
+  SDL_UnlockTexture(into);
+  SDL_UnlockTexture(c.texture);
+  stats_.scaled_pixels += std::uint64_t(area.w) * std::uint64_t(area.h);
+}
+
+bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
+  if (!readable(c)) return false;
+  const SDL_Rect vis = meet(c.dst, clip);
+  if (empty(vis)) return true;
+  SDL_Texture* from = nullptr;
+  SDL_Rect part{0, 0, vis.w, vis.h};
+  if (c.dst.w * c.dst.h <= max_small_pixels) {
+    std::uint64_t h = mix(c.serial, rect_bits(c.src));
+    h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+    small_scale* e = small_.find(h);
+    if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
+        e->h != c.dst.h) {
+      e = nullptr;
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.dst.w, c.dst.h);
+      if (t != nullptr) {
+        scale_pixels(c, c.dst, t);
+        small_bytes_ += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
+        small_.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
+        while (small_bytes_ > max_small_bytes && small_.size() > 1) small_.drop_oldest();
+        e = small_.find(h);
+      }
+    }
+    if (e != nullptr) {
+      e->used = stats_.frames;
+      from = e->texture;
+      part = SDL_Rect{vis.x - c.dst.x, vis.y - c.dst.y, vis.w, vis.h};
+    }
+  } else if (c.steady && area(c.box) >= min_kept_pixels) {
+    // c.box is the copy's part on screen, inside its clip.
+    kept_scale* e = kept_.find(c.key);
+    if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || !SDL_RectEquals(&e->dst, &c.dst) ||
+        !SDL_RectEquals(&e->part, &c.box)) {
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.box.w, c.box.h);
+      if (t != nullptr) {
+        scale_pixels(c, c.box, t);
+        const std::size_t bytes = std::size_t(c.box.w) * std::size_t(c.box.h) * 4;
+        kept_bytes_ += bytes;
+        e = &kept_.insert(c.key, kept_scale{c.key, c.serial, c.src, c.dst, c.box, t, bytes, 0});
+        // The newest stays (it is drawn now); the least recently drawn go past the budget.
+        while (kept_bytes_ > max_kept_bytes && kept_.size() > 1) kept_.drop_oldest();
+        e = kept_.find(c.key);
+      } else {
+        e = nullptr;
+      }
+    }
+    if (e != nullptr) {
+      e->used = stats_.frames;
+      from = e->texture;
+      part = SDL_Rect{vis.x - e->part.x, vis.y - e->part.y, vis.w, vis.h};
+    }
+  }
+  if (from == nullptr) {
+    if (scratch_ == nullptr || scratch_w_ < vis.w || scratch_h_ < vis.h) {
+      if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+      scratch_w_ = std::max(scratch_w_, vis.w);
+      scratch_h_ = std::max(scratch_h_, vis.h);
+      scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_,
+                                   scratch_h_);
+      if (scratch_ == nullptr) {
+        scratch_w_ = scratch_h_ = 0;
+        return false;
+      }
+    }
+    scale_pixels(c, vis, scratch_);
+    from = scratch_;
+  }
+  SDL_SetTextureColorMod(from, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(from, c.color.a);
+  SDL_SetTextureBlendMode(from, c.blend);
+  SDL_RenderCopy(renderer_, from, &part, &vis);
+  return true;
+}
+
+void draw_target::replay(const call& c, const SDL_Rect& box) {
+  const SDL_Rect clip = c.clipped ? meet(c.clip, box) : box;
+  if (empty(clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  ++stats_.calls_drawn;
+  switch (c.k) {
+    case kind::clear:
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRect(renderer_, &clip);
+      break;
+    case kind::fill:
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectsF(renderer_, &cur_.rects[c.first], int(c.count));
+      break;
+    case kind::geometry:
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_RenderGeometry(renderer_, nullptr, &cur_.vertices[c.first], int(c.count), &cur_.indices[c.ifirst],
+                         int(c.icount));
+      break;
+    case kind::copy: {
+      if ((c.src.w != c.dst.w || c.src.h != c.dst.h) && stretch(c, clip)) break;
+      // Unscaled (or a texture stretch() cannot read): SDL's blit, which a clip does not change.
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      SDL_RenderCopy(renderer_, c.texture, &c.src, &c.dst);
+      break;
+    }
+    case kind::copy_ex:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.fdst, c.angle, &c.centre, c.flip);
+      break;
+  }
+}
+
+namespace {
+// Whether the call sets every pixel of the box whatever was there (an unblended copy or fill over all of it).
+bool covers(const SDL_Rect& drawn, bool clipped, const SDL_Rect& clip, const SDL_Rect& box) {
+  const SDL_Rect r = clipped ? meet(drawn, clip) : drawn;
+  return r.x <= box.x && r.y <= box.y && r.x + r.w >= box.x + box.w && r.y + r.h >= box.y + box.h;
+}
+}  // namespace
+
+void draw_target::draw_box(const SDL_Rect& box) {
+  stats_.pixels += std::uint64_t(area(box));
+  // What lies under the last call that paints the whole box over is never seen: start there.
+  std::size_t first = 0;
+  for (std::size_t i = cur_.calls.size(); i-- > 0;) {
+    const call& c = cur_.calls[i];
+    bool over = false;
+    if (c.k == kind::clear) {
+      over = true;
+    } else if (c.k == kind::copy && c.blend == SDL_BLENDMODE_NONE) {
+      over = covers(c.dst, c.clipped, c.clip, box);
+    } else if (c.k == kind::fill && c.blend == SDL_BLENDMODE_NONE && c.count == 1) {
+      const SDL_FRect& f = cur_.rects[c.first];
+      // Whole pixels the fill surely sets (the renderer cuts fractions off its corner and size).
+      const SDL_Rect inner{int(f.x) + 1, int(f.y) + 1, int(f.w) - 2, int(f.h) - 2};
+      over = !empty(inner) && covers(inner, c.clipped, c.clip, box);
+    }
+    if (over) {
+      first = i;
+      break;
+    }
+  }
+  for (std::size_t i = first; i < cur_.calls.size(); ++i) {
+    const call& c = cur_.calls[i];
+    if (SDL_HasIntersection(&c.box, &box) == SDL_TRUE) replay(c, box);
+  }
+}
+
+std::span<const SDL_Rect> draw_target::finish() {
+  boxes_.clear();
+  if (!recording_) return {};
+  ++stats_.frames;
+  if (cur_.calls.empty() && SDL_GetRendererOutputSize(renderer_, &out_w_, &out_h_) == 0) {
+    cur_.width = out_w_;
+    cur_.height = out_h_;
+  }
+  const bool whole = full_ || cur_.width != prev_.width || cur_.height != prev_.height;
+  if (whole) {
+    ++stats_.full_frames;
+    boxes_.push_back(SDL_Rect{0, 0, cur_.width, cur_.height});
+  } else {
+    diff();
+  }
+  for (const SDL_Rect& b : boxes_) draw_box(b);
+  SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  full_ = false;
+  // Scaled copies of pictures that left the screen (or changed size) go after a while.
+  const std::uint64_t now = stats_.frames;
+  while (kept_.oldest() != nullptr && kept_.oldest()->used + kept_frames < now) kept_.drop_oldest();
+  while (small_.oldest() != nullptr && small_.oldest()->used + kept_frames < now) small_.drop_oldest();
+  std::swap(cur_, prev_);
+  cur_.reset();
+  destroy_doomed();
+  return boxes_;
+}
+
+}  // namespace eng::platform

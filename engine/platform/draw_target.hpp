@@ -1,0 +1,201 @@
+// Every draw call of the painters goes through here, with the colours and blend mode it draws in.
+//
+// Drawing straight away (a GPU's renderer, and the screenshots) each call goes to SDL as it comes. Recording
+// (SDL's software renderer in a window) the frame's calls are kept instead, and finish() compares them with the
+// previous frame's: a call that is new, gone, changed (moved, another frame, tint, clip) or drawn in another
+// order against the calls it was kept with marks its old and new screen boxes dirty; only those boxes are drawn
+// again, each from the clear up through every call that reaches into it, and only they need presenting. A
+// village at rest changes a few small boxes a frame (breathing figures, drifting clouds), so most frames cost a
+// small part of a full redraw.
+//
+// A box drawn again must come out as the full frame would have it, so every call is drawn in a way that does
+// not depend on the clip. SDL's software renderer scales a copy that a clip cuts differently from an uncut one
+// (it rounds the cut source rect), and scales one reaching past the output whole, into a scratch surface as
+// big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, just the
+// pixels the box shows, each from where it lies in the whole copy, and blitted unscaled from a scratch
+// texture. Its textures are made by texture_from(), readable while recording.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/platform/lru.hpp"
+
+
+namespace eng::platform {
+
+class draw_target {
+ public:
+  explicit draw_target(SDL_Renderer* renderer);
+  ~draw_target();
+  draw_target(const draw_target&) = delete;
+  draw_target& operator=(const draw_target&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // Keeps the frame's calls for finish() instead of drawing them at once. A change redraws the next frame whole.
+  void set_recording(bool on);
+  bool recording() const { return recording_; }
+
+  // Later calls draw only inside r (window pixels); null: anywhere.
+  void set_clip(const SDL_Rect* r);
+  // The whole output in one colour, whatever the clip.
+  void clear(SDL_Color c);
+  // Filled rectangles; the mode stays the one geometry() draws with, as SDL's draw blend mode does.
+  void fill_rects(const SDL_FRect* rects, int count, SDL_Color c, SDL_BlendMode mode);
+  void set_draw_blend(SDL_BlendMode mode);
+  // Untextured triangles with per-vertex colours, in the draw blend mode.
+  void geometry(const SDL_Vertex* vertices, int count, const int* indices, int index_count);
+  // A texture's src rect into dst, modulated by mod (colour and alpha).
+  void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode mode);
+  // The same turned by angle degrees (clockwise) about centre (dst-relative; null: its middle) and mirrored.
+  void copy_ex(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
+               SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode mode);
+
+  // Recording: draws the boxes where this frame differs from the last frame finished (all of it after
+  // invalidate(), a change of output size or of recording) and returns them for the present; empty when
+  // nothing changed. Drawing straight away: returns nothing.
+  std::span<const SDL_Rect> finish();
+  // The next frame is drawn whole (the output's pixels were lost, e.g. a new window surface).
+  void invalidate() { full_ = true; }
+
+  struct counters {
+    std::uint64_t frames = 0;
+    std::uint64_t full_frames = 0;
+    std::uint64_t calls = 0;        // recorded
+    std::uint64_t calls_drawn = 0;  // drawn again inside a box (a call reaching two boxes counts twice)
+    std::uint64_t pixels = 0;       // area of the boxes drawn
+    std::uint64_t scaled_pixels = 0;  // scaled here
+  };
+  const counters& stats() const { return stats_; }
+  // Bytes of scaled copies kept now.
+  std::size_t kept_bytes() const { return kept_bytes_ + small_bytes_; }
+  // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away).
+  void release(SDL_Texture* texture);
+  // A texture of a picture's pixels; while recording one this can scale (null when the renderer refuses).
+  SDL_Texture* texture_from(SDL_Surface* surface);
+
+  static constexpr std::size_t max_boxes = 12;
+  static constexpr std::size_t max_kept_bytes = std::size_t(8) << 20;
+  static constexpr int min_kept_pixels = 64 * 64;
+  static constexpr int max_small_pixels = 320 * 320;
+  static constexpr std::uint64_t kept_frames = 120;  // a kept copy not drawn for this long goes
+  static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
+
+ private:
+  enum class kind : std::uint8_t { clear, fill, geometry, copy, copy_ex };
+  struct call {
+    kind k = kind::clear;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color color{};  // clear and fill colour, or a copy's modulation
+    bool clipped = false;
+    SDL_Rect clip{};
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;  // the texture's, so a new texture at a freed one's address is told apart
+    SDL_Rect src{};
+    SDL_Rect dst{};     // copy: the whole pixels SDL draws into
+    SDL_FRect fdst{};   // copy_ex
+    double angle = 0.0;
+    SDL_FPoint centre{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::uint32_t first = 0;  // fill: rects, geometry: vertices
+    std::uint32_t count = 0;
+    std::uint32_t ifirst = 0;  // geometry: indices
+    std::uint32_t icount = 0;
+    SDL_Rect box{};  // the pixels it can touch, clipped
+    std::uint64_t key = 0;
+    bool steady = false;  // the same as in the last frame
+  };
+  struct frame {
+    std::vector<call> calls;
+    std::vector<SDL_FRect> rects;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int width = 0;
+    int height = 0;
+    void reset() {
+      calls.clear();
+      rects.clear();
+      vertices.clear();
+      indices.clear();
+    }
+  };
+
+  std::uint64_t serial_of(SDL_Texture* t);
+  bool finish_box(call& c);
+  void push(call& c);
+  void diff();
+  void add_box(SDL_Rect b);
+  void draw_box(const SDL_Rect& box);
+  void replay(const call& c, const SDL_Rect& box);
+  bool stretch(const call& c, const SDL_Rect& clip);
+  bool readable(const call& c) const;
+  void scale_pixels(const call& c, const SDL_Rect& part, SDL_Texture* into);
+  SDL_Texture* scratch_ = nullptr;
+  int scratch_w_ = 0;
+  int scratch_h_ = 0;
+  struct tap {
+    int a;      // first source pixel
+    int b;      // second
+    int wb;     // weight of the second, 0..256
+  };
+  std::vector<tap> cols_;
+  std::vector<tap> rows_;
+  std::vector<std::uint32_t> line0_;
+  std::vector<std::uint32_t> line1_;
+  void apply_clip();
+
+  SDL_Renderer* renderer_;
+  bool recording_ = false;
+  bool full_ = true;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  SDL_BlendMode draw_blend_ = SDL_BLENDMODE_NONE;
+  frame cur_;
+  frame prev_;
+  int out_w_ = 0;
+  int out_h_ = 0;
+  std::vector<SDL_Rect> boxes_;
+  // Matching this frame's calls with the last one's (kept between frames: nothing allocated once warm).
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;
+  std::vector<std::uint8_t> taken_;
+  std::vector<std::int32_t> match_;  // per current call: the previous call it keeps, or -1
+  std::vector<std::uint8_t> kept_cur_;
+  std::vector<std::uint8_t> kept_prev_;
+  std::vector<std::int32_t> tails_;
+  std::vector<std::int32_t> tail_at_;
+  std::vector<std::int32_t> back_;
+  std::vector<SDL_Texture*> doomed_;
+  void destroy_doomed();
+  counters stats_;
+  // Steady scaled copies keep their scaled pixels (the part on screen): a box they lie under then costs a blit.
+  struct kept_scale {
+    std::uint64_t key;
+    std::uint64_t serial;
+    SDL_Rect src;
+    SDL_Rect dst;
+    SDL_Rect part;
+    SDL_Texture* texture;
+    std::size_t bytes;
+    std::uint64_t used;  // the frame it was last drawn in
+  };
+  lru_map<kept_scale> kept_;
+  std::size_t kept_bytes_ = 0;
+  // Small scaled copies keep their whole scaled picture, wherever it is drawn (a bobbing head, a drifting cloud).
+  struct small_scale {
+    std::uint64_t serial;
+    SDL_Rect src;
+    int w;
+    int h;
+    SDL_Texture* texture;
+    std::uint64_t used;
+  };
+  lru_map<small_scale> small_;
+  std::size_t small_bytes_ = 0;
+};
+
+}  // namespace eng::platform
