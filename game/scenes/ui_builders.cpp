@@ -40,7 +40,7 @@ eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, 
 
 void outline_for_world(eng::ui_text& t) {
   t.set_color(eng::color::rgb(world_ink));
-  t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {1.5f, -1.5f});
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});  // reads on a white cloud too
 }
 
 built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
