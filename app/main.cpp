@@ -9,6 +9,7 @@
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/archive_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
@@ -48,6 +49,12 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
+  out.push_back({"auto_offer", "a battle's auto play offer, opened by its button"});
+  out.push_back({"auto", "a battle that auto play fights from its offer's start"});
+  out.push_back({"dungeon_run", "the infinite dungeon, entered from the dungeon panel with the keys it costs"});
+  out.push_back({"adventure", "the adventure run, entered the same way: the hero on the course with its hint"});
+  out.push_back({"adventure_course", "the same run some seconds on, the hero jumping the first traps"});
+  out.push_back({"party", "a battle beside the save's party, its summon come and the pets' skills cast"});
   out.push_back({"strike", "a battle's first wave struck four times, stopped on the slash and its hit burst"});
   out.push_back({"kill", "the first wave struck until it falls, stopped on its kill bursts"});
   out.push_back({"level_up", "the same kill bringing a level, stopped on the level-up banner"});
@@ -59,12 +66,27 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
   out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
   out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
+  out.push_back({"prologue", "a new game's prologue in the village: its first line"});
+  out.push_back({"prologue_boss", "the prologue's fight: the demon king speaks"});
+  out.push_back({"prologue_tutorial", "the command tutorial's first box: the button of the arrow in the hit zone"});
+  out.push_back({"prologue_timer", "its second box: the monster's attack timer"});
+  out.push_back({"prologue_fever", "its third box: the fever gauge"});
+  out.push_back({"prologue_hint", "the hint at the boss's first chained attack"});
+  out.push_back({"prologue_defeat", "the defeat: the demon king sees the light of rebirth"});
+  out.push_back({"prologue_story", "the black story screen's first text"});
+  out.push_back({"prologue_town", "its second text, the game reset behind it"});
+  out.push_back({"prologue_village", "the return to the village at stage 1: the first line"});
+  out.push_back({"prologue_end", "the village once the prologue is over"});
   return out;
 }
 
 bool is_battle(const std::string& name) {
   return name == "battle" || name == "banner" || name == "boss" || name == "boss_loot" || name == "fever" ||
-         name == "counter" || qm::is_effects_panel(name);
+         name == "counter" || name == "party" || qm::is_effects_panel(name);
+}
+bool is_mode(const std::string& name) {
+  return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure" ||
+         name == "adventure_course";
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
@@ -78,6 +100,16 @@ double open_seconds(const std::string& name) {
   if (name == "boss_loot") return 9.6;
   if (name == "fever") return 9.0;
   if (name == "counter") return 10.6;
+  // Input opens at 2.3 s; auto play starts there and strikes on its own.
+  if (name == "auto_offer") return 3.0;
+  if (name == "auto") return 7.0;
+  // The dungeon's run-in takes 2.1 s, then its first monster walks in; the adventure's 1.6 s, its hint from 2.6 s.
+  if (name == "dungeon_run") return 4.5;
+  if (name == "adventure") return 5.0;
+  // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
+  if (name == "adventure_course") return 7.6;
+  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start.
+  if (name == "party") return 11.8;
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;
@@ -85,6 +117,8 @@ double open_seconds(const std::string& name) {
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
   if (name == "story_end") return 10.5;
+  // The prologue's moments are played up to; the driver stands still once there.
+  if (name.starts_with("prologue")) return 60.0;
   return 1.0;
 }
 
@@ -96,12 +130,23 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
   }
-  if (is_battle(name) || is_story(name)) {
+  if (qm::is_prologue_moment(name)) return qm::prologue_open(*s, name);
+  if (is_battle(name) || is_story(name) || is_mode(name)) {
     if (qm::game_manager::intro_chk != qm::kIntroDone) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
     if (is_story(name)) return qm::story_open(*s, name);
+    if (is_mode(name)) {
+      const bool dungeon = name == "dungeon_run" || name == "adventure" || name == "adventure_course";
+      if (dungeon && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
+        return "the panel \"" + name + "\" needs the dungeon, which opens at story progress " +
+               std::to_string(qm::building_info(qm::building::dungeon).gate) + ", and this save is at " +
+               std::to_string(qm::game_manager::event_ok_count) + " (give --store a save that has come that far)";
+      }
+      if (!qm::battle_modes_open(*s, name)) return "the village cannot start that now";
+      return {};
+    }
     const bool opened = name == "boss_loot"                ? qm::rewards_open(*s, name.c_str())
                         : qm::is_effects_panel(name) ? qm::effects_open(*s, name)
                                                        : qm::battle_open(*s, name);
@@ -138,8 +183,12 @@ int main(int argc, char** argv) {
   game.choices.scenes = {{std::string(qm::kTitleScene), "the title, where the game starts"},
                          {std::string(qm::kPlayScene), "the village"}};
   game.choices.panels = panels();
+  game.choices.keys = "Left and Right strike in battle and jump on the adventure run; Space jumps there too; Up "
+                      "and Down fire the pets' skills; Enter and Space press the story's next button; Escape is the "
+                      "back key.";
   game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
-                            "unlocked yet is refused, and a battle or a story scene needs a save past the prologue";
+                            "unlocked yet is refused, a battle or a story scene needs a save past the prologue, "
+                            "and the prologue's moments a new game";
 #if QM_DEBUG_PANEL
   game.choices.debug_panel = true;
 #endif

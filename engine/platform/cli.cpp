@@ -241,8 +241,9 @@ std::string usage(std::string_view program, const game_choices& c) {
                             2, 100) +
                     "\nOptions:\n";
   for (const option_help& row : option_table(c)) out += "  " + row.option + "\n" + wrapped(row.what, 6, 100);
-  out += "\nExit status: 0 when done, 1 when the game cannot run (no display, no scene), 2 for a bad option.\n"
-         "Keys: arrows to command, Escape is the back key, Enter and Space confirm.\n";
+  out += "\nExit status: 0 when done, 1 when the game cannot run (no display, no scene), 2 for a bad option.\n";
+  out += c.keys.empty() ? std::string("Keys: arrows to command, Escape is the back key, Enter and Space confirm.\n")
+                        : wrapped("Keys: " + c.keys, 0, 100);
   return out;
 }
 

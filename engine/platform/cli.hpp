@@ -46,6 +46,7 @@ struct game_choices {
   std::vector<named_choice> scenes;  // the first is where the game starts
   std::vector<named_choice> panels;
   std::string panel_note;            // where the panels are, what refuses one (--help)
+  std::string keys;                  // the keys' line of --help ("" = the engine's own)
   bool debug_panel = false;
 };
 

@@ -38,6 +38,9 @@ skeleton::skeleton(std::shared_ptr<const rig_def> rig) : rig_(rig ? std::move(ri
   skin_ = rig_->default_skin();
   slot_override_.resize(rig_->slots.size());
   events_.reserve(16);
+  // Room for a few queued entries per track, so the first chain of three (a run, a delayed run, an idle)
+  // queued in the middle of a battle allocates nothing.
+  for (track_state& t : tracks_) t.queue.reserve(4);
 }
 
 skeleton::skeleton(const rig_library& library, std::string_view rig_name) : skeleton(library.find(rig_name)) {}

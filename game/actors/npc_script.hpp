@@ -21,6 +21,10 @@ class skeleton_animation;
 
 namespace qm {
 
+namespace walks {
+struct walk_row;
+}
+
 // The figures, in the roster's order.
 enum class actor : std::uint8_t {
   village_blacksmith,
@@ -178,6 +182,12 @@ class npc_script : public eng::component {
   void npc_boss_king_die();
   void npc_boss_king_hide();
 
+  // ---- the story walks (walks.hpp), each by the name the story data calls it. Starts the walk and returns
+  // with its figure set up; false for a name that is no walk (logged).
+  bool walk(std::string_view name);
+  // A walk of this figure is under way.
+  bool walking(actor a) const { return walk_token_[std::size_t(a)].running(); }
+
   // A fade's step in single precision, as the fades count their steps: a - by.
   static float lower_alpha(float a, float by) { return a - by; }
 
@@ -198,6 +208,9 @@ class npc_script : public eng::component {
   eng::sequence ares_hide_corou();
   eng::sequence wolf_obj_hide_corou();
   eng::sequence boss_king_2_hide_corou();
+  eng::sequence walk_corou(const walks::walk_row* row);
+  bool walk_stops(const walks::walk_row& row) const;
+  void walk_end(const walks::walk_row& row);
 
   // Figure helpers; all skip a figure the scene did not wire.
   void show(actor a, bool on);
@@ -214,6 +227,8 @@ class npc_script : public eng::component {
 
   // One live chain (life, walks and pauses, or the blacksmith's work) per resident: a newer one replaces it.
   std::array<eng::cancel_token, resident_count> chain_{};
+  // One walk per figure: a newer one supersedes it.
+  std::array<eng::cancel_token, actor_count> walk_token_{};
 };
 
 }  // namespace qm

@@ -46,6 +46,8 @@ void game_manager::update() {
   const eng::input_state& in = eng::input_state::current();
   if (in.pressed(eng::key::left) && hero_alive()) left_tab();
   if (in.pressed(eng::key::right) && hero_alive()) right_tab();
+  // On the adventure run the space bar jumps as well as the two arrows.
+  if (in.pressed(eng::key::space) && player_act::adven_bool && player != nullptr) player->player_jump();
   if (in.pressed(eng::key::up) && pet_1_level == 1 && !auto_play && player != nullptr) player->skill_heal();
   if (in.pressed(eng::key::down) && pet_2_level == 1 && !auto_play && player != nullptr) player->skill_attack();
 }
@@ -68,6 +70,7 @@ void game_manager::left_tab() {
     }
   }
   auto_play = false;
+  if (player != nullptr) player->auto_play_tap();
   // While the boss's big attack runs, the tap goes to the counter chain.
   if (monster_script::boss_big_attack) command_attack_tap(0);
 }
@@ -82,6 +85,7 @@ void game_manager::right_tab() {
     }
   }
   auto_play = false;
+  if (player != nullptr) player->auto_play_tap();
   if (monster_script::boss_big_attack) command_attack_tap(1);
 }
 

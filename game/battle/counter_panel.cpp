@@ -44,7 +44,10 @@ void set_sprite(eng::ui_image* img, const std::vector<std::string>& looks, std::
 eng::sequence monster_script::command_attack_start() {
   command_attack_time_bar_speed = std::min(command_attack_time_bar_speed + 0.5f, k_max_bar_speed);
   if (gm::intro_chk == 2) {
-    // The prologue explains the chain first; closing the explanation slows the time.
+    // The prologue explains the chain first; closing the explanation slows the time. Only its first
+    // attack does: the chain and its hint are set up once.
+    if (intro_chain_started) co_return;
+    intro_chain_started = true;
     co_await eng::wait(0.5f);
     if (event_manager != nullptr) event_manager->big_attack_info();
     command_attack_chain_set_up(false);

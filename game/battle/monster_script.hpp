@@ -103,6 +103,9 @@ class monster_script : public eng::component {
   int command_attack_y_pos = 360;
   // The chain can still fail by time.
   bool command_attack_active_bool = false;
+  // The prologue's first chained attack is under way (its opening wait included): a boss attack meanwhile
+  // starts no second chain and no second hint.
+  bool intro_chain_started = false;
   // The time bar's horizontal scale: the time left, 1 full, 0 empty.
   float command_attack_time_bar_x = 1.0f;
 

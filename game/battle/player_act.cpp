@@ -118,6 +118,8 @@ void player_act::start() {
   combo_text_effect();
   sync_music_mute();
   start_coroutine(music_start_corou());
+  start_coroutine(pet_skill_ani_delay());
+  start_coroutine(friend_idle_delay());
 }
 
 void player_act::update() {
@@ -278,12 +280,6 @@ void player_act::fixed_update() {
 }
 
 // ------------------------------------------------------------------ party
-
-void player_act::friend_show_chk() {
-  // The companions' figures, skins and spacing come with the party; the count is what the monsters read.
-  friend_total = int(gm::friend_1_get_bool == 1) + int(gm::friend_2_get_bool == 1) + int(gm::friend_3_get_bool == 1) +
-                 int(gm::friend_4_get_bool == 1) + int(gm::friend_5_get_bool == 1);
-}
 
 void player_act::new_battle_home_show() {
   if (new_battle_home != nullptr) new_battle_home->set_active(true);

@@ -41,6 +41,7 @@ class home_ui_script;
 class event_script;
 class gold_get_script;
 class reward_ad_script;
+class adven_script;
 
 class player_act : public eng::component {
  public:
@@ -66,6 +67,8 @@ class player_act : public eng::component {
   static inline eng::decimal exp_plus{};
   // Companions in the party (0..5).
   static inline int friend_total = 0;
+  // The adventure run's ground sensor touches ground (only a jump clears it).
+  static inline bool jump_ready = false;
 
   static void reset_statics();
 
@@ -86,9 +89,9 @@ class player_act : public eng::component {
   void player_hide();
   void new_battle_home_show();
   void new_battle_home_hide();
-  // The party on the status screens (the formation comes with the party).
-  void state_friend_pos_up() {}
-  void state_friend_pos_down() {}
+  // The party lines up around the hero while the status screen is open, and goes back after.
+  void state_friend_pos_up();
+  void state_friend_pos_down();
 
   // ---------------------------------------------------------------- battle sequences
   void battle_start();
@@ -116,12 +119,37 @@ class player_act : public eng::component {
   void battle_out();
   void battle_restart();
 
-  // ---------------------------------------------------------------- auto play
-  void auto_play_start();
+  // ---------------------------------------------------------------- auto play (auto_play.cpp)
+  void auto_play_pop_open();
   void auto_play_pop_close();
   void auto_play_no_pop_close();
-  // The dungeon entry's price marks (they come with the dungeon).
-  void dungeon_no_cost_chk() {}
+  void auto_play_btn();
+  void auto_play_start();
+  void auto_play_end();
+  void auto_play_end_event();
+  void auto_play_event_end_re_show();
+  // A left or right tap: it ends the short pause after a hit too, which would otherwise bring auto play back.
+  void auto_play_tap();
+  // A driver loop or its start guard is alive (at most one loop strikes).
+  bool auto_play_looping() const { return auto_token_.running(); }
+
+  // ---------------------------------------------------------------- the dungeon panel and its runs (dungeon.cpp)
+  struct dungeon_prices {
+    int exploration = 0;  // the adventure run
+    int infinite = 0;     // the endless dungeon
+  };
+  // The key prices at n = hero level + stage.
+  static dungeon_prices dungeon_price(int n);
+  void dungeon_no_cost_chk();
+  void dungeon_start_nomal();
+  void dungeon_start_adven();
+
+  // ---------------------------------------------------------------- the adventure run (adventure.cpp)
+  // The hero's collider touched an object of that name.
+  void player_contact(const std::string& other);
+  // The seconds the win waits before the hero leaves (10, 3 more when the chest granted an artifact).
+  static constexpr float adven_win_wait = 10.0f;
+  static constexpr float adven_win_artifact_wait = 3.0f;
 
   // ---------------------------------------------------------------- music
   // The battle theme on (the sad one off); the sad theme on; fades of the village, the battle and the
@@ -147,13 +175,60 @@ class player_act : public eng::component {
   void combo_text_chk_ani();
   // The word praised at a combo, or empty when the combo is not a milestone.
   static std::string_view combo_milestone_word(int combo);
-  // The summon's appearance comes with the summons.
-  void summon_chk() {}
-  void pet_combo_set() {}
-  void skill_heal() {}
-  void skill_attack() {}
-  void player_jump() {}
-  void summon_hide() {}
+  void player_jump();
+
+  // ---------------------------------------------------------------- companions (party.cpp)
+  // Companion n's (1..5) attack sequence: it strikes once per period while the battle runs. The
+  // caller starts it; friend_attack_start() starts it under the companion's own token.
+  eng::sequence friend_attack_corou(int n);
+  eng::sequence friend_1_attack_corou() { return friend_attack_corou(1); }
+  eng::sequence friend_2_attack_corou() { return friend_attack_corou(2); }
+  eng::sequence friend_3_attack_corou() { return friend_attack_corou(3); }
+  eng::sequence friend_4_attack_corou() { return friend_attack_corou(4); }
+  eng::sequence friend_5_attack_corou() { return friend_attack_corou(5); }
+  void friend_attack_start(int n);
+  // The owned companions' and the dragon's attack sequences, as a battle, a restart or a stage begins.
+  void companions_attack_start();
+  // A battle that is left or restarted: every companion's and the dragon's sequence ends, so the next
+  // start makes fresh ones.
+  void party_attacks_reset();
+  // The idle poses at scene start; on a new game it starts the prologue.
+  eng::sequence friend_idle_delay();
+  // What every party strike needs to land: a monster with hit points, a living hero, time running at
+  // exactly 1, the fight under way and input open, and a monster not yet defeated.
+  bool party_battle_condition() const;
+  // A companion's wait: base - (2 x artifact 24) x step - (2 x artifact 22) x step, in single precision.
+  static float friend_wait(float base, float step);
+  // Companion n's attack animation (Aron's by his spacing).
+  std::string_view friend_attack_animation(int n) const;
+
+  // ---------------------------------------------------------------- pets (pets.cpp)
+  // The heal pet's and the magic pet's skills (the up and down keys and their buttons).
+  void skill_heal();
+  void skill_attack();
+  // The two percent labels after a strike.
+  void pet_combo_set();
+  // The labels after a monster's hit took the charges down.
+  void pet_labels_after_hit();
+  // The cool-downs: 10 s shown on the icon; another start replaces a running one.
+  void pet_heal_count_start();
+  void pet_magic_count_start();
+  void pet_dragon_attack_start();
+  eng::sequence pet_skill_ani_delay();
+
+  // ---------------------------------------------------------------- summon (summon_battle.cpp)
+  void summon_first_set();
+  void summon_setactive(int num);
+  void summon_chk();
+  void summon_show();
+  void summon_hide();
+  void summon_walk();
+  void summon_idle();
+  void summon_walk_idle();
+  // The pets' flight heights while the summon is on the field (the large ogres lift them higher).
+  static constexpr std::array<float, 4> pet_y_default{220.0f, 170.0f, 270.0f, 200.0f};
+  static constexpr std::array<float, 4> pet_y_summon{330.0f, 280.0f, 380.0f, 310.0f};
+  static constexpr std::array<float, 4> pet_y_ogre{405.0f, 355.0f, 455.0f, 385.0f};
 
   // ---------------------------------------------------------------- instance state
   float player_taget_x = -100.0f;
@@ -178,6 +253,9 @@ class player_act : public eng::component {
   int ran_pet_sin_speed = 2;
   // Each companion's distance behind the hero.
   std::array<int, 5> friend_x_pos{180, 120, 180, 180, 140};
+  // How far above the hero's line each companion stands (scene content): companions that share a
+  // spacing stand one behind the other instead of on top of each other; the status screen keeps it.
+  std::array<float, 5> friend_y_offset{};
   int friend_scale_direct_right = 165;
   int friend_scale_direct_left = -165;
   // The pets' flight heights.
@@ -185,12 +263,57 @@ class player_act : public eng::component {
   float summon_pos_x = 0.0f;
   std::array<bool, 5> friend_activate_bool{};
   bool pet_dragon_activate_bool = false;
+  // A companion's strike is wound up and may land.
+  std::array<bool, 5> f_act_bool{};
+  // Where the companions and the pets stood when the status screen lined them up.
+  std::array<float, 5> friend_x_pos_chk{};
+  std::array<float, 4> pet_x_pos_chk{};
+  std::array<float, 4> pet_y_pos_chk{};
+  // The pets: the cool-downs' seconds left, the heal charge's sparkle frame, a dragon strike wound up.
+  int pet_1_count = 0;
+  int pet_2_count = 0;
+  int heal_ani_count = 0;
+  bool pet_dragon_bool = false;
+  // The summon: its rig (1 wolf, 2 golem, 3 ogre, 4 Ares), a strike wound up.
+  int summon_type = 0;
+  bool summon_act_bool = false;
+  // Auto play: the start's guard is on (a loop that wakes meanwhile ends).
+  bool auto_play_overlab_bool = false;
+  // The dungeon panel's prices.
+  int dungeon_key_cost_1 = 0;
+  int dungeon_key_cost_2 = 0;
+  // The adventure run: the jump is re-armed (false for 0.3 s after each jump); the run's one revival is left.
+  bool jump_ready_chk_2 = true;
+  bool adven_revival = false;
 
   // ---------------------------------------------------------------- references (any may be null)
   eng::skeleton_animation* player_skelton_ani = nullptr;
   std::array<eng::skeleton_animation*, 5> friend_skelton_ani{};
   std::array<eng::skeleton_animation*, 4> pet_skelton_ani{};
   eng::scene_object* summon_obj = nullptr;
+  // The summon's four rigs: wolf, golem, ogre, Ares.
+  std::array<eng::skeleton_animation*, 4> summon_skeleton_ani{};
+  // The pets' skill buttons: the icon group, the icon with its looks (0 cooling, 1 ready, 2 and 3 the
+  // upgraded ones), the overlay (0 cooling, 1 ready), the countdown and the percent label.
+  eng::scene_object* pet_heal_obj = nullptr;
+  eng::scene_object* pet_magic_obj = nullptr;
+  eng::ui_image* pet_heal_Image = nullptr;
+  eng::ui_image* pet_magic_Image = nullptr;
+  std::vector<std::string> pet_heal_sprite_script;
+  std::vector<std::string> pet_magic_sprite_script;
+  eng::ui_image* pet_heal_Image_top = nullptr;
+  eng::ui_image* pet_magic_Image_top = nullptr;
+  std::vector<std::string> pet_heal_sprite_script_top;
+  std::vector<std::string> pet_magic_sprite_script_top;
+  eng::ui_text* pet_1_count_text = nullptr;
+  eng::ui_text* pet_2_count_text = nullptr;
+  eng::ui_text* heal_per = nullptr;
+  eng::ui_text* magic_per = nullptr;
+  eng::scene_object* heal_per_obj = nullptr;
+  eng::scene_object* magic_per_obj = nullptr;
+  // The heal's sparkle over the hero and its frames.
+  eng::sprite_renderer* heal_effect_sprite = nullptr;
+  std::vector<std::string> heal_effect_sprite_script;
   eng::camera* main_camera = nullptr;
   eng::scene_object* camera_obj = nullptr;
   eng::scene_object* bg_1_set = nullptr;
@@ -198,6 +321,8 @@ class player_act : public eng::component {
   eng::scene_object* wood_set = nullptr;
   eng::scene_object* cloud_set_obj = nullptr;
   eng::scene_object* home_obj = nullptr;
+  // The village's far backdrop, which a new game moves aside for the prologue.
+  eng::scene_object* bg_obj = nullptr;
   eng::scene_object* bg_black_bg_obj = nullptr;
   eng::sprite_renderer* bg_black_bg_sprite = nullptr;
   eng::scene_object* event_pop_obj = nullptr;
@@ -245,6 +370,16 @@ class player_act : public eng::component {
   eng::scene_object* command_now_obj = nullptr;
   eng::box_collider* player_collider = nullptr;
   eng::rigid_body* player_body = nullptr;
+  // The dungeon panel: the two prices, the covers over what the keys do not pay for, the start buttons and the
+  // marks of the three exploration rewards (artifacts 27, 28, 29).
+  eng::scene_object* dungeon_pop_obj = nullptr;
+  eng::ui_text* dungeon_key_text_1 = nullptr;
+  eng::ui_text* dungeon_key_text_2 = nullptr;
+  eng::scene_object* dungeon_no_cost_obj_1 = nullptr;
+  eng::scene_object* dungeon_no_cost_obj_2 = nullptr;
+  eng::scene_object* dungeon_btn_1_obj = nullptr;
+  eng::scene_object* dungeon_btn_2_obj = nullptr;
+  std::array<eng::scene_object*, 3> adven_get_obj{};
 
   game_manager* game_manager_ref = nullptr;
   monster_script* monster = nullptr;
@@ -259,6 +394,7 @@ class player_act : public eng::component {
   event_script* events = nullptr;
   gold_get_script* gold_get = nullptr;
   reward_ad_script* ads = nullptr;
+  adven_script* adven = nullptr;
 
  private:
   // Battle sequences.
@@ -278,8 +414,20 @@ class player_act : public eng::component {
   eng::sequence battle_out_corou();
   eng::sequence battle_restart_corou();
   eng::sequence chk_home_pop();
-  // Auto play, shakes.
+  // Auto play.
+  eng::sequence auto_play_overlab_chk();
   eng::sequence auto_play_loop();
+  // The dungeon's and the adventure's sequences.
+  eng::sequence dungeon_start_corou();
+  eng::sequence adven_start_corou();
+  eng::sequence jump_ready_chk_2_corou();
+  eng::sequence adven_failed();
+  eng::sequence adven_re_start();
+  eng::sequence adven_win_corou();
+  void run_in_prepare();
+  void run_in_place();
+  void adven_body_on();
+  // Shakes.
   eng::sequence camera_shake_kill();
   eng::sequence camera_shake_miss();
   eng::sequence command_shake_corou(const float* scales, int count);
@@ -306,7 +454,6 @@ class player_act : public eng::component {
   void honour_leave_request();
   void resume_auto_play();
   void grant_exp();
-  void companions_attack_start();
   void party_run();
   void party_idle();
   void hero_run();
@@ -329,8 +476,35 @@ class player_act : public eng::component {
   eng::cancel_token death_token_;
   eng::cancel_token auto_token_;
   eng::cancel_token auto_delay_token_;
+  eng::cancel_token auto_guard_token_;
+  eng::cancel_token jump_token_;
   eng::cancel_token continue_token_;
   eng::cancel_token combo_token_;
+
+  // Companions, pets and summon.
+  eng::sequence friend_effect_show(int n);
+  eng::sequence pet_count_corou(int pet);
+  eng::sequence pet_heal_effect_start();
+  eng::sequence label_pulse_corou(int pet);
+  eng::sequence heal_re_start();
+  eng::sequence pet_2_attack_re();
+  eng::sequence skill_zoom();
+  eng::sequence pet_dragon_attack_corou();
+  eng::sequence pet_dragon_effect_show();
+  eng::sequence summon_act();
+  eng::sequence summon_effect_show();
+  eng::sequence summon_hide_corou();
+  void pet_icon_look(int pet, int look);
+  void pet_top_look(int pet, int look);
+  void set_heal_label(int percent);
+  void set_magic_label(int percent);
+  std::array<eng::cancel_token, 5> friend_token_;
+  eng::cancel_token dragon_token_;
+  std::array<eng::cancel_token, 2> pet_count_token_;
+  eng::cancel_token heal_fx_token_;
+  eng::cancel_token summon_act_token_;
+  eng::cancel_token summon_fade_token_;
+  std::uint64_t summon_charge_frame_ = ~std::uint64_t(0);
   eng::sequence_wait wait_01 = eng::wait(0.1f);
   eng::sequence_wait wait_003 = eng::wait(0.03f);
 };

@@ -74,13 +74,6 @@ void player_act::honour_leave_request() {
   if (home_pop_wait_obj != nullptr && home_pop_wait_obj->active_self()) battle_out_pop_open();
 }
 
-void player_act::resume_auto_play() {
-  if (!monster_script::auto_play_true_chk) return;
-  monster_script::auto_play_true_chk = false;
-  gm::auto_play = true;
-  auto_play_start();
-}
-
 void player_act::hero_run() {
   if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "run", true);
 }
@@ -94,12 +87,14 @@ void player_act::party_run() {
   for (std::size_t i = 0; i < 5; ++i) {
     if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_friend_run[i], true);
   }
+  summon_walk();
 }
 
 void player_act::party_idle() {
   for (std::size_t i = 0; i < 5; ++i) {
     if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_friend_idle[i], true);
   }
+  summon_idle();
 }
 
 void player_act::place_companions(float x) {
@@ -108,10 +103,6 @@ void player_act::place_companions(float x) {
     eng::vec3 p = f->object().local_position();
     f->object().set_local_position(x, p.y, p.z);
   }
-}
-
-void player_act::companions_attack_start() {
-  // The companions' and the dragon's attack timers come with the party.
 }
 
 // ------------------------------------------------------------------ battle start
@@ -164,6 +155,7 @@ eng::sequence player_act::battle_first() {
   set_world_x(cloud_set_obj, 0.0f);
   if (effects != nullptr) effects->effect_show_first();
   if (damage != nullptr) damage->first_load_resource();
+  summon_first_set();
   if (monster != nullptr) monster->monster_face_empty();
   player_taget_x = -100.0f;
   if (backdrop != nullptr) backdrop->command_reset();
@@ -181,6 +173,8 @@ eng::sequence player_act::battle_first() {
   if (main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
   player_act_load_first = true;
   player_act_ani();
+  if (gm::pet_1_level > 0) pet_heal_count_start();
+  if (gm::pet_2_level > 0) pet_magic_count_start();
   co_await eng::wait(0.7f);
 
   player_act_load_first = false;
@@ -225,6 +219,7 @@ eng::sequence player_act::battle_first_intro() {
 
   if (effects != nullptr) effects->effect_show_first();
   if (damage != nullptr) damage->first_load_resource();
+  summon_first_set();
   if (monster != nullptr) monster->monster_face_empty();
   player_taget_x = -100.0f;
   if (backdrop != nullptr) backdrop->command_reset();
@@ -432,7 +427,10 @@ eng::sequence player_act::next_stage_corou() {
   player_go_right_bool = false;
   gm::command_start = hero_alive();
   companions_attack_start();
-  if (!gm::summon_active_bool && event_script::event_sommon_hide_bool) event_script::event_sommon_hide_bool = false;
+  if (!gm::summon_active_bool && event_script::event_sommon_hide_bool) {
+    event_script::event_sommon_hide_bool = false;
+    summon_show();
+  }
   co_await eng::wait(0.5f);
 
   honour_leave_request();
@@ -448,6 +446,7 @@ void player_act::all_idle() {
       friend_skelton_ani[i]->set_animation(0, k_friend_idle[i], true);
     }
   }
+  summon_idle();
 }
 
 eng::sequence player_act::intro_start() {

@@ -54,6 +54,7 @@ void player_act::player_damage_ani() {
   } else {
     chk_magic_combo_count = eng::rhe(static_cast<float>(magic_combo_count) * 0.1f);
   }
+  pet_labels_after_hit();
 }
 
 eng::sequence player_act::player_damage_ani_corou() {
@@ -68,18 +69,6 @@ eng::sequence player_act::player_damage_ani_corou() {
   if (gm::auto_play) start_coroutine(auto_play_damage_delay(), &auto_delay_token_);
 }
 
-eng::sequence player_act::auto_play_damage_delay() {
-  gm::auto_play = false;
-  monster_script::auto_play_true_chk = true;
-  co_await eng::wait(1.01f);
-  // Only a suspension still standing comes back: auto play that was stopped, a battle that was left and a
-  // hero who died meanwhile stay as they are.
-  if (!monster_script::auto_play_true_chk || !gm::battle_start || !hero_alive()) co_return;
-  monster_script::auto_play_true_chk = false;
-  gm::auto_play = true;
-  auto_play_start();
-}
-
 // ------------------------------------------------------------------ death
 
 void player_act::player_die_ani() {
@@ -87,6 +76,8 @@ void player_act::player_die_ani() {
   if (death_token_.running()) return;
   if (gm::auto_play) monster_script::auto_play_true_chk = true;
   gm::auto_play = false;
+  // The pause of an earlier hit ends with the fall: the death's own outcome decides what comes next.
+  auto_delay_token_.cancel();
   summon_combo_count = 0;
   monster_script::command_attack_time_bar_speed = 2.5f;
   gm::command_start = false;

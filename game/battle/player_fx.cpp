@@ -1,5 +1,5 @@
-// The battle's screen reactions (the kill and miss shakes, the hit-zone pulses), the combo texts, the
-// background music and the auto-play driver loop.
+// The battle's screen reactions (the kill and miss shakes, the hit-zone pulses), the combo texts and the
+// background music.
 #include <algorithm>
 #include <iterator>
 
@@ -216,7 +216,7 @@ eng::sequence player_act::music_start_corou() {
   house_music_source.set_volume(0.0f);
   house_music_source.set_enabled(true);
   co_await eng::wait(0.05f);
-  // A new game keeps the village silent: the prologue starts instead.
+  // A new game keeps the village silent: the prologue starts instead (friend_idle_delay starts it).
   if (gm::intro_chk != 0) house_music_source.set_volume(1.0f);
 }
 
@@ -297,39 +297,6 @@ eng::sequence player_act::boss_music_off_corou() {
     t->set_volume(0.0f);
     t->set_enabled(false);
   }
-}
-
-// ------------------------------------------------------------------ auto play
-
-void player_act::auto_play_start() { start_coroutine(auto_play_loop(), &auto_token_); }
-
-eng::sequence player_act::auto_play_loop() {
-  if (auto_play_bottom_obj != nullptr) auto_play_bottom_obj->set_active(true);
-  monster_script::auto_play_true_chk = false;
-  gm::combo_count = 0;
-  if (combo_text_text != nullptr) combo_text_text->set_text("");
-  if (main_camera != nullptr) {
-    const float size = main_camera->orthographic_size();
-    const float f = std::clamp(eng::time::delta_time() * 3.0f, 0.0f, 1.0f);
-    main_camera->set_orthographic_size(size + (770.0f - size) * f);
-  }
-  for (;;) {
-    if (!gm::auto_play) co_return;
-    if (!player_go_right_bool && gm::command_start) player_act_ani();
-    co_await eng::wait(gm::auto_play_sec);
-  }
-}
-
-void player_act::auto_play_pop_close() {
-  if (auto_play_pop_obj != nullptr) auto_play_pop_obj->set_active(false);
-  eng::time::set_time_scale(1.0f);
-  home_ui_script::pop_open_name.clear();
-}
-
-void player_act::auto_play_no_pop_close() {
-  if (auto_play_no_pop_obj != nullptr) auto_play_no_pop_obj->set_active(false);
-  eng::time::set_time_scale(1.0f);
-  home_ui_script::pop_open_name.clear();
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
 #include "game/actors/npc_script.hpp"
+#include "game/battle/adven_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
@@ -75,12 +76,17 @@ void player_act::battle_out() {
   show(home_back_pop_obj, false);
   show(continue_pop_obj, false);
   gm::auto_play = false;
+  // Auto play held for a resume stays behind too: it must not come back by itself in a later battle.
+  monster_script::auto_play_true_chk = false;
   show(auto_play_bottom_obj, false);
   // The death, the continue and auto play of this battle end with it.
   death_token_.cancel();
   continue_token_.cancel();
   auto_token_.cancel();
   auto_delay_token_.cancel();
+  auto_guard_token_.cancel();
+  auto_play_overlab_bool = false;
+  jump_token_.cancel();
   start_coroutine(battle_out_corou(), &sequence_token_);
   home_ui_script::ui_select_pos_x = 0;
 }
@@ -92,10 +98,10 @@ eng::sequence player_act::battle_out_corou() {
   if (player_body != nullptr) player_body->set_type(eng::body_type::static_body);
   if (player_collider != nullptr) player_collider->set_trigger(true);
   player_go_right_bool = false;
+  if (adven != nullptr) adven->adven_end();
   show(new_battle_home, false);
   if (backdrop != nullptr) backdrop->bg_dark();
-  friend_activate_bool.fill(false);
-  pet_dragon_activate_bool = false;
+  party_attacks_reset();
   summon_hp -= 100;
   summon_hide();
   monster_script::now_monster_num = 0;
@@ -159,6 +165,7 @@ eng::sequence player_act::battle_out_corou() {
   if (monster != nullptr) monster->monster_face_empty();
   if (main_camera != nullptr) main_camera->set_orthographic_size(900.0f);
   friend_show_chk();
+  if (adven != nullptr) adven->adven_trap_hide();
   if (home_btn_Button != nullptr) home_btn_Button->set_interactable(true);
   if (auto_btn_Button != nullptr) auto_btn_Button->set_interactable(true);
 }
@@ -176,8 +183,7 @@ eng::sequence player_act::battle_restart_corou() {
   gm::auto_play_boss_die = true;
   boss_music_off();
   if (backdrop != nullptr) backdrop->bg_dark();
-  friend_activate_bool.fill(false);
-  pet_dragon_activate_bool = false;
+  party_attacks_reset();
   gm::battle_start = false;
   gm::command_start = false;
   cover_to_hero();

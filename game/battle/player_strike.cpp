@@ -148,6 +148,7 @@ void player_act::monster_kill_chk() {
           if (i < 4) f->add_animation(0, k_companions[i].run, true, 0.5f);
           f->add_animation(0, k_companions[i].idle, true, 0.0f);
         }
+        summon_walk_idle();
       }
       if (effects != nullptr) effects->kill_effect_show();
       sound(&sound_script::kill_play);
@@ -182,6 +183,7 @@ void player_act::monster_kill_chk() {
         f->set_animation(0, k_companions[i].back, true);
         f->add_animation(0, k_companions[i].idle, true, 0.0f);
       }
+      summon_walk_idle();
     }
   }
   skill_attack_bool = false;

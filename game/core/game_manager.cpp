@@ -15,6 +15,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/battle/player_act.hpp"
 #include "game/core/countdowns.hpp"
 #include "game/core/reset_statics.hpp"
 #include "game/core/reward_ad_script.hpp"
@@ -331,12 +332,25 @@ void game_manager::game_save() {
 
   fold_countdowns();
   const std::string close_time = eng::date_time::now().to_string();
+  // A run bought at the dungeon plays on a wave of its own; the stage's own wave is the one it returns to.
+  const int wave = stage_sub_num;
+  if (player != nullptr && player->remember_sub_stage_bool) stage_sub_num = player->remember_sub_stage;
   {
     auto batch = st.batch();
-    for (const state::field& f : state::fields()) {
-      if (f.saved) state::save(f, st, close_time);
+    if (!held_.empty()) {
+      // The countdowns' progress is time gone by, not something the scene handed out: it stays current.
+      for (std::string_view key : {"BLACKSMITH_TIME_PROGRESS", "X2_TIME_PROGRESS", "BONUS_TIME_PROGRESS",
+                                   "BONUS_TIME_PROGRESS_2"}) {
+        state::refresh(held_, key);
+      }
+      for (state::held_row& r : held_) state::save(r, st, close_time);
+    } else {
+      for (const state::field& f : state::fields()) {
+        if (f.saved) state::save(f, st, close_time);
+      }
     }
   }
+  stage_sub_num = wave;
   // Into the main file at once: a journal damaged later can then cost at most what came after this save.
   st.checkpoint();
   // The progress now holds the offline seconds; a running countdown must not add them again.
@@ -346,6 +360,18 @@ void game_manager::game_save() {
 }
 
 void game_manager::stage_clear_save() { game_save(); }
+
+void game_manager::scene_save_hold() {
+  held_ = state::hold();
+  eng::log::debug("game_save holds the game as the story scene found it");
+}
+
+void game_manager::scene_save_refresh(std::string_view key) { state::refresh(held_, key); }
+
+void game_manager::scene_save_release() {
+  held_.clear();
+  eng::log::debug("game_save writes the game as it is again");
+}
 
 eng::sequence game_manager::autosave_corou() {
   for (;;) {

@@ -14,6 +14,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/core/state_fields.hpp"
 
 namespace eng {
 class ui_image;
@@ -227,6 +228,13 @@ class game_manager : public eng::component {
   void game_save();
   // Called by the battle when a stage is cleared, so a crash loses at most the stage in progress.
   void stage_clear_save();
+  // While a story scene plays, the full save writes the game as the scene found it (what its steps hand
+  // out in memory is kept only once the scene has been seen to its end); a key the scene's end stores at
+  // once is taken into that state; the release lets the full save write the game as it is again.
+  void scene_save_hold();
+  void scene_save_refresh(std::string_view key);
+  void scene_save_release();
+  bool scene_save_held() const { return !held_.empty(); }
   // The quit button of the quit pop-up.
   void game_quit();
   // Erase the store and show the title again (the second form starts without the prologue).
@@ -400,6 +408,7 @@ class game_manager : public eng::component {
   eng::sequence command_delay_corou();
   eng::sequence command_roll_corou();
   bool erase_started_ = false;
+  std::vector<state::held_row> held_;
   // What this instance last wrote as the close time, and the frame clock then: a return to the
   // foreground counts only the part of the gap during which the frame loop did not run.
   std::string saved_close_time_;

@@ -470,4 +470,69 @@ bool save_now(std::string_view key) {
   return true;
 }
 
+namespace {
+
+void take(held_row& r) {
+  switch (r.f->type) {
+    case kind::int32:
+      r.value = *std::get<int*>(r.f->ref);
+      break;
+    case kind::int64_text:
+      r.value = *std::get<std::int64_t*>(r.f->ref);
+      break;
+    case kind::decimal_text:
+      r.value = *std::get<eng::decimal*>(r.f->ref);
+      break;
+    case kind::text:
+      r.value = *std::get<std::string*>(r.f->ref);
+      break;
+    case kind::close_time:
+      r.value = std::monostate{};
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<held_row> hold() {
+  std::vector<held_row> out;
+  out.reserve(saved_count());
+  for (const field& f : fields()) {
+    if (!f.saved) continue;
+    held_row r;
+    r.f = &f;
+    take(r);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+void refresh(std::vector<held_row>& held, std::string_view key) {
+  for (held_row& r : held) {
+    if (r.f->key == key) take(r);
+  }
+}
+
+void save(held_row& row, eng::kv_store& store, std::string_view close_time) {
+  // The row's own writer, pointed at the held value.
+  field f = *row.f;
+  switch (f.type) {
+    case kind::int32:
+      f.ref = &std::get<int>(row.value);
+      break;
+    case kind::int64_text:
+      f.ref = &std::get<std::int64_t>(row.value);
+      break;
+    case kind::decimal_text:
+      f.ref = &std::get<eng::decimal>(row.value);
+      break;
+    case kind::text:
+      f.ref = &std::get<std::string>(row.value);
+      break;
+    case kind::close_time:
+      break;
+  }
+  save(f, store, close_time);
+}
+
 }  // namespace qm::state

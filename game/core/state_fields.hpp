@@ -123,6 +123,18 @@ void save(const field& f, eng::kv_store& store, std::string_view close_time = {}
 // Writes one key from its field now (for owners that store a value at once). False for an unknown key.
 bool save_now(std::string_view key);
 
+// A row of the full save with its value as it was when held (a story scene holds the game it began with).
+struct held_row {
+  const field* f = nullptr;
+  std::variant<std::monostate, int, std::int64_t, eng::decimal, std::string> value;
+};
+// The full save's rows with their values now, in the full save's order.
+std::vector<held_row> hold();
+// Takes the value now of one key into the held rows (a key stored at once meanwhile).
+void refresh(std::vector<held_row>& held, std::string_view key);
+// Writes a held row as it was held (a close-time row: the given text).
+void save(held_row& row, eng::kv_store& store, std::string_view close_time = {});
+
 // What a check found wrong with a stored value.
 enum class fault : std::uint8_t {
   none,

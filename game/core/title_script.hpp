@@ -25,6 +25,22 @@ class title_script : public eng::component {
   void loadgame();
   // Writes the title and the notice of a language code; false (nothing written) for an unknown code.
   bool text_set(std::string_view code);
+  // One setter per language, each through text_set.
+  void text_korea_set() { text_set("KOREA"); }
+  void text_english_set() { text_set("ENGLISH"); }
+  void text_japan_set() { text_set("JAPAN"); }
+  void text_china_set() { text_set("CHINA"); }
+  void text_taiwan_set() { text_set("TAIWAN"); }
+  void text_rusia_set() { text_set("RUSIA"); }
+  void text_germany_set() { text_set("GERMANY"); }
+  void text_italy_set() { text_set("ITALY"); }
+  void text_france_set() { text_set("FRANCE"); }
+  void text_poland_set() { text_set("POLAND"); }
+  void text_turkey_set() { text_set("TURKEY"); }
+  void text_portugal_set() { text_set("PORTUGAL"); }
+  void text_egypt_set() { text_set("EGYPT"); }
+  void text_spain_set() { text_set("SPAIN"); }
+  void text_indonesia_set() { text_set("INDONESIA"); }
   // The notice under the title for a language code ("" for an unknown code).
   static std::string_view notice_for(std::string_view code);
   // The code whose texts the title shows: the stored one when it has a set, else the device's.

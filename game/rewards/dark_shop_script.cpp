@@ -48,11 +48,12 @@ constexpr float head_height = 300.0f;
 // With every relic owned the list opens this far down, past the empty offers.
 constexpr float all_owned_scroll = 260.0f;
 
-// The relic texts' three-letter language codes (the Arabic set has none).
+// The relic texts' three-letter language codes.
 constexpr std::pair<std::string_view, std::string_view> relic_codes[] = {
     {"KOREA", "KOR"},    {"ENGLISH", "ENG"},   {"JAPAN", "JPN"},  {"RUSIA", "RUS"},  {"TAIWAN", "TWA"},
     {"CHINA", "CHN"},    {"POLAND", "POL"},    {"ITALY", "ITA"},  {"FRANCE", "FRA"}, {"GERMANY", "GER"},
-    {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"}};
+    {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"},
+    {"EGYPT", "ARA"}};
 
 sound_script* sound() { return sound_script::sound_singleton; }
 using ui_ops::set_text;
@@ -79,12 +80,18 @@ void dark_shop_script::awake() { wait_effect_delay = eng::wait(0.03f); }
 
 void dark_shop_script::start() {
   // The interface text sets apply the relic texts when a language is chosen; the start applies the
-  // current one so the panel never shows empty rows.
-  std::string_view three = "ENG";
+  // current one (English under a set without relic texts) so the panel never shows empty rows.
+  std::string_view three = relic_language(text_script::language_string);
+  if (three.empty()) three = "ENG";
+  const eng::ui_text* first = boxes[1].btn_text;
+  dark_item_name_set(three, first != nullptr ? std::string_view(first->text()) : std::string_view());
+}
+
+std::string_view dark_shop_script::relic_language(std::string_view code) {
   for (const auto& [full, short_code] : relic_codes) {
-    if (text_script::language_string == full) three = short_code;
+    if (code == full) return short_code;
   }
-  dark_item_name_set(three);
+  return {};
 }
 
 // ------------------------------------------------------------------------------------------ offers
@@ -311,7 +318,7 @@ eng::sequence dark_shop_script::get_effect_corou() {
 
 // ------------------------------------------------------------------------------------------ texts
 
-void dark_shop_script::dark_item_name_set(std::string_view code) {
+void dark_shop_script::dark_item_name_set(std::string_view code, std::string_view buy_label) {
   int column = -1;
   for (const auto& [full, three] : relic_codes) {
     if (code == three) {
@@ -332,9 +339,9 @@ void dark_shop_script::dark_item_name_set(std::string_view code) {
       put(boxes[std::size_t(k)].info_text, "info_" + std::to_string(k));
     }
   }
-  const eng::ui_text* first = boxes[1].btn_text;
-  if (first == nullptr) return;
-  for (int k = 2; k <= kRelicCount; ++k) set_text(boxes[std::size_t(k)].btn_text, first->text());
+  // An empty label (no caller's label) keeps the buttons' own.
+  if (buy_label.empty()) return;
+  for (int k = 1; k <= kRelicCount; ++k) set_text(boxes[std::size_t(k)].btn_text, std::string(buy_label));
 }
 
 }  // namespace qm

@@ -59,9 +59,11 @@ class dark_shop_script : public eng::component {
   void dark_buy_pop_close();
   void get_effect_start();
   eng::sequence get_effect_corou();
-  // The relics' names and lines, the two notices and the buy buttons' labels in a language given by its
-  // three-letter code ("ENG", "KOR", ...); other codes only copy the buy label.
-  void dark_item_name_set(std::string_view code);
+  // The relics' names and lines and the two notices in a language given by its three-letter code ("ENG",
+  // "KOR", ...; other codes leave them), and every buy button's label, which the caller gives.
+  void dark_item_name_set(std::string_view code, std::string_view buy_label);
+  // The relic texts' three-letter code of a language code ("KOREA" -> "KOR"), or "" (Arabic has none).
+  static std::string_view relic_language(std::string_view code);
 
   // Relic k's price now (its drawn price while it is offered) and whether it is on offer.
   int cost_of(int k) const { return k >= 1 && k <= kRelicCount ? dark_cost_k[std::size_t(k)] : 0; }

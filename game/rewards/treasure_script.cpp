@@ -234,8 +234,9 @@ void treasure_script::treasure_name_set() {
 }
 
 void treasure_script::treasure_text_set() {
-  for (int n = 1; n < kArtifactSlots; ++n) {
-    if (!artifact_exists(n)) continue;
+  // The revival necklace's row too, so no row keeps the language before the switch.
+  for (int n = 0; n < kArtifactSlots; ++n) {
+    if (n != 0 && !artifact_exists(n)) continue;
     if (text_manager != nullptr) text_manager->treasure_name_string(n);
     set_text(boxes[std::size_t(n)].name_text, treasure_name_string);
     set_text(boxes[std::size_t(n)].skill_1_text, treasure_skill_1_string);

@@ -92,7 +92,7 @@ class treasure_script : public eng::component {
   void treasure_upgrade_pop_close();
   // Hides every new marker and forgets the artifact won last.
   void new_icon_hide();
-  // Names and effect lines of boxes 1..24 and 27..33 in the current language.
+  // Names and effect lines of boxes 0..24 and 27..33 in the current language.
   void treasure_text_set();
   // Closes the hub's pop-ups and opens the hero's status screen.
   void detail_view_click();

@@ -11,6 +11,7 @@
 #include "game/rewards/archive_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -90,7 +91,7 @@ void build_row(eng::scene& s, eng::scene_object* top, archive_script& archive, i
 eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent, archive_script& archive,
                                        home_ui_script& home, game_manager* game, text_script* text_ref) {
   home_ui_script* h = &home;
-  built_panel p = panel(s, "archive_pop", parent, 0, panel_y, panel_w, panel_h, "pop_achieve", "Achievements");
+  built_panel p = panel(s, "archive_pop", parent, 0, panel_y, panel_w, panel_h, "pop_achieve", label_text(ui_label::pop_achieve));
   p.title->set_best_fit_min_size(min_text);
 
   scaled_list l =
@@ -103,7 +104,7 @@ eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent,
 
   button(
       s, "archive_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-      "btn_archive_pop_close_text", "Close")
+      "btn_archive_pop_close_text", label_text(ui_label::btn_archive_pop_close_text))
       .caption->set_best_fit_min_size(min_text);
 
   // The claim flash, over the claim column of the row claimed last.

@@ -10,6 +10,7 @@
 #include "game/core/small_components.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -77,8 +78,8 @@ void build_header(eng::scene& s, eng::scene_object* body, armor_script& armor) {
   image(s, "player_face_frame", body, "ui_box", face_x, header_y, face_frame, face_frame);
   armor.player_face_Image =
       &picture(s, "player_face", body, content::player_face_sprite(0), face_x, header_y, face, face);
-  text(s, "pop_cloth", body, "Armor", 0, header_y, title_w, title_h, 60, min_text);
-  text(s, "armor_collect_caption", body, "Collection", collect_x, collect_caption_y, collect_w, 44, 30, min_text);
+  text(s, "pop_cloth", body, label_text(ui_label::pop_cloth), 0, header_y, title_w, title_h, 60, min_text);
+  text(s, "armor_collect_caption", body, label_text(ui_label::collect_text_armor), collect_x, collect_caption_y, collect_w, 44, 30, min_text);
   armor.collect_p_text =
       &text(s, "armor_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, 46, min_text);
 }
@@ -148,7 +149,7 @@ eng::scene_object* build_armor_panel(eng::scene& s, eng::scene_object* parent, a
   build_list(s, p.body, armor);
   button(
       s, "cloth_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-      "btn_armor_pop_close_text", "Close")
+      "btn_armor_pop_close_text", label_text(ui_label::btn_armor_pop_close_text))
       .caption->set_best_fit_min_size(min_text);
 
   auto& fx = picture(s, "armor_use_effect", p.root, "", 0, effect_y, effect_size, effect_size);

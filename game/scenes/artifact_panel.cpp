@@ -12,6 +12,7 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -151,9 +152,9 @@ void build_roll_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) 
   t.get_step_1 = &offer;
   t.get_cost_text = &gem_price(s, "treasure_get_cost_text", &offer, 0, get_price_y, get_price_w, get_gem, 52);
   button(s, "treaser_get_btn_ok", &offer, "ui_button_green", left_btn, get_btn_y, get_btn_w, get_btn_h,
-         [tp] { tp->treasure_get_start(); }, "treaser_get_btn_ok_text", "Get");
+         [tp] { tp->treasure_get_start(); }, "treaser_get_btn_ok_text", label_text(ui_label::treaser_get_btn_ok_text));
   button(s, "treaser_get_btn_no", &offer, "ui_button_red", right_btn, get_btn_y, get_btn_w, get_btn_h,
-         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_btn_no_text", "Close");
+         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_btn_no_text", label_text(ui_label::treaser_get_btn_no_text));
   // 2: rolling (the picture alone).
   t.get_step_2 = &ui_obj(s, "treasure_get_step_2", body, 0, 0, get_w, get_h);
   // 3: the result.
@@ -163,13 +164,13 @@ void build_roll_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) 
   t.get_skill_1_text = &text(s, "treasure_get_skill_1_text", &result, "", 0, get_line_1_y, get_text_w, 54, 36);
   t.get_skill_2_text = &text(s, "treasure_get_skill_2_text", &result, "", 0, get_line_2_y, get_text_w, 54, 36);
   button(s, "treaser_get_btn_end", &result, "ui_button_green", 0, get_btn_y, get_btn_w, get_btn_h,
-         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_btn_end_text", "Get");
+         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_btn_end_text", label_text(ui_label::treaser_get_btn_end_text));
   // The notice.
   auto& notice = ui_obj(s, "treasure_get_step_no", body, 0, 0, get_w, get_h);
   t.get_step_no = &notice;
   t.treasure_no_text = &text(s, "treasure_no_text", &notice, "", 0, get_notice_y, get_text_w, get_notice_h, 48);
   button(s, "treaser_get_set_no_btn", &notice, "ui_button_green", 0, get_btn_y, get_btn_w, get_btn_h,
-         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_set_no_btn_text", "Get");
+         [tp] { tp->treasure_get_pop_close(); }, "treaser_get_set_no_btn_text", label_text(ui_label::treaser_get_set_no_btn_text));
 }
 
 void build_upgrade_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) {
@@ -196,14 +197,14 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, treasure_script& 
   t.upgrade_cost_set = &cost;
   t.upgrade_cost_text = &gem_price(s, "treasure_upgrade_cost_text", &cost, 0, 0, up_cost_w, up_gem, 52);
   t.upgrade_max_obj =
-      &text(s, "treaser_upgrade_max_text", body, "Max level", 0, up_cost_y, up_w - 2 * pad, 80, 56, red_ink).object();
+      &text(s, "treaser_upgrade_max_text", body, label_text(ui_label::treaser_upgrade_max_text), 0, up_cost_y, up_w - 2 * pad, 80, 56, red_ink).object();
   t.upgrade_max_obj->set_active(false);
   t.upgrade_ok_btn = button(s, "treaser_upgrade_btn_ok", body, "ui_button_green", -up_btn_x, up_btn_y, up_btn_w,
                             up_btn_h, [tp] { tp->treasure_upgrade_btn_ok_click(); }, "treaser_upgrade_btn_ok_text",
-                            "Upgrade")
+                            label_text(ui_label::treaser_upgrade_btn_ok_text))
                          .obj;
   button(s, "treaser_upgrade_btn_no", body, "ui_button_red", up_btn_x, up_btn_y, up_btn_w, up_btn_h,
-         [tp] { tp->treasure_upgrade_pop_close(); }, "treaser_upgrade_btn_no_text", "Close");
+         [tp] { tp->treasure_upgrade_pop_close(); }, "treaser_upgrade_btn_no_text", label_text(ui_label::treaser_upgrade_btn_no_text));
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
                                         home_ui_script& home, game_manager* game, text_script* text_manager) {
   home_ui_script* h = &home;
   treasure_script* tp = &treasure;
-  built_panel p = panel(s, "artifact_pop", parent, 0, panel_y, panel_w, panel_h, "pop_item", "Artifact");
+  built_panel p = panel(s, "artifact_pop", parent, 0, panel_y, panel_w, panel_h, "pop_item", label_text(ui_label::pop_item));
   p.title->set_best_fit_min_size(min_text);
   eng::scene_object* body = p.body;
 
@@ -221,7 +222,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
   treasure.treaser_total_text = &text(s, "treaser_total_text", &strip, "", (total_left + total_right) * 0.5f, 0,
                                       total_right - total_left, total_h, 36, ink, eng::text_anchor::middle_left);
   built_button detail = button(s, "treaser_state_btn", &strip, "ui_button", detail_x, 0, detail_w, detail_h,
-                               [tp] { tp->detail_view_click(); }, "treaser_state_btn_text", "Detail");
+                               [tp] { tp->detail_view_click(); }, "treaser_state_btn_text", label_text(ui_label::treaser_state_btn_text));
   detail.caption->set_font_size(detail_caption);
   detail.caption->set_best_fit_max_size(detail_caption);
   detail.caption->set_best_fit_min_size(min_text);
@@ -236,11 +237,11 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
   // The roll button with its price, and the close button.
   built_button roll = button(s, "treaser_get_btn", body, "ui_button_yellow", roll_x, bottom_y, roll_w, roll_h,
                              [tp] { tp->treasure_get_btn_click(); });
-  text(s, "treaser_get_btn_text", roll.obj, "Get artifact", 0, roll_caption_y, roll_w - 2 * pad, 56, 42, ink);
+  text(s, "treaser_get_btn_text", roll.obj, label_text(ui_label::treaser_get_btn_text), 0, roll_caption_y, roll_w - 2 * pad, 56, 42, ink);
   treasure.treasure_gem_cost_text =
       &gem_price(s, "treasure_gem_cost_text", roll.obj, 0, roll_price_y, 220, roll_gem, roll_price, ink);
   button(s, "artifact_pop_close", body, "ui_button_red", close_x, bottom_y, close_w, close_h,
-         [h] { h->pop_close(); }, "btn_artifact_pop_close_text", "Close");
+         [h] { h->pop_close(); }, "btn_artifact_pop_close_text", label_text(ui_label::btn_artifact_pop_close_text));
 
   build_roll_pop(s, p.root, treasure);
   build_upgrade_pop(s, p.root, treasure);

@@ -1,6 +1,7 @@
 // The battle's objects, screen and wiring.
 #include "game/scenes/battle_layout.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -141,6 +143,22 @@ constexpr float tap_x = 275.0f;
 constexpr float tap_w = 500.0f;
 constexpr float tap_h = 300.0f;
 
+// The pets' skill buttons, left (heal) and right (magic) just above the strips, each with its countdown
+// over it and its percent label under it. The labels keep the pets' own sizes (25 at rest, up to 50 in a
+// pulse) on a holder that draws them this much larger.
+constexpr float pet_x = 440.0f;
+constexpr float pet_y = -300.0f;
+constexpr float pet_button = 150.0f;
+constexpr float pet_top = 160.0f;
+constexpr int pet_count_size = 72;
+constexpr float pet_label_y = -392.0f;
+constexpr float pet_label_scale = 1.6f;
+constexpr float pet_label_w = 180.0f;  // in the holder's units
+constexpr float pet_label_h = 60.0f;
+constexpr int pet_label_rest = 25;
+constexpr std::uint32_t heal_ink = 0x9CFF8C;
+constexpr std::uint32_t magic_ink = 0xC8B4FF;
+
 // The village's battle button, above its bottom bar.
 constexpr float village_battle_y = 250.0f;  // in the bar's own units
 constexpr float village_battle_w = 360.0f;
@@ -160,6 +178,20 @@ constexpr float cover_z = -30.0f;
 // The dark backdrop of skills, fevers and the counter chain: behind the fighters, before the backdrops.
 constexpr float skill_dark_z = 50.0f;
 constexpr float light_z = -12.0f;
+// The party: the companions walk on the hero's line, the pets fly at their own heights (the hero's
+// component moves them), the summon stands on the monsters' ground. All wait far behind until they come.
+constexpr float pet_scale = 150.0f;
+constexpr float pet_start_x = -600.0f;
+constexpr float pet_depth = -8.79f;
+constexpr float summon_y = -8.0f;
+constexpr float summon_park_x = -800.0f;
+constexpr float summon_depth = -8.9f;
+constexpr float summon_scale = 175.0f;
+// Robin and Elisha stand a step behind Aron and Duncan, who share their spacings, and Kundu, drawn
+// behind them all, a little further back.
+constexpr std::array<float, 5> companion_y_offset{40.0f, 40.0f, 0.0f, 0.0f, 24.0f};
+// The heal's sparkle over the hero.
+constexpr float sparkle_depth = -7.05f;
 }  // namespace world
 
 constexpr std::uint32_t gold_ink = 0xFFE9A8;
@@ -308,6 +340,128 @@ class battle_screen_view : public eng::component {
   eng::scene_object* battle_button = nullptr;
 };
 
+// ---------------------------------------------------------------- the party
+
+// The four pets' figures, the summon's four rigs and the heal's sparkle: world objects, in the village
+// too, shown by the party refresh.
+void build_party_world(eng::scene& s, player_act& player) {
+  player.friend_y_offset = world::companion_y_offset;
+  const float line_y = player.object().local_position().y;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (eng::skeleton_animation* f = player.friend_skelton_ani[i]) {
+      const eng::vec3 p = f->object().local_position();
+      f->object().set_local_position(p.x, line_y + world::companion_y_offset[i], p.z);
+    }
+  }
+  static constexpr std::pair<const char*, std::string_view> pets[4] = {
+      {"pet_heal_rig_obj", content::rig::pet_heal},
+      {"pet_skill_rig_obj", content::rig::pet_magic},
+      {"pet_dragon_rig_obj", content::rig::pet_dragon},
+      {"pet_sin_rig_obj", content::rig::pet_fourth}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto& o = s.create_object(pets[i].first);
+    o.set_local_position(world::pet_start_x, player.pet_y_pos[i], world::pet_depth);
+    o.set_local_scale(world::pet_scale, world::pet_scale);
+    auto& f = o.add_component<eng::skeleton_animation>(pets[i].second);
+    f.set_animation(0, "idle", true);
+    o.set_active(false);
+    player.pet_skelton_ani[i] = &f;
+  }
+
+  auto& holder = s.create_object("summon_obj");
+  holder.set_local_position(world::summon_park_x, world::summon_y, world::summon_depth);
+  holder.set_active(false);
+  player.summon_obj = &holder;
+  static constexpr std::pair<const char*, std::string_view> rigs[4] = {
+      {"summon_wolf_obj", content::rig::summon_wolf},
+      {"summon_golem_obj", content::rig::summon_golem},
+      {"summon_orger_obj", content::rig::summon_orger},
+      {"summon_ares_obj", content::rig::summon_ares}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto& o = s.create_object(rigs[i].first, &holder);
+    o.set_local_scale(world::summon_scale, world::summon_scale);
+    auto& f = o.add_component<eng::skeleton_animation>(rigs[i].second);
+    f.set_animation(0, "idle", true);
+    f.set_alpha(0.0f);
+    o.set_active(false);
+    player.summon_skeleton_ani[i] = &f;
+  }
+
+  player.heal_effect_sprite_script = content::sprite_list("heal_effect_sprite_script");
+  auto& sparkle = sprite(s, "heal_effect_sprite", nullptr,
+                         player.heal_effect_sprite_script.empty() ? "" : player.heal_effect_sprite_script[0], 0, 0,
+                         world::sparkle_depth);
+  sparkle.set_alpha(0.0f);
+  player.heal_effect_sprite = &sparkle;
+}
+
+// The pets' two skill buttons with their overlays, countdowns and percent labels.
+void build_pet_buttons(eng::scene& s, player_act& player, eng::scene_object& root) {
+  struct row {
+    const char* stem;  // the sprite lists' and objects' stem
+    float x;
+    const char* count;
+    const char* per;
+    std::uint32_t ink;
+    std::function<void()> click;
+  };
+  const row rows[2] = {
+      {"pet_heal", -layout::pet_x, "pet_1_count_text", "heal_per", layout::heal_ink,
+       [&player] {
+         if (!game_manager::auto_play) player.skill_heal();
+       }},
+      {"pet_magic", layout::pet_x, "pet_2_count_text", "magic_per", layout::magic_ink,
+       [&player] {
+         if (!game_manager::auto_play) player.skill_attack();
+       }},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const row& r = rows[i];
+    const std::string stem = r.stem;
+    const std::vector<std::string>& looks = content::sprite_list(stem + "_sprite_script");
+    const std::vector<std::string>& tops = content::sprite_list(stem + "_sprite_script_top");
+    built_button b = button(s, stem + "_obj", &root, looks.size() > 1 ? looks[1] : "", r.x, layout::pet_y,
+                            layout::pet_button, layout::pet_button, r.click);
+    eng::ui_image& top = image(s, stem + "_Image_top", b.obj, tops.size() > 1 ? tops[1] : "", 0, 0, layout::pet_top,
+                               layout::pet_top);
+    eng::ui_text& count =
+        world_label(s, r.count, b.obj, 0, 0, layout::pet_button, layout::pet_button * 0.6f, layout::pet_count_size);
+    b.obj->set_active(false);
+
+    auto& holder = s.create_object(stem + "_per_obj", &root);
+    holder.set_local_position(r.x, layout::pet_label_y, 0);
+    holder.set_local_scale(layout::pet_label_scale, layout::pet_label_scale);
+    holder.add_component<eng::ui_rect>(layout::pet_label_w, layout::pet_label_h);
+    eng::ui_text& per = world_label(s, r.per, &holder, 0, 0, layout::pet_label_w, layout::pet_label_h,
+                                    layout::pet_label_rest);
+    per.set_best_fit_min_size(1);
+    per.set_color(eng::color::rgb(r.ink));
+    // The holder draws the outline larger too.
+    per.set_effect(eng::text_effect::outline, eng::color::rgb(world_outline), {1.4f, -1.4f});
+    holder.set_active(false);
+
+    if (i == 0) {
+      player.pet_heal_obj = b.obj;
+      player.pet_heal_Image = b.img;
+      player.pet_heal_sprite_script = looks;
+      player.pet_heal_Image_top = &top;
+      player.pet_heal_sprite_script_top = tops;
+      player.pet_1_count_text = &count;
+      player.heal_per = &per;
+      player.heal_per_obj = &holder;
+    } else {
+      player.pet_magic_obj = b.obj;
+      player.pet_magic_Image = b.img;
+      player.pet_magic_sprite_script = looks;
+      player.pet_magic_Image_top = &top;
+      player.pet_magic_sprite_script_top = tops;
+      player.pet_2_count_text = &count;
+      player.magic_per = &per;
+      player.magic_per_obj = &holder;
+    }
+  }
+}
+
 }  // namespace
 
 // ================================================================ the battle
@@ -360,6 +514,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   }
   monster.player_obj = &hero;
   monster.player = &player;
+  build_party_world(s, player);
   monster.event_manager = w.events;
   monster.monster_face_sprite_script = content::sprite_list("monster_face_sprite_script");
 
@@ -480,7 +635,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.combo_text_2_text = &milestone;
   player.combo_text_2_obj = &milestone.object();
   auto& start_label =
-      label(s, "text_battle_start", &root, "BATTLE START", 0, layout::start_label_y, 900, 100, layout::start_label_size);
+      label(s, "text_battle_start", &root, label_text(ui_label::text_battle_start), 0, layout::start_label_y, 900, 100, layout::start_label_size);
   start_label.object().set_active(false);
   player.text_battle_start = &start_label;
 
@@ -518,6 +673,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.btn_right_Image = right.img;
   player.btn_left_sprite_script = left_looks;
   player.btn_right_sprite_script = right_looks;
+  build_pet_buttons(s, player, root);
 
   std::array<command_script*, 6> pairs{};
   for (std::size_t k = 0; k < 6; ++k) {
@@ -652,7 +808,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     eng::scene_object* body = nullptr;
     auto& pop = popup(s, "continue_pop", &root, body);
     player.continue_pop_obj = &pop;
-    label(s, "continue_pop_text", body, "Continue?", 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
+    label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
     player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
     built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
                              [&player] { player.game_continue(); }, "Continue");
@@ -823,14 +979,62 @@ class fever_driver : public eng::component {
   int chain_taps = 0;
 };
 
+// Fights the first waves beside the save's party: taps the side the hit zone asks for 15 times a second
+// until the equipped summon comes, then fires the heal and the lightning once each as soon as their first
+// cool-downs are over. The hero is kept standing and the monsters hold back.
+class party_driver : public eng::component {
+ public:
+  void update() override {
+    if (gm == nullptr || player == nullptr || !game_manager::command_start) return;
+    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+    battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (game_manager::summon_active_bool && !summoned) {
+      summoned = true;
+      eng::log::debug("party_driver: summon at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    // Each skill once, when its first cool-down (from the battle's start) is over.
+    if (summoned && !healed && player->pet_1_count == 0) {
+      player->skill_heal();
+      healed = player->pet_1_count > 0;
+      if (healed) eng::log::debug("party_driver: heal at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    if (summoned && !cast && player->pet_2_count == 0) {
+      player->skill_attack();
+      cast = player->pet_2_count > 0;
+      if (cast) eng::log::debug("party_driver: lightning at " + std::to_string(eng::time::realtime_since_startup()));
+    }
+    if (summoned || ++frame % 4 != 0 || eng::time::time_scale() != 1.0f) return;
+    if (game_manager::command_now_num == 1) {
+      gm->right_tab();
+    } else {
+      gm->left_tab();
+    }
+  }
+  game_manager* gm = nullptr;
+  player_act* player = nullptr;
+  bool summoned = false;
+  bool healed = false;
+  bool cast = false;
+  int frame = 0;
+};
+
 }  // namespace
 
 bool battle_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
   const bool first_wave = name == "battle" || name == "banner";
-  if (player == nullptr || (!first_wave && name != "boss" && name != "fever" && name != "counter")) return false;
+  if (player == nullptr ||
+      (!first_wave && name != "boss" && name != "fever" && name != "counter" && name != "party")) {
+    return false;
+  }
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
   player->battle_start();
+  if (name == "party") {
+    auto& d = s.create_object("party_driver").add_component<party_driver>();
+    d.gm = s.find_component<game_manager>();
+    d.player = player;
+    return true;
+  }
   if (!first_wave) s.create_object("boss_driver").add_component<boss_driver>().player = player;
   if (name == "fever" || name == "counter") {
     auto& d = s.create_object("fever_driver").add_component<fever_driver>();

@@ -55,7 +55,8 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w);
 // Puts the running play scene into a battle for screenshots and tools: "battle" starts one from the
 // village as its button does, "boss" also clears the first four waves at once so that the boss comes,
 // "fever" then strikes the boss until a fever runs with numbers in the air, "counter" goes on to the boss's
-// counter chain. False when the scene has no battle or the name is unknown.
+// counter chain, "party" fights the first waves beside the save's party until its summon comes and the
+// pets' skills are cast. False when the scene has no battle or the name is unknown.
 bool battle_open(eng::scene& s, std::string_view name);
 
 }  // namespace qm

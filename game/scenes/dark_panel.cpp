@@ -13,6 +13,7 @@
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -98,9 +99,9 @@ void build_buy_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) 
   d.dark_buy_info_text = &text(s, "dark_buy_info_text", body, "", 0, buy_info_y, buy_text_w, 110, 36, gold_ink);
   d.dark_buy_cost_text = &gem_price(s, "dark_buy_cost_text", body, 0, buy_price_y, buy_price_w, buy_gem, 52, gold_ink);
   button(s, "dark_item_buy", body, "ui_button_green", -buy_btn_x, buy_btn_y, buy_btn_w, buy_btn_h,
-         [dp] { dp->dark_item_buy(); }, "dark_item_buy_btn", "Purchase");
+         [dp] { dp->dark_item_buy(); }, "dark_item_buy_btn", label_text(ui_label::dark_item_buy_btn));
   button(s, "dark_item_cancel", body, "ui_button_red", buy_btn_x, buy_btn_y, buy_btn_w, buy_btn_h,
-         [dp] { dp->dark_buy_pop_close(); }, "dark_item_cancel_btn", "Cancel");
+         [dp] { dp->dark_buy_pop_close(); }, "dark_item_cancel_btn", label_text(ui_label::dark_item_cancel_btn));
 }
 
 void build_gem_notice(eng::scene& s, eng::scene_object* root, dark_shop_script& d) {
@@ -109,7 +110,7 @@ void build_gem_notice(eng::scene& s, eng::scene_object* root, dark_shop_script& 
   dark_shop_script* dp = &d;
   text(s, "dark_item_no_text", p.body, "Not enough gem!", 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
   button(s, "dark_item_no", p.body, "ui_button_green", 0, -150, 300, 110, [dp] { dp->gem_no_pop_close(); },
-         "dark_item_no_btn", "Confirm");
+         "dark_item_no_btn", label_text(ui_label::dark_item_no_btn));
 }
 
 }  // namespace
@@ -118,11 +119,11 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
                                     home_ui_script& home, game_manager* game) {
   home_ui_script* h = &home;
   built_panel p =
-      panel(s, "dark_pop", parent, 0, panel_y, panel_w, panel_h, "dark_pop_text", "Dark Merchant", true, "ui_panel_dark");
+      panel(s, "dark_pop", parent, 0, panel_y, panel_w, panel_h, "dark_pop_text", label_text(ui_label::dark_pop_text), true, "ui_panel_dark");
   p.title->set_best_fit_min_size(min_text);
   eng::scene_object* body = p.body;
 
-  dark.top_text_1_obj = &text(s, "dark_pop_text_info", body, "The sales list and price of the Dark Merchant is random.",
+  dark.top_text_1_obj = &text(s, "dark_pop_text_info", body, label_text(ui_label::dark_pop_text_info),
                               0, top_text_y, top_text_w, top_text_h, 36, gold_ink)
                              .object();
   dark.dark_text_2 = &text(s, "dark_text_2", body, "", 0, top_text_y, top_text_w, top_text_h, 40, gold_ink);
@@ -134,7 +135,7 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   dark.dark_scroll = l.scroll;
   dark.dark_list_top = l.top;
   const float half = collect_w * 0.5f;
-  text(s, "dark_pop_collect_text", l.top, "Collection", -half * 0.5f, collect_y, half, collect_h, 22, ink,
+  text(s, "dark_pop_collect_text", l.top, label_text(ui_label::dark_pop_collect_text), -half * 0.5f, collect_y, half, collect_h, 22, ink,
        eng::text_anchor::middle_right, list_scale);
   dark.collect_text = &text(s, "collect_text", l.top, "0%", half * 0.5f + 8, collect_y, half - 16, collect_h, 22, ink,
                             eng::text_anchor::middle_left, list_scale);
@@ -153,7 +154,7 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   dark.get_effect_sprite_script = &looks(*p.root, "summon_use_sprite_script");
 
   button(s, "dark_pop_close", body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-         "dark_pop_text_close", "Close");
+         "dark_pop_text_close", label_text(ui_label::dark_pop_text_close));
 
   build_buy_pop(s, p.root, dark);
   build_gem_notice(s, p.root, dark);

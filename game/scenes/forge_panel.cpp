@@ -10,6 +10,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -97,7 +98,7 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
   smith.blacksmith_make_bg_Image = &work_img;
   eng::scene_object* work = &work_img.object();
 
-  smith.blacksmith_make_text_obj = &bright(s, "blacksmith_make_text", work, "Select a weapon to produce", 0, 0, hint_w,
+  smith.blacksmith_make_text_obj = &bright(s, "blacksmith_make_text", work, label_text(ui_label::blacksmith_make_text), 0, 0, hint_w,
                                            hint_h, 52, gold_ink, eng::text_anchor::middle_center)
                                         .object();
 
@@ -237,7 +238,7 @@ forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, bl
   smith.text_manager = text;
   smith.home_ui_manager = &home;
 
-  built_panel p = panel(s, "blacksmith_pop", parent, 0, panel_y, panel_w, panel_h, "pop_blacksmith", "Blacksmith");
+  built_panel p = panel(s, "blacksmith_pop", parent, 0, panel_y, panel_w, panel_h, "pop_blacksmith", label_text(ui_label::pop_blacksmith));
   p.title->set_best_fit_min_size(min_text);
   out.root = p.root;
   out.body = p.body;

@@ -26,9 +26,11 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/effects_layout.hpp"
 #include "game/scenes/hud_dimmer.hpp"
+#include "game/scenes/language_buttons.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
@@ -190,6 +192,10 @@ void build_play_scene(eng::scene& s) {
   vw.archive = &archive;
   vw.text = &text;
   const village_parts village = build_village(s, vw);
+  // What a language switch rewrites besides the labels.
+  text.treasure_manager = &treasure;
+  text.dark_dark_shop_script = &dark_shop;
+  if (eng::scene_object* buy = s.find("shop_buy_btn_ok_text")) text.shop_buy_btn_ok_text = buy->get_component<eng::ui_text>();
   home_ui_script& home = *village.home;
   player_act& player = *village.player;
   battle_ui_script& hud = *village.battle_ui;
@@ -243,6 +249,8 @@ void build_play_scene(eng::scene& s) {
   for (const char* name : {"btn_revival", "btn_option", "home_bottom_ui_set"}) {
     if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
   }
+  // Auto play's screen and the adventure run's course, under the battle's.
+  build_battle_modes(s, player, &cam);
   // The loot: its pictures over the battle screen.
   rw.camera = &cam;
   rw.game = &gm;
@@ -264,6 +272,7 @@ void build_play_scene(eng::scene& s) {
   sw.npc = village.npc;
   sw.summon = &summon;
   sw.sword = &sword;
+  sw.armor = &armor;
   build_story(s, sw);
   // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
   effects_wiring ew;
@@ -278,6 +287,7 @@ void build_play_scene(eng::scene& s) {
   ew.npc = village.npc;
   build_effects(s, ew);
   text.effect_manager = village.effects;
+  wire_interface_labels(s, text);
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

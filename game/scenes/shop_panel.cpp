@@ -14,6 +14,7 @@
 #include "game/rewards/shop_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -225,18 +226,18 @@ void build_buy_pop(eng::scene& s, eng::scene_object* root, shop_script& shop) {
   shop.shop_buy_info_text = &text(s, "shop_buy_info_text", body, "", 0, buy_info_y, buy_text_w, 110, 38);
   shop.shop_btn_gem_text = &gem_price(s, "shop_btn_gem_text", body, 0, buy_price_y, buy_price_w, buy_gem, 52);
   button(s, "shop_buy_btn_ok", body, "ui_button_green", -buy_btn_x, buy_btn_y, buy_btn_w, buy_btn_h,
-         [sp] { sp->shop_item_get(); }, "shop_buy_btn_ok_text", "Purchase");
+         [sp] { sp->shop_item_get(); }, "shop_buy_btn_ok_text", label_text(ui_label::shop_buy_btn_ok_text));
   button(s, "shop_buy_btn_no", body, "ui_button_red", buy_btn_x, buy_btn_y, buy_btn_w, buy_btn_h,
-         [sp] { sp->shop_buy_pop_close(); }, "shop_buy_btn_no_text", "Cancel");
+         [sp] { sp->shop_buy_pop_close(); }, "shop_buy_btn_no_text", label_text(ui_label::shop_buy_btn_no_text));
 }
 
 void build_no_gem_pop(eng::scene& s, eng::scene_object* root, shop_script& shop) {
   built_panel p = panel(s, "shop_no_gem_pop", root, 0, 0, no_gem_w, no_gem_h, "", "", true, "ui_panel_small");
   shop.shop_no_gem_pop_obj = p.root;
   shop_script* sp = &shop;
-  text(s, "shop_no_gem_text", p.body, "Not enough gem!", 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
+  text(s, "shop_no_gem_text", p.body, label_text(ui_label::shop_no_gem_text), 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
   button(s, "shop_no_gem_btn", p.body, "ui_button_green", 0, -150, 300, 110, [sp] { sp->shop_no_gem_pop_close(); },
-         "shop_no_gem_btn_text", "Confirm");
+         "shop_no_gem_btn_text", label_text(ui_label::shop_no_gem_btn_text));
 }
 
 void build_exchange_pop(eng::scene& s, eng::scene_object* root, shop_script& shop, int which) {
@@ -355,7 +356,7 @@ shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop
                                   game_manager* game) {
   home_ui_script* h = &home;
   shop_panel_parts out;
-  built_panel p = panel(s, "shop_pop", parent, 0, panel_y, panel_w, panel_h, "pop_shop", "Shop");
+  built_panel p = panel(s, "shop_pop", parent, 0, panel_y, panel_w, panel_h, "pop_shop", label_text(ui_label::pop_shop));
   p.title->set_best_fit_min_size(min_text);
   out.root = p.root;
   eng::scene_object* body = p.body;
@@ -404,7 +405,7 @@ shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop
   shop.shop_get_effect_sprite_script = &looks(*p.root, "archive_get_effect_sprite_script");
 
   button(s, "shop_pop_close", body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-         "btn_shop_pop_close_text", "Close");
+         "btn_shop_pop_close_text", label_text(ui_label::btn_shop_pop_close_text));
 
   build_buy_pop(s, p.root, shop);
   build_no_gem_pop(s, p.root, shop);

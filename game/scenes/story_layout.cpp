@@ -3,13 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/equipment/armor_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
@@ -35,7 +39,7 @@ constexpr float pad = 16.0f;
 constexpr float root_y = -560.0f;
 // The band under the dialog: from the screen's bottom edge up to just under the ground line.
 constexpr float band_top = -30.0f;
-constexpr float band_bottom = -960.0f;
+constexpr float band_bottom = -1060.0f;  // past the screen's edge, so the band raised in the village still reaches it
 
 // A bubble: the tail takes the first 46 units of its side; the frame and its shadow 5 and 20 more.
 constexpr float bubble_w = 800.0f;
@@ -93,6 +97,50 @@ constexpr int title_size = 40;
 constexpr float body_y = -36.0f;
 constexpr float body_h = 76.0f;
 constexpr int body_size = 32;
+
+// The black story screen: its text in the middle, its button low on the right.
+constexpr float black_text_w = 920.0f;
+constexpr float black_text_h = 1100.0f;
+constexpr int black_text_size = 46;
+constexpr float black_next_x = 380.0f;
+constexpr float black_next_y = -760.0f;
+
+// The dream backdrop hangs from the camera (at z -10) just behind the hero's depth in battle (-7).
+constexpr float dream_z = 3.05f;
+
+// The command tutorial, over the battle screen: its strips meet at (0, -470), its tap buttons stand at
+// x -275 and 275, y -760, the monster's attack timer runs at (185, 497) and the fever gauge at y 440.
+// Box 1 holds the arrow expected now between the two buttons, with an arrow toward each; boxes 2 and 3
+// frame the attack timer and the fever gauge.
+constexpr float box1_y = -700.0f;
+constexpr float box1_size = 170.0f;
+constexpr float expected_size = 120.0f;
+constexpr float side_arrow_x = 160.0f;
+constexpr float side_arrow_w = 120.0f;
+constexpr float side_arrow_h = 90.0f;
+constexpr float tap_x = 275.0f;
+constexpr float tap_y = -760.0f;
+constexpr float tap_w = 500.0f;
+constexpr float tap_h = 300.0f;
+constexpr float box2_x = 185.0f;
+constexpr float box2_y = 497.0f;
+constexpr float box2_w = 360.0f;
+constexpr float box2_h = 80.0f;
+constexpr float box3_y = 440.0f;
+constexpr float box3_w = 1050.0f;
+constexpr float box3_h = 76.0f;
+// The jumping arrow moves in the director's units (it puts the arrow at (135, -225) for box 2 and at
+// (0, -110) for box 3, and jumps it 40 up); its parent maps them onto this screen, so that those two
+// places stand just above the timer and the gauge, pointing down at them. The y axis runs downward there:
+// the jump pokes the arrow into its box and draws it back.
+constexpr float arrow_space_x = 0.0f;
+constexpr float arrow_space_y = 454.5f;
+constexpr float arrow_space_sx = 185.0f / 135.0f;
+constexpr float arrow_space_sy = -58.0f / 115.0f;
+constexpr float arrow_w = 90.0f;   // on the screen
+constexpr float arrow_h = 110.0f;
+// Box 1's arrow stands above its box (in the director's units, where the scene puts it).
+constexpr float arrow_box1_screen_y = box1_y + box1_size * 0.5f + arrow_h * 0.5f;
 }  // namespace layout
 
 eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
@@ -185,6 +233,62 @@ void build_story(eng::scene& s, const story_wiring& w) {
   ev.info_text_2 = &text_box(s, "info_text_2", panel, info_text_x, body_y, info_text_w, body_h, body_size,
                              eng::color::rgb(ink), eng::text_anchor::middle_left);
 
+  // ---- the command tutorial, over the battle screen and the band
+  auto& tut = ui_obj(s, "tutorial_root", &canvas, 0, 0, 10, 10);
+  auto hidden = [](eng::ui_image& img) {
+    img.object().set_active(false);
+    return &img.object();
+  };
+  // The two buttons lit over the band; over them the box with the arrow expected now, and an arrow from
+  // the box toward each button.
+  ev.btn_left_tutorial_obj = hidden(image(s, "btn_left_tutorial_obj", &tut, "btn_left_pressed", -tap_x, tap_y, tap_w, tap_h));
+  ev.btn_right_tutorial_obj = hidden(image(s, "btn_right_tutorial_obj", &tut, "btn_right_pressed", tap_x, tap_y, tap_w, tap_h));
+  ev.tutorial_box_1_obj = hidden(image(s, "tutorial_box_1_obj", &tut, "ui_frame_select", 0, box1_y, box1_size, box1_size));
+  eng::ui_image& expected = image(s, "command_now_tutorial_Image", ev.tutorial_box_1_obj, "", 0, 0, expected_size,
+                                  expected_size);
+  expected.set_preserve_aspect(true);
+  expected.set_color({1, 1, 1, 0});
+  ev.command_now_tutorial_Image = &expected;
+  ev.command_now_tutorial_sprite_script = content::sprite_list("command_now_tutorial_sprite_script");
+  ev.tutorial_arrow_left_obj = hidden(image(s, "tutorial_arrow_left_obj", &tut, "ui_tutorial_arrow_left", -side_arrow_x,
+                                            box1_y, side_arrow_w, side_arrow_h));
+  ev.tutorial_arrow_right_obj = hidden(image(s, "tutorial_arrow_right_obj", &tut, "ui_tutorial_arrow_right",
+                                             side_arrow_x, box1_y, side_arrow_w, side_arrow_h));
+  ev.tutorial_box_2_obj = hidden(image(s, "tutorial_box_2_obj", &tut, "ui_frame_select", box2_x, box2_y, box2_w, box2_h));
+  ev.tutorial_box_3_obj = hidden(image(s, "tutorial_box_3_obj", &tut, "ui_frame_select", 0, box3_y, box3_w, box3_h));
+  auto& arrow_space = ui_obj(s, "tutorial_arrow_space", &tut, arrow_space_x, arrow_space_y, 10, 10);
+  arrow_space.set_local_scale(arrow_space_sx, arrow_space_sy);
+  ev.tutorial_arrow_obj =
+      hidden(image(s, "tutorial_arrow_obj", &arrow_space, "ui_tutorial_arrow_down", (0.0f - arrow_space_x) / arrow_space_sx,
+                   (arrow_box1_screen_y - arrow_space_y) / arrow_space_sy, arrow_w / arrow_space_sx,
+                   arrow_h / -arrow_space_sy));
+
+  // ---- the black story screen, over everything (the top bar too), with its own button
+  auto& black_canvas = s.create_object("story_black_canvas");
+  black_canvas.add_component<eng::ui_canvas>().set_sort_order(1);
+  eng::ui_image& black = image(s, "intro_all_black_obj", &black_canvas, "ui_story_black", 0, 0, 1080, 1920, true);
+  black.set_color({1, 1, 1, 0});
+  eng::ui_text& story_text = text_box(s, "intro_all_black_text_Text", &black.object(), 0, 0, black_text_w,
+                                      black_text_h, black_text_size, {1, 1, 1, 0}, eng::text_anchor::middle_center);
+  built_button black_next = button(s, "intro_all_black_next_btn_obj", &black.object(), "ui_button_next",
+                                   black_next_x, black_next_y, next_w, next_h,
+                                   [&ev] { ev.intro_all_black_hide_btn_click(); });
+  black_next.obj->set_active(false);
+  black.object().set_active(false);
+  ev.intro_all_black_obj = &black.object();
+  ev.intro_all_black_Image = &black;
+  ev.intro_all_black_text_Text = &story_text;
+  ev.intro_all_black_next_btn_obj = black_next.obj;
+
+  // ---- the dream backdrop: over the stage, behind the figures a dream leaves in view
+  if (w.player != nullptr && w.player->camera_obj != nullptr) {
+    auto& dream = s.create_object("bg_black_dream", w.player->camera_obj);
+    dream.set_local_position(0, 0, dream_z);
+    auto& dream_sprite = dream.add_component<eng::sprite_renderer>("dream_bg");
+    dream_sprite.set_color({1, 1, 1, 0});
+    ev.bg_black_dream = &dream_sprite;
+  }
+
   // ---- the director's fields
   ev.event_pop_obj = &root;
   ev.event_pop_left = left.obj;
@@ -232,22 +336,37 @@ void build_story(eng::scene& s, const story_wiring& w) {
     ev.figure_obj[0] = &p.object();
     ev.hooks.next_stage_corou_start = [&p] { p.next_stage_corou_start(); };
     ev.hooks.summon_hide = [&p] { p.summon_hide(); };
-    ev.hooks.auto_play_end_event = [&p] {
-      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(false);
-      game_manager::auto_play = false;
-    };
-    ev.hooks.auto_play_event_end_re_show = [&p] {
-      if (p.auto_play_bottom_obj != nullptr) p.auto_play_bottom_obj->set_active(true);
-    };
+    ev.hooks.auto_play_end_event = [&p] { p.auto_play_end_event(); };
+    ev.hooks.auto_play_event_end_re_show = [&p] { p.auto_play_event_end_re_show(); };
     ev.hooks.all_idle = [&p] { p.all_idle(); };
     ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
     ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
     ev.hooks.battle_start = [&p] { p.battle_start(); };
     ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
+    ev.hooks.revival_light_start = [&p] { p.revival_light_start(); };
+    ev.hooks.battle_out = [&p] { p.battle_out(); };
+    ev.battle_music = &p.battle_music_source;
+    ev.house_music = &p.house_music_source;
+    // The village's scenery, moved aside while a new game's prologue plays.
+    p.bg_obj = s.find("home_obj");
+    ev.bg_obj = p.bg_obj;
+  }
+  if (w.game != nullptr) {
+    game_manager* g = w.game;
+    ev.hooks.player_state_set = [g] { g->player_state_set(); };
+    ev.hooks.save_hold = [g] { g->scene_save_hold(); };
+    ev.hooks.save_hold_refresh = [g](std::string_view key) { g->scene_save_refresh(key); };
+    ev.hooks.save_release = [g] { g->scene_save_release(); };
+  }
+  if (w.armor != nullptr) {
+    armor_script* a = w.armor;
+    ev.hooks.face_first_set = [a] { a->face_first_set(); };
+    ev.hooks.armor_equip_set = [a] { a->armor_equip_set(); };
   }
   if (w.sword != nullptr) {
     sword_script* sw = w.sword;
     ev.hooks.king_sword_get = [sw] { sw->king_sword_get(); };
+    ev.hooks.intro_reset_main_sword_icon = [sw] { sw->intro_reset_main_sword_icon(); };
   }
 }
 
@@ -280,6 +399,135 @@ class story_driver : public eng::component {
 };
 
 }  // namespace
+
+namespace {
+
+// Plays a new game's prologue as a quick player would, up to one of its moments, and then stands still
+// there: presses each next button as it shows, fights at the arrows the hit zone asks for, lets the boss
+// strike and answers its hint, takes the two blows that end the fight, and presses the black screen's
+// button.
+class prologue_driver : public eng::component {
+ public:
+  void update() override {
+    if (events == nullptr || game == nullptr || done) return;
+    if (reached()) {
+      done = true;
+      eng::log::debug("prologue_driver: at " + target.name + " after " +
+                      std::to_string(eng::time::realtime_since_startup()) + " s");
+      return;
+    }
+    if (shown(events->event_next_btn)) {
+      events->next_button_click();
+      return;
+    }
+    if (shown(events->intro_all_black_next_btn_obj)) {
+      events->intro_all_black_hide_btn_click();
+      return;
+    }
+    if (!game_manager::command_start || ++frame % 6 != 0) return;
+    if (game_manager::intro_chk == 2 && !monster_script::boss_big_attack) {
+      // A few strikes, then a wrong tap: the boss answers it with its chained attack.
+      if (++taps > 4) {
+        wrong_tap();
+      } else {
+        right_tap();
+      }
+    } else if (game_manager::intro_chk == 4) {
+      // The chain runs slowed; missing it costs a blow, and the second blow ends the fight.
+      wrong_tap();
+    }
+  }
+
+  struct moment {
+    std::string name;
+    int intro = 0;          // the prologue's progress there
+    std::string part;       // the talking part on screen ("" for none)
+    int step = 0;           // its step, whose next button shows
+    int black_presses = -1; // on the black screen: the presses of its button so far, its button showing
+  };
+  moment target;
+  event_script* events = nullptr;
+  game_manager* game = nullptr;
+
+ private:
+  bool reached() const {
+    if (game_manager::intro_chk != target.intro) return false;
+    if (target.black_presses >= 0) {
+      return events->all_black_step_chk == target.black_presses && shown(events->intro_all_black_next_btn_obj);
+    }
+    if (target.part.empty()) return !shown(events->event_pop_obj) && player_act::battle_ready == 5;
+    return events->prologue_part_id() == target.part && events->talk_step == target.step &&
+           shown(events->event_next_btn);
+  }
+  static bool shown(const eng::scene_object* o) { return o != nullptr && o->active_in_hierarchy(); }
+  void right_tap() {
+    if (game_manager::command_now_num == 1) {
+      game->right_tab();
+    } else {
+      game->left_tab();
+    }
+  }
+  void wrong_tap() {
+    if (monster_script::boss_big_attack && game_manager::command_attack_step >= 1) {
+      const int k = game_manager::command_attack_step - 1;
+      if (game->command_attack_what[std::size_t(k)] == 1) {
+        game->left_tab();
+      } else {
+        game->right_tab();
+      }
+      return;
+    }
+    if (game_manager::command_now_num == 0) {
+      game->right_tab();
+    } else {
+      game->left_tab();
+    }
+  }
+  bool done = false;
+  int frame = 0;
+  int taps = 0;
+};
+
+const prologue_driver::moment kPrologueMoments[] = {
+    {"prologue", 0, "1", 1, -1},
+    {"prologue_boss", 1, "2", 2, -1},
+    {"prologue_tutorial", 1, "2", 4, -1},
+    {"prologue_timer", 1, "2", 5, -1},
+    {"prologue_fever", 1, "2", 6, -1},
+    {"prologue_hint", 2, "hint", 1, -1},
+    {"prologue_defeat", 4, "3", 4, -1},
+    {"prologue_story", 5, "", 0, 0},
+    {"prologue_town", 5, "", 0, 1},
+    {"prologue_village", 6, "5", 1, -1},
+    {"prologue_end", kIntroDone, "", 0, -1},
+};
+
+}  // namespace
+
+bool is_prologue_moment(std::string_view name) {
+  for (const prologue_driver::moment& m : kPrologueMoments)
+    if (m.name == name) return true;
+  return false;
+}
+
+std::string prologue_open(eng::scene& s, std::string_view name) {
+  event_script* events = s.find_component<event_script>();
+  game_manager* game = s.find_component<game_manager>();
+  const prologue_driver::moment* m = nullptr;
+  for (const prologue_driver::moment& k : kPrologueMoments)
+    if (k.name == name) m = &k;
+  if (events == nullptr || game == nullptr || m == nullptr) return "there is no prologue here";
+  if (game_manager::intro_chk != 0) {
+    return "the prologue's moments need a new game, and this save has " +
+           std::string(game_manager::intro_chk == kIntroDone ? "finished the prologue" : "begun it") +
+           " (leave out --store, or give it a save that does not exist yet)";
+  }
+  auto& driver = s.create_object("prologue_driver").add_component<prologue_driver>();
+  driver.events = events;
+  driver.game = game;
+  driver.target = *m;
+  return {};
+}
 
 std::string story_open(eng::scene& s, std::string_view name) {
   event_script* events = s.find_component<event_script>();

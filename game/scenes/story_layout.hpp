@@ -23,6 +23,7 @@ class effect_script;
 class npc_script;
 class summon_script;
 class sword_script;
+class armor_script;
 
 struct story_wiring {
   event_script* events = nullptr;
@@ -34,6 +35,7 @@ struct story_wiring {
   npc_script* npc = nullptr;
   summon_script* summon = nullptr;
   sword_script* sword = nullptr;
+  armor_script* armor = nullptr;
 };
 
 void build_story(eng::scene& s, const story_wiring& w);
@@ -43,5 +45,12 @@ void build_story(eng::scene& s, const story_wiring& w);
 // "story_skip" the same as if auto play had been on (the skip countdown runs), "story_end" presses through
 // every step to the scene's end and its notice. An empty text, or why it cannot.
 std::string story_open(eng::scene& s, std::string_view name);
+
+// For screenshots and tools: plays a new game's prologue up to one of its moments (`prologue` its first
+// line, `prologue_boss`, `prologue_tutorial`, `prologue_timer`, `prologue_fever`, `prologue_hint`,
+// `prologue_defeat`, `prologue_story`, `prologue_town`, `prologue_village`, `prologue_end`) and stands
+// there. An empty text, or why it cannot.
+bool is_prologue_moment(std::string_view name);
+std::string prologue_open(eng::scene& s, std::string_view name);
 
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -106,8 +107,8 @@ void build_header(eng::scene& s, eng::scene_object* body, summon_script& summon)
   summon.summon_lv_text = &text(s, "summon_lv_text", &plate.object(), "", 0, 0, face_plate_w - 8, face_plate_h - 4,
                                 face_level_size, gold_ink);
   plate.object().set_active(false);
-  text(s, "summon_pop_text", body, "Summon", 0, header_y, title_w, title_h, title_size);
-  text(s, "summon_collect_caption", body, "Collection", collect_x, collect_caption_y, collect_w, 44,
+  text(s, "summon_pop_text", body, label_text(ui_label::summon_pop_text), 0, header_y, title_w, title_h, title_size);
+  text(s, "summon_collect_caption", body, label_text(ui_label::collect_text_summon), collect_x, collect_caption_y, collect_w, 44,
        collect_caption_size);
   summon.collect_p_text =
       &text(s, "summon_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, collect_size);
@@ -157,7 +158,7 @@ eng::scene_object* build_summon_panel(eng::scene& s, eng::scene_object* parent, 
   for (int i = 0; i < summon_script::kCount; ++i) build_row(s, l.top, summon, i);
   button(
       s, "summon_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-      "btn_summon_pop_close_text", "Close")
+      "btn_summon_pop_close_text", label_text(ui_label::btn_summon_pop_close_text))
       .caption->set_best_fit_min_size(min_text);
 
   summon.summon_use_effect_Image = &flash(s, "summon_use_effect", p.root, 0, effect_y, effect_size);

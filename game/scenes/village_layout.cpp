@@ -20,6 +20,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
+#include "game/scenes/language_buttons.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/archive_panel.hpp"
@@ -28,12 +29,14 @@
 #include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
+#include "game/scenes/dungeon_panel.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/summon_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -294,9 +297,6 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   fx.bg_white_renderer = world.white_sprite;
   out.effects = &fx;
   auto& events = s.create_object("event_manager").add_component<event_script>();
-  // The revival's black fade uses the scene's full-screen cover.
-  events.all_black_bg_obj = w.cover;
-  events.all_black_bg_Image = w.cover_image;
   out.events = &events;
 
   // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).
@@ -316,25 +316,25 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     building b;
     float x, y;
     const char* label_name;
-    const char* caption;
+    std::string_view caption;
     const char* list;
     std::function<void()> click;
   };
   const slot slots[] = {
-      {building::weapons, -440, bar_row_1, "text_sword", "Weapon", "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
-      {building::blacksmith, -220, bar_row_1, "text_blacksmith", "Blacksmith", "btn_blacksmith_sprite_script",
+      {building::weapons, -440, bar_row_1, "text_sword", label_text(ui_label::text_sword), "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
+      {building::blacksmith, -220, bar_row_1, "text_blacksmith", label_text(ui_label::text_blacksmith), "btn_blacksmith_sprite_script",
        [h] { h->btn_blacksmith_click(); }},
-      {building::armor, 0, bar_row_1, "text_cloth", "Armor", "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
-      {building::dungeon, 220, bar_row_1, "text_dungeon", "Dungeon", "btn_dungeon_sprite_script",
+      {building::armor, 0, bar_row_1, "text_cloth", label_text(ui_label::text_cloth), "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
+      {building::dungeon, 220, bar_row_1, "text_dungeon", label_text(ui_label::text_dungeon), "btn_dungeon_sprite_script",
        [h] { h->btn_dungeon_click(); }},
-      {building::shop, 440, bar_row_1, "text_shop", "Shop", "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
-      {building::artifacts, -440, bar_row_2, "text_item", "Artifact", "btn_artifact_sprite_script",
+      {building::shop, 440, bar_row_1, "text_shop", label_text(ui_label::text_shop), "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
+      {building::artifacts, -440, bar_row_2, "text_item", label_text(ui_label::text_item), "btn_artifact_sprite_script",
        [h] { h->btn_artifact_click(); }},
-      {building::achievements, -220, bar_row_2, "text_achieve", "Achieve", "btn_archive_sprite_script",
+      {building::achievements, -220, bar_row_2, "text_achieve", label_text(ui_label::text_achieve), "btn_archive_sprite_script",
        [h] { h->btn_achieve_click(); }},
-      {building::dark, 0, bar_row_2, "dark_btn_text", "Dark Merchant", "btn_dark_sprite_script",
+      {building::dark, 0, bar_row_2, "dark_btn_text", label_text(ui_label::dark_btn_text), "btn_dark_sprite_script",
        [h] { h->btn_dark_click(); }},
-      {building::summons, 220, bar_row_2, "text_summon", "Summon", "btn_summon_sprite_script",
+      {building::summons, 220, bar_row_2, "text_summon", label_text(ui_label::text_summon), "btn_summon_sprite_script",
        [h] { h->pop_click_summon(); }},
   };
   for (const slot& sl : slots) {
@@ -371,13 +371,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 
   // The status button takes the last place of the lower row, as wide as the bar leaves it.
   built_button state_btn = button(s, "btn_state", &bar, "ui_button", state_btn_x, bar_row_2, state_btn_w, bar_icon,
-                                  [h] { h->state_pop_click(); }, "text_state", "Character");
+                                  [h] { h->state_pop_click(); }, "text_state", label_text(ui_label::text_state));
   home.stat_ready_icon_obj =
       &marker(s, "stat_ready_icon_obj", state_btn.obj, "icon_stat_point", state_btn_w / 2 - 16, bar_icon / 2 - 10, 46);
 
   // ---- rebirth and options under the top bar
   built_button rev = button(s, "btn_revival", &canvas, "ui_button_yellow", -400, 720, 220, 110,
-                            [h] { h->btn_revival_click(); }, "text_revival", "Rebirth", ink);
+                            [h] { h->btn_revival_click(); }, "text_revival", label_text(ui_label::text_revival), ink);
   home.btn_revival_Image = rev.img;
   home.btn_revival_sprite_script = &rev.obj->add_component<sprite_script>(
       std::vector<std::string>{"ui_button_grey", "ui_button_yellow"});
@@ -392,7 +392,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   if (w.sword != nullptr) {
     home.weapon_pop_obj = build_weapon_panel(s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
   } else {
-    home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", "Weapon", "", "sword_pop_close", close).root;
+    home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", label_text(ui_label::pop_sword), "", "sword_pop_close", close).root;
   }
   if (w.blacksmith != nullptr) {
     const forge_panel_parts f = build_forge_panel(s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
@@ -400,7 +400,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     out.forge_panel = f.body;
     out.forge_time_text = f.time_text;
   } else {
-    built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", "Blacksmith",
+    built_panel f = simple_panel(s, "blacksmith_pop", &pops, "pop_blacksmith", label_text(ui_label::pop_blacksmith),
                                  "Select a weapon to produce", "btn_blacksmith_pop_close_text", close);
     home.blacksmith_pop_obj = f.root;
     out.forge_panel = f.body;
@@ -410,56 +410,46 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   if (w.armor != nullptr) {
     home.cloth_pop_obj = build_armor_panel(s, &pops, *w.armor, home, &hero.object(), w.game, w.sword, w.text);
   } else {
-    home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", "Armor", "The armor collection.",
+    home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", label_text(ui_label::pop_cloth), "The armor collection.",
                                       "btn_armor_pop_close_text", close, false, -390, 1100)
                              .root;
   }
   if (w.treasure != nullptr) {
     home.artifact_pop_obj = build_artifact_panel(s, &pops, *w.treasure, home, w.game, w.text);
   } else {
-    home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", "Artifact", "The artifact collection.",
+    home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", label_text(ui_label::pop_item), "The artifact collection.",
                                          "btn_artifact_pop_close_text", close)
                                 .root;
   }
-  {
-    built_panel d = simple_panel(s, "dungeon_pop", &pops, "pop_dungeon", "Dungeon", "Infinite dungeon",
-                                 "dungeon_close_btn_text", close);
-    home.dungeon_pop_obj = d.root;
-    button(s, "dungeon_info_btn", d.body, "icon_info", 380, 600, 80, 80, [h] { h->dungeon_info_pop_open(); });
-    built_panel info = panel(s, "dungeon_info_pop", d.root, 0, 0, 800, 520, "", "");
-    label(s, "dungeon_info_text", info.body, "Normal monsters appear infinite!", 0, 60, 700, 200, 40);
-    button(s, "dungeon_info_pop_close", info.body, "ui_button_red", 0, -170, 300, 110,
-           [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text", "Close");
-    home.dungeon_info_pop_obj = info.root;
-  }
+  build_dungeon_panel(s, &pops, home, player);
   if (w.shop != nullptr) {
     const shop_panel_parts sp = build_shop_panel(s, &pops, *w.shop, home, w.game);
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.offers_parent;
   } else {
     built_panel sp =
-        simple_panel(s, "shop_pop", &pops, "pop_shop", "Shop", "Shop artifacts.", "btn_shop_pop_close_text", close);
+        simple_panel(s, "shop_pop", &pops, "pop_shop", label_text(ui_label::pop_shop), "Shop artifacts.", "btn_shop_pop_close_text", close);
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.body;
   }
   if (w.archive != nullptr) {
     home.archive_pop_obj = build_archive_panel(s, &pops, *w.archive, home, w.game, w.text);
   } else {
-    home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", "Achieve", "The achievements.",
+    home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", label_text(ui_label::pop_achieve), "The achievements.",
                                         "btn_archive_pop_close_text", close)
                                .root;
   }
   if (w.summon != nullptr) {
     home.summon_pop_obj = build_summon_panel(s, &pops, *w.summon, home, w.camera, w.text);
   } else {
-    home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", "Summon", "The summon roster.",
+    home.summon_pop_obj = simple_panel(s, "summon_pop", &pops, "summon_pop_text", label_text(ui_label::summon_pop_text), "The summon roster.",
                                        "btn_summon_pop_close_text", close, false, -390, 1100)
                               .root;
   }
   if (w.dark_shop != nullptr) {
     home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home, w.game);
   } else {
-    home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", "Dark Merchant", "The merchant's relics.",
+    home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", label_text(ui_label::dark_pop_text), "The merchant's relics.",
                                      "dark_pop_text_close", close, true, -40, 1400)
                             .root;
   }
@@ -467,26 +457,26 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     built_panel n = panel(s, "dark_no_pop", &pops, 0, 0, 900, 620, "", "");
     home.dark_no_pop_obj = n.root;
     home.dark_no_text_obj[0] =
-        &label(s, "dark_pop_no_text_1", n.body, "Dark merchants appear random!", 0, 170, 820, 80, 40).object();
+        &label(s, "dark_pop_no_text_1", n.body, label_text(ui_label::dark_pop_no_text_1), 0, 170, 820, 80, 40).object();
     home.dark_no_text_obj[1] = &label(s, "dark_pop_no_text_2", n.body,
-                                      "The higher the stage, the higher the probability of appearance!", 0, 60, 820,
+                                      label_text(ui_label::dark_pop_no_text_2), 0, 60, 820,
                                       120, 36)
                                     .object();
     home.dark_no_text_obj[2] = &label(s, "dark_pop_no_text_3", n.body,
-                                      "When you complete 351 stages, it appears randomly!", 0, 0, 820, 120, 40)
+                                      label_text(ui_label::dark_pop_no_text_3), 0, 0, 820, 120, 40)
                                     .object();
     home.dark_no_icon_obj[0] = &marker(s, "dark_no_icon_1", n.body, "icon_lock", -360, 230, 80);
     home.dark_no_icon_obj[1] = &marker(s, "dark_no_icon_2", n.body, "portrait_dark", 360, 230, 100);
     button(s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
-           "dark_pop_no_text_close", "Close");
+           "dark_pop_no_text_close", label_text(ui_label::dark_pop_no_text_close));
   }
 
   // ---- the rebirth pop-up
   {
-    built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", "Rebirth");
+    built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", label_text(ui_label::pop_revival));
     home.revival_pop_obj = r.root;
     auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
-    label(s, "revival_yes_text_1", &ok, "All gold and iron will disappear!\nPlayer level and weapon level are reset!", 0,
+    label(s, "revival_yes_text_1", &ok, label_text(ui_label::revival_yes_text_1), 0,
           380, 860, 160, 40);
     // A compensation row: its caption on the left, its gems on the right.
     auto reward_row = [&](int n, std::string_view caption, float y) {
@@ -497,19 +487,19 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     home.revival_reward_gem_1 = reward_row(1, "Weapon compensation  :", 200);
     home.revival_reward_gem_2 = reward_row(2, "Level compensation  :", 120);
     home.revival_reward_gem_3 = reward_row(3, "Stage compensation :", 40);
-    label(s, "revival_yes_text_2", &ok, "Get gem", 0, -80, 400, 60, 44);
+    label(s, "revival_yes_text_2", &ok, label_text(ui_label::revival_yes_text_2), 0, -80, 400, 60, 44);
     image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
     home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
     button(s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
-           "btn_revival_ok_text", "Rebirth", ink);
+           "btn_revival_ok_text", label_text(ui_label::btn_revival_ok_text), ink);
     button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close,
-           "btn_revival_pop_close_text_2", "Close");
+           "btn_revival_pop_close_text_2", label_text(ui_label::btn_revival_pop_close_text_2));
     home.revival_ok_set = &ok;
     auto& no = ui_obj(s, "revival_no_set", r.body, 0, 0, 960, 1200);
-    label(s, "revival_no_text_1", &no, "Rebirth is possible after\n100 levels", 0, 200, 860, 200, 52);
-    label(s, "revival_no_text_2", &no, "Lots of gem during rebirth", 0, 0, 860, 100, 40);
+    label(s, "revival_no_text_1", &no, label_text(ui_label::revival_no_text_1), 0, 200, 860, 200, 52);
+    label(s, "revival_no_text_2", &no, label_text(ui_label::revival_no_text_2), 0, 0, 860, 100, 40);
     button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close,
-           "btn_revival_pop_close_text_1", "Close");
+           "btn_revival_pop_close_text_1", label_text(ui_label::btn_revival_pop_close_text_1));
     home.revival_no_set = &no;
   }
 
@@ -529,9 +519,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     home.state_text_exp_Text = &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y,
                                       state_exp_w, 60, 34);
     label(s, "state_text_1_Text", panel,
-          "Max HP\nAverage ATK\nCritical ATK\nCritical rate\nAutoplay Attack\nDamage reduction\nFever Time\nGold "
-          "bonus\nIron bonus\nEXP bonus\nWeapon-up cost\nBlacksmith cost\nPet Pudy - Heal\nPet Nero - ATK\nRebirth "
-          "count",
+          label_text(ui_label::state_text_1_Text),
           state_names_x, state_lines_y, state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
     home.state_text_2_Text = &label(s, "state_text_2_Text", panel, "", state_values_x, state_lines_y, state_values_w,
                                     state_lines_h, least_text, ink, eng::text_anchor::middle_left);
@@ -550,7 +538,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       (i == 0 ? home.friend_1_armor : home.friend_2_armor) = armor;
     }
     button(s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
-           state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text", "Confirm");
+           state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text", label_text(ui_label::btn_state_pop_close_text));
     root.set_active(false);
 
     // The name labels over the party.
@@ -578,12 +566,12 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
     root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
     home.state_stat_pop_obj = &root;
-    label(s, "total_point_text", &root, "Ability Point", stat_title_x, stat_title_y, stat_title_w, 60, 38, ink,
+    label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w, 60, 38, ink,
           eng::text_anchor::middle_left);
     home.stat_total_text = &label(s, "stat_total_text", &root, "0", stat_total_x, stat_title_y, stat_total_w, 60, 44);
     // One line per spend button: the lines are as far apart as the buttons.
     const float spacing = stat_pitch / (36.0f * 1.2f);
-    auto& names = label(s, "state_point_text", &root, "Vitality\nStrength\nAgility\nLucky", stat_names_x,
+    auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x,
                         stat_rows_y, stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
     names.set_line_spacing(spacing);
     home.stat_point_text =
@@ -618,14 +606,14 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
     }
     button(s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
-           [h] { h->stat_info_pop_open(); }, "state_pop_more", "Detail");
+           [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
     built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", stat_side_x, stat_auto_y, 150, 80,
                                 [h] { h->auto_stat_pop_open(); });
     home.auto_stat_btn_obj = autob.obj;
     home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
     autob.obj->set_active(false);
     button(s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
-           [h] { h->pop_stat_point_close(); }, "state_pop_back", "Back");
+           [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
     // The hint arrow rises towards the first spend button (its code moves it from 300 to 250 under its anchor).
     auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, stat_spend_x + stat_spend_w / 2 + 40 - 120,
                                 stat_first_row_y + 275, 10, 10);
@@ -650,11 +638,11 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       label(s, info_names[i][1], info.body, info_texts[i][1], 0, y - 75, 800, 90, 32);
     }
     button(s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
-           "btn_state_info_pop_close_text", "Back");
+           "btn_state_info_pop_close_text", label_text(ui_label::btn_state_info_pop_close_text));
 
-    built_panel au = panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", "Automatic setting");
+    built_panel au = panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", label_text(ui_label::auto_stat_text_1));
     home.auto_stat_pop_obj = au.root;
-    label(s, "auto_stat_text_2", au.body, "Automatically increase each time you clear the stage.", 0, 250, 800, 100,
+    label(s, "auto_stat_text_2", au.body, label_text(ui_label::auto_stat_text_2), 0, 250, 800, 100,
           36);
     static constexpr const char* auto_names[] = {"auto_stat_hp", "auto_stat_atk", "auto_stat_cri", "auto_stat_luk"};
     static constexpr const char* auto_labels[][2] = {{"auto_stat_text_hp", "Vitality"},
@@ -669,33 +657,33 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       home.auto_stat_image[static_cast<std::size_t>(i)] = b.img;
     }
     button(s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
-           "auto_stat_text_no", "Reset");
+           "auto_stat_text_no", label_text(ui_label::auto_stat_text_no));
     button(s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
-           "auto_stat_text_close", "Back");
+           "auto_stat_text_close", label_text(ui_label::auto_stat_text_close));
   }
 
   // ---- the quit pop-up
   {
     built_panel e = panel(s, "end_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
     home.end_pop_obj = e.root;
-    label(s, "end_pop_text", e.body, "Are you sure exit game?", 0, 100, 700, 140, 48);
+    label(s, "end_pop_text", e.body, label_text(ui_label::end_pop_text), 0, 100, 700, 140, 48);
     game_manager* gm = w.game;
     button(s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
            [gm] {
              if (gm != nullptr) gm->game_quit();
            },
-           "btn_game_end_text", "Exit");
+           "btn_game_end_text", label_text(ui_label::btn_game_end_text));
     button(s, "btn_game_end_pop_close", e.body, "ui_button_green", 170, -150, 280, 110, close,
-           "btn_game_end_pop_close_text", "Close");
+           "btn_game_end_pop_close_text", label_text(ui_label::btn_game_end_pop_close_text));
   }
 
   // ---- the leave-battle pop-up the back key opens in a battle (its confirm comes with the battle)
   {
     built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    label(s, "home_back_pop_text", b.body, "Would you like to return to town?", 0, 100, 700, 140, 44);
+    label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 100, 700, 140, 44);
     player_act* pa = &player;
     button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 0, -150, 280, 110,
-           [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", "Close");
+           [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
     player.home_back_pop_obj = b.root;
   }
 
@@ -720,23 +708,23 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
         &p.root->add_component<sprite_script>(content::sprite_list("option_btn_google_cloud_sprite_script"));
     struct row {
       const char* label_name;
-      const char* text;
+      std::string_view text;
       const char* on_name;
       const char* on_label_name;
-      const char* on_text;
+      std::string_view on_text;
       const char* off_name;
       const char* off_label_name;
-      const char* off_text;
+      std::string_view off_text;
     };
     const row rows[] = {
-        {"option_text_music", "Music", "option_btn_music_on", "option_text_music_on", "On", "option_btn_music_off",
-         "option_text_music_off", "Off"},
-        {"option_text_sound", "Sound", "option_btn_sound_on", "option_text_sound_on", "On", "option_btn_sound_off",
-         "option_text_sound_off", "Off"},
-        {"option_text_google", "Google play", "option_btn_google_on", "option_text_google_on", "Log-in",
-         "option_btn_google_off", "option_text_google_off", "Log-out"},
-        {"option_text_cloud", "Cloud data", "option_btn_cloud_save", "option_text_cloud_on", "Save",
-         "option_btn_cloud_load", "option_text_cloud_off", "Load"},
+        {"option_text_music", label_text(ui_label::option_text_music), "option_btn_music_on", "option_text_music_on", label_text(ui_label::option_text_music_on), "option_btn_music_off",
+         "option_text_music_off", label_text(ui_label::option_text_music_off)},
+        {"option_text_sound", label_text(ui_label::option_text_sound), "option_btn_sound_on", "option_text_sound_on", label_text(ui_label::option_text_sound_on), "option_btn_sound_off",
+         "option_text_sound_off", label_text(ui_label::option_text_sound_off)},
+        {"option_text_google", label_text(ui_label::option_text_google), "option_btn_google_on", "option_text_google_on", label_text(ui_label::option_text_google_on),
+         "option_btn_google_off", "option_text_google_off", label_text(ui_label::option_text_google_off)},
+        {"option_text_cloud", label_text(ui_label::option_text_cloud), "option_btn_cloud_save", "option_text_cloud_on", label_text(ui_label::option_text_cloud_on),
+         "option_btn_cloud_load", "option_text_cloud_off", label_text(ui_label::option_text_cloud_off)},
     };
     const std::function<void()> on_clicks[4][2] = {
         {[o] { o->music_on_click(); }, [o] { o->music_off_click(); }},
@@ -776,14 +764,15 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
             option_service_h - 2 * (button_edge + frame_pad) - button_edge, 36, 0xFFFFFF);
     };
     icon_button("option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
-                "option_text_ranking", "Ranking");
+                "option_text_ranking", label_text(ui_label::option_text_ranking));
     icon_button("option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); },
-                "option_text_archive", "Archive");
+                "option_text_archive", label_text(ui_label::option_text_archive));
     icon_button("option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); },
-                "option_text_share", "Share");
+                "option_text_share", label_text(ui_label::option_text_share));
     built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120,
-                             [h] { h->option_pop_close(); }, "btn_option_ok_text", "OK");
+                             [h] { h->option_pop_close(); }, "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
     opt.option_btn_text = ok.caption;
+    build_language_buttons(s, p.body, &pops, w.text);
     // A short notice for the share and the cloud.
     auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, option_notice_y, 800, 120);
     opt.option_notice_obj = &notice.object();
@@ -802,9 +791,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
              key + "_text_no", "Close");
       return q.root;
     };
-    opt.cloud_save_pop_obj = cloud_question("cloud_save", "Do you want to store data\nin Google Cloud?", "Save",
+    opt.cloud_save_pop_obj = cloud_question("cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
                                             [o] { o->cloud_save_click(); });
-    opt.cloud_load_pop_obj = cloud_question("cloud_load", "Do you want to load data\nfrom Google Cloud?", "Load",
+    opt.cloud_load_pop_obj = cloud_question("cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
                                             [o] { o->cloud_load_click(); });
 
     built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");

@@ -11,6 +11,7 @@
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -104,7 +105,7 @@ void build_card(eng::scene& s, eng::scene_object* body, sword_script& sword) {
   sword.weapon_now_damage_text = &text(s, "weapon_now_damage_text", &card, "", card_text_x + (card_text_w - atk_w) / 2,
                                        card_attack_y, atk_w, 56, 40, ink, left);
 
-  text(s, "weapon_collect_caption", &card, "Collection", card_collect_x, card_collect_caption_y, card_collect_w, 40,
+  text(s, "weapon_collect_caption", &card, label_text(ui_label::collect_text_weapon), card_collect_x, card_collect_caption_y, card_collect_w, 40,
        30);
   sword.collect_p_text = &text(s, "collect_p_text", &card, "0%", card_collect_x, card_collect_y, card_collect_w, 64, 48);
 }
@@ -223,7 +224,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   // The upgrade acts on the press and repeats while held; the grey cover stands for "not enough gold" and
   // takes the presses while it is shown.
   built_button up = button(s, "weapon_upgrade_btn", body, "ui_button_green", -up_button_x, up_button_y, up_button_w,
-                           up_button_h, {}, "weapon_upgrade_btn_text", "Upgrade");
+                           up_button_h, {}, "weapon_upgrade_btn_text", label_text(ui_label::sword_upgrade_btn_text));
   btn_script* feedback = up.obj->get_component<btn_script>();
   up.button->set_on_press([sw, feedback] {
     feedback->mouse_down();
@@ -234,7 +235,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
     sw->weapon_upgrade_release();
   });
   built_button no_gold = button(s, "sword_cost_no", body, "ui_button_grey", -up_button_x, up_button_y, up_button_w,
-                                up_button_h, {}, "sword_cost_no_text", "Upgrade", 0xE8E8E8);
+                                up_button_h, {}, "sword_cost_no_text", label_text(ui_label::sword_cost_no_text), 0xE8E8E8);
   no_gold.obj->set_active(false);
   sword.sword_cost_no_obj = no_gold.obj;
   built_button use = button(s, "weapon_use_btn", body, "ui_button", up_button_x, up_button_y, up_button_w, up_button_h,
@@ -249,7 +250,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
 eng::scene_object* build_weapon_panel(eng::scene& s, eng::scene_object* parent, sword_script& sword,
                                       home_ui_script& home, eng::scene_object* hero, eng::scene_object* sword_button) {
   home_ui_script* h = &home;
-  built_panel p = panel(s, "weapon_pop", parent, 0, panel_y, panel_w, panel_h, "pop_sword", "Weapon");
+  built_panel p = panel(s, "weapon_pop", parent, 0, panel_y, panel_w, panel_h, "pop_sword", label_text(ui_label::pop_sword));
   p.title->set_best_fit_min_size(min_text);
   sword.weapon_box_sprite_script = &looks(*p.root, "weapon_box_sprite_script");
   sword.up_icon_sprite_script = &looks(*p.root, "up_icon_sprite_script");
@@ -259,7 +260,7 @@ eng::scene_object* build_weapon_panel(eng::scene& s, eng::scene_object* parent, 
   build_card(s, p.body, sword);
   build_grid(s, p.body, sword);
   button(s, "weapon_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-         "sword_pop_close", "Close");
+         "sword_pop_close", label_text(ui_label::sword_pop_close));
   build_upgrade_pop(s, p.root, sword);
 
   sword.bg_home_ui_script = &home;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/numeric/decimal.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/typewriter.hpp"
 #include "game/actors/effect_script.hpp"
 #include "game/actors/npc_script.hpp"
+#include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
@@ -201,6 +203,14 @@ void event_script::start() {
 
 void event_script::update() {
   set_active(event_skip_stop_btn, auto_skip_bool && shown(event_pop_obj));
+  // On a keyboard, Enter or Space presses the button that moves the story on, as a click on it would.
+  const eng::input_state& in = eng::input_state::current();
+  if (!in.pressed(eng::key::enter) && !in.pressed(eng::key::space)) return;
+  if (event_next_btn != nullptr && event_next_btn->active_in_hierarchy()) {
+    next_button_click();
+  } else if (intro_all_black_next_btn_obj != nullptr && intro_all_black_next_btn_obj->active_in_hierarchy()) {
+    intro_all_black_hide_btn_click();
+  }
 }
 
 void event_script::fixed_update() {
@@ -218,6 +228,13 @@ void event_script::begin(int stage, int total) {
   talk_total = total;
   running_ = true;
   scene_ = story::game_story().find_scene(stage);
+  lines_ = scene_ != nullptr ? scene_->lines : nullptr;
+  part_ = nullptr;
+  part_id_.clear();
+  // From here until its progress is stored, a full save writes the game as this scene found it: what
+  // its steps hand out in memory is only kept once the scene has been seen to its end.
+  call_hook(hooks.save_hold);
+  save_held_ = true;
 }
 
 void event_script::event_chk() {
@@ -269,6 +286,7 @@ void event_script::event_pop_open() {
   if (event_bottom_black_bg_obj != nullptr) {
     const eng::vec3 p = event_bottom_black_bg_obj->local_position();
     event_bottom_black_bg_obj->set_local_position(0.0f, kPopBandY, p.z);
+    event_bottom_black_bg_obj->set_active(true);
   }
   eng::log::debug(std::string("auto_play = ") + (gm::auto_play ? "true" : "false"));
   auto_skip_bool = monster_script::auto_play_true_chk;
@@ -316,31 +334,37 @@ void event_script::event_ok_btn_click() {
 }
 
 void event_script::dispatch_prologue(int s) {
-  int part = 0;
-  int last = 0;
+  // The progress says which talking part a press belongs to; 2, 3 and 5 have none.
+  std::string_view part;
   switch (gm::intro_chk) {
     case 0:
-      part = 1, last = 3;
+      part = "1";
       break;
     case 1:
-      part = 2, last = 8;
+      part = "2";
       break;
     case 4:
-      part = 3, last = 5;
+      part = "3";
       break;
     case 6:
-      part = 5, last = 6;
+      part = "5";
       break;
     default:
       break;
   }
-  if (part == 0 || s < 2 || s > last) {
+  if (part.empty() || s < 2) {
     eng::log::warn("story: no prologue step for progress " + std::to_string(gm::intro_chk) + " and step " +
                    std::to_string(s) + "; the overlay stands");
     return;
   }
-  eng::log::debug("story: prologue_" + std::to_string(part) + "_" + std::to_string(s) +
-                  " comes with the prologue's scenes");
+  const story::step* st = part_ != nullptr ? part_->find(s) : nullptr;
+  if (st == nullptr || part_id_ != part) {
+    eng::log::warn("story: the prologue has no step " + story::prologue_step_id(part, s) +
+                   "; the overlay stands");
+    return;
+  }
+  eng::log::debug("story: " + story::prologue_step_id(part_id_, s));
+  start_coroutine(play_step(st));
 }
 
 void event_script::start_step(int number) {
@@ -466,7 +490,7 @@ void event_script::set_plate(bool left, std::string_view speaker) {
 
 void event_script::set_line(bool left, std::string_view key) {
   eng::ui_text* label = left ? event_text_left : event_text_right;
-  const text_table* lines = scene_ != nullptr ? scene_->lines : nullptr;
+  const text_table* lines = lines_;
   const int column = text_column(text_script::language_string);
   if (label != nullptr && lines != nullptr && column >= 0) {
     if (const std::string* s = lines->find(key, column)) {
@@ -518,6 +542,10 @@ void event_script::run(const story::action& a) {
     case verb::lower:
       left ? pop_left_down() : pop_right_down();
       break;
+    case verb::height:
+      set_pop_y(left ? event_pop_left : event_pop_right, a.x);
+      if (!left) pop_right_height_ = a.x;
+      break;
     case verb::plate:
       set_plate(left, a.word);
       break;
@@ -536,6 +564,9 @@ void event_script::run(const story::action& a) {
       break;
     case verb::next:
       event_next_btn_open();
+      break;
+    case verb::next_off:
+      set_active(event_next_btn, false);
       break;
     case verb::press:
       event_ok_btn_click();
@@ -632,13 +663,19 @@ void event_script::run(const story::action& a) {
       call(int(story::owner::monster), a.n);
       break;
     case verb::dream:
-      call(int(story::owner::dream), a.n);
+      call(int(story::owner::dream), a.n, a.m);
       break;
     case verb::fade:
       call(int(story::owner::fade), a.n);
       break;
     case verb::sword:
       call(int(story::owner::sword), a.n);
+      break;
+    case verb::tutorial:
+      call(int(story::owner::tutorial), a.n);
+      break;
+    case verb::music:
+      call(int(story::owner::music), a.n);
       break;
     // ---- grants (a scene's end)
     case verb::progress:
@@ -647,22 +684,22 @@ void event_script::run(const story::action& a) {
     case verb::join:
     case verb::leave:
       friend_flag(a.n) = a.v == verb::join ? 1 : 0;
-      store_now("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
+      store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
       break;
     case verb::pet:
       (a.n == 1 ? gm::pet_1_level : gm::pet_2_level) = 1;
-      store_now("PET_" + std::to_string(a.n) + "_LEVEL");
+      store_grant("PET_" + std::to_string(a.n) + "_LEVEL");
       break;
     case verb::armor_grant:
       if (!own_letter(gm::armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
-      store_now("ARMOR_SAVE_STRING");
+      store_grant("ARMOR_SAVE_STRING");
       break;
     case verb::summon_grant:
       if (!own_letter(gm::summon_save_string, a.word)) eng::log::debug("story: summon " + a.word + " is owned already");
-      store_now("SUMMON_SAVE_STRING");
+      store_grant("SUMMON_SAVE_STRING");
       break;
     case verb::summon_level_store:
-      store_now("SUMMON_ENT_LV");
+      store_grant("SUMMON_ENT_LV");
       break;
     case verb::summon_new:
       summon_script::get_summon_num = a.n;
@@ -671,10 +708,10 @@ void event_script::run(const story::action& a) {
     case verb::artifact:
       if (a.n == 0) {
         gm::artifact_mammon = 1;
-        store_now("ARTIFACT_MAMMON");
+        store_grant("ARTIFACT_MAMMON");
       } else {
         gm::artifact_lilith = 1;
-        store_now("ARTIFACT_LILITH");
+        store_grant("ARTIFACT_LILITH");
       }
       break;
     case verb::badge:
@@ -691,7 +728,12 @@ void event_script::run(const story::action& a) {
   }
 }
 
-void event_script::call(int owner_index, int op) {
+void event_script::store_grant(const std::string& key) {
+  store_now(key);
+  if (save_held_ && hooks.save_hold_refresh) hooks.save_hold_refresh(key);
+}
+
+void event_script::call(int owner_index, int op, int arg) {
   const auto o = story::owner(owner_index);
   const story::op_info& info = story::ops(o)[std::size_t(op)];
   if (on_call) on_call(story::owner_name(o), info.name);
@@ -705,12 +747,26 @@ void event_script::call(int owner_index, int op) {
       if (info.name == "all_idle") call_hook(hooks.all_idle);
       if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
       if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
+      if (info.name == "revival_light_start") call_hook(hooks.revival_light_start);
+      break;
+    case story::owner::dream:
+      dream(info.name, arg);
+      break;
+    case story::owner::fade:
+      start_coroutine(info.name == "dunacn_hide_corou" ? dunacn_hide_corou() : kundu_hide_corou());
+      break;
+    case story::owner::tutorial:
+      tutorial_op(info.name);
+      break;
+    case story::owner::music:
+      music_op(info.name);
       break;
     case story::owner::npc:
       // The ghost's pulse ends at its next cycle (the flag is the actors' own).
       if (info.name == "blacksmith_ghost_bool_off") npc_script::blacksmith_ghost_bool = false;
       for (const npc_op& n : kActors)
         if (n.name == info.name && npc != nullptr) (npc->*n.run)();
+      if (npc != nullptr && walks::find(info.name) != nullptr) npc->walk(info.name);
       break;
     case story::owner::fx:
       for (const fx_op& f : kEffects)
@@ -757,6 +813,8 @@ eng::sequence event_script::event_end() {
       case 6:
         gm::intro_chk = kIntroDone;
         store_now(std::string(state::keys::intro_chk));
+        // The label said "PROLOGUE" until now; the village shows the stage the game goes on from.
+        if (text != nullptr) text->stage_num_set();
         break;
       default:
         break;
@@ -774,7 +832,12 @@ eng::sequence event_script::event_end() {
     }
   }
   event_info_y_pos = info_away;
+  // The progress and the release of the held save in one moment: from now on the scene counts as seen.
   store_now(std::string(state::keys::event_ok_count));
+  if (save_held_) {
+    save_held_ = false;
+    call_hook(hooks.save_release);
+  }
   co_await eng::wait(0.5f);
   call_hook(hooks.next_stage_corou_start);
 }
@@ -854,41 +917,6 @@ eng::sequence event_script::stage_no_delay_corou() {
   play(&sound_script::item_get_play);
   co_await eng::wait(2.0f);
   event_info_y_pos = info_away;
-}
-
-// ---------------------------------------------------------------- the prologue
-
-void event_script::begin_prologue_part(int total) {
-  talk_step = 1;
-  talk_total = total;
-  scene_stage_ = 0;
-  scene_ = nullptr;
-  running_ = true;
-}
-
-void event_script::intro_2_start() { gm::intro_chk = 1; }
-void event_script::intro_3_player_die_start() { gm::intro_chk = 4; }
-void event_script::prologue_4() { eng::log::debug("story: the black story screen comes with the prologue"); }
-
-// ---------------------------------------------------------------- the revival's fade
-
-void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
-
-eng::sequence event_script::all_black_bg_hide_revival() {
-  if (all_black_bg_obj == nullptr || all_black_bg_Image == nullptr) co_return;
-  all_black_bg_obj->set_active(true);
-  for (int i = 1; i <= 9; ++i) {
-    all_black_bg_Image->set_alpha(0.1f * float(i));
-    co_await eng::wait(0.033f);
-  }
-  all_black_bg_Image->set_alpha(1.0f);
-  co_await eng::wait(1.0f);
-  for (int i = 9; i >= 1; --i) {
-    all_black_bg_Image->set_alpha(0.1f * float(i));
-    co_await eng::wait(0.033f);
-  }
-  all_black_bg_Image->set_alpha(0.0f);
-  all_black_bg_obj->set_active(false);
 }
 
 }  // namespace qm

@@ -20,6 +20,7 @@
 #include "engine/sequence/sequence.hpp"
 
 namespace eng {
+class sprite_renderer;
 class ui_image;
 class ui_text;
 class typewriter;
@@ -32,8 +33,12 @@ class text_script;
 class effect_script;
 class npc_script;
 class summon_script;
+class music_track;
+
+class text_table;
 
 namespace story {
+struct prologue_part;
 struct action;
 struct step;
 struct scene;
@@ -101,18 +106,42 @@ class event_script : public eng::component {
   // The rush notice: the icons hidden, "Rush!" for 2.2 s.
   void stage_no_delay();
 
-  // ---------------------------------------------------------------- the prologue (its scenes come later)
-  // What every opener of a talking part of the prologue does: step 1 of `total` is on, the part runs.
+  // ---------------------------------------------------------------- the prologue
+  // Its talking parts are data (data/story/prologue.story); these open them and run what lies between.
+  // What every opener of a talking part does: step 1 of `total` is on, the part runs.
   void begin_prologue_part(int total);
-  void intro_1_start() {}
+  void intro_1_start();
   void intro_2_start();
+  // The one-line hint at the boss's first chained attack; once per prologue.
+  void big_attack_info();
   void intro_3_player_die_start();
-  void big_attack_info() {}
-  // The black story screen of the prologue.
+  // The black story screen: its first text fades in, its button shows 2 s later.
   void prologue_4();
+  // The screen's button: the first press resets the game to stage 1 behind the black, the second fades
+  // the screen out and opens the return to the village.
+  void intro_all_black_hide_btn_click();
+  void intro_5_village();
+  // The command tutorial's jumping arrow.
+  void tutorial_arrow_start();
+  void battle_music_volume_off();
+  // The screen's button presses so far: 0 until the first, then 1 for as long as the scene lives.
+  int all_black_step_chk = 0;
+  // The prologue part on screen ("1", "2", "hint", "3", "5"; empty outside the prologue's talks).
+  const std::string& prologue_part_id() const { return part_id_; }
 
-  // The revival's black fade: shown, alpha 0.1 up to 0.9 in short waits, 1 for a second, down again, hidden.
+  // ---------------------------------------------------------------- dreams and fades
+  // 1 fades a dream in (the dream backdrop up, two figures out), 2 fades it back out; other values do
+  // nothing.
+  void dream_duncan(int num);
+  void dream_duncan_elisha(int num);
+  void dream_robin(int num);
+  void dream_kundu(int num);
+  // A fallen ally's fade-out where he lies, unstarted: the caller starts it on the director.
+  eng::sequence dunacn_hide_corou();
+  eng::sequence kundu_hide_corou();
+  // The revival's black flash: 0.27 s in, a second black, 0.27 s out.
   void all_black_bg_hide_revival_void();
+  eng::sequence all_black_bg_hide_revival();
 
   // ---------------------------------------------------------------- state
   int talk_step = 0;
@@ -142,6 +171,18 @@ class event_script : public eng::component {
     std::function<void()> battle_start;
     std::function<void()> player_act_ani;
     std::function<void()> king_sword_get;
+    // The prologue's reset and return.
+    std::function<void()> revival_light_start;
+    std::function<void()> battle_out;
+    std::function<void()> player_state_set;
+    std::function<void()> face_first_set;
+    std::function<void()> armor_equip_set;
+    std::function<void()> intro_reset_main_sword_icon;
+    // A story scene holds the full save at the state it began with, until its progress is stored; a key
+    // its end stores at once joins the held state.
+    std::function<void()> save_hold;
+    std::function<void(std::string_view)> save_hold_refresh;
+    std::function<void()> save_release;
   };
   links hooks;
   // Every call of a story action into another part (owner and operation), before it runs: a trace for
@@ -183,8 +224,28 @@ class event_script : public eng::component {
   // The story's figures, in the order of story::figures() (the hero first).
   std::array<eng::scene_object*, 13> figure_obj{};
 
-  eng::scene_object* all_black_bg_obj = nullptr;
-  eng::ui_image* all_black_bg_Image = nullptr;
+  // The black story screen (the prologue's, and the revival's flash).
+  eng::scene_object* intro_all_black_obj = nullptr;
+  eng::ui_image* intro_all_black_Image = nullptr;
+  eng::ui_text* intro_all_black_text_Text = nullptr;
+  eng::scene_object* intro_all_black_next_btn_obj = nullptr;
+  // The command tutorial.
+  eng::scene_object* tutorial_box_1_obj = nullptr;
+  eng::scene_object* tutorial_box_2_obj = nullptr;
+  eng::scene_object* tutorial_box_3_obj = nullptr;
+  eng::scene_object* tutorial_arrow_obj = nullptr;
+  eng::scene_object* tutorial_arrow_left_obj = nullptr;
+  eng::scene_object* tutorial_arrow_right_obj = nullptr;
+  eng::scene_object* btn_left_tutorial_obj = nullptr;
+  eng::scene_object* btn_right_tutorial_obj = nullptr;
+  eng::ui_image* command_now_tutorial_Image = nullptr;
+  std::vector<std::string> command_now_tutorial_sprite_script;
+  // The dream backdrop over the stage, behind the figures a dream leaves in view.
+  eng::sprite_renderer* bg_black_dream = nullptr;
+  // The backdrop the new game moves aside; the prologue's reset puts it back at x 0.
+  eng::scene_object* bg_obj = nullptr;
+  music_track* battle_music = nullptr;
+  music_track* house_music = nullptr;
 
   player_act* player = nullptr;
   text_script* text = nullptr;
@@ -201,10 +262,29 @@ class event_script : public eng::component {
   eng::sequence event_end();
   eng::sequence stage_no_delay_corou();
   eng::sequence ending_slide(bool down);
-  eng::sequence all_black_bg_hide_revival();
   // One action of a step or an end that takes no time.
   void run(const story::action& a);
-  void call(int owner, int op);
+  void call(int owner, int op, int arg = 0);
+  // The prologue.
+  void open_part(std::string_view id);
+  void dispatch_first();
+  void tutorial_op(std::string_view name);
+  void music_op(std::string_view name);
+  eng::sequence tutorial_arrow_corou();
+  eng::sequence battle_music_volume_off_corou();
+  eng::sequence all_black_bg_show();
+  eng::sequence all_black_bg_intro_2();
+  eng::sequence all_black_bg_hide();
+  eng::sequence prologue_4_corou();
+  void set_black_alpha(float a);
+  void set_black_text_alpha(float a);
+  void set_black_text(std::string_view key);
+  // Dreams and fades.
+  void dream(std::string_view name, int num);
+  eng::sequence dream_ladder(int first, int second, bool start);
+  eng::sequence hide_ladder(int figure);
+  void set_figure_alpha(int figure, float a);
+  void store_grant(const std::string& key);
   void set_line(bool left, std::string_view key);
   void set_plate(bool left, std::string_view speaker);
   void set_pop_y(eng::scene_object* pop, float y);
@@ -214,6 +294,11 @@ class event_script : public eng::component {
   eng::scene_object* figure(int index) const;
 
   const story::scene* scene_ = nullptr;
+  const story::prologue_part* part_ = nullptr;
+  std::string part_id_;
+  const text_table* lines_ = nullptr;  // the table the running scene or part speaks from
+  bool hint_opened_ = false;           // the boss hint has been shown in this prologue
+  bool save_held_ = false;
   int scene_stage_ = 0;
   bool running_ = false;
   int end_count_ = 0;

@@ -40,6 +40,25 @@ int stage_table::total_steps() const {
   return n;
 }
 
+const prologue_part* prologue::find(std::string_view id) const {
+  for (const prologue_part& p : parts)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+namespace {
+constexpr std::string_view k_prologue_parts[] = {"1", "2", "hint", "3", "5"};
+constexpr std::string_view k_screen_texts[] = {"4_1", "4_2"};
+}  // namespace
+
+std::span<const std::string_view> prologue_parts() { return k_prologue_parts; }
+std::span<const std::string_view> prologue_screen_texts() { return k_screen_texts; }
+
+std::string prologue_step_id(std::string_view part, int step) {
+  if (part == "hint") return "big_attack_info_start";
+  return "prologue_" + std::string(part) + "_" + std::to_string(step);
+}
+
 const scene* story_data::find_scene(int stage) const {
   for (const scene& s : scenes)
     if (s.stage == stage) return &s;
@@ -249,9 +268,12 @@ class action_reader {
         return count(1) && side_of(0, a, false);
       case verb::show:
         return count(1) && side_of(0, a, true);
+      case verb::height:
+        return count(2) && side_of(0, a, false) && float_of(1, -960.0f, 960.0f, a.x, "a height on the screen");
       case verb::center:
       case verb::clear_lines:
       case verb::next:
+      case verb::next_off:
       case verb::press:
       case verb::icons_off:
       case verb::party_stop:
@@ -322,6 +344,10 @@ class action_reader {
         return count(1) && op_of(0, owner::fade, a.n);
       case verb::sword:
         return count(1) && op_of(0, owner::sword, a.n);
+      case verb::tutorial:
+        return count(1) && op_of(0, owner::tutorial, a.n);
+      case verb::music:
+        return count(1) && op_of(0, owner::music, a.n);
       case verb::dream:
         return count(2) && op_of(0, owner::dream, a.n) && int_of(1, 1, 2, a.m, "a dream's phase");
       case verb::wait:
@@ -373,6 +399,106 @@ std::string default_label(const stage_row& r) {
   const std::string first = step_id(r, 1);
   if (r.stage >= 90) return first + "!!!!!";
   return first.substr(0, first.size() - 2) + "!!!!!";
+}
+
+
+// What a step holds that the scene's rules for its first step look for.
+struct step_facts {
+  bool idle = false;
+  bool stop = false;
+  bool arrival = false;
+};
+
+// The step contract: one next button (or, declared no_next, one press at its end), no time taken after
+// the button unless declared runs_on, and every line a row of its text table (collected in `used`).
+step_facts check_step(std::string_view file, const step& st, const text_table* lines, const std::string& table_file,
+                      std::set<std::string>& used, std::vector<problem>& problems) {
+  auto bad = [&](int line, std::string what) { problems.push_back({std::string(file), line, std::move(what)}); };
+  const std::string name = "step " + std::to_string(st.number);
+  step_facts f;
+  int nexts = 0;
+  int presses = 0;
+  bool after_next = false;
+  bool waits_after = false;
+  for (std::size_t i = 0; i < st.actions.size(); ++i) {
+    const action& a = st.actions[i];
+    if (a.v == verb::next) {
+      ++nexts;
+      after_next = true;
+    } else if (a.v == verb::press) {
+      ++presses;
+      if (i + 1 != st.actions.size()) bad(a.line, "\"press\" must be the step's last action");
+    } else if ((a.v == verb::wait || a.v == verb::ending) && after_next) {
+      if (!st.runs_on) bad(a.line, name + " takes time after its next button; declare it \"runs_on\" if it must");
+      if (a.v == verb::wait) waits_after = true;
+    }
+    if (a.v == verb::player && ops(owner::player)[std::size_t(a.n)].name == "all_idle") f.idle = true;
+    if (a.v == verb::party_stop) f.stop = true;
+    if (a.v == verb::npc && ops(owner::npc)[std::size_t(a.n)].name.find("show") != std::string_view::npos) {
+      f.arrival = true;
+    }
+    if (a.v == verb::line) {
+      if (lines == nullptr) {
+        bad(a.line, "line \"" + a.word + "\": there is no text table " + table_file);
+      } else if (lines->find_row(a.word) == nullptr) {
+        bad(a.line, "line \"" + a.word + "\" is not a key of " + table_file);
+      }
+      used.insert(a.word);
+    }
+  }
+  if (st.no_next) {
+    if (nexts != 0) bad(st.line, name + " is declared no_next but shows the next button");
+    if (presses != 1) bad(st.line, name + " is declared no_next, so it ends with one \"press\"");
+  } else {
+    if (nexts != 1) {
+      bad(st.line, name + " shows the next button " + std::to_string(nexts) + " times; every step shows it once");
+    }
+    if (presses != 0) bad(st.line, name + " presses the next button itself; only a no_next step may");
+  }
+  if (st.runs_on && !st.no_next && !waits_after) {
+    bad(st.line, name + " is declared runs_on but does not wait after its next button");
+  }
+  return f;
+}
+
+// Every row of a text table is shown by some step, or by the director itself (`shown_by_code`).
+void unused_lines(std::string_view file, const text_table& lines, const std::string& table_file,
+                  const std::set<std::string>& used, std::span<const std::string_view> shown_by_code,
+                  std::vector<problem>& problems) {
+  for (const text_table::row& r : lines.rows()) {
+    if (used.count(r.key) != 0 || find_in(shown_by_code, r.key) >= 0) continue;
+    problems.push_back({table_file, r.line, "line \"" + r.key + "\" is never shown by " + std::string(file)});
+  }
+}
+
+// A step header: "step N [no_next] [runs_on]", numbered on from the steps before it. Null when it is not one.
+step* read_step_header(std::string_view file, const source_line& sl, std::vector<step>& steps,
+                       std::vector<problem>& problems) {
+  auto bad = [&](int line, std::string what) { problems.push_back({std::string(file), line, std::move(what)}); };
+  const auto& t = sl.tokens;
+  int n = 0;
+  if (t.size() < 2 || !parse_int(t[1].text, n) || n < 1) {
+    bad(sl.number, "a step is \"step N [no_next] [runs_on]\"");
+    return nullptr;
+  }
+  if (n != int(steps.size()) + 1) {
+    bad(sl.number, "step " + t[1].text + " comes where step " + std::to_string(steps.size() + 1) +
+                       " belongs (steps are numbered 1, 2, 3 ... in order)");
+  }
+  steps.push_back(step{});
+  step* current = &steps.back();
+  current->number = int(steps.size());
+  current->line = sl.number;
+  for (std::size_t i = 2; i < t.size(); ++i) {
+    if (t[i].text == "no_next") {
+      current->no_next = true;
+    } else if (t[i].text == "runs_on") {
+      current->runs_on = true;
+    } else {
+      bad(sl.number, "\"" + t[i].text + "\" is not an option of a step (no_next, runs_on)");
+    }
+  }
+  return current;
 }
 
 }  // namespace
@@ -531,29 +657,7 @@ bool parse_scene(std::string_view file, std::string_view bytes, const stage_tabl
         bad(sl.number, "a step before the \"scene N TAG\" line");
         out.stage = -1;
       }
-      int n = 0;
-      if (t.size() < 2 || !parse_int(t[1].text, n) || n < 1) {
-        bad(sl.number, "a step is \"step N [no_next] [runs_on]\"");
-        current = nullptr;
-        continue;
-      }
-      if (n != int(out.steps.size()) + 1) {
-        bad(sl.number, "step " + t[1].text + " comes where step " + std::to_string(out.steps.size() + 1) +
-                           " belongs (steps are numbered 1, 2, 3 ... in order)");
-      }
-      out.steps.push_back(step{});
-      current = &out.steps.back();
-      current->number = int(out.steps.size());
-      current->line = sl.number;
-      for (std::size_t i = 2; i < t.size(); ++i) {
-        if (t[i].text == "no_next") {
-          current->no_next = true;
-        } else if (t[i].text == "runs_on") {
-          current->runs_on = true;
-        } else {
-          bad(sl.number, "\"" + t[i].text + "\" is not an option of a step (no_next, runs_on)");
-        }
-      }
+      current = read_step_header(file, sl, out.steps, problems);
       continue;
     }
     bad(sl.number, "\"" + t[0].text + "\" is not a header: \"scene N TAG\" or \"step N\" (actions are indented)");
@@ -566,75 +670,19 @@ bool parse_scene(std::string_view file, std::string_view bytes, const stage_tabl
       bad(0, "stage " + std::to_string(row->stage) + " has " + std::to_string(row->steps) + " steps in stages.story, " +
                  "this file " + std::to_string(out.steps.size()));
     }
+    const std::string table_file = "data/texts/" + lines_table(row->stage) + ".tsv";
     std::set<std::string> used;
     for (const step& st : out.steps) {
-      const std::string name = "step " + std::to_string(st.number);
-      int nexts = 0;
-      int presses = 0;
-      bool after_next = false;
-      bool idle = false;
-      bool stop = false;
-      bool arrival = false;
-      for (std::size_t i = 0; i < st.actions.size(); ++i) {
-        const action& a = st.actions[i];
-        if (a.v == verb::next) {
-          ++nexts;
-          after_next = true;
-        } else if (a.v == verb::press) {
-          ++presses;
-          if (i + 1 != st.actions.size()) bad(a.line, "\"press\" must be the step's last action");
-        } else if ((a.v == verb::wait || a.v == verb::ending) && after_next && !st.runs_on) {
-          bad(a.line, name + " takes time after its next button; declare it \"runs_on\" if it must");
-        }
-        if (a.v == verb::player && ops(owner::player)[std::size_t(a.n)].name == "all_idle") idle = true;
-        if (a.v == verb::party_stop) stop = true;
-        if (a.v == verb::npc && ops(owner::npc)[std::size_t(a.n)].name.find("show") != std::string_view::npos) {
-          arrival = true;
-        }
-        if (a.v == verb::line) {
-          if (lines == nullptr) {
-            bad(a.line, "line \"" + a.word + "\": there is no text table data/texts/" + lines_table(row->stage) +
-                            ".tsv");
-          } else if (lines->find_row(a.word) == nullptr) {
-            bad(a.line, "line \"" + a.word + "\" is not a key of data/texts/" + lines_table(row->stage) + ".tsv");
-          }
-          used.insert(a.word);
-        }
-      }
-      if (st.no_next) {
-        if (nexts != 0) bad(st.line, name + " is declared no_next but shows the next button");
-        if (presses != 1) bad(st.line, name + " is declared no_next, so it ends with one \"press\"");
-      } else {
-        if (nexts != 1) {
-          bad(st.line, name + " shows the next button " + std::to_string(nexts) + " times; every step shows it once");
-        }
-        if (presses != 0) bad(st.line, name + " presses the next button itself; only a no_next step may");
-      }
-      if (st.runs_on && !st.no_next) {
-        bool waits_after = false;
-        bool seen_next = false;
-        for (const action& a : st.actions) {
-          if (a.v == verb::next) seen_next = true;
-          if (seen_next && a.v == verb::wait) waits_after = true;
-        }
-        if (!waits_after) bad(st.line, name + " is declared runs_on but does not wait after its next button");
-      }
+      const step_facts f = check_step(file, st, lines, table_file, used, problems);
       if (st.number == 1) {
-        if (!idle || !stop) bad(st.line, "step 1 stops the party: \"player all_idle\" and \"party_stop\"");
-        if (!row->no_arrival && !arrival) {
+        if (!f.idle || !f.stop) bad(st.line, "step 1 stops the party: \"player all_idle\" and \"party_stop\"");
+        if (!row->no_arrival && !f.arrival) {
           bad(st.line, "step 1 brings the scene's first figure in (an npc ..._show_... operation), or the stage is "
                        "declared no_arrival in stages.story");
         }
       }
     }
-    if (lines != nullptr) {
-      for (const text_table::row& r : lines->rows()) {
-        if (used.count(r.key) == 0) {
-          problems.push_back({"data/texts/" + lines_table(row->stage) + ".tsv", r.line,
-                              "line \"" + r.key + "\" is never shown by " + std::string(file)});
-        }
-      }
-    }
+    if (lines != nullptr) unused_lines(file, *lines, table_file, used, {}, problems);
   }
   return problems.size() == before;
 }
@@ -666,10 +714,105 @@ const story_data& game_story() {
       }
     }
     std::sort(d.scenes.begin(), d.scenes.end(), [](const scene& a, const scene& b) { return a.stage < b.stage; });
+    if (const embedded_file* f = files.find(kPrologueFile)) {
+      const text_table& lines = game_text_table(kPrologueLines);
+      if (!parse_prologue(f->path, f->bytes, lines.empty() ? nullptr : &lines, d.intro, d.problems)) {
+        d.intro.parts.clear();
+      }
+    } else {
+      d.problems.push_back({std::string(kPrologueFile), 0, "missing from the program"});
+    }
     for (const problem& p : d.problems) eng::log::warn("story: " + p.text());
     return d;
   }();
   return data;
+}
+
+}  // namespace qm::story
+
+namespace qm::story {
+
+// ---------------------------------------------------------------- the prologue
+
+bool parse_prologue(std::string_view file, std::string_view bytes, const text_table* lines, prologue& out,
+                    std::vector<problem>& problems) {
+  const std::size_t before = problems.size();
+  auto bad = [&](int line, std::string what) { problems.push_back({std::string(file), line, std::move(what)}); };
+  out = prologue{};
+  out.file = std::string(file);
+  out.lines = lines;
+  action_reader reader(file, problems);
+  std::vector<int> declared;  // each part's step count as its header gives it
+  prologue_part* part = nullptr;
+  step* current = nullptr;
+  for (const source_line& sl : read_lines(file, bytes, problems)) {
+    const auto& t = sl.tokens;
+    if (sl.indented) {
+      if (current == nullptr) {
+        bad(sl.number, "an action before its step (\"step N\")");
+        continue;
+      }
+      action a;
+      if (reader.read(sl, in_step, a)) current->actions.push_back(std::move(a));
+      continue;
+    }
+    if (t[0].text == "part") {
+      current = nullptr;
+      part = nullptr;
+      int steps = 0;
+      if (t.size() != 3 || !parse_int(t[2].text, steps) || steps < 1 || steps > 99) {
+        bad(sl.number, "a part is \"part ID STEPS\" (STEPS from 1 to 99)");
+        continue;
+      }
+      if (find_in(prologue_parts(), t[1].text) < 0) {
+        bad(sl.number, "\"" + t[1].text + "\" is not a part of the prologue: " + joined(prologue_parts()));
+        continue;
+      }
+      if (out.find(t[1].text) != nullptr) {
+        bad(sl.number, "part " + t[1].text + " is written twice");
+        continue;
+      }
+      out.parts.push_back(prologue_part{t[1].text, sl.number, {}});
+      declared.push_back(steps);
+      part = &out.parts.back();
+      continue;
+    }
+    if (t[0].text == "step") {
+      if (part == nullptr) {
+        bad(sl.number, "a step before its part (\"part ID STEPS\")");
+        current = nullptr;
+        continue;
+      }
+      current = read_step_header(file, sl, part->steps, problems);
+      continue;
+    }
+    bad(sl.number, "\"" + t[0].text + "\" is not a header: \"part ID STEPS\" or \"step N\" (actions are indented)");
+  }
+
+  for (std::string_view id : prologue_parts()) {
+    if (out.find(id) == nullptr) bad(0, "part " + std::string(id) + " is missing");
+  }
+  const std::string table_file = "data/texts/" + std::string(kPrologueLines) + ".tsv";
+  std::set<std::string> used;
+  for (std::size_t i = 0; i < out.parts.size(); ++i) {
+    const prologue_part& p = out.parts[i];
+    if (int(p.steps.size()) != declared[i]) {
+      bad(p.line, "part " + p.id + " declares " + std::to_string(declared[i]) + " steps and has " +
+                      std::to_string(p.steps.size()));
+    }
+    for (const step& st : p.steps) (void)check_step(file, st, lines, table_file, used, problems);
+  }
+  if (lines != nullptr) {
+    unused_lines(file, *lines, table_file, used, prologue_screen_texts(), problems);
+    for (std::string_view key : prologue_screen_texts()) {
+      if (lines->find_row(key) == nullptr) {
+        bad(0, "the black story screen's text \"" + std::string(key) + "\" is not a key of " + table_file);
+      }
+    }
+  } else {
+    bad(0, "there is no text table " + table_file);
+  }
+  return problems.size() == before;
 }
 
 }  // namespace qm::story

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,12 +90,44 @@ stage_table parse_stage_table(std::string_view file, std::string_view bytes, std
 bool parse_scene(std::string_view file, std::string_view bytes, const stage_table& table, const text_table* lines,
                  scene& out, std::vector<problem>& problems);
 
+// The prologue that opens a new game (data/story/prologue.story): its talking parts, each a run of steps
+// played as a scene's are, with its lines in data/texts/story_prologue.tsv.
+struct prologue_part {
+  std::string id;  // "1", "2", "hint", "3", "5"
+  int line = 0;
+  std::vector<step> steps;
+  const step* find(int number) const {
+    return number >= 1 && number <= int(steps.size()) ? &steps[std::size_t(number - 1)] : nullptr;
+  }
+};
+struct prologue {
+  std::string file;
+  std::vector<prologue_part> parts;  // in the file's order; all of prologue_parts() when it parsed
+  const text_table* lines = nullptr;
+  const prologue_part* find(std::string_view id) const;
+};
+// The parts a prologue file holds, in the order they play: the village talk, the boss talk with the
+// command tutorial, the boss hint, the defeat and the return to the village.
+std::span<const std::string_view> prologue_parts();
+// A prologue step's routine name: prologue_<part>_<M>; the hint's one step is big_attack_info_start.
+std::string prologue_step_id(std::string_view part, int step);
+// The keys of the prologue's table the director shows itself: the black story screen's two texts.
+std::span<const std::string_view> prologue_screen_texts();
+inline constexpr std::string_view kPrologueFile = "data/story/prologue.story";
+inline constexpr std::string_view kPrologueLines = "story_prologue";
+
+// Parses and checks the prologue file: the parts of prologue_parts(), each once, their steps under the
+// step contract and their lines in `lines`. False (with problems) when it cannot be played as written.
+bool parse_prologue(std::string_view file, std::string_view bytes, const text_table* lines, prologue& out,
+                    std::vector<problem>& problems);
+
 // The game's story, parsed once from the program's embedded files. Faults are logged, one line each,
 // at the first call, and the faulty scenes are left out.
 struct story_data {
   stage_table table;
   std::vector<scene> scenes;  // by stage, ascending
   std::vector<problem> problems;
+  prologue intro;  // no parts when its file has a fault
   const scene* find_scene(int stage) const;
 };
 const story_data& game_story();

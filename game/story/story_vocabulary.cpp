@@ -14,12 +14,14 @@ constexpr verb_info k_verbs[] = {
     {"center", verb::center, in_step, ""},
     {"raise", verb::raise, in_step, "left|right"},
     {"lower", verb::lower, in_step, "left|right"},
+    {"height", verb::height, in_step, "left|right Y"},
     {"plate", verb::plate, in_step, "left|right SPEAKER"},
     {"colour", verb::colour, in_step, "left|right white|cyan|red"},
     {"talk", verb::talk, in_step, "1|2|3"},
     {"line", verb::line, in_step, "left|right KEY"},
     {"clear_lines", verb::clear_lines, in_step, ""},
     {"next", verb::next, in_step, ""},
+    {"next_off", verb::next_off, in_step, ""},
     {"press", verb::press, in_step, ""},
     {"ending", verb::ending, in_step, "down|up"},
     {"panel", verb::panel, anywhere, "up|down"},
@@ -47,6 +49,8 @@ constexpr verb_info k_verbs[] = {
     {"dream", verb::dream, in_step, "OP 1|2"},
     {"fade", verb::fade, in_step, "OP"},
     {"sword", verb::sword, in_end, "OP"},
+    {"tutorial", verb::tutorial, in_step, "OP"},
+    {"music", verb::music, in_step, "OP"},
     {"wait", verb::wait, anywhere, "SECONDS"},
     {"progress", verb::progress, in_end, ""},
     {"join", verb::join, in_end, "N"},
@@ -68,119 +72,126 @@ constexpr op_info k_player_ops[] = {
     {"new_battle_home_show", true},
     {"friend_show_chk", true},
     {"sad_music_on", false},
+    {"revival_light_start", true},
 };
 
-// The story figures' walks, turns and fades, and the few other things the actors do on cue. The fades and
-// single gestures work; the walks come with the story figures' own issue.
+// The story figures' walks, turns and fades, and the few other things the actors do on cue.
 constexpr op_info k_npc_ops[] = {
     // the blacksmith and his apprentice
-    {"npc_blacksmith_show_right", false},
+    {"npc_blacksmith_show_right", true},
     {"npc_blacksmith_ani_work", true},
-    {"npc_blacksmith_go_left", false},
-    {"npc_blacksmith_go_right_and_hide", false},
-    {"npc_blacksmith_2_show_right", false},
+    {"npc_blacksmith_go_left", true},
+    {"npc_blacksmith_go_right_and_hide", true},
+    {"npc_blacksmith_2_show_right", true},
     {"npc_blacksmith_overlab_show", true},
     {"npc_blacksmith_overlab_hide", true},
     {"npc_blacksmith_ghost", true},
     {"blacksmith_ghost_bool_off", true},  // the ghost's flicker ends
     // the pets and the villagers
-    {"pet_1_heal_show_right", false},
-    {"pet_2_magic_show_right", false},
-    {"npc_people_treasure_show_right", false},
-    {"npc_people_treasure_go_left", false},
-    {"npc_shop_show_right", false},
-    {"npc_shop_go_left", false},
-    {"npc_extra_show_right", false},
-    {"npc_extra_go_left", false},
-    {"npc_soldier_1_show_right", false},
-    {"npc_soldier_1_go_left", false},
-    {"npc_dark_shop_show_right", false},
-    {"npc_dark_shop_go_left", false},
+    {"pet_1_heal_show_right", true},
+    {"pet_2_magic_show_right", true},
+    {"pet_1_heal_go_left", true},
+    {"pet_2_magic_go_left", true},
+    {"npc_people_treasure_show_right", true},
+    {"npc_people_treasure_go_left", true},
+    {"npc_shop_show_right", true},
+    {"npc_shop_go_left", true},
+    {"npc_extra_show_right", true},
+    {"npc_extra_go_left", true},
+    {"npc_soldier_1_show_right", true},
+    {"npc_soldier_1_go_left", true},
+    {"npc_dark_shop_show_right", true},
+    {"npc_dark_shop_go_left", true},
     // Robin
-    {"npc_friend_1_show_right", false},
-    {"npc_friend_1_show_left", false},
-    {"npc_friend_1_obj_go_left", false},
-    {"npc_friend_1_obj_go_left_and_hide", false},
-    {"npc_friend_1_obj_go_right_and_hide", false},
-    {"npc_friend_1_go_player_pos", false},
-    {"npc_friend_1_go_self_pos", false},
+    {"npc_friend_1_show_right", true},
+    {"npc_friend_1_show_left", true},
+    {"npc_friend_1_obj_go_left", true},
+    {"npc_friend_1_obj_go_left_and_hide", true},
+    {"npc_friend_1_obj_go_right_and_hide", true},
+    {"npc_friend_1_go_player_pos", true},
+    {"npc_friend_1_go_self_pos", true},
     // the masked rival, Elisha
-    {"npc_friend_2_show_right", false},
-    {"npc_friend_2_show_left", false},
-    {"npc_friend_2_go_right", false},
+    {"npc_friend_2_show_right", true},
+    {"npc_friend_2_show_left", true},
+    {"npc_friend_2_go_right", true},
     {"npc_friend_2_dir_right", true},
     {"npc_friend_2_face", true},
-    {"npc_friend_2_obj_go_left", false},
-    {"npc_friend_2_obj_go_right_player_front_2", false},
+    {"npc_friend_2_obj_go_left", true},
+    {"npc_friend_2_obj_go_right_player_front_2", true},
     // Duncan
-    {"npc_friend_3_show_right", false},
-    {"npc_friend_3_show_left", false},
-    {"npc_friend_3_obj_go_left", false},
-    {"npc_friend_3_obj_go_left_and_hide", false},
-    {"npc_friend_3_obj_go_right_and_hide", false},
-    {"npc_friend_3_obj_go_right_player_front", false},
-    {"npc_friend_3_obj_go_right_player_front_2", false},
-    {"npc_friend_3_obj_go_player_pos_x", false},
-    {"npc_friend_3_obj_go_left_pos_x", false},
+    {"npc_friend_3_show_right", true},
+    {"npc_friend_3_show_left", true},
+    {"npc_friend_3_obj_go_left", true},
+    {"npc_friend_3_obj_go_left_and_hide", true},
+    {"npc_friend_3_obj_go_right_and_hide", true},
+    {"npc_friend_3_obj_go_right_player_front", true},
+    {"npc_friend_3_obj_go_right_player_front_2", true},
+    {"npc_friend_3_obj_go_player_pos_x", true},
+    {"npc_friend_3_obj_go_left_pos_x", true},
     // Aron and his wolf
-    {"npc_friend_4_show_right", false},
-    {"npc_friend_4_show_left", false},
-    {"npc_friend_4_obj_go_left", false},
-    {"npc_friend_4_obj_go_right_and_hide", false},
-    {"npc_friend_4_obj_go_right_player_front_2", false},
-    {"npc_wolf_show_right", false},
-    {"npc_wolf_show_right_2", false},
-    {"npc_wolf_obj_show_left_and_player_pos", false},
-    {"npc_wolf_obj_go_right_and_hide", false},
+    {"npc_friend_4_show_right", true},
+    {"npc_friend_4_show_left", true},
+    {"npc_friend_4_obj_go_left", true},
+    {"npc_friend_4_obj_go_right_and_hide", true},
+    {"npc_friend_4_obj_go_right_player_front", true},
+    {"npc_friend_4_obj_go_right_player_front_2", true},
+    {"npc_wolf_show_right", true},
+    {"npc_wolf_show_right_2", true},
+    {"npc_wolf_obj_show_left_and_player_pos", true},
+    {"npc_wolf_obj_go_right_and_hide", true},
     {"wolf_obj_hide", true},
     {"wolf_die", true},
     // Kundu and the orc
-    {"npc_friend_5_show_right", false},
-    {"npc_friend_5_show_left", false},
-    {"npc_friend_5_obj_go_left", false},
-    {"npc_friend_5_obj_go_left_pos_x", false},
-    {"npc_friend_5_obj_go_right_and_hide", false},
-    {"npc_friend_5_obj_go_right_player_front", false},
-    {"npc_friend_5_obj_go_right_player_front_2", false},
-    {"npc_orc_show_right", false},
-    {"npc_orc_go_right", false},
+    {"npc_friend_5_show_right", true},
+    {"npc_friend_5_show_left", true},
+    {"npc_friend_5_obj_go_left", true},
+    {"npc_friend_5_obj_go_left_pos_x", true},
+    {"npc_friend_5_obj_go_right_and_hide", true},
+    {"npc_friend_5_obj_go_left_and_hide", true},
+    {"npc_friend_5_obj_go_player_pos_x", true},
+    {"npc_friend_5_obj_go_right_player_front", true},
+    {"npc_friend_5_obj_go_right_player_front_2", true},
+    {"npc_orc_show_right", true},
+    {"npc_orc_go_right", true},
     // the demon king
-    {"npc_boss_king_show_right", false},
-    {"npc_boss_king_show_right_stage_170", false},
-    {"npc_boss_king_obj_go_right_and_hide", false},
-    {"npc_boss_king_obj_go_right_stage_170", false},
+    {"npc_boss_king_show_right", true},
+    {"npc_boss_king_show_right_stage_170", true},
+    {"npc_boss_king_obj_go_right_and_hide", true},
+    {"npc_boss_king_obj_go_right_stage_170", true},
     {"npc_boss_king_hide", true},
     {"npc_boss_king_die", true},
     {"npc_king_boss_bounce", true},
     {"king_boss_overlab", true},
     {"king_boss_view", true},
     // the devils
-    {"npc_lilith_show_right", false},
-    {"npc_lilith_obj_show_left", false},
-    {"npc_lilith_obj_show_left_and_player_pos", false},
-    {"npc_lilith_obj_go_right_and_right_pos", false},
-    {"npc_lilith_obj_go_right_and_hide", false},
-    {"npc_mammon_show_right", false},
-    {"npc_mammon_obj_show_left_and_player_pos", false},
-    {"npc_mammon_obj_go_right_and_right_pos", false},
-    {"npc_mammon_obj_go_right_and_hide", false},
+    {"npc_lilith_show_right", true},
+    {"npc_lilith_obj_show_left", true},
+    {"npc_lilith_obj_show_left_and_player_pos", true},
+    {"npc_lilith_obj_go_right_and_right_pos", true},
+    {"npc_lilith_obj_go_right_and_hide", true},
+    {"npc_mammon_show_right", true},
+    {"npc_mammon_obj_show_left_and_player_pos", true},
+    {"npc_mammon_obj_go_right_and_right_pos", true},
+    {"npc_mammon_obj_go_right_and_hide", true},
     // Ares, young and fallen
-    {"npc_people_ares_show_right", false},
-    {"npc_people_ares_go_right_and_pos_right", false},
-    {"npc_people_ares_obj_go_right_and_hide", false},
-    {"npc_ares_show_right", false},
-    {"npc_ares_obj_show_left_and_player_pos", false},
-    {"npc_ares_obj_go_left_pos_re", false},
-    {"npc_ares_obj_go_right_and_right", false},
-    {"npc_ares_obj_go_right_and_pos_right", false},
-    {"npc_ares_obj_go_right_and_hide", false},
+    {"npc_people_ares_show_right", true},
+    {"npc_people_ares_go_right_and_pos_right", true},
+    {"npc_people_ares_obj_go_right_and_hide", true},
+    {"npc_ares_show_right", true},
+    {"npc_ares_obj_show_left_and_player_pos", true},
+    {"npc_ares_obj_go_left_pos_re", true},
+    {"npc_ares_obj_go_right_and_right", true},
+    {"npc_ares_obj_go_right_and_pos_right", true},
+    {"npc_ares_obj_go_right_and_hide", true},
     {"ares_hide_corou_start", true},
     {"boss_king_2_idle", true},
     {"boss_king_2_hide", true},
-    {"boss_king_2_obj_go_right_and_hide", false},
+    {"boss_king_2_obj_go_right_and_hide", true},
+    // the fire boss
+    {"npc_boss_fire_show_right", true},
     // the Ent
-    {"npc_ent_show_right", false},
-    {"npc_ent_go_left_and_hide", false},
+    {"npc_ent_show_right", true},
+    {"npc_ent_go_left_and_hide", true},
 };
 
 constexpr op_info k_fx_ops[] = {
@@ -225,22 +236,45 @@ constexpr op_info k_monster_ops[] = {
 
 // The director's dream flashbacks (1 fades in, 2 fades back out) and the fallen allies' fade-outs.
 constexpr op_info k_dream_ops[] = {
-    {"dream_duncan", false},
-    {"dream_duncan_elisha", false},
-    {"dream_robin", false},
-    {"dream_kundu", false},
+    {"dream_duncan", true},
+    {"dream_duncan_elisha", true},
+    {"dream_robin", true},
+    {"dream_kundu", true},
 };
 constexpr op_info k_fade_ops[] = {
-    {"dunacn_hide_corou", false},
-    {"kundu_hide_corou", false},
+    {"dunacn_hide_corou", true},
+    {"kundu_hide_corou", true},
+};
+
+// The prologue's command tutorial: its three boxes with the jumping arrow, and the battle HUD's two
+// tutorial flags with the attack timer's bar.
+constexpr op_info k_tutorial_ops[] = {
+    {"box_1_show", true},   // box 1 with the expected arrow, the two button pictures and the side arrows
+    {"box_1_hide", true},   // all of those hidden
+    {"box_2_show", true},
+    {"box_2_hide", true},
+    {"box_3_show", true},
+    {"box_3_hide", true},   // box 3 and the jumping arrow hidden
+    {"tutorial_arrow_start", true},
+    {"timer_run", true},    // the attack timer's bar runs past its strike mark without a strike
+    {"timer_stop", true},
+    {"timer_back", true},   // the bar back at its start
+    {"fever_fill", true},   // the fever gauge fills
+    {"fever_hold", true},   // the fever gauge held empty
+};
+
+// The story's own changes of the music.
+constexpr op_info k_music_ops[] = {
+    {"battle_music_volume_off", true},  // the battle music fades to silence over a second
+    {"house_music_back", true},         // the battle music off, the village music on at full volume
 };
 
 constexpr op_info k_sword_ops[] = {
     {"king_sword_get", true},
 };
 
-constexpr std::string_view k_owner_names[owner_count] = {"player", "npc",  "fx",   "sound", "drop",
-                                                         "monster", "dream", "fade", "sword"};
+constexpr std::string_view k_owner_names[owner_count] = {"player", "npc",  "fx",    "sound",    "drop", "monster",
+                                                         "dream",  "fade", "sword", "tutorial", "music"};
 
 constexpr std::string_view k_figures[] = {"hero",     "friend_1", "friend_2",  "friend_3", "friend_4",
                                           "friend_5", "king_boss", "mammon",   "lilith",   "ares",
@@ -302,6 +336,10 @@ std::span<const op_info> ops(owner o) {
       return k_fade_ops;
     case owner::sword:
       return k_sword_ops;
+    case owner::tutorial:
+      return k_tutorial_ops;
+    case owner::music:
+      return k_music_ops;
   }
   return {};
 }

@@ -19,12 +19,14 @@ enum class verb : std::uint8_t {
   center,       // center: the left bubble at its centred x until the next press
   raise,        // raise left|right: the bubble at its raised height
   lower,        // lower left|right: the bubble at its normal height
+  height,       // height left|right Y: the bubble at height Y (the boss hint's low place)
   plate,        // plate left|right SPEAKER: the speaker's name (and face) on that bubble's plate
   colour,       // colour left|right white|cyan|red: that line's colour, kept until changed
   talk,         // talk 1|2|3: one of the three talk blips
   line,         // line left|right KEY: the stage's text KEY in the current language, typed out again
   clear_lines,  // clear_lines: both lines emptied
   next,         // next: the next button (and, in auto skip, its countdown)
+  next_off,     // next_off: the next button hidden
   press,        // press: the next button's press itself (only in a step declared no_next)
   ending,       // ending down|up: slides the ending panel out (down) or away (up), taking the time it takes
   // the notice panel
@@ -55,6 +57,8 @@ enum class verb : std::uint8_t {
   dream,    // dream OP 1|2
   fade,     // fade OP
   sword,    // sword OP
+  tutorial, // tutorial OP: the prologue's command tutorial
+  music,    // music OP: the story's own changes of the music
   // time
   wait,  // wait SECONDS
   // a scene's end only: the grants, each stored at once
@@ -75,8 +79,8 @@ enum class verb : std::uint8_t {
 enum place : std::uint8_t { in_step = 1, in_end = 2, anywhere = 3 };
 
 // The parts of the game that named operations belong to.
-enum class owner : std::uint8_t { player, npc, fx, sound, drop, monster, dream, fade, sword };
-inline constexpr int owner_count = 9;
+enum class owner : std::uint8_t { player, npc, fx, sound, drop, monster, dream, fade, sword, tutorial, music };
+inline constexpr int owner_count = 11;
 
 struct verb_info {
   std::string_view name;

@@ -1,7 +1,10 @@
-// The artifact texts: names from their table, effect lines computed from the current levels.
+// The artifact texts: names and effect lines from their tables (data/texts/artifact_names.tsv and
+// artifact_lines.tsv), each line's value computed from the artifact's current level; and the artifact
+// panel's top-line labels and refusals (artifact_notices.tsv).
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,123 +20,118 @@ namespace {
 
 using gm = game_manager;
 
-constexpr std::string_view green = "<color=#5CCC30>";
-constexpr std::string_view close_tag = "</color>";
+// Where a line's value goes in its text.
+constexpr std::string_view value_mark = "{value}";
 
-// One artifact's two lines: a label (ending in the colour tag and the sign), a value per level, and the
-// unit; a second line with no label is absent.
-struct effect_line {
-  std::string_view label;
-  int per_level = 0;
+// Percent points per level of each artifact's first and second line (0: no such line). The fever
+// artifact's second line is seconds, 0.2 a level; the revival necklace's comes from the revivals.
+struct per_level {
+  int first = 0, second = 0;
 };
-struct effect_lines {
-  effect_line first, second;
-};
-
-constexpr std::string_view atk = "ATK <color=#5CCC30>+";
-constexpr std::string_view hp = "HP <color=#5CCC30>+";
-constexpr std::string_view gold = "Gold bonus <color=#5CCC30>+";
-constexpr std::string_view gold_cap = "Gold Bonus <color=#5CCC30>+";
-constexpr std::string_view iron = "Iron bonus <color=#5CCC30>+";
-constexpr std::string_view friends_atk = "ATK of all friends <color=#5CCC30>+";
-constexpr std::string_view friends_speed = "ATK speed of friends <color=#5CCC30>+";
-
-constexpr std::array<effect_lines, kArtifactSlots> lines = [] {
-  std::array<effect_lines, kArtifactSlots> t{};
-  t[1] = t[2] = {{atk, 100}, {}};
-  t[3] = t[4] = {{hp, 100}, {}};
-  t[5] = {{atk, 70}, {"Critical ATK <color=#5CCC30>+", 30}};
-  t[6] = {{atk, 70}, {hp, 30}};
-  t[7] = {{atk, 70}, {"Critical Chance <color=#5CCC30>+", 1}};
-  t[8] = {{hp, 50}, {"Pudy-Healing <color=#5CCC30>+", 2}};
-  t[9] = {{atk, 50}, {"Nero-Lightning <color=#5CCC30>+", 30}};
-  t[10] = {{atk, 30}, {"Blacksmith discount <color=#5CCC30>", 3}};
-  t[11] = {{atk, 30}, {"Weapon upgrade gold <color=#5CCC30>-", 3}};
-  t[12] = {{hp, 70}, {atk, 30}};
-  t[13] = {{atk, 50}, {"Fever Time <color=#5CCC30>+", 0}};  // seconds, written below
-  t[14] = {{hp, 50}, {"Defense <color=#5CCC30>+", 2}};
-  t[15] = {{gold_cap, 50}, {iron, 50}};
-  t[16] = {{hp, 30}, {iron, 50}};
-  t[17] = {{atk, 30}, {gold, 50}};
-  t[18] = {{hp, 30}, {"Exp <color=#5CCC30>+", 5}};
-  t[19] = {{hp, 30}, {"Gem when Rebirth <color=#5CCC30>+", 3}};
-  t[20] = {{gold, 50}, {iron, 50}};
-  t[21] = t[23] = {{atk, 20}, {friends_atk, 20}};
-  t[22] = t[24] = {{hp, 20}, {friends_speed, 2}};
-  t[27] = {{hp, 100}, {gold_cap, 50}};
-  t[28] = {{hp, 100}, {iron, 50}};
-  t[29] = {{hp, 50}, {gold_cap, 100}};
-  t[30] = {{atk, 200}, {}};
-  t[31] = {{hp, 200}, {}};
-  t[32] = t[33] = {{hp, 100}, {atk, 100}};
+constexpr std::array<per_level, kArtifactSlots> per_level_of = [] {
+  std::array<per_level, kArtifactSlots> t{};
+  t[1] = t[2] = t[3] = t[4] = {100, 0};
+  t[5] = t[6] = {70, 30};
+  t[7] = {70, 1};
+  t[8] = {50, 2};
+  t[9] = {50, 30};
+  t[10] = t[11] = {30, 3};
+  t[12] = {70, 30};
+  t[13] = {50, 0};
+  t[14] = {50, 2};
+  t[15] = {50, 50};
+  t[16] = {30, 50};
+  t[17] = {30, 50};
+  t[18] = {30, 5};
+  t[19] = {30, 3};
+  t[20] = {50, 50};
+  t[21] = t[23] = {20, 20};
+  t[22] = t[24] = {20, 2};
+  t[27] = t[28] = {100, 50};
+  t[29] = {50, 100};
+  t[30] = t[31] = {200, 0};
+  t[32] = t[33] = {100, 100};
   return t;
 }();
 
 constexpr int fever_artifact = 13;
+// The revival count the bonus stops growing at, and the points per revival.
+constexpr std::int64_t revival_cap = 10000;
+constexpr std::int64_t points_per_revival = 10;
 
-std::string percent_line(const effect_line& l, std::int64_t level) {
-  if (l.label.empty()) return {};
-  std::string s(l.label);
-  s += std::to_string(level * l.per_level);
-  s += "%";
-  s += close_tag;
-  return s;
+// A stored level is used as it is: the product is taken wide and kept within what the game's stats hold.
+std::string clamped_digits(std::int64_t v) {
+  return std::to_string(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+// The line's text with its value in place of the mark (a text without the mark is taken as it is).
+std::string filled(const std::string& text, std::string_view value) {
+  std::string out(text);
+  const std::size_t at = out.find(value_mark);
+  if (at != std::string::npos) out.replace(at, value_mark.size(), value);
+  return out;
 }
 
 }  // namespace
 
 void text_script::treasure_name_string(int num) {
-  const bool known = num == 0 || (num >= 1 && num <= 33 && num != 25 && num != 26);
-  if (!known) return;
+  if (num != 0 && !artifact_exists(num)) return;
   if (num == 0) {
-    // Ten points per revival, at most 10000; the revival relic doubles it.
-    std::int64_t v = std::min<std::int64_t>(std::int64_t(gm::revival_count) * 10, 10000);
-    if (v < 0) v = 0;
+    // The bonus the stats apply: ten points per revival up to 10,000 revivals, doubled by the revival relic.
+    const std::int64_t revivals = std::clamp<std::int64_t>(gm::revival_count, 0, revival_cap);
+    std::int64_t v = revivals * points_per_revival;
     if (gm::dark_revival_bonus_bool) v *= 2;
     rebirth_bonus = int(v);
   }
   const int column = text_column(language_string);
   if (column < 0) return;
-  if (const std::string* name = game_text_table("artifact_names").find(std::to_string(num), column)) {
-    treasure_script::treasure_name_string = *name;
-  }
+  const std::string n = std::to_string(num);
+  const std::string* name = game_text_table("artifact_names").find(n, column);
+  const text_table& lines = game_text_table("artifact_lines");
+  const std::string* first = lines.find(n + "_1", column);
+  const std::string* second = lines.find(n + "_2", column);
+  if (name == nullptr || first == nullptr) return;
+  treasure_script::treasure_name_string = *name;
   if (num == 0) {
-    treasure_script::treasure_skill_1_string = "Rebirth will improve your ability";
-    treasure_script::treasure_skill_2_string =
-        "Now : " + std::string(green) + "+" + std::to_string(rebirth_bonus) + "%" + std::string(close_tag) +
-        " (HP, ATK, Gold, Iron)";
+    treasure_script::treasure_skill_1_string = *first;
+    treasure_script::treasure_skill_2_string = second != nullptr ? filled(*second, std::to_string(rebirth_bonus)) : "";
     return;
   }
   const std::int64_t level = gm::artifact_level[num];
-  const effect_lines& e = lines[std::size_t(num)];
-  treasure_script::treasure_skill_1_string = percent_line(e.first, level);
-  if (num == fever_artifact) {
-    const float seconds = static_cast<float>(level) * 0.2f;
-    treasure_script::treasure_skill_2_string =
-        std::string(e.second.label) + eng::text_g(seconds) + "sec" + std::string(close_tag);
+  const per_level& p = per_level_of[std::size_t(num)];
+  treasure_script::treasure_skill_1_string = filled(*first, clamped_digits(level * p.first));
+  if (second == nullptr) {
+    treasure_script::treasure_skill_2_string.clear();
+  } else if (num == fever_artifact) {
+    treasure_script::treasure_skill_2_string = filled(*second, eng::text_g(static_cast<float>(level) * 0.2f));
   } else {
-    treasure_script::treasure_skill_2_string = percent_line(e.second, level);
+    treasure_script::treasure_skill_2_string = filled(*second, clamped_digits(level * p.second));
   }
 }
 
 void text_script::treasure_top_total_text_string_set() {
-  treasure_script::top_hp_text = "HP";
-  treasure_script::top_d_text = "ATK";
+  const int column = text_column(language_string);
+  if (column < 0) return;
+  const text_table& t = game_text_table("artifact_notices");
+  const std::string* atk = t.find("top_atk", column);
+  const std::string* hp = t.find("top_hp", column);
+  if (atk != nullptr) treasure_script::top_d_text = *atk;
+  if (hp != nullptr) treasure_script::top_hp_text = *hp;
 }
 
 void text_script::treasure_no_text_string_set(int what) {
+  std::string_view key;
   switch (what) {
-    case 1:
-      treasure_script::treasure_no_text_string = "Not enough Gem!";
-      break;
-    case 2:
-      treasure_script::treasure_no_text_string = "You will need to complete step 500 to get more artifacts.";
-      break;
-    case 3:
-      treasure_script::treasure_no_text_string = "Acquire all the treasures!";
-      break;
-    default:
-      break;
+    case 1: key = "no_gem"; break;
+    case 2: key = "no_500"; break;
+    case 3: key = "all_owned"; break;
+    default: return;
+  }
+  const int column = text_column(language_string);
+  if (column < 0) return;
+  if (const std::string* text = game_text_table("artifact_notices").find(key, column)) {
+    treasure_script::treasure_no_text_string = *text;
   }
 }
 

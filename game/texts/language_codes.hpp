@@ -10,12 +10,12 @@ inline constexpr std::array<std::string_view, 15> kLanguageCodes = {
     "KOREA",  "ENGLISH", "JAPAN",    "RUSIA",     "TAIWAN", "CHINA",  "POLAND", "ITALY",
     "FRANCE", "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN",  "TURKEY", "EGYPT"};
 
-// The fourteen codes a player can choose ("EGYPT" has a text set but cannot be chosen).
+// The codes a player can choose: all fifteen, each with its text set and language button.
 bool is_selectable_language(std::string_view code);
 bool is_language_code(std::string_view code);
 
 // The code for a device language given as an ISO form ("ko", "zh_TW", ...): the language's own set, or
-// "ENGLISH" for a language without one (Arabic included: its set is never chosen from the device).
+// "ENGLISH" for a language without one.
 std::string_view language_code_for_device(std::string_view iso);
 
 }  // namespace qm

@@ -1,126 +1,52 @@
-// Dialog speaker names by speaker key, one column per language code in the order of kLanguageCodes.
-// The right speech bubble stands raised (320) for some speakers and lowered (250) for the rest.
+// Dialog speaker names by speaker key, from data/texts/speaker_names.tsv (a column per language code in the
+// order of kLanguageCodes). The right speech bubble stands raised (320) for the speakers who talk from
+// above and lowered (250) for the rest.
 #include "game/texts/speaker_names.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
 namespace {
-constexpr speaker_row kSpeakers[] = {
-    {"player",
-     250,
-     {"켈보", "Hero", "ケルボ", "Кельво", "凱爾沃", "凯尔沃", "Hero", "Hero", "Hero", "Hero", "Hero", "Hero", "Hero",
-      "Hero", "كيلفو"}},
-    {"king_boss",
-     320,
-     {"마왕 카오스", "Chaos", "魔王カオス", "Владыка хаоса", "惡魔王 混沌", "恶魔王 混沌", "Chaos", "Il diavolo Chaos",
-      "Le diable Chaos", "Der Teufel Chaos", "O diabo Caos", "Iblis Kekacauan", "El diablo Caos", "Şeytan Kaos",
-      "الشيطان الفوضى"}},
-    {"aron",
-     250,
-     {"아론", "Aron", "アーロン", "Аарон", "白狼", "白狼", "Aron", "Aron", "Aron", "Aron", "Aron", "Harun", "Aron",
-      "Aron", "هارون"}},
-    {"duncan",
-     250,
-     {"던컨", "Duncan", "ダンカン", "Дункан", "将健", "將健", "Duncan", "Duncan", "Duncan", "Duncan", "Duncan",
-      "Duncan", "Duncan", "Duncan", "دنكان"}},
-    {"people",
-     250,
-     {"마을 주민", "Villager", "村人", "сельский житель", "村民", "村民", "Wieśniak", "Villaggio", "villageois",
-      "Dorfbewohner", "Aldeão", "Warga desa", "Aldeano", "köylü", "قروي"}},
-    {"elisha",
-     250,
-     {"엘리사", "Elisha", "エリシャ", "Элиша", "輝美", "辉美", "Elizeusza", "Elisha", "Elisha", "Elisa", "Eliseu",
-      "Elisa", "Elisha", "Elişa", "إليشا"}},
-    {"robin",
-     250,
-     {"로빈", "Robin", "ロビン", "Робин", "坦贤", "坦賢", "Robin", "Robin", "Robin", "Robin", "Robin", "Robin", "Robin",
-      "Robin", "روبن"}},
-    {"soldier",
-     250,
-     {"병사", "Soldier", "兵士", "солдат", "士兵", "士兵", "Żołnierz", "soldato", "soldat", "Soldat", "soldado",
-      "tentara", "soldado", "asker", "جندي"}},
-    {"blacksmith",
-     250,
-     {"대장장이 한스", "Blacksmith Hans", "鍛冶屋ハンス", "кузнец Ганс", "鐵匠 漢斯", "铁匠 汉斯", "Kowal Hans",
-      "Fabbro Hans", "Forgeron Hans", "Schmied Hans", "Ferreiro Hans", "Pandai besi Hans", "Herrero Hans",
-      "nalbant Hans", "حداد"}},
-    {"pudy",
-     250,
-     {"푸디", "Pudy", "フー ディ", "пудинг", "寵物癒合", "宠物愈合", "Pudy", "Pudy", "Pudy", "Pudy", "Pudy", "Pudy",
-      "Pudy", "Pudy", "جنية"}},
-    {"nero",
-     250,
-     {"네로", "Nero", "ネロ", "Нерон", "宠物閃電", "宠物闪电", "Nero", "Nero", "Nero", "Nero", "Nero", "Nero", "Nero",
-      "Nero", "نيرو"}},
-    {"pet_3",
-     250,
-     {"베이비드래곤<color=#5CCC30> 300%/3초</color>", "Baby dragon<color=#5CCC30> 300%/3s</color>",
-      "ベビードラゴン<color=#5CCC30> 300%/3s</color>", "детский дракон<color=#5CCC30> 300%/3s</color>",
-      "寶貝龍<color=#5CCC30> 300%/3s</color>", "宝贝龙<color=#5CCC30> 300%/3s</color>",
-      "mały smok<color=#5CCC30> 300%/3s</color>)", "Drago bambino<color=#5CCC30> 300%/3s</color>",
-      "Bébé dragon<color=#5CCC30> 300%/3s</color>", "Baby Drache<color=#5CCC30> 300%/3s</color>",
-      "Dragão bebê<color=#5CCC30> 300%/3s</color>", "Baby dragon<color=#5CCC30> 300%/3s</color>",
-      "Bebé dragón<color=#5CCC30> 300%/3s</color>", "Bebek ejderha<color=#5CCC30> 300%/3s</color>",
-      "Baby dragon<color=#5CCC30> 300%/3s</color>"}},
-    {"dark",
-     250,
-     {"암흑상인", "Dark merchant", "暗黒商人", "Темный торговец", "黑暗的商人", "黑暗的商人", "Mroczny kupiec",
-      "Mercante oscuro", "Marchand noir", "Dunkler Händler", "Comerciante escuro", "Pedagang gelap",
-      "Comerciante oscuro", "Karanlık tüccar", "مبارزة! ليليث!"}},
-    {"kundu",
-     250,
-     {"쿤두", "Kundu", "クンデュ", "Кунда", "巨虣", "巨虣", "Kundu", "Kundu", "Kundu", "Kundu", "Kundu", "Kundu",
-      "Kundu", "Kundu", "كوندو"}},
-    {"orc",
-     250,
-     {"오크", "Orc", "オーク", "Орк", "半獸人", "半兽人", "Ork", "Orco", "Orque", "Ork", "Orc", "Orc", "Orco", "Ork",
-      "أورك"}},
-    {"lilith",
-     320,
-     {"릴리스", "Lilith", "リリス", "Лилит", "莉莉斯", "莉莉斯", "Lilith", "Lilith", "Lilith", "Lilith", "Lilith",
-      "Lilith", "Lilith", "Lilith", "لیلیت"}},
-    {"mammon",
-     320,
-     {"마몬", "Mammon", "マモン", "Мамона", "瑪門", "玛门", "Mammon", "Mammon", "Mammon", "Mammon", "Mammon", "Mammon",
-      "Mammon", "Mammon", "ثروة"}},
-    {"ares",
-     320,
-     {"아레스", "Ares", "アレス", "Арес", "阿瑞斯", "阿瑞斯", "Ares", "Ares", "Ares", "Ares", "Ares", "Ares", "Ares",
-      "Ares", "آريس"}},
-    {"ares_people",
-     250,
-     {"아레스", "Ares", "アレス", "Арес", "阿瑞斯", "阿瑞斯", "Ares", "Ares", "Ares", "Ares", "Ares", "Ares", "Ares",
-      "Ares", "آريس"}},
-    {"rion",
-     250,
-     {"리온", "Rion", "リオン", "Рион", "小錘子", "小锤子", "Rion", "Rion", "Rion", "Rion", "Rion", "Rion", "Rion",
-      "Rion", "ريو"}},
-    {"wolf",
-     250,
-     {"아론의 늑대", "Aron's wolf", "アーロンのオオカミ", "Волк Аарона", "白狼的狼", "白狼的狼", "Wilk Arona",
-      "Lupo di Aron", "Le loup d'Aron", "Arons Wolf", "Lobo de Aron", "Aron's Wolf", "El lobo de Aron", "Aron'ın Kurt",
-      "آرون وولف"}},
-    {"ent",
-     250,
-     {"앤트", "Ent", "エント", "Энт", "樹人", "树人", "Ent", "Ent", "Ent", "Ent", "Ent", "Ent", "Ent", "Ent", "إينت"}},
-    {"?",
-     250,
-     {"???", "???", "???", "???", "???", "???", "???", "???", "???", "???", "???", "???", "???", "???", "???"}},
-    {"demon",
-     250,
-     {"불의 화신", "Fire Demon", "火の化身", "Огненный демон", "火化身", "火化身", "Ognisty Demon", "Demone del fuoco",
-      "Incarnation du feu", "Inkarnation des Feuers", "Encarnação de fogo", "Inkarnasi api", "Encarnación del fuego",
-      "Ateşin bedenlenmesi", "تجسد النار"}},
-};
+
+constexpr std::string_view raised[] = {"king_boss", "lilith", "mammon", "ares"};
+constexpr int bubble_low = 250;
+constexpr int bubble_high = 320;
+
+const std::vector<speaker_row>& rows() {
+  // Views into the table, which lives as long as the process.
+  static const std::vector<speaker_row> out = [] {
+    std::vector<speaker_row> v;
+    const text_table& t = game_text_table("speaker_names");
+    v.reserve(t.rows().size());
+    for (const text_table::row& r : t.rows()) {
+      speaker_row s{r.key, bubble_low, {}};
+      if (std::find(std::begin(raised), std::end(raised), std::string_view(r.key)) != std::end(raised)) {
+        s.bubble = bubble_high;
+      }
+      for (int c = 0; c < kTextColumns; ++c) {
+        const std::string& cell = r.cells[std::size_t(c)];
+        s.names[std::size_t(c)] = cell.empty() ? r.cells[kEnglishColumn] : cell;
+      }
+      v.push_back(s);
+    }
+    return v;
+  }();
+  return out;
+}
+
 }  // namespace
 
 const speaker_row* find_speaker(std::string_view key) {
-  for (const speaker_row& r : kSpeakers) {
+  for (const speaker_row& r : rows()) {
     if (r.key == key) return &r;
   }
   return nullptr;
 }
 
-std::span<const speaker_row> speaker_rows() { return kSpeakers; }
+std::span<const speaker_row> speaker_rows() { return rows(); }
 
 }  // namespace qm

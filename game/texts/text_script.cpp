@@ -14,7 +14,6 @@
 #include "game/story/event_script.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
-#include "game/texts/text_fonts.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace qm {
@@ -28,14 +27,6 @@ void text_script::reset_statics() {
   blacksmith_no_cost_what = 0;
 }
 
-bool text_script::apply_language(std::string_view code) {
-  if (!is_selectable_language(code)) return false;
-  // The interface labels of each set are filled by the label catalogue once it exists.
-  language_string.assign(code);
-  set_text_language(code);
-  return true;
-}
-
 void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
@@ -46,13 +37,15 @@ void text_script::start() {
   }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
-  eng::log::debug("language_string = " + language_string);
-  if (language_string.empty()) {
+  // A stored text that is none of the codes may be any bytes of any length: the log gets its start.
+  const bool a_code = language_string.empty() || is_language_code(language_string);
+  eng::log::debug("language_string = " + (a_code ? language_string : language_string.substr(0, 40) + "..."));
+  if (!apply_language(language_string)) {
+    // Nothing stored, or a text that is no code (an edited or damaged save): the device's language
+    // decides, and English where the game has no set for it; the next save stores the code chosen.
+    if (!a_code) eng::log::warn("the stored language is not one of the game's: the device's language is used");
     apply_language(language_code_for_device(iso));
-  } else if (!apply_language(language_string) && is_language_code(language_string)) {
-    // A set the buttons do not offer (Arabic) still draws its texts in its own script and direction.
-    set_text_language(language_string);
-  }  // any other stored text keeps the labels as they are
+  }
   stage_view_ani_step = 2.0f;
   stage_view_ani_step_2 = 2.0f;
   stage_num_set();
@@ -61,7 +54,12 @@ void text_script::start() {
 void text_script::name_string_set(std::string_view key) {
   if (event_manager != nullptr) event_manager->pop_right_down();
   const speaker_row* row = find_speaker(key);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    // A key the story data should not hold: an unnamed plate, never the previous speaker's name.
+    eng::log::warn("no speaker named \"" + std::string(key) + "\"");
+    name_string = "???";
+    return;
+  }
   if (row->bubble == int(event_script::pop_right_high) && event_manager != nullptr) event_manager->pop_right_up();
   if (row->key == "?") {
     name_string = "???";  // an unnamed speaker, in every language

@@ -2,20 +2,26 @@
 // stored code or else the device's language, the battle HUD's stage label and the stage banner with the
 // story titles, and the item, weapon and speaker names.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/texts/interface_label_ids.hpp"
 
 namespace eng {
+class ui_image;
 class ui_text;
 }
 
 namespace qm {
 
+class dark_shop_script;
 class effect_script;
 class event_script;
+class sprite_script;
+class treasure_script;
 
 inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
 inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
@@ -37,8 +43,65 @@ class text_script : public eng::component {
   static void reset_statics();
 
   void start() override;
-  // Applies the text set of a selectable code (writes language_string). False for any other text.
+  // Applies the text set of a code (language_sets.cpp): the code, its button, every interface label, the
+  // three strings, the artifact panel and, last, the dark merchant's relics. False (nothing written) for
+  // any text that is not one of the fifteen codes.
   bool apply_language(std::string_view code);
+
+  // Language sets and buttons (language_sets.cpp). One text set per code, all through apply_language.
+  void text_english_set();
+  void text_korea_set();
+  void text_rusia_set();
+  void text_germany_set();
+  void text_france_set();
+  void text_italy_set();
+  void text_china_set();
+  void text_taiwan_set();
+  void text_japan_set();
+  void text_poland_set();
+  void text_spain_set();
+  void text_portugal_set();
+  void text_turkey_set();
+  void text_indonesia_set();
+  void text_egypt_set();
+  // The press of language buttons 4..14: fills the translation notice in the language being chosen and
+  // switches at once (the notice is never shown); any other number does nothing.
+  void language_set_pop_open(int num);
+  // Hides the notice and applies the pending choice (4..14; other values apply nothing).
+  void btn_language_select();
+  // Hides the notice and clears the pending choice.
+  void language_set_pop_close();
+  // Marks button num (1..15) selected and every other one unselected; other numbers mark none.
+  void btn_language_set(int num);
+  // The button of a code (1 English .. 15 Arabic), 0 for any other text.
+  static int language_button(std::string_view code);
+  // The translation notice of a button (line, yes, no); empty texts for a button without one.
+  struct language_notice {
+    std::string_view line, yes, no;
+  };
+  static language_notice language_notice_for(int num);
+
+  static constexpr int kLanguageButtons = 15;
+  // btn_english_Image, btn_korea_Image, btn_rusia_Image, btn_german_Image, btn_france_Image,
+  // btn_italy_Image, btn_china_Image, btn_taiwan_Image, btn_japan_Image, btn_poland_Image, btn_spain_Image,
+  // btn_portugal_Image, btn_turky_Image, btn_indonesia_Image, btn_egypt_Image: button n at n - 1.
+  std::array<eng::ui_image*, kLanguageButtons> btn_language_Image{};
+  // The buttons' two looks: 0 unselected, 1 selected.
+  sprite_script* btn_english_sprite_script = nullptr;
+  eng::scene_object* language_set_pop = nullptr;
+  eng::ui_text* language_set_pop_text = nullptr;
+  eng::ui_text* language_set_pop_text_yes = nullptr;
+  eng::ui_text* language_set_pop_text_no = nullptr;
+  int language_set_pop_select_int = 0;
+  // Every interface label by its id (interface_label_ids.hpp); null for the strings.
+  std::array<eng::ui_text*, kInterfaceTextCount> ui_labels{};
+  // The item texts a language switch rewrites (item_refresh.cpp): weapon 62's name, every row of the
+  // artifact panel (the revival necklace's too), the shop's purchase label and, with it, the dark
+  // merchant's relic texts and buy buttons.
+  void item_texts_refresh();
+  treasure_script* treasure_manager = nullptr;
+  dark_shop_script* dark_dark_shop_script = nullptr;
+  eng::ui_text* shop_buy_btn_ok_text = nullptr;
   // Stage label and banner (stage_texts.cpp).
   // The HUD's stage label: "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
   void stage_num_set();
@@ -84,8 +147,8 @@ class text_script : public eng::component {
   // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
   // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,
   // whose values come from the revival count (also kept in rebirth_bonus). Numbers 1..24 and 27..33 and 0
-  // only; other numbers and codes outside the fifteen leave the strings unchanged. The lines are English
-  // until their translations arrive; the names come from data/texts/artifact_names.tsv.
+  // only; other numbers and codes outside the fifteen leave the strings unchanged. Names and lines come from
+  // data/texts/artifact_names.tsv and artifact_lines.tsv; a value past what the stats hold is kept to it.
   void treasure_name_string(int num);
   // The artifact panel's top-line labels into treasure_script::top_hp_text and top_d_text.
   void treasure_top_total_text_string_set();

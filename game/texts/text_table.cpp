@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/rich_text.hpp"
 #include "engine/ui/utf8.hpp"
 #include "game/embedded_data.hpp"
 #include "game/texts/language_codes.hpp"
@@ -64,6 +65,34 @@ int text_column(std::string_view code) {
   for (std::size_t i = 0; i < kLanguageCodes.size(); ++i)
     if (kLanguageCodes[i] == code) return int(i);
   return -1;
+}
+
+std::string markup_problem(std::string_view text) {
+  std::vector<eng::rich_tag> open;
+  for (std::size_t i = 0; i < text.size();) {
+    eng::rich_tag t;
+    if (text[i] != '<' || !eng::parse_rich_tag(text, i, t)) {
+      ++i;
+      continue;
+    }
+    const std::string_view tag = text.substr(i, t.len);
+    if (!t.closing) {
+      open.push_back(t);
+    } else if (open.empty()) {
+      return std::string(tag) + " at byte " + std::to_string(i) + " closes no tag";
+    } else if (open.back().kind != t.kind) {
+      return std::string(tag) + " at byte " + std::to_string(i) + " closes " +
+             std::string(text.substr(open.back().pos, open.back().len));
+    } else {
+      open.pop_back();
+    }
+    i += t.len;
+  }
+  if (!open.empty()) {
+    return std::string(text.substr(open.back().pos, open.back().len)) + " at byte " +
+           std::to_string(open.back().pos) + " is never closed";
+  }
+  return {};
 }
 
 text_table text_table::parse(std::string_view name, std::string_view bytes, std::vector<problem>* problems) {

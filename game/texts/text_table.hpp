@@ -63,4 +63,8 @@ void load_text_tables();
 // A text's language column for a code ("ENGLISH" -> 1), or -1.
 int text_column(std::string_view code);
 
+// The first fault of a cell's rich-text markup (a closing tag without its opening tag, or of another kind;
+// an opening tag left open), or "" when every tag is paired.
+std::string markup_problem(std::string_view text);
+
 }  // namespace qm

@@ -361,6 +361,32 @@ TEST_F(App, HelpAndTheReadmeListTheSameOptionsScenesAndPanels) {
   }
 }
 
+// The keys the README's controls table names and the keys --help's line names are the same.
+TEST_F(App, HelpAndTheReadmeNameTheSameKeys) {
+  const run_result help = run({"--help"});
+  ASSERT_EQ(help.code, 0);
+  const auto at = help.out.find("Keys: ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string keys = help.out.substr(at);
+  const std::string readme = slurp(std::filesystem::path(QM_SOURCE_DIR) / "README.md");
+  const auto table = readme.find("## Controls");
+  ASSERT_NE(table, std::string::npos);
+  std::string controls;
+  std::istringstream in(readme.substr(table));
+  std::getline(in, controls);
+  std::string rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("## ")) break;
+    if (line.starts_with("| ") && !line.starts_with("| input") && !line.starts_with("|---")) {
+      rows += line.substr(2, line.find(" | ", 2) - 2) + " ";
+    }
+  }
+  for (const char* k : {"Left", "Right", "Up", "Down", "Space", "Escape", "Enter"}) {
+    EXPECT_EQ(rows.find(k) != std::string::npos, keys.find(k) != std::string::npos) << k << "\n" << rows << "\n" << keys;
+  }
+  EXPECT_NE(rows.find("Space"), std::string::npos) << "the jump key";
+}
+
 TEST_F(App, TheLogGoesToItsFileBesideTheSaveAndOnlyWarningsToTheTerminal) {
   const auto save = dir / "save.db";
   const auto log = dir / "quillmoor.log";

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, title_shot, ::testing::Values("ENGLISH", "KO
 class village_shot : public shots {};
 
 TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
+  // A new game would play its prologue first: this save is past it.
+  seed("village").set_int("INTRO_CHK", 100);
   const auto path = shoot("village", "--scene play --after 3 --language ENGLISH");
   ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
   const auto img = read_png(path);
@@ -153,6 +155,8 @@ TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
 class status_shot : public shots {};
 
 TEST_F(status_shot, ShowsTheStatusScreenWithItsLines) {
+  // A new game would play its prologue first: this save is past it.
+  seed("status").set_int("INTRO_CHK", 100);
   const auto path = shoot("status", "--scene play --after 2 --open state --language ENGLISH");
   ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
   const auto img = read_png(path);
@@ -171,6 +175,8 @@ TEST_F(status_shot, ShowsTheStatusScreenWithItsLines) {
 class weapon_shot : public shots {};
 
 TEST_F(weapon_shot, ShowsTheUpgradePopUpOverTheWeaponPanel) {
+  // A new game would play its prologue first: this save is past it.
+  seed("weapon").set_int("INTRO_CHK", 100);
   const auto path = shoot("weapon", "--scene play --after 2 --open weapon_upgrade --language ENGLISH");
   ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
   const auto img = read_png(path);

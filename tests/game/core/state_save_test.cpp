@@ -298,12 +298,18 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   EXPECT_TRUE(qm::dark_shop_script::dark_item_get_string.empty());
   EXPECT_EQ(h.store().size(), 0u);
 
-  // The title hands over to a new game on the emptied store.
-  h.advance(3.5);
+  // The title hands over to a new game on the emptied store: it loads at stage 1, and 0.08 s later the
+  // prologue, which a new game opens with, takes its fight to stage 500.
+  for (int i = 0; i < 600 && h.current()->name() != "play"; ++i) h.frame();
   ASSERT_EQ(h.current()->name(), "play");
+  h.frame();
   EXPECT_EQ(gm::stage_num, 1);
-  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gm::player_level, 4159);
   EXPECT_EQ(gm::dark_d_int, 0);
+  h.advance(0.2);
+  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gm::stage_num, 500);
 }
 
 TEST_F(state_save, EraseWithThePrologueSkippedStartsAtLevelOne) {

@@ -9,6 +9,8 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/equipment/armor_script.hpp"
+#include "game/texts/language_codes.hpp"
+#include "game/texts/text_script.hpp"
 #include "tests/game/equipment/forge_fixture.hpp"
 
 namespace {
@@ -143,6 +145,38 @@ TEST_F(panel_layout, TheArmorsWithEveryArmorOwned) {
   for (int step = 1; step <= 12; ++step) {
     scroll->scroll_by_wheel(-2.0f);
     expect_tidy(*h.current(), "cloth_pop_panel", "scrolled " + std::to_string(step));
+  }
+}
+
+TEST_F(panel_layout, TheArmorsAndTheForgeInEveryLanguage) {
+  start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "abcdefghijklmnopqrst"); });
+  for (std::string_view code : qm::kLanguageCodes) {
+    SCOPED_TRACE(code);
+    qm::text_script::language_string = std::string(code);
+    ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+    auto* scroll = h.find_component<qm::armor_script>()->armor_scroll;
+    for (int step = 0; step <= 12; ++step) {
+      if (step > 0) scroll->scroll_by_wheel(-2.0f);
+      expect_tidy(*h.current(), "cloth_pop_panel", std::string(code) + " scrolled " + std::to_string(step));
+    }
+    home().pop_close();
+    run(0.3);
+  }
+}
+
+TEST_F(panel_layout, TheForgesShortageMessageInEveryLanguage) {
+  start(with({3, 71}, "1000", 5000));
+  open_forge();
+  choose(71);
+  for (std::string_view code : qm::kLanguageCodes) {
+    qm::text_script::language_string = std::string(code);
+    gm::iron_total = eng::decimal(0);
+    ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
+    ASSERT_TRUE(shown("blacksmith_no_cost"));
+    expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough iron");
+    gm::gem_total = 0;
+    ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
+    expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough gems");
   }
 }
 

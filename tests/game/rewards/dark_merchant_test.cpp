@@ -273,9 +273,9 @@ TEST_F(merchant, RelicTextsComeFromTheirTable) {
   EXPECT_EQ(text_of("dark_item_15_name"), "Devil's Belt");
   EXPECT_EQ(text_of("dark_item_4_info"), "ATK <color=#5CCC30>+ 2000%</color>");
   EXPECT_EQ(text_of("dark_text_2"), "There are no dark merchant in town!");
-  // Every buy button takes the first one's label.
-  h.find<eng::ui_text>("dark_item_1_btn")->set_text("Buy");
-  dark().dark_item_name_set("???");
+  // Every buy button takes the label given, the first one too.
+  dark().dark_item_name_set("???", "Buy");
+  EXPECT_EQ(text_of("dark_item_1_btn"), "Buy");
   EXPECT_EQ(text_of("dark_item_15_btn"), "Buy");
   EXPECT_EQ(text_of("dark_item_1_name"), "Baby Dragon");
 }

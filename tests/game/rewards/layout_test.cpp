@@ -318,6 +318,76 @@ TEST_F(layout, TheAchievementsPanelInEveryLanguage) {
 
 namespace {
 
+TEST_F(layout, TheArtifactPanelInEveryLanguage) {
+  start_at(500);
+  own_every_artifact();
+  gm::revival_count = 1500;
+  gm::gem_total = 2000000000;
+  for (std::string_view code : qm::kLanguageCodes) {
+    SCOPED_TRACE(code);
+    qm::text_script::language_string = std::string(code);
+    open("artifact");
+    auto* scroll = treasure().treasure_scroll;
+    for (float y = scroll->min_position().y; y <= scroll->max_position().y + 115; y += 115) {
+      scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
+      check("artifact_pop");
+    }
+    for (int n : {13, 22, 19}) {
+      treasure().treasure_upgrade_click(n);
+      check("treasure_upgrade_pop");
+      press("treaser_upgrade_btn_no");
+    }
+    for (int what : {1, 2, 3}) {
+      treasure().treasure_set_no_pop_open(what);
+      check("treasure_get_pop");
+      treasure().treasure_get_pop_close();
+    }
+    home().pop_close();
+    run(0.3);
+  }
+}
+
+TEST_F(layout, TheMerchantsPanelInEveryLanguage) {
+  start_at(500, [](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcdefghijklmn"); });
+  auto* text = h.find_component<qm::text_script>();
+  for (std::string_view code : qm::kLanguageCodes) {
+    if (code == "EGYPT") continue;  // no relic texts of its own
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(text->apply_language(code));
+    merchant_visits();
+    open("dark");
+    auto* scroll = dark().dark_scroll;
+    for (float y = scroll->min_position().y; y <= scroll->max_position().y + 115; y += 115) {
+      scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
+      check("dark_pop");
+    }
+    gm::gem_total = 1000000;
+    for (int k = 1; k <= qm::kRelicCount; ++k) {
+      if (!dark().offered(k)) continue;
+      dark().dark_buy(k);
+      check("dark_buy_pop");
+      press("dark_item_cancel");
+    }
+    home().pop_close();
+    run(0.3);
+  }
+}
+
+TEST_F(layout, TheMerchantsNoticesInEveryLanguage) {
+  start_at(400, [](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcilmn"); });
+  auto* text = h.find_component<qm::text_script>();
+  for (std::string_view code : qm::kLanguageCodes) {
+    if (code == "EGYPT") continue;
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(text->apply_language(code));
+    home().btn_dark_click();
+    ASSERT_TRUE(shown("dark_text_2"));
+    check("dark_pop");
+    home().pop_close();
+    run(0.3);
+  }
+}
+
 class back_key : public qm::testing::rewards_fixture {};
 
 TEST_F(back_key, ThePopUpOfAPanelClosesBeforeThePanel) {

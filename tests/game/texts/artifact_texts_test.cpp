@@ -95,14 +95,19 @@ TEST_F(artifact_texts, TheFeverSecondsAreAFloat) {
   }
 }
 
-TEST_F(artifact_texts, TheRevivalNecklaceCountsTenAPointUpTo10000) {
+// The line shows the bonus the stats apply: ten points for each revival up to 10,000 revivals (so past
+// 1,000 revivals it keeps growing), doubled by the revival relic.
+TEST_F(artifact_texts, TheRevivalNecklaceShowsTheAppliedBonus) {
   const struct {
     int revivals;
     bool relic;
     int value;
-  } cases[] = {{0, false, 0}, {12, false, 120}, {1000, false, 10000}, {5000, false, 10000}, {12, true, 240},
-               {2000, true, 20000}};
+  } cases[] = {{0, false, 0},           {12, false, 120},         {1000, false, 10000},
+               {1001, false, 10010},    {5000, false, 50000},     {10000, false, 100000},
+               {20000, false, 100000},  {12, true, 240},          {2000, true, 40000},
+               {2147483647, true, 200000}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.revivals);
     game_manager::revival_count = c.revivals;
     game_manager::dark_revival_bonus_bool = c.relic;
     look_up(0);

@@ -39,9 +39,10 @@ TEST_F(speaker_names, NamesInTheCurrentLanguage) {
   };
   const row rows[] = {
       {"ENGLISH", "player", "Hero"},     {"KOREA", "player", "켈보"},          {"EGYPT", "player", "كيلفو"},
-      {"GERMANY", "king_boss", "Der Teufel Chaos"}, {"TAIWAN", "robin", "坦贤"}, {"INDONESIA", "aron", "Harun"},
+      {"GERMANY", "king_boss", "Der Teufel Chaos"}, {"TAIWAN", "robin", "坦賢"}, {"CHINA", "robin", "坦贤"}, {"INDONESIA", "aron", "Harun"},
       {"ENGLISH", "pet_3", "Baby dragon<color=#5CCC30> 300%/3s</color>"},
-      {"POLAND", "pet_3", "mały smok<color=#5CCC30> 300%/3s</color>)"},
+      {"POLAND", "pet_3", "mały smok<color=#5CCC30> 300%/3s</color>"},
+      {"TAIWAN", "duncan", "將健"}, {"CHINA", "duncan", "将健"},
   };
   for (const row& r : rows) EXPECT_EQ(lookup(r.code, r.key), r.name) << r.code << " " << r.key;
 }
@@ -52,11 +53,16 @@ TEST_F(speaker_names, TheUnnamedSpeakerIsThreeQuestionMarksInEveryLanguage) {
   EXPECT_EQ(lookup("MARS", "?"), "???");
 }
 
-TEST_F(speaker_names, AKeyWithoutARowOrACodeWithoutATextLeavesTheLastName) {
+// A key the table does not hold names nobody rather than the speaker before; a code outside the fifteen
+// writes nothing.
+TEST_F(speaker_names, AKeyWithoutARowIsUnnamedAndLogged) {
   EXPECT_EQ(lookup("ENGLISH", "robin"), "Robin");
-  EXPECT_EQ(lookup("ENGLISH", "Robin"), "Robin");  // keys are exact: no row, name kept
-  EXPECT_EQ(lookup("ENGLISH", ""), "Robin");
-  EXPECT_EQ(lookup("MARS", "duncan"), "Robin");    // no text for that code
+  EXPECT_EQ(lookup("ENGLISH", "Robin"), "???");  // keys are exact
+  EXPECT_TRUE(h.log_contains("no speaker named \"Robin\""));
+  EXPECT_EQ(lookup("ENGLISH", "robin"), "Robin");
+  EXPECT_EQ(lookup("ENGLISH", ""), "???");
+  EXPECT_EQ(lookup("ENGLISH", "robin"), "Robin");
+  EXPECT_EQ(lookup("MARS", "duncan"), "Robin");  // no text for that code
 }
 
 TEST_F(speaker_names, EveryCallLowersTheRightBubbleAndFourSpeakersRaiseIt) {

@@ -45,6 +45,17 @@ TEST(text_tables, EveryTableTheProgramCarriesIsWellFormed) {
     const text_table t = text_table::parse(file, f.bytes, &problems);
     for (const auto& p : problems) ADD_FAILURE() << file << ":" << p.line << ": " << p.what;
     EXPECT_FALSE(t.empty()) << file;
+    // Every cell's colour and size tags are paired; a "head" and its "tail", which a lookup puts around a
+    // value, are checked as the one text they make.
+    for (const text_table::row& r : t.rows()) {
+      if (r.key == "tail" && t.find_row("head") != nullptr) continue;
+      const text_table::row* tail = r.key == "head" ? t.find_row("tail") : nullptr;
+      for (int c = 0; c < qm::kTextColumns; ++c) {
+        const std::string cell = r.cells[std::size_t(c)] + (tail != nullptr ? tail->cells[std::size_t(c)] : "");
+        const std::string fault = qm::markup_problem(cell);
+        EXPECT_EQ(fault, "") << file << ":" << r.line << " " << qm::kLanguageCodes[std::size_t(c)];
+      }
+    }
     // The cells still to translate: listed, not failed.
     for (const text_table::row& r : t.rows()) {
       const std::vector<int> empty = text_table::empty_columns(r);

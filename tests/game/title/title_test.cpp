@@ -94,9 +94,9 @@ TEST(device_language_choice, MapsToTheGamesCodes) {
     const char* code;
   };
   const row rows[] = {{"ko", "KOREA"}, {"es", "SPAIN"}, {"zh_TW", "TAIWAN"}, {"zh_CN", "CHINA"},
-                      {"ru", "RUSIA"}, {"sv", "ENGLISH"}, {"ar", "ENGLISH"}, {"", "ENGLISH"}};
+                      {"ru", "RUSIA"}, {"sv", "ENGLISH"}, {"ar", "EGYPT"}, {"", "ENGLISH"}};
   for (const row& r : rows) EXPECT_EQ(qm::language_code_for_device(r.iso), r.code) << r.iso;
-  EXPECT_FALSE(qm::is_selectable_language("EGYPT"));
+  EXPECT_TRUE(qm::is_selectable_language("EGYPT"));
   EXPECT_TRUE(qm::is_language_code("EGYPT"));
 }
 

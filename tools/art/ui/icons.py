@@ -185,6 +185,20 @@ def tutorial():
             d.close()
         d.write()
 
+    # The jumping arrow of the command tutorial: the same arrow standing on its point.
+    w, h = 120, 160
+    d = Doc("ui_tutorial_arrow_down", w, h, comment="The tutorial's arrow, pointing down (its tip at the bottom).")
+    d.open('transform="translate(0 160) rotate(-90)"')
+    g = d.lin("arrow", [(0, "#FFF4A8"), (0.5, "#FFD93A"), (1, "#F0A01E")])
+    out = "#8A4A0E"
+    path = "M8 60L66 8V36H148A6 6 0 0 1 154 42V78A6 6 0 0 1 148 84H66V112Z"
+    d.add('<path d="%s" fill="#5A2A06" opacity="0.3" transform="translate(-5 0)"/>' % path)
+    d.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (path, g, out, n(OW)))
+    d.add('<path d="M20 58L60 22M70 44H146" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" '
+          'opacity="0.8"/>')
+    d.close()
+    d.write()
+
 
 # ---------------------------------------------------------------- all icons
 

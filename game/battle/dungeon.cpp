@@ -1,0 +1,215 @@
+// The village's dungeon panel and the two runs it sells for keys: the exploration (the adventure run, whose
+// course is adventure.cpp) and the infinite dungeon, whose endless wave 3 brings one normal monster after
+// another. Here: the prices, the panel's covers, buttons and reward marks, both entries and the dungeon's
+// run-in; the shared first two steps of both run-ins.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/numeric/float_math.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/actors/bg_repeat_script.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/actors/npc_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_script.hpp"
+#include "game/equipment/sword_script.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
+#include "game/texts/text_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using gm = game_manager;
+
+
+// The exploration's rewards, shown as owned on the panel.
+constexpr int k_reward_artifacts[3] = {27, 28, 29};
+
+void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+
+bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
+
+void set_x(eng::scene_object* o, float x) {
+  if (o == nullptr) return;
+  eng::vec3 p = o->local_position();
+  p.x = x;
+  o->set_local_position(p);
+}
+
+void enable(eng::ui_button* b, bool on) {
+  if (b != nullptr) b->set_interactable(on);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ prices and the panel
+
+player_act::dungeon_prices player_act::dungeon_price(int n) {
+  // Single precision, rounded to the nearest key with ties to even (n = 10 prices the dungeon at 12).
+  const float f = static_cast<float>(n);
+  dungeon_prices p;
+  p.exploration = static_cast<int>(eng::rhe(f * 0.2f + 15.0f));
+  p.infinite = static_cast<int>(eng::rhe(f * 0.15f + 10.0f));
+  return p;
+}
+
+void player_act::dungeon_no_cost_chk() {
+  // Level and stage are at least 1 in any save the load accepts; the sum is formed wide, then clamped, so a
+  // hand-made value cannot overflow it.
+  const long long wide = static_cast<long long>(gm::player_level) + static_cast<long long>(gm::stage_num);
+  const int n = static_cast<int>(std::clamp(wide, 0LL, 1000000000LL));
+  const dungeon_prices p = dungeon_price(n);
+  dungeon_key_cost_1 = p.exploration;
+  dungeon_key_cost_2 = p.infinite;
+  if (dungeon_key_text_1 != nullptr) dungeon_key_text_1->set_text(std::to_string(dungeon_key_cost_1));
+  if (dungeon_key_text_2 != nullptr) dungeon_key_text_2->set_text(std::to_string(dungeon_key_cost_2));
+  const bool short_1 = gm::key_total < dungeon_key_cost_1;
+  const bool short_2 = gm::key_total < dungeon_key_cost_2;
+  show(dungeon_no_cost_obj_1, short_1);
+  show(dungeon_btn_1_obj, !short_1);
+  show(dungeon_no_cost_obj_2, short_2);
+  show(dungeon_btn_2_obj, !short_2);
+  // A mark once shown stays: owning a reward is never undone here.
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (gm::artifact_level[k_reward_artifacts[i]] > 0) show(adven_get_obj[i], true);
+  }
+}
+
+// ------------------------------------------------------------------ entries
+
+void player_act::dungeon_start_nomal() {
+  if (shown(dungeon_no_cost_obj_2)) return;
+  // The keys pay for a run that starts: from the village, with the hero at home and its menu open.
+  if (home_ui_script::home_ui_close || battle_ready != 5) {
+    eng::log::debug("dungeon: the hero is not in the village; no run, no keys paid");
+    return;
+  }
+  gm::key_total -= dungeon_key_cost_2;
+  if (gold_get != nullptr) gold_get->key_total_set();
+  archive_script::dungeon_count += 1;
+  dungeon_start_normal_bool = true;
+  if (backdrop != nullptr) backdrop->bg_set();
+  show(dungeon_pop_obj, false);
+  // The panel is gone: the back key must not close it again in the dungeon.
+  if (home_ui_script::pop_open_name == pop::dungeon) home_ui_script::pop_open_name.clear();
+  friend_show_chk();
+  if (combo_text_text != nullptr) combo_text_text->set_text("");
+  gm::combo_count = 0;
+  start_coroutine(dungeon_start_corou(), &sequence_token_);
+}
+
+void player_act::dungeon_start_adven() {
+  if (shown(dungeon_no_cost_obj_1)) return;
+  if (home_ui_script::home_ui_close || battle_ready != 5) {
+    eng::log::debug("dungeon: the hero is not in the village; no exploration, no keys paid");
+    return;
+  }
+  jump_ready_chk_2 = true;
+  gm::key_total -= dungeon_key_cost_1;
+  if (gold_get != nullptr) gold_get->key_total_set();
+  archive_script::dungeon_count += 1;
+  adven_bool = true;
+  if (backdrop != nullptr) backdrop->bg_set();
+  show(dungeon_pop_obj, false);
+  if (home_ui_script::pop_open_name == pop::dungeon) home_ui_script::pop_open_name.clear();
+  friend_show_chk();
+  if (combo_text_text != nullptr) combo_text_text->set_text("");
+  gm::combo_count = 0;
+  start_coroutine(adven_start_corou(), &sequence_token_);
+}
+
+// ------------------------------------------------------------------ the run-ins' shared steps
+
+void player_act::run_in_prepare() {
+  enable(home_btn_Button, false);
+  enable(auto_btn_Button, false);
+  remember_sub_stage = gm::stage_sub_num;
+  remember_sub_stage_bool = true;
+  game_auto_revival_count = 0;
+  if (sword != nullptr) sword->damage_total_set();
+  battle_ui_script::hp_player_now = gm::player_max_hp;
+  gm::stage_monster_kill = 0;
+  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
+  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
+    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
+  }
+  if (hud != nullptr) {
+    hud->hp_player_set();
+    hud->player_exp_set();
+  }
+  battle_ui_script::fever_num = 0.0f;
+  hero_scale_set(-hero_scale);
+  if (monster != nullptr) monster->monster_reset();
+  home_ui_script::home_ui_close = true;
+  gm::battle_start = false;
+  gm::command_start = false;
+  dungeon_music_source.set_volume(1.0f);
+  dungeon_music_source.set_enabled(true);
+  house_music_off();
+  cover_to_hero();
+  battle_ready = 10;
+  hero_run();
+}
+
+void player_act::run_in_place() {
+  player_taget_x = -100.0f;
+  hero_scale_set(hero_scale);
+  if (backdrop != nullptr) {
+    backdrop->command_reset();
+    backdrop->bg_reset_position();
+  }
+  show(home_obj, false);
+  set_x(camera_obj, 0.0f);
+  set_x(bg_black_bg_obj, 0.0f);
+  place_hero(-400.0f, object().local_position().y, hero_depth);
+  place_companions(-800.0f);
+  battle_ready = 3;
+  gm::battle_start = true;
+  if (npc != nullptr) npc->npc_all_hide();
+}
+
+// ------------------------------------------------------------------ the infinite dungeon's run-in
+
+eng::sequence player_act::dungeon_start_corou() {
+  run_in_prepare();
+  revival_ad_count_int = 6;
+  party_run();
+  co_await eng::wait(0.9f);
+
+  if (effects != nullptr) effects->effect_show_first();
+  run_in_place();
+  if (texts != nullptr) texts->stage_num_set();
+  co_await eng::wait(0.7f);
+
+  if (monster != nullptr) monster->monster_dungeon_set_normal();
+  if (hud != nullptr) hud->hp_monster_set();
+  // The label shows the dungeon's own wave now that it is set.
+  if (texts != nullptr) texts->stage_num_set();
+  battle_ready = 1;
+  if (player_skelton_ani != nullptr) {
+    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
+    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  }
+  party_idle();
+  co_await eng::wait(0.5f);
+
+  gm::command_start = true;
+  companions_attack_start();
+  set_x(cloud_set_obj, 0.0f);
+  enable(home_btn_Button, true);
+  enable(auto_btn_Button, true);
+}
+
+}  // namespace qm

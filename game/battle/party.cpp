@@ -1,0 +1,311 @@
+// The companions in battle: which figures stand in the party and with which look, how far behind the hero
+// each one walks, the line-up around the hero on the status screen, each companion's attack timer and
+// strike, and the idle poses at scene start.
+#include <algorithm>
+
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "game/actors/effect_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
+#include "game/battle/damage_num_script.hpp"
+#include "game/battle/monster_script.hpp"
+#include "game/battle/player_act.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/sound_script.hpp"
+
+namespace qm {
+
+namespace {
+
+using gm = game_manager;
+
+// Per companion: idle and attack animations, the upgraded skin (none for 3 to 5), the default spacing,
+// and the attack timer's step k, first wait and the two loop waits (Robin has one).
+struct companion_row {
+  const char* idle;
+  const char* attack;
+  const char* upgrade_skin;
+  int spacing;
+  float step;
+  float first_wait;
+  int loop_waits;
+  float loop_wait;
+};
+constexpr companion_row k_companions[5] = {
+    {"m_idle", "m_attack", "man_new", 180, 0.005f, 1.25f, 1, 1.25f},
+    {"g_idle", "g_attack", "girl_new", 120, 0.0033f, 1.1f, 2, 1.1f},
+    {"duncan_idle", "duncan_attack", nullptr, 180, 0.0033f, 1.1f, 2, 1.0f},
+    {"aron_idle", "aron_attack", nullptr, 180, 0.0033f, 1.2f, 2, 1.1f},
+    {"orc_idle", "orc_attack_2", nullptr, 140, 0.0033f, 1.2f, 2, 1.2f},
+};
+// Aron's close-range swing, at the spacings of 130 and 180.
+constexpr const char* k_aron_close_attack = "aron_s_attack";
+constexpr int k_aron_far = 199;
+
+// The status screen's formation, relative to the hero.
+constexpr float k_formation_x = 200.0f;
+constexpr float k_formation_depth = 0.01f;
+struct pet_spot {
+  float x;
+  float y;
+};
+constexpr pet_spot k_pet_formation[4] = {{-100.0f, 150.0f}, {100.0f, 150.0f}, {-250.0f, 200.0f}, {250.0f, 200.0f}};
+
+const int* party_flag(int n) {
+  static const int* const flags[5] = {&gm::friend_1_get_bool, &gm::friend_2_get_bool, &gm::friend_3_get_bool,
+                                      &gm::friend_4_get_bool, &gm::friend_5_get_bool};
+  return flags[n - 1];
+}
+bool in_party(int n) { return *party_flag(n) == 1; }
+
+void sound(void (sound_script::*op)()) {
+  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+}
+
+void show(eng::scene_object* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+
+void set_xyz(eng::scene_object& o, float x, float y, float z) { o.set_local_position(x, y, z); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ the party refresh
+
+void player_act::friend_show_chk() {
+  // The heal and magic pets: their buttons, figures and labels, with the upgraded skins.
+  struct pet_ui {
+    int level;
+    int up;
+    eng::scene_object* button;
+    eng::skeleton_animation* rig;
+    eng::scene_object* label;
+    eng::ui_image* top;
+    const char* skin;
+  };
+  const pet_ui skills[2] = {
+      {gm::pet_1_level, gm::pet_1_up, pet_heal_obj, pet_skelton_ani[0], heal_per_obj, pet_heal_Image_top, "heal_lv"},
+      {gm::pet_2_level, gm::pet_2_up, pet_magic_obj, pet_skelton_ani[1], magic_per_obj, pet_magic_Image_top,
+       "cat_lv"}};
+  for (const pet_ui& p : skills) {
+    const bool owned = p.level != 0;
+    show(p.button, owned);
+    if (p.rig != nullptr) p.rig->object().set_active(owned);
+    show(p.label, owned);
+    if (p.top != nullptr) p.top->set_color({1.0f, 1.0f, 1.0f, owned ? 1.0f : 0.0f});
+    if (owned && p.up == 1 && p.rig != nullptr) {
+      p.rig->skeleton().set_skin(p.skin);
+      p.rig->skeleton().set_to_setup_pose();
+    }
+  }
+  if (pet_skelton_ani[2] != nullptr) pet_skelton_ani[2]->object().set_active(gm::pet_3_level != 0);
+  if (pet_skelton_ani[3] != nullptr) pet_skelton_ani[3]->object().set_active(gm::pet_4_level != 0);
+
+  for (int n = 1; n <= 5; ++n) {
+    if (friend_skelton_ani[std::size_t(n - 1)] != nullptr) {
+      friend_skelton_ani[std::size_t(n - 1)]->object().set_active(in_party(n));
+    }
+    friend_x_pos[std::size_t(n - 1)] = k_companions[n - 1].spacing;
+  }
+  const int ups[2] = {gm::friend_1_up_bool, gm::friend_2_up_bool};
+  for (std::size_t i = 0; i < 2; ++i) {
+    eng::skeleton_animation* f = friend_skelton_ani[i];
+    if (ups[i] != 1 || f == nullptr) continue;
+    f->skeleton().set_skin(k_companions[i].upgrade_skin);
+    f->skeleton().set_to_setup_pose();
+  }
+
+  // The spacing rules: Robin steps back when anyone walks with him; Duncan and Aron share the line.
+  const bool robin = in_party(1);
+  const bool duncan = in_party(3);
+  const bool aron = in_party(4);
+  if (robin) {
+    if (in_party(2) || duncan || aron || in_party(5)) friend_x_pos[0] = 250;
+    if (duncan) {
+      friend_x_pos[2] = 120;
+      if (aron) friend_x_pos[3] = 250;
+    } else if (aron) {
+      friend_x_pos[3] = 130;
+    }
+  } else if (duncan && aron) {
+    friend_x_pos[2] = 120;
+    friend_x_pos[3] = 250;
+  }
+
+  // Duncan's fallen figure stays on the field.
+  if (friend_skelton_ani[2] != nullptr && friend_skelton_ani[2]->current_animation(0) == "duncan_die") {
+    friend_skelton_ani[2]->object().set_active(true);
+  }
+
+  if (gm::combo_count == 0) {
+    set_heal_label(gm::pet_heal_bonus + 10);
+    set_magic_label(gm::pet_skill_bonus + 200);
+  }
+  friend_total = 0;
+  for (int n = 1; n <= 5; ++n) friend_total += in_party(n) ? 1 : 0;
+}
+
+// ------------------------------------------------------------------ the status screen's formation
+
+void player_act::state_friend_pos_up() {
+  const eng::vec3 hero = object().local_position();
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (friend_skelton_ani[i] == nullptr) continue;
+    eng::scene_object& f = friend_skelton_ani[i]->object();
+    friend_x_pos_chk[i] = f.local_position().x;
+    const float x = i == 4 ? hero.x + k_formation_x : hero.x - k_formation_x;
+    set_xyz(f, x, hero.y + friend_y_offset[i], hero.z + k_formation_depth);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pet_skelton_ani[i] == nullptr) continue;
+    const eng::vec3 p = pet_skelton_ani[i]->object().local_position();
+    pet_x_pos_chk[i] = p.x;
+    pet_y_pos_chk[i] = p.y;
+  }
+  // Beside Robin, the others stand on the hero's other side; Aron does so beside Duncan too.
+  auto to_front = [&](std::size_t i) {
+    if (friend_skelton_ani[i] == nullptr) return;
+    eng::scene_object& f = friend_skelton_ani[i]->object();
+    const eng::vec3 p = f.local_position();
+    set_xyz(f, hero.x + k_formation_x, p.y, p.z);
+  };
+  if (in_party(1)) {
+    for (int n : {2, 3, 4}) {
+      if (in_party(n)) to_front(std::size_t(n - 1));
+    }
+  }
+  if (in_party(3) && in_party(4)) to_front(3);
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pet_skelton_ani[i] == nullptr) continue;
+    set_xyz(pet_skelton_ani[i]->object(), hero.x + k_pet_formation[i].x, hero.y + k_pet_formation[i].y,
+            hero.z - k_formation_depth);
+  }
+}
+
+void player_act::state_friend_pos_down() {
+  const eng::vec3 hero = object().local_position();
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (friend_skelton_ani[i] == nullptr) continue;
+    set_xyz(friend_skelton_ani[i]->object(), friend_x_pos_chk[i], hero.y + friend_y_offset[i],
+            hero.z + k_formation_depth);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pet_skelton_ani[i] == nullptr) continue;
+    set_xyz(pet_skelton_ani[i]->object(), pet_x_pos_chk[i], pet_y_pos_chk[i], hero.z + k_formation_depth);
+  }
+}
+
+// ------------------------------------------------------------------ attacks
+
+float player_act::friend_wait(float base, float step) {
+  const float a24 = float(2 * gm::artifact_level[24]) * step;
+  const float a22 = float(2 * gm::artifact_level[22]) * step;
+  return (base - a24) - a22;
+}
+
+std::string_view player_act::friend_attack_animation(int n) const {
+  if (n < 1 || n > 5) return {};
+  if (n == 4 && friend_x_pos[3] <= k_aron_far) return k_aron_close_attack;
+  return k_companions[n - 1].attack;
+}
+
+bool player_act::party_battle_condition() const {
+  return monster_script::monster_hp > eng::decimal(0) && hero_alive() && eng::time::time_scale() == 1.0f &&
+         battle_ready == 1 && gm::command_start && !battle_ui_script::monster_defeated;
+}
+
+void player_act::friend_attack_start(int n) {
+  // A timer that runs is left alone (its token would end it); the sequence's own guard says the same.
+  if (n < 1 || n > 5 || friend_activate_bool[std::size_t(n - 1)]) return;
+  start_coroutine(friend_attack_corou(n), &friend_token_[std::size_t(n - 1)]);
+}
+
+void player_act::companions_attack_start() {
+  for (int n = 1; n <= 5; ++n) {
+    if (in_party(n)) friend_attack_start(n);
+  }
+  if (gm::pet_3_level == 1) pet_dragon_attack_start();
+}
+
+void player_act::party_attacks_reset() {
+  for (std::size_t i = 0; i < 5; ++i) {
+    friend_token_[i].cancel();
+    friend_activate_bool[i] = false;
+  }
+  dragon_token_.cancel();
+  pet_dragon_activate_bool = false;
+}
+
+eng::sequence player_act::friend_attack_corou(int n) {
+  if (n < 1 || n > 5) co_return;
+  const std::size_t i = std::size_t(n - 1);
+  // One timer per companion: a start while it runs changes nothing.
+  if (friend_activate_bool[i]) co_return;
+  friend_activate_bool[i] = true;
+  const companion_row& row = k_companions[i];
+  for (;;) {
+    if (!in_party(n)) break;
+    co_await eng::wait(friend_wait(row.first_wait, row.step));
+    bool left = false;
+    for (int k = 0; k < row.loop_waits && !left; ++k) {
+      if (battle_ready != 1) {
+        left = true;
+      } else {
+        co_await eng::wait(friend_wait(row.loop_wait, row.step));
+      }
+    }
+    if (left || battle_ready != 1) break;
+    // No swing while the party walks on or a cleared stage waits for its story.
+    if (!player_go_right_bool && !event_chk_bool) start_coroutine(friend_effect_show(n));
+  }
+  // The timer is over: the companion may start a new one when it fights again.
+  friend_activate_bool[i] = false;
+}
+
+eng::sequence player_act::friend_effect_show(int n) {
+  const std::size_t i = std::size_t(n - 1);
+  eng::skeleton_animation* f = friend_skelton_ani[i];
+  if (party_battle_condition()) {
+    if (f != nullptr) {
+      f->set_animation(0, friend_attack_animation(n), false);
+      f->add_animation(0, k_companions[i].idle, true, 0.0f);
+    }
+    f_act_bool[i] = true;
+  }
+  co_await eng::wait(0.5f);
+  if (!party_battle_condition() || !f_act_bool[i]) co_return;
+  f_act_bool[i] = false;
+  if (effects != nullptr) effects->FX_hit();
+  if (monster != nullptr) monster->monster_damage();
+  sound(&sound_script::player_hit_play);
+  if (damage != nullptr) damage->damage_num_friend(n);
+  monster_kill_chk();
+}
+
+// ------------------------------------------------------------------ scene start
+
+eng::sequence player_act::friend_idle_delay() {
+  co_await eng::wait(0.05f);
+  // A new game opens with the prologue, its backdrop shifted for it (the village music, turned up by
+  // music_start_corou otherwise, stays silent).
+  if (gm::intro_chk == 0) {
+    if (bg_obj != nullptr) {
+      eng::vec3 p = bg_obj->world_position();
+      p.x = -880.0f;
+      bg_obj->set_world_position(p);
+    }
+    start_coroutine(intro_start());
+  }
+  if (friend_skelton_ani[0] != nullptr) friend_skelton_ani[0]->set_animation(0, k_companions[0].idle, true);
+  co_await wait_01;
+  for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+    if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_companions[i].idle, true);
+  }
+  co_await wait_01;
+  for (std::size_t i : {std::size_t(3), std::size_t(4)}) {
+    if (friend_skelton_ani[i] != nullptr) friend_skelton_ani[i]->set_animation(0, k_companions[i].idle, true);
+  }
+}
+
+}  // namespace qm

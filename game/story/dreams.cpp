@@ -1,0 +1,124 @@
+// The director's fixed fades: the four dream flashbacks (the dream backdrop up while two of the party fade
+// out, and back), the fallen allies' fade-outs where they lie, and the revival's black flash. Each is a
+// ladder of fixed alphas with a fixed wait between steps; none keeps state, and calls that overlap are
+// left to write in turn (the later ladder has the last word).
+#include <array>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/image.hpp"
+#include "game/story/event_script.hpp"
+#include "game/story/story_vocabulary.hpp"
+
+namespace qm {
+
+namespace {
+
+// Figure indices of story::figures().
+constexpr int kHero = 0;
+constexpr int kRobin = 1;
+constexpr int kElisha = 2;
+constexpr int kDuncan = 3;
+constexpr int kKundu = 5;
+
+// The rising and the falling ladder, one value per step.
+constexpr std::array<float, 10> kUp = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr std::array<float, 10> kDown = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f};
+constexpr float kDreamStep = 0.1f;
+constexpr float kFlashStep = 0.03f;
+constexpr float kFlashHold = 1.0f;
+// The depth Elisha takes in the dream of Duncan she shares: in front of the dream backdrop.
+constexpr float kElishaDreamDepth = -7.0f;
+
+}  // namespace
+
+void event_script::set_figure_alpha(int f, float a) {
+  eng::scene_object* o = figure(f);
+  eng::skeleton_animation* sk = o != nullptr ? o->get_component<eng::skeleton_animation>() : nullptr;
+  if (sk != nullptr) sk->set_alpha(a);
+}
+
+// ---------------------------------------------------------------- dreams
+
+void event_script::dream_duncan(int num) { dream("dream_duncan", num); }
+void event_script::dream_duncan_elisha(int num) { dream("dream_duncan_elisha", num); }
+void event_script::dream_robin(int num) { dream("dream_robin", num); }
+void event_script::dream_kundu(int num) { dream("dream_kundu", num); }
+
+void event_script::dream(std::string_view name, int num) {
+  if (num != 1 && num != 2) return;
+  const bool start = num == 1;
+  if (name == "dream_duncan") {
+    start_coroutine(dream_ladder(kRobin, kKundu, start));
+  } else if (name == "dream_duncan_elisha") {
+    if (start) {
+      if (eng::scene_object* elisha = figure(kElisha)) {
+        eng::vec3 p = elisha->local_position();
+        p.z = kElishaDreamDepth;
+        elisha->set_local_position(p);
+      }
+    }
+    start_coroutine(dream_ladder(kRobin, kHero, start));
+  } else if (name == "dream_robin") {
+    // Robin walks up beside the hero while the hero fades, and back afterwards.
+    const int walk = story::find_op(story::owner::npc, start ? "npc_friend_1_go_player_pos" : "npc_friend_1_go_self_pos");
+    if (walk >= 0) call(int(story::owner::npc), walk);
+    start_coroutine(dream_ladder(kElisha, kHero, start));
+  } else if (name == "dream_kundu") {
+    start_coroutine(dream_ladder(kRobin, kElisha, start));
+  }
+}
+
+eng::sequence event_script::dream_ladder(int first, int second, bool start) {
+  const std::array<float, 10>& backdrop = start ? kUp : kDown;
+  for (std::size_t k = 0; k < backdrop.size(); ++k) {
+    const float a = backdrop[k];
+    // The figures take the other ladder's value: the two always add up to 1.
+    const float f = start ? kDown[k] : kUp[k];
+    if (bg_black_dream != nullptr) bg_black_dream->set_color({1, 1, 1, a});
+    set_figure_alpha(first, f);
+    set_figure_alpha(second, f);
+    if (k + 1 < backdrop.size()) co_await eng::wait(kDreamStep);
+  }
+}
+
+// ---------------------------------------------------------------- fallen allies
+
+eng::sequence event_script::dunacn_hide_corou() { return hide_ladder(kDuncan); }
+eng::sequence event_script::kundu_hide_corou() { return hide_ladder(kKundu); }
+
+eng::sequence event_script::hide_ladder(int f) {
+  for (std::size_t k = 0; k < kDown.size(); ++k) {
+    set_figure_alpha(f, kDown[k]);
+    if (k + 1 < kDown.size()) co_await eng::wait(kDreamStep);
+  }
+}
+
+// ---------------------------------------------------------------- the revival's flash
+
+void event_script::all_black_bg_hide_revival_void() { start_coroutine(all_black_bg_hide_revival()); }
+
+eng::sequence event_script::all_black_bg_hide_revival() {
+  if (intro_all_black_obj == nullptr || intro_all_black_Image == nullptr) {
+    eng::log::debug("story: the revival's flash has no black screen in this scene");
+    co_return;
+  }
+  intro_all_black_obj->set_active(true);
+  for (std::size_t k = 0; k + 1 < kUp.size(); ++k) {
+    intro_all_black_Image->set_color({1, 1, 1, kUp[k]});
+    co_await eng::wait(kFlashStep);
+  }
+  intro_all_black_Image->set_color({1, 1, 1, 1.0f});
+  co_await eng::wait(kFlashHold);
+  for (std::size_t k = 0; k + 1 < kDown.size(); ++k) {
+    intro_all_black_Image->set_color({1, 1, 1, kDown[k]});
+    co_await eng::wait(kFlashStep);
+  }
+  intro_all_black_Image->set_color({1, 1, 1, 0.0f});
+  intro_all_black_obj->set_active(false);
+}
+
+}  // namespace qm

@@ -1,0 +1,77 @@
+// The full save while a story scene plays: it writes the game as the scene found it, so that what a step
+// hands out in memory is kept only once the scene has been seen to its end (quitting in the middle plays
+// the scene again from the same state, and cannot hand it out twice); what the scene's end stores at once
+// stays stored.
+#include "tests/game/story/story_fixture.hpp"
+
+namespace qm_test {
+namespace {
+
+class scene_save : public story_fixture {
+ protected:
+  qm::game_manager& game() { return *h->find<qm::game_manager>("game_manager"); }
+  int stored(const char* key) { return h->store().get_int(key, -1); }
+  // Presses the next button as it shows until the scene's end has started.
+  void press_to_end() {
+    const int ends = ev().event_end_count();
+    for (int i = 0; i < 5000 && ev().event_end_count() == ends; ++i) {
+      if (shown("event_next_btn")) {
+        h->click("event_next_btn");
+      } else {
+        h->frame();
+      }
+    }
+    ASSERT_NE(ev().event_end_count(), ends) << "the scene did not end";
+  }
+};
+
+TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
+  start_at(1, 0);
+  gm::gem_total = 40;
+  gm::summon_ent_lv = 1;
+  game().game_save();
+  ASSERT_EQ(stored("GEM_TOTAL"), 40);
+
+  ev().event_chk();
+  h->frame();
+  ASSERT_TRUE(ev().scene_running());
+  // What a step drops or raises, in memory.
+  gm::gem_total = 140;
+  gm::summon_ent_lv = 2;
+  // The player leaves the game in the middle of the scene.
+  game().on_application_pause(true);
+  game().on_application_quit();
+  EXPECT_EQ(stored("GEM_TOTAL"), 40) << "the game as the scene found it";
+  EXPECT_EQ(stored("SUMMON_ENT_LV"), 1);
+  EXPECT_EQ(stored("EVENT_OK_COUNT"), 0) << "so the scene plays again, from the same state";
+
+  game().on_application_pause(false);
+  press_to_end();
+  ASSERT_TRUE(run_until([this] { return stored("EVENT_OK_COUNT") == 1; }, 10.0));
+  game().game_save();
+  EXPECT_EQ(stored("GEM_TOTAL"), 140) << "seen to its end, the scene's grants are the game's";
+  EXPECT_EQ(stored("SUMMON_ENT_LV"), 2);
+}
+
+TEST_F(scene_save, AGrantTheEndStoresAtOnceOutlivesAFullSaveBeforeTheProgress) {
+  // Stage 2's end (no scene written) grants the healing pet, stored at once, and stores its progress
+  // 3 s later.
+  start_at(2, 1);
+  gm::pet_1_level = 0;
+  game().game_save();
+  ASSERT_EQ(stored("PET_1_LEVEL"), 0);
+  ev().event_chk();
+  h->advance(1.0);
+  ASSERT_EQ(stored("PET_1_LEVEL"), 1);
+  ASSERT_EQ(stored("EVENT_OK_COUNT"), 1);
+  game().game_save();
+  EXPECT_EQ(stored("PET_1_LEVEL"), 1) << "the full save in the end's wait keeps the stored grant";
+  EXPECT_EQ(stored("EVENT_OK_COUNT"), 1);
+  ASSERT_TRUE(run_until([this] { return stored("EVENT_OK_COUNT") == 2; }, 5.0));
+  game().game_save();
+  EXPECT_EQ(stored("PET_1_LEVEL"), 1);
+  EXPECT_EQ(stored("EVENT_OK_COUNT"), 2);
+}
+
+}  // namespace
+}  // namespace qm_test

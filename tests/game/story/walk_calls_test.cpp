@@ -1,0 +1,52 @@
+// The story data reaches the walks by their names: every walk is a working operation of the figures' part,
+// and a scene's step that names one makes its figure walk.
+#include <set>
+#include <string>
+
+#include "engine/render/skeleton_animation.hpp"
+#include "game/actors/npc_script.hpp"
+#include "game/actors/walks.hpp"
+#include "game/story/story_vocabulary.hpp"
+#include "story_fixture.hpp"
+
+namespace qm_test {
+namespace {
+
+TEST(walk_calls, EveryWalkIsAWorkingFigureOperationOfItsOwnName) {
+  std::set<std::string_view> names;
+  for (const qm::walks::walk_row& w : qm::walks::all()) {
+    names.insert(w.name);
+    const int op = qm::story::find_op(qm::story::owner::npc, w.name);
+    ASSERT_GE(op, 0) << w.name;
+    EXPECT_TRUE(qm::story::ops(qm::story::owner::npc)[std::size_t(op)].ready) << w.name;
+  }
+  EXPECT_EQ(names.size(), 86u);
+}
+
+class walk_calls_scene : public story_fixture {};
+
+TEST_F(walk_calls_scene, StageOnesFirstStepWalksTheBlacksmithInFromTheRight) {
+  start_at(1, 0);
+  qm::npc_script* npc = h->find_component<qm::npc_script>();
+  ASSERT_NE(npc, nullptr);
+  eng::scene_object* smith = npc->object_of(qm::actor::event_blacksmith);
+  eng::scene_object* hero = h->object("player");
+  ev().event_chk();
+  // Set up within the step: shown, 500 right of the hero, looking left, walking.
+  EXPECT_TRUE(smith->active_self());
+  EXPECT_NEAR(smith->world_position().x - hero->world_position().x, 500.0f, 0.5f);
+  auto* body = smith->get_component<eng::skeleton_animation>();
+  EXPECT_EQ(body->current_animation(), "walk");
+  EXPECT_EQ(body->facing(), -1.0f);
+  EXPECT_TRUE(npc->walking(qm::actor::event_blacksmith));
+  // 42 steps of 0.033 s: about 1.4 s, then he stands just past hero x + 250 with "idle".
+  EXPECT_GT(time_until([&] { return !npc->walking(qm::actor::event_blacksmith); }, 3.0), 1.3);
+  const float dx = smith->world_position().x - hero->world_position().x;
+  EXPECT_LT(dx, 250.0f);
+  EXPECT_GE(dx, 244.0f);
+  EXPECT_EQ(body->current_animation(), "idle");
+  EXPECT_FALSE(h->log_contains("npc_blacksmith_show_right: not in the game yet"));
+}
+
+}  // namespace
+}  // namespace qm_test
