@@ -38,13 +38,13 @@ constexpr float list_width = 515, row_pitch = 115;
 constexpr float parked_x = 700;  // right of the list, out of its view
 
 // A box of the list (list units, origin at its centre).
-constexpr float box_w = 500, box_h = 100, box_pad = 10;
+constexpr float box_w = 510, box_h = 100, box_pad = 6;
 constexpr float icon_frame = 76, icon_x = -box_w / 2 + box_pad + icon_frame / 2, icon = 64;
 constexpr float plate_w = 56, plate_h = 24, plate_y = -icon_frame / 2 + plate_h / 2;
 constexpr float new_mark = 26, new_x = icon_x - icon_frame / 2 + 4, new_y = icon_frame / 2 - 4;
 constexpr float btn_w = 114, btn_h = 84, btn_x = box_w / 2 - box_pad - btn_w / 2;
-constexpr float column_left = icon_x + icon_frame / 2 + 8;
-constexpr float column_right = btn_x - btn_w / 2 - 10;            // beside the upgrade button
+constexpr float column_left = icon_x + icon_frame / 2 + 6;
+constexpr float column_right = btn_x - btn_w / 2 - 6;            // beside the upgrade button
 constexpr float wide_column_right = box_w / 2 - box_pad;           // boxes without one
 constexpr float name_y = 25, name_h = 26, line_1_y = 0, line_2_y = -23, line_h = 21;
 // The caption and the price one above the other, each 16 canvas units inside the button.

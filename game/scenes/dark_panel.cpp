@@ -39,10 +39,10 @@ constexpr float first_owned_y = -360;
 constexpr float away_y = -120, away_size = 180;  // the merchant's faded likeness while he is away
 
 // A box of the list (list units, origin at its centre).
-constexpr float box_w = 500, box_h = 100, box_pad = 10;
+constexpr float box_w = 510, box_h = 100, box_pad = 6;
 constexpr float icon_frame = 76, icon_x = -box_w / 2 + box_pad + icon_frame / 2, icon = 64;
 constexpr float btn_w = 114, btn_h = 84, btn_x = box_w / 2 - box_pad - btn_w / 2;
-constexpr float column_left = icon_x + icon_frame / 2 + 8, column_right = btn_x - btn_w / 2 - 10;
+constexpr float column_left = icon_x + icon_frame / 2 + 6, column_right = btn_x - btn_w / 2 - 6;
 constexpr float name_y = 25, name_h = 26, info_y = -12, info_h = 44;
 // The caption and the price one above the other, each 16 canvas units inside the button.
 constexpr float btn_caption_y = 19, btn_caption_h = 22, btn_price_y = -14, btn_gem = 24;
