@@ -53,15 +53,15 @@ constexpr float state_btn_w = 196, state_btn_x = 540 - 6 - state_btn_w / 2;
 
 // The options panel: four rows of a name and two switches, the games service and share buttons, a notice
 // line and the OK button.
-constexpr float option_w = 960, option_h = 1240, option_y = -40;
-constexpr float option_row_top = 440, option_row_pitch = 160;
-constexpr float option_inner = option_w / 2 - panel_frame - frame_pad;  // 434 from the middle
+constexpr float option_w = 1040, option_h = 1400, option_y = -40;
+constexpr float option_row_top = 520, option_row_pitch = 130;
+constexpr float option_inner = option_w / 2 - panel_frame - frame_pad;  // 474 from the middle
 constexpr float option_switch_w = 220, option_switch_h = 100;
 constexpr float option_off_x = option_inner - option_switch_w / 2, option_on_x = option_off_x - option_switch_w - 40;
 constexpr float option_name_w = 300, option_name_x = -option_inner + option_name_w / 2;
-constexpr float option_service_w = 272, option_service_h = 110, option_service_y = -200, option_icon = 72;
+constexpr float option_service_w = 272, option_service_h = 110, option_service_y = 0, option_icon = 72;
 constexpr float option_service_pitch = option_service_w + 24;
-constexpr float option_notice_y = -360, option_ok_y = -500;
+constexpr float option_notice_y = -273, option_ok_y = -490;  // the notice over the language grid
 
 // The status screen: its panel's lower edge meets the stat-point pop-up's upper edge; its upper edge stays
 // under the hero's name. The code puts the panel's root 61 above its anchor in the village (200 in a
