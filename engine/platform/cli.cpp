@@ -139,6 +139,12 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
     } else if (a == "--open") {
       for_screenshot();
       if (value(v)) st.options.open_panel = v;
+    } else if (a == "--layout") {
+      for_screenshot();
+      if (value(v)) {
+        if (v.empty()) fail("--layout needs a file name");
+        st.layout_path = v;
+      }
     } else if (a == "--debug-panel") {
       st.options.debug_panel = true;
     } else if (a == "--verbose") {
@@ -218,6 +224,8 @@ std::vector<option_help> option_table(const game_choices& c) {
   rows.push_back({"--open PANEL", "with --screenshot: opens a panel first" +
                                       (c.panels.empty() ? std::string() : ": " + listed(c.panels)) +
                                       (c.panel_note.empty() ? std::string() : "; " + c.panel_note)});
+  rows.push_back({"--layout FILE", "with --screenshot: also writes where each drawn image and text of the "
+                                   "interface lies, one line each, for the layout tests"});
   rows.push_back({"--headless", "runs without a window and exits after --frames N frames (no display needed)"});
   rows.push_back({"--frames N", "the frames to run: with --headless (default 0), or in a window, which then closes"});
   rows.push_back({"--demo", "the engine's demo scene instead of the game"});

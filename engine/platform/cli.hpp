@@ -1,7 +1,7 @@
 // The app's command line: parsing, the checks against what the game offers, and --help.
 //
 //   quillmoor [--store PATH] [--language CODE] [--scene NAME] [--ads=none|sim] [--debug-panel] [--verbose]
-//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--size WxH] [--open PANEL]
+//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--size WxH] [--open PANEL] [--layout FILE]
 //   quillmoor --headless --frames N [--scene NAME]
 //   quillmoor --help
 #pragma once
@@ -20,6 +20,7 @@ struct launch_settings {
   app_options options;
   run_mode mode = run_mode::window;
   std::string screenshot_path;
+  std::string layout_path;    // screenshot: also a report of the drawn UI's boxes ("" = none)
   std::string scene;          // "" = the game's first scene
   double after_seconds = 0.0; // screenshot: seconds of 1/60 s frames before the picture
   int frames = -1;            // headless: frames to run (-1: none given)

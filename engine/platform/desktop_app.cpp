@@ -23,6 +23,7 @@
 #include "engine/platform/audio_output.hpp"
 #include "engine/platform/demo_scene.hpp"
 #include "engine/platform/input_router.hpp"
+#include "engine/platform/layout_report.hpp"
 #include "engine/platform/offscreen.hpp"
 #include "engine/platform/overlays.hpp"
 #include "engine/platform/painter.hpp"
@@ -208,7 +209,10 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
   scene_painter painter(target.renderer(), text);
   painter.draw_scene(s.scenes().current());
   s.top().draw(painter);
-  const bool ok = target.save_png(st.screenshot_path);
+  bool ok = target.save_png(st.screenshot_path);
+  if (ok && !st.layout_path.empty() && s.scenes().current() != nullptr) {
+    ok = write_layout_report(*s.scenes().current(), text, painter.view(), sprite_catalog::global(), st.layout_path);
+  }
   if (ok) {
     const scene* cur = s.scenes().current();
     log::debug("screenshot: " + st.screenshot_path + " (" + std::to_string(st.width) + "x" +

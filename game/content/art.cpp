@@ -41,8 +41,8 @@ void register_figure_aliases(eng::sprite_catalog& catalog) {
 
 const std::vector<std::string>& first_pictures(std::string_view scene) {
   // The title's backdrop (game/scenes/title_scene.cpp builds it; a test holds the two together).
-  static const std::vector<std::string> title = {"title_bg", "title_moon", "title_moor_far", "title_moor_near",
-                                                 "title_pine"};
+  static const std::vector<std::string> title = {"title_bg",        "title_logo", "title_moon", "title_moor_far",
+                                                 "title_moor_near", "title_pine"};
   static const std::vector<std::string> none;
   return scene == kTitleScene ? title : none;
 }

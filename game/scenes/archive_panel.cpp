@@ -24,26 +24,27 @@ namespace {
 constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 
 // The list of the twelve tracks, in canvas units (not scaled).
-constexpr float list_y = 20, list_frame_w = 920, list_frame_h = 1240, list_rim = 30;
-constexpr float list_width = 860, row_pitch = 160, list_margin = 20;
+constexpr float list_y = 20, list_frame_w = 920, list_frame_h = 1240;
+constexpr float list_rim = 74 + 6;  // the scroll's rollers, and a little air under them
+constexpr float list_width = 780, row_pitch = 160, list_margin = 20;  // across the scroll's paper
 
 // One track's row (row-local, origin at its centre).
-constexpr float row_w = 840, row_h = 148;
+constexpr float row_w = 770, row_h = 148;
 constexpr float row_left = -row_w / 2 + pad, row_right = row_w / 2 - pad;
 // The track's icon with its stars resting on the frame's lower edge.
 constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 14;
 constexpr float star_size = 124, star_y = -46;
 // The claim column on the right: the reward above, the claim button below it.
 constexpr float claim_w = 196, claim_x = row_right - claim_w / 2;
-constexpr float reward_y = 30, reward_w = 170, reward_gem = 44;
-constexpr float btn_y = -32, btn_w = claim_w, btn_h = 68;
+constexpr float reward_y = 34, reward_w = 170, reward_gem = 44;
+constexpr float btn_y = -30, btn_w = claim_w, btn_h = 80;
 constexpr float done_size = 80;
 // The goal and the bar between the icon and the claim column.
 constexpr float text_left = icon_x + icon_frame / 2 + 20, text_right = claim_x - claim_w / 2 - pad;
 constexpr float text_w = text_right - text_left, text_x = (text_left + text_right) / 2;
 constexpr float goal_y = 28, goal_h = 74;
 constexpr float bar_y = -40, bar_h = 32, bar_fill_w = text_w - 8, bar_fill_h = 24;
-constexpr int goal_size = 36, reward_size = 36, caption_size = 34;
+constexpr int goal_size = 36, reward_size = 36, caption_size = 28;
 
 constexpr float close_y = -672, close_w = 340, close_h = 104;
 

@@ -34,9 +34,9 @@ constexpr float collect_w = 220, collect_x = panel_w / 2 - rim - collect_w / 2;
 constexpr float collect_caption_y = header_y + 28, collect_y = header_y - 26;
 
 // The list: its own units (a content 515 wide, one row of 115 per armor), scaled as a whole.
-constexpr float list_y = -30, list_frame_w = 920, list_frame_h = 860;
-constexpr float list_scale = 1.65f;
-constexpr float list_pad = 30;  // the frame's rim is wider than a panel's padding
+constexpr float list_y = -20, list_frame_w = 920, list_frame_h = 840;
+constexpr float list_scale = 1.54f;  // the rows across the scroll's paper
+constexpr float list_pad = 74 + 6;  // the scroll's rollers, and a little air under them
 constexpr float list_view_h = (list_frame_h - 2 * list_pad) / list_scale;
 // One armor's row.
 constexpr float row_w = 500, row_h = 108, row_0_y = -67;
@@ -44,18 +44,18 @@ constexpr float row_icon_x = -200, row_icon_frame = 92, row_icon = 80;
 constexpr float row_new_x = -236, row_new_y = 34, row_new = 28;
 constexpr float row_text_left = -148, row_text_right = 104;
 constexpr float row_text_w = row_text_right - row_text_left, row_text_x = (row_text_left + row_text_right) / 2;
-constexpr float row_name_y = 28, row_name_h = 34, row_skill_y = -20, row_skill_h = 58;
+constexpr float row_name_y = 28.5f, row_name_h = 34, row_skill_y = -11, row_skill_h = 45;
 constexpr float row_use_x = 180, row_use_w = 120, row_use_h = 64, row_worn = 52;
 // Where the rows of armors not owned wait, out of the list's view.
 constexpr float row_parked_x = 2000;
 
-constexpr float close_y = -528, close_w = 340, close_h = 110;
+constexpr float close_y = -510, close_w = 340, close_h = 110;
 
 // The use effect flashes over the hero.
 constexpr float effect_y = 470, effect_size = 380;
 
 constexpr int min_text = 28;       // the smallest text the panel ever shows, in canvas units
-constexpr int min_list_text = 17;  // the same inside the scaled list (17 x 1.65 = 28)
+constexpr int min_list_text = 19;  // the same inside the scaled list (19 x 1.54 = 29)
 
 constexpr std::uint32_t white = 0xFFFFFF;
 
@@ -97,7 +97,7 @@ void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k
   if (k > 0)
     armor.armor_box_new[i] = &marker(s, "armor_box_" + n + "_new", &row, "icon_new", row_new_x, row_new_y, row_new);
   const auto left = eng::text_anchor::middle_left;
-  armor.armor_name[i] = &text(s, "armor_name_" + n, &row, "", row_text_x, row_name_y, row_text_w, row_name_h, 26,
+  armor.armor_name[i] = &text(s, "armor_name_" + n, &row, "", row_text_x, row_name_y, row_text_w, row_name_h, 24,
                               min_list_text, ink, left);
   armor.armor_skill[i] = &text(s, "armor_skill_" + n, &row, "", row_text_x, row_skill_y, row_text_w, row_skill_h, 19,
                                min_list_text, ink, left);

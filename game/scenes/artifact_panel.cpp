@@ -25,36 +25,38 @@ namespace {
 constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 
 // The strip under the title: the bonuses and the detail button.
-constexpr float strip_y = 605, strip_w = 920, strip_h = 84;
-constexpr int detail_caption = 32;
-constexpr float detail_w = 200, detail_h = 68, detail_x = strip_w / 2 - pad - detail_w / 2;
-constexpr float total_left = -strip_w / 2 + pad, total_right = detail_x - detail_w / 2 - pad;
+constexpr float strip_y = 610, strip_w = 920, strip_h = 96;
+constexpr int detail_caption = 30;
+constexpr float detail_w = 200, detail_h = 84, detail_x = strip_w / 2 - 8 - detail_w / 2;
+constexpr float total_left = -strip_w / 2 + 4 + pad, total_right = detail_x - detail_w / 2 - pad;
 constexpr float total_h = 60;
 
 // The list: its own units (a content 515 wide, rows 115 apart), scaled as a whole.
-constexpr float list_y = 10, list_frame_w = 920, list_frame_h = 1090, list_rim = 30;
-constexpr float list_scale = 1.7f;
+constexpr float list_y = 10, list_frame_w = 920, list_frame_h = 1090, list_rim = 74 + 6;  // the scroll's rollers and air
+constexpr float list_scale = 1.54f;  // the rows across the scroll's paper
 constexpr float list_width = 515, row_pitch = 115;
 constexpr float parked_x = 700;  // right of the list, out of its view
 
 // A box of the list (list units, origin at its centre).
-constexpr float box_w = 500, box_h = 96, box_pad = 10;
+constexpr float box_w = 510, box_h = 100, box_pad = 6;
 constexpr float icon_frame = 76, icon_x = -box_w / 2 + box_pad + icon_frame / 2, icon = 64;
-constexpr float plate_w = 56, plate_h = 22, plate_y = -icon_frame / 2 + plate_h / 2;
+constexpr float plate_w = 56, plate_h = 24, plate_y = -icon_frame / 2 + plate_h / 2;
 constexpr float new_mark = 26, new_x = icon_x - icon_frame / 2 + 4, new_y = icon_frame / 2 - 4;
-constexpr float btn_w = 130, btn_h = 76, btn_x = box_w / 2 - box_pad - btn_w / 2;
-constexpr float column_left = icon_x + icon_frame / 2 + 12;
-constexpr float column_right = btn_x - btn_w / 2 - 10;            // beside the upgrade button
+constexpr float btn_w = 114, btn_h = 84, btn_x = box_w / 2 - box_pad - btn_w / 2;
+constexpr float column_left = icon_x + icon_frame / 2 + 6;
+constexpr float column_right = btn_x - btn_w / 2 - 6;            // beside the upgrade button
 constexpr float wide_column_right = box_w / 2 - box_pad;           // boxes without one
-constexpr float name_y = 25, name_h = 26, line_1_y = 0, line_2_y = -22, line_h = 20;
-constexpr float btn_caption_y = 17, btn_caption_h = 26, btn_price_y = -18, btn_gem = 24;
-// Text sizes in list units (1.7 times larger on the canvas: 17 is the least, 28.9 canvas units).
-constexpr int name_size = 20, line_size = 17, caption_size = 18;
+constexpr float name_y = 25, name_h = 26, line_1_y = 0, line_2_y = -23, line_h = 21;
+// The caption and the price one above the other, each 16 canvas units inside the button.
+constexpr float btn_caption_y = 19, btn_caption_h = 22, btn_price_y = -14, btn_gem = 24;
+// Text sizes in list units (1.54 times larger on the canvas: 19 is the least, 29.3 canvas units).
+constexpr int name_size = 22, line_size = 19, caption_size = 19;
 
 // The bottom: the roll button with its price, and the close button.
 constexpr float bottom_y = -660;
-constexpr float roll_w = 480, roll_h = 140, roll_x = -210;
-constexpr float roll_caption_y = 30, roll_price_y = -32, roll_gem = 52;
+constexpr float roll_w = 480, roll_h = 150, roll_x = -210;
+constexpr float roll_caption_y = 28, roll_price_y = -28, roll_gem = 48;
+constexpr int roll_price = 36;
 constexpr float close_w = 300, close_h = 120, close_x = 300;
 
 // ---- the roll pop-up ----
@@ -110,9 +112,9 @@ void build_box(eng::scene& s, eng::scene_object* top, treasure_script& t, int n)
       &text(s, line_2_obj, &box, line_2, cx, line_2_y, cw, line_h, line_size, ink, left, list_scale);
 
   if (n != 25 && n != 26) {
-    image(s, "treasure_box_" + k + "_plate", &box, "ui_name_plate", icon_x, plate_y, plate_w, plate_h);
-    b.level_text = &text(s, "treasure_box_" + k + "_lv", &box, "", icon_x, plate_y, plate_w - 4, plate_h - 2, line_size,
-                         gold_ink, eng::text_anchor::middle_center, list_scale);
+    auto& plate = image(s, "treasure_box_" + k + "_plate", &box, "ui_name_plate", icon_x, plate_y, plate_w, plate_h);
+    b.level_text = &text(s, "treasure_box_" + k + "_lv", &plate.object(), "", 0, 0, plate_w - 4, plate_h - 2,
+                         line_size, gold_ink, eng::text_anchor::middle_center, list_scale);
   }
   if (n != 0) b.new_obj = &marker(s, "treasure_box_" + k + "_new", &box, "icon_new", new_x, new_y, new_mark);
   if (!with_button) return;
@@ -132,7 +134,7 @@ void build_roll_pop(eng::scene& s, eng::scene_object* root, treasure_script& t) 
   eng::scene_object* body = p.body;
   t.treasure_get_pop = p.root;
   treasure_script* tp = &t;
-  button(s, "treasure_get_pop_x", body, "ui_button_close", get_w / 2 - pad - x_size / 2, get_h / 2 - pad - x_size / 2,
+  button(s, "treasure_get_pop_x", body, "ui_button_close", get_w / 2 - x_inset - x_size / 2, get_h / 2 - x_inset - x_size / 2,
          x_size, x_size, [tp] { tp->treasure_get_pop_close(); });
 
   auto& icons = ui_obj(s, "treasure_get_icon_set", body, 0, get_icon_y, get_icon_frame, get_icon_frame);
@@ -176,8 +178,8 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, treasure_script& 
   eng::scene_object* body = p.body;
   t.treasure_upgrade_pop = p.root;
   treasure_script* tp = &t;
-  button(s, "treasure_upgrade_pop_x", body, "ui_button_close", up_w / 2 - pad - x_size / 2,
-         up_h / 2 - pad - x_size / 2, x_size, x_size, [tp] { tp->treasure_upgrade_pop_close(); });
+  button(s, "treasure_upgrade_pop_x", body, "ui_button_close", up_w / 2 - x_inset - x_size / 2,
+         up_h / 2 - x_inset - x_size / 2, x_size, x_size, [tp] { tp->treasure_upgrade_pop_close(); });
   image(s, "treasure_upgrade_icon_frame", body, "ui_box", up_icon_x, up_icon_y, up_icon_frame, up_icon_frame);
   t.upgrade_icon_Image = &picture(s, "treasure_upgrade_icon", body, "", up_icon_x, up_icon_y, up_icon, up_icon);
   t.treasure_end_effect_Image.push_back(&flash(s, "treasure_upgrade_effect", body, up_icon_x, up_icon_y, up_flash));
@@ -237,7 +239,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
                              [tp] { tp->treasure_get_btn_click(); });
   text(s, "treaser_get_btn_text", roll.obj, label_text(ui_label::treaser_get_btn_text), 0, roll_caption_y, roll_w - 2 * pad, 56, 42, ink);
   treasure.treasure_gem_cost_text =
-      &gem_price(s, "treasure_gem_cost_text", roll.obj, 0, roll_price_y, 220, roll_gem, 40, ink);
+      &gem_price(s, "treasure_gem_cost_text", roll.obj, 0, roll_price_y, 220, roll_gem, roll_price, ink);
   button(s, "artifact_pop_close", body, "ui_button_red", close_x, bottom_y, close_w, close_h,
          [h] { h->pop_close(); }, "btn_artifact_pop_close_text", label_text(ui_label::btn_artifact_pop_close_text));
 

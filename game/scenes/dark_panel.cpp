@@ -27,8 +27,8 @@ constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 constexpr float top_text_y = 605, top_text_w = 860, top_text_h = 90;
 
 // The list: its own units (a content 515 wide, rows 115 apart), scaled as a whole.
-constexpr float list_y = 10, list_frame_w = 920, list_frame_h = 1090, list_rim = 30;
-constexpr float list_scale = 1.7f;
+constexpr float list_y = 10, list_frame_w = 920, list_frame_h = 1090, list_rim = 74 + 6;  // the scroll's rollers and air
+constexpr float list_scale = 1.54f;  // the rows across the scroll's paper
 constexpr float list_width = 515, row_pitch = 115;
 constexpr float parked_x = 700;
 // Between the offers and the owned relics: the collection share; where the offers stand, the notice that
@@ -39,14 +39,15 @@ constexpr float first_owned_y = -360;
 constexpr float away_y = -120, away_size = 180;  // the merchant's faded likeness while he is away
 
 // A box of the list (list units, origin at its centre).
-constexpr float box_w = 500, box_h = 96, box_pad = 10;
+constexpr float box_w = 510, box_h = 100, box_pad = 6;
 constexpr float icon_frame = 76, icon_x = -box_w / 2 + box_pad + icon_frame / 2, icon = 64;
-constexpr float btn_w = 130, btn_h = 76, btn_x = box_w / 2 - box_pad - btn_w / 2;
-constexpr float column_left = icon_x + icon_frame / 2 + 12, column_right = btn_x - btn_w / 2 - 10;
+constexpr float btn_w = 114, btn_h = 84, btn_x = box_w / 2 - box_pad - btn_w / 2;
+constexpr float column_left = icon_x + icon_frame / 2 + 6, column_right = btn_x - btn_w / 2 - 6;
 constexpr float name_y = 25, name_h = 26, info_y = -12, info_h = 44;
-constexpr float btn_caption_y = 17, btn_caption_h = 26, btn_price_y = -18, btn_gem = 24;
-// Text sizes in list units (1.7 times larger on the canvas: 17 is the least, 28.9 canvas units).
-constexpr int name_size = 20, line_size = 17, caption_size = 18;
+// The caption and the price one above the other, each 16 canvas units inside the button.
+constexpr float btn_caption_y = 19, btn_caption_h = 22, btn_price_y = -14, btn_gem = 24;
+// Text sizes in list units (1.54 times larger on the canvas: 19 is the least, 29.3 canvas units).
+constexpr int name_size = 22, line_size = 19, caption_size = 19;
 constexpr float flash_size = 110;
 
 constexpr float close_y = -660, close_w = 320, close_h = 120;
@@ -87,7 +88,7 @@ void build_buy_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) 
   eng::scene_object* body = p.body;
   d.dark_buy_pop = p.root;
   dark_shop_script* dp = &d;
-  button(s, "dark_buy_pop_x", body, "ui_button_close", buy_w / 2 - pad - x_size / 2, buy_h / 2 - pad - x_size / 2,
+  button(s, "dark_buy_pop_x", body, "ui_button_close", buy_w / 2 - x_inset - x_size / 2, buy_h / 2 - x_inset - x_size / 2,
          x_size, x_size, [dp] { dp->dark_buy_pop_close(); });
   image(s, "dark_buy_icon_frame", body, "ui_box", 0, buy_icon_y, buy_icon_frame, buy_icon_frame);
   d.dark_buy_icon_Image = &picture(s, "dark_buy_icon", body, "", 0, buy_icon_y, buy_icon, buy_icon);

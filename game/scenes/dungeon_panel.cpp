@@ -97,8 +97,8 @@ eng::scene_object* build_dungeon_panel(eng::scene& s, eng::scene_object* parent,
                                              : std::function<void()>([p] { p->dungeon_start_nomal(); }));
     auto& cover = image(s, "dungeon_no_cost_" + k, &card, "ui_button_grey", start_x, top - start_dy, start_w,
                         start_h, true);
-    text(s, "dungeon_no_cost_text_" + k, &cover.object(), "Not enough Key!", 0, 0, start_w - 2 * pad,
-         start_h - 2 * pad, cover_size, white);
+    text(s, "dungeon_no_cost_text_" + k, &cover.object(), "Not enough Key!", 0, 0,
+         start_w - 2 * (pad + button_edge), start_h - 2 * (pad + button_edge), cover_size, white);
     cover.object().set_active(false);
     if (i == 0) {
       player.dungeon_key_text_1 = &price;

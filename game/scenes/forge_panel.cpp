@@ -35,20 +35,20 @@ constexpr float done_y = -100, done_h = 70;  // the result's line under the atta
 
 // The button row between the work area and the list.
 constexpr float buttons_y = 180, pay_w = 420, pay_h = 160, pay_x = 230;
-constexpr float pay_caption_y = 38, pay_caption_h = 56, pay_price_y = -36, pay_price_h = 60, pay_icon = 56;
+constexpr float pay_caption_y = 38, pay_caption_h = 56, pay_price_y = -26, pay_price_h = 60, pay_icon = 56;
 constexpr float ad_w = 580, ad_h = 150, ad_icon_w = 96, ad_icon_h = 80;
 constexpr float result_w = 420, result_h = 140;
 
 // The list: its own units (a content 515 wide, rows of five 110 apart), scaled as a whole.
 constexpr float list_y = -280, list_frame_w = 920, list_frame_h = 690;
-constexpr float list_scale = 1.7f;
-constexpr float list_pad = 30;  // the frame's rim is wider than a panel's padding
+constexpr float list_scale = 1.54f;  // five boxes across the scroll's paper
+constexpr float list_pad = 74 + 6;  // the scroll's rollers, and a little air under them
 constexpr float list_view_h = (list_frame_h - 2 * list_pad) / list_scale;
-constexpr float box_pitch_x = 103, box_size = 92, box_first_y = -55, box_icon = 80;
+constexpr float box_pitch_x = 103, box_size = 92, box_first_y = -55, box_icon = 72;  // inside the box's recess
 constexpr float box_new = 28, box_new_x = -32, box_new_y = 32;
 constexpr float frame_size = 108;
 
-constexpr float close_y = -705, close_w = 340, close_h = 110;
+constexpr float close_y = -690, close_w = 340, close_h = 110;
 
 constexpr int min_text = 28;  // the smallest text the panel ever shows, in canvas units
 

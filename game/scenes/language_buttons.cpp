@@ -41,13 +41,14 @@ constexpr language_button_def kButtons[text_script::kLanguageButtons] = {
     {"btn_egypt", "العربية", &text_script::text_egypt_set},
 };
 
-// The grid under the games row: five buttons a row, three rows.
-constexpr float heading_y = -262.0f;
-constexpr float first_row_y = -322.0f;
-constexpr float row_pitch = 66.0f;
-constexpr float column_pitch = 176.0f;
-constexpr float button_w = 166.0f;
-constexpr float button_h = 58.0f;
+// The grid under the games row: five buttons a row, three rows, each tall enough to keep its caption clear of
+// the outline.
+constexpr float heading_y = -100.0f;
+constexpr float first_row_y = -185.0f;
+constexpr float row_pitch = 88.0f;
+constexpr float column_pitch = 196.0f;
+constexpr float button_w = 186.0f;
+constexpr float button_h = 80.0f;
 
 // The scene's name of a label the panels name in their own way.
 std::string scene_name_of(std::string_view id) {

@@ -29,10 +29,12 @@
 #include "game/scenes/battle_modes_layout.hpp"
 #include "game/scenes/countdown_ui.hpp"
 #include "game/scenes/effects_layout.hpp"
+#include "game/scenes/hud_dimmer.hpp"
 #include "game/scenes/language_buttons.hpp"
 #include "game/scenes/rewards_layout.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
+#include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -43,14 +45,18 @@ namespace {
 
 // The top bar: its four slots (x centres, width), the round icon socket in each, left of the slot's centre.
 namespace top_bar {
-constexpr float y = 900.0f;
+// The bar at its picture's size, its top edge on the canvas's; the slots' middle lies 66 units below that edge.
+constexpr float h = 150.0f;
+constexpr float y = 960.0f - h / 2;
+constexpr float slot_y = h / 2 - 66.0f;
+constexpr float pull_y = 900.0f;  // the height the pickups home on, level with the icons (894)
 constexpr float slot_x[4] = {-390.0f, -130.0f, 130.0f, 390.0f};
 constexpr float slot_w = 232.0f;
 constexpr float socket_offset = 76.0f;
 constexpr float socket_radius = 36.0f;
-constexpr float icon = 64.0f;
-constexpr float gap = 6.0f;
-constexpr float text_h = 72.0f;
+constexpr float icon = 62.0f;  // inside the socket's rim
+constexpr float gap = 8.0f;
+constexpr float text_h = 52.0f;
 constexpr int text_size = 44;
 constexpr int text_min = 28;
 }  // namespace top_bar
@@ -63,8 +69,8 @@ eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string n
   auto& t = o.add_component<eng::ui_text>();
   t.set_font_size(size);
   t.set_alignment(anchor);
-  t.set_color(eng::color::rgb(0xCCCCCC));
-  t.set_effect(eng::text_effect::outline, eng::color::rgb(0x201810), {2.0f, -2.0f});
+  t.set_color(eng::color::rgb(0xCCCCCC));  // a total turns white while its pickups arrive
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(ui_build::outline_ink), {2.0f, -2.0f});
   return t;
 }
 
@@ -78,37 +84,40 @@ void build_play_scene(eng::scene& s) {
   auto& canvas = s.create_object("canvas");
   canvas.add_component<eng::ui_canvas>();
 
-  // The battle HUD's frame: the top bar with the four totals and the stage label. Each total has a
-  // slot of the bar's picture: the currency's icon in the slot's round socket, the amount right of it.
+  // The battle HUD's frame: the top bar with the four totals and the stage label. The bar's picture has four
+  // slots, each with a round socket for its currency's icon at its left; a total fills the rest of its slot.
   auto& top = s.create_object("top_ui", &canvas);
   top.set_local_position(0, top_bar::y, 0);
-  top.add_component<eng::ui_rect>(1080.0f, 120.0f);
+  top.add_component<eng::ui_rect>(1080.0f, top_bar::h);
   top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
   rewards_wiring rw;
-  rw.top.icon_y = top_bar::y;
+  rw.top.icon_y = top_bar::pull_y;
   static constexpr const char* currencies[4][2] = {
       {"gold", "icon_gold"}, {"iron", "icon_iron"}, {"key", "icon_key"}, {"gem", "icon_gem"}};
   for (int c = 0; c < 4; ++c) {
     const float slot = top_bar::slot_x[c];
     const float icon_x = slot - top_bar::socket_offset;
     auto& icon = s.create_object(std::string(currencies[c][0]) + "_icon", &top);
-    icon.set_local_position(icon_x, 0, 0);
+    icon.set_local_position(icon_x, top_bar::slot_y, 0);
     icon.add_component<eng::ui_rect>(top_bar::icon, top_bar::icon);
     auto& icon_image = icon.add_component<eng::ui_image>(currencies[c][1]);
     icon_image.set_raycast_target(false);
     icon_image.set_preserve_aspect(true);
-    // The amount fills the slot from the socket's edge to the slot's end.
+    // The amount fills the slot from the socket's edge to the slot's end, a frame's padding inside it.
     const float left = icon_x + top_bar::socket_radius + top_bar::gap;
-    const float right = slot + top_bar::slot_w * 0.5f - top_bar::gap;
-    auto& total = make_label(s, top, std::string(currencies[c][0]) + "_total_text", (left + right) * 0.5f, 0,
-                             right - left, top_bar::text_h, top_bar::text_size);
+    const float right = slot + top_bar::slot_w * 0.5f - ui_build::frame_pad;
+    // A little above the slot's middle: descenders reach lower than capitals.
+    auto& total = make_label(s, top, std::string(currencies[c][0]) + "_total_text", (left + right) * 0.5f,
+                             top_bar::slot_y + 3, right - left, top_bar::text_h, top_bar::text_size);
     total.set_best_fit(true);
     total.set_best_fit_min_size(top_bar::text_min);
     total.set_best_fit_max_size(top_bar::text_size);
     rw.top.icon_x[c] = icon_x;
     rw.top.totals[c] = &total;
   }
-  auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 790, 600, 70, 48);
+  // White with a dark outline over the sky and the clouds.
+  auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 758, 520, 70, 48);
+  ui_build::outline_for_world(stage_text);
 
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
   auto& reward_layer = s.create_object("reward_ui", &canvas);
@@ -116,12 +125,16 @@ void build_play_scene(eng::scene& s) {
   // A line under the top bar that says, when the save cannot be written, that progress is not saved and
   // why; a tap puts it away.
   auto& notice = s.create_object("store_notice", &canvas);
-  notice.set_local_position(0, 620, 0);
-  notice.add_component<eng::ui_rect>(1000.0f, 64.0f);
-  notice.add_component<eng::ui_image>("ui_stage_banner");
+  notice.set_local_position(0, 600, 0);
+  notice.add_component<eng::ui_rect>(1000.0f, 130.0f);
+  notice.add_component<eng::ui_image>("ui_name_plate");
   auto& notice_button = notice.add_component<eng::ui_button>();
-  auto& notice_text = make_label(s, notice, "store_notice_text", 0, 0, 960, 56, 28);
-  notice_text.set_color(eng::color::rgb(0xFFF0C0));
+  // Two lines of light text, 16 units inside the plate's trim.
+  auto& notice_text = make_label(s, notice, "store_notice_text", 0, 0, 1000 - 2 * (14 + 16), 130 - 2 * (14 + 16), 28);
+  notice_text.set_best_fit(true);
+  notice_text.set_best_fit_min_size(ui_build::least_text);
+  notice_text.set_best_fit_max_size(28);
+  notice_text.set_color(eng::color::rgb(ui_build::gold_ink));
   notice.set_active(false);
   auto& notice_manager = s.create_object("store_notice_manager").add_component<store_notice_script>();
   notice_manager.notice_obj = &notice;
@@ -228,6 +241,14 @@ void build_play_scene(eng::scene& s) {
   bw.gold_get = &gold_get;
   bw.ads = &ads;
   build_battle(s, bw);
+  // What the pop-ups' layers cannot dim: the top bar and the stage label over them, and the village's own
+  // buttons where the hero's panels leave their layer clear.
+  auto& dimmer = s.create_object("hud_dimmer").add_component<hud_dimmer>();
+  if (eng::scene_object* village_canvas = s.find("village_canvas")) dimmer.watch_layers(*village_canvas, "ui_popup_backdrop");
+  dimmer.above = {&top, &stage_text.object(), &notice};
+  for (const char* name : {"btn_revival", "btn_option", "home_bottom_ui_set"}) {
+    if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
+  }
   // Auto play's screen and the adventure run's course, under the battle's.
   build_battle_modes(s, player, &cam);
   // The loot: its pictures over the battle screen.

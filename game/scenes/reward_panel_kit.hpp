@@ -20,6 +20,8 @@ namespace qm::reward_ui {
 inline constexpr int min_text = 28;
 // Padding inside every frame, in canvas units.
 inline constexpr float pad = 16;
+// A pop-up's close cross sits this far in from the pop-up's edges: inside its frame.
+inline constexpr float x_inset = ui_build::panel_frame + 8;
 
 inline constexpr std::uint32_t red_ink = 0xB02418;
 inline constexpr std::uint32_t white = 0xFFFFFF;

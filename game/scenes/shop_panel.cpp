@@ -27,7 +27,8 @@ namespace {
 constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 
 // The tabs under the title, and the tab sections below them.
-constexpr float tab_y = 608, tab_w = 300, tab_h = 100, tab_pitch = 310;
+constexpr float tab_y = 606, tab_w = 300, tab_h = 112, tab_pitch = 310;  // two lines of caption fit
+constexpr int tab_caption = 32;
 constexpr float section_w = 920, section_h = 1100;
 constexpr std::uint32_t tab_off = 0xB8A890;  // the tint of a tab not chosen
 
@@ -36,8 +37,11 @@ constexpr float item_w = 455, item_h = 270, item_pitch_x = 465, item_pitch_y = 2
 constexpr float item_frame = 100, item_icon = 88;
 constexpr float item_frame_x = -item_w / 2 + pad + item_frame / 2, item_frame_y = item_h / 2 - pad - item_frame / 2;
 constexpr float item_name_left = item_frame_x + item_frame / 2 + 14, item_right = item_w / 2 - pad;
-constexpr float item_info_y = -20, item_info_h = 74;
-constexpr float item_buy_y = -item_h / 2 + pad + 29, item_buy_h = 58, item_gem = 44;
+// The buy button on the box's lower edge, the two lines of what the item does between it and the icon.
+constexpr float item_buy_h = 84, item_buy_y = -item_h / 2 + 4 + item_buy_h / 2, item_gem = 44;
+constexpr int item_price_size = 32;
+constexpr float item_info_top = item_frame_y - item_frame / 2, item_info_bottom = item_buy_y + item_buy_h / 2;
+constexpr float item_info_y = (item_info_top + item_info_bottom) / 2, item_info_h = item_info_top - item_info_bottom;
 
 // The exchange cards.
 constexpr float card_w = 920, card_h = 320, card_1_y = 330, card_2_y = -20;
@@ -66,7 +70,7 @@ constexpr float ex_w = 860, ex_h = 1000;
 constexpr float ex_title_y = 380, ex_icon_y = 200, ex_icon = 130, ex_side_x = 250, ex_amount_y = 90;
 constexpr float ex_amount_w = 300, ex_arrow_w = 130, ex_arrow_h = 100, ex_flash = 200;
 constexpr float ex_step_y = -80, ex_step_btn = 130, ex_step_x = 240, ex_step_w = 300;
-constexpr int ex_step_sign = 80;
+constexpr int ex_step_sign = 76;  // a sign: larger than a word, inside the button
 constexpr float ex_btn_y = -340, ex_btn_w = 320, ex_btn_h = 120, ex_btn_x = 180;
 
 // ---- the top bar: the owned artifacts' icons and their detail panel ----
@@ -154,17 +158,17 @@ void build_item_box(eng::scene& s, eng::scene_object* section, shop_script& shop
   b.name_text = &text(s, "shop_item_" + t + "_text", &box, item_texts[shown].name, item_name_left + name_w / 2,
                       item_frame_y, name_w, item_frame, 34, ink, eng::text_anchor::middle_left);
   b.info_text = &text(s, "shop_item_" + t + "_info_text", &box, item_texts[shown].info, 0, item_info_y,
-                      item_w - 2 * pad, item_info_h, 30, ink);
+                      item_w - 2 * pad, item_info_h, min_text, ink);
   shop_script* sp = &shop;
   built_button buy = button(s, "shop_item_" + k + "_btn", &box, "ui_button_green", 0, item_buy_y, item_w - 2 * pad,
                             item_buy_h, [sp, n] { sp->shop_gem_click(n); });
   b.buy_btn = buy.obj;
-  b.cost_text = &gem_price(s, "shop_item_" + k + "_cost_text", buy.obj, 0, 0, 200, item_gem, 36, white);
+  b.cost_text = &gem_price(s, "shop_item_" + k + "_cost_text", buy.obj, 0, 3, 200, item_gem, item_price_size, white);
   // The owned marker stands where the buy button was.
   auto& owned = image(s, "shop_item_" + k + "_get_obj", &box, "ui_button_grey", 0, item_buy_y, item_w - 2 * pad,
                       item_buy_h, true);
-  text(s, "shop_item_" + k + "_get_text", &owned.object(), "Purchased", 0, 0, item_w - 4 * pad, item_buy_h - 8, 36,
-       white);
+  text(s, "shop_item_" + k + "_get_text", &owned.object(), "Purchased", 0, 2, item_w - 4 * pad, item_buy_h - 44,
+       item_price_size, white);
   owned.object().set_active(false);
   b.get_obj = &owned.object();
 }
@@ -211,7 +215,7 @@ void build_buy_pop(eng::scene& s, eng::scene_object* root, shop_script& shop) {
   eng::scene_object* body = p.body;
   shop.shop_buy_pop_obj = p.root;
   shop_script* sp = &shop;
-  button(s, "shop_buy_pop_x", body, "ui_button_close", buy_w / 2 - pad - x_size / 2, buy_h / 2 - pad - x_size / 2,
+  button(s, "shop_buy_pop_x", body, "ui_button_close", buy_w / 2 - x_inset - x_size / 2, buy_h / 2 - x_inset - x_size / 2,
          x_size, x_size, [sp] { sp->shop_buy_pop_close(); });
   image(s, "shop_buy_icon_frame", body, "ui_box", 0, buy_icon_y, buy_icon_frame, buy_icon_frame);
   shop.shop_buy_icon_Image = &picture(s, "shop_buy_icon", body, "", 0, buy_icon_y, buy_icon, buy_icon);
@@ -244,8 +248,8 @@ void build_exchange_pop(eng::scene& s, eng::scene_object* root, shop_script& sho
   eng::scene_object* body = p.body;
   (iron_for_gold ? shop.consumables_pop_gold : shop.consumables_pop_iron) = p.root;
   shop_script* sp = &shop;
-  button(s, "consumables_pop_x_" + k, body, "ui_button_close", ex_w / 2 - pad - x_size / 2,
-         ex_h / 2 - pad - x_size / 2, x_size, x_size, [sp] { sp->consumables_pop_close(); });
+  button(s, "consumables_pop_x_" + k, body, "ui_button_close", ex_w / 2 - x_inset - x_size / 2,
+         ex_h / 2 - x_inset - x_size / 2, x_size, x_size, [sp] { sp->consumables_pop_close(); });
   text(s, iron_for_gold ? "consumables_pop_gold_text" : "consumables_pop_iron_text", body,
        iron_for_gold ? "Exchange iron for gold" : "Exchange gold for iron", 0, ex_title_y, ex_w - 2 * pad - 2 * x_size,
        80, 52);
@@ -367,7 +371,10 @@ shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop
     const float x = tab_pitch * (float(i) - 1.0f);
     built_button b = button(s, tabs[i].name, body, "ui_tab", x, tab_y, tab_w, tab_h, {}, tabs[i].label_name,
                             tabs[i].caption, ink);
+    // One size for the three, so the longest caption sets it only where it must wrap.
     b.caption->set_best_fit_min_size(min_text);
+    b.caption->set_best_fit_max_size(tab_caption);
+    b.caption->set_font_size(tab_caption);
     tab_images[i] = b.img;
   }
   for (std::size_t i = 0; i < 3; ++i) {

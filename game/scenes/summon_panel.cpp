@@ -38,23 +38,24 @@ constexpr float collect_caption_y = header_y + 28, collect_y = header_y - 26;
 constexpr int title_size = 60, collect_caption_size = 30, collect_size = 46, face_level_size = 30;
 
 // The list: its own units (a content 515 wide, one row of 115 per summon), scaled as a whole.
-constexpr float list_y = -34, list_frame_w = 920, list_frame_h = 852, list_rim = 30;
-constexpr float list_scale = 1.65f;
+constexpr float list_y = -20, list_frame_w = 920, list_frame_h = 840;
+constexpr float list_rim = 74 + 6;  // the scroll's rollers, and a little air under them
+constexpr float list_scale = 1.54f;  // the rows across the scroll's paper
 // One summon's row (list units, origin at its centre).
 constexpr float row_w = 500, row_h = 108;
 constexpr float icon_x = -200, icon_frame = 92, icon = 80;
-constexpr float plate_w = 58, plate_h = 22, plate_y = -icon_frame / 2 + plate_h / 2;
+constexpr float plate_w = 58, plate_h = 24, plate_y = -icon_frame / 2 + plate_h / 2;
 constexpr float new_x = icon_x - icon_frame / 2 + 4, new_y = icon_frame / 2 - 4, new_mark = 28;
 constexpr float text_left = -148, text_right = 106;
 constexpr float text_w = text_right - text_left, text_x = (text_left + text_right) / 2;
-constexpr float name_y = 31, name_h = 30, skill_y = -16, skill_h = 50;
+constexpr float name_y = 28.5f, name_h = 34, skill_y = -11, skill_h = 45;
 constexpr float use_x = 180, use_w = 120, use_h = 64, equipped_mark = 52;
-// Text sizes in list units (1.65 times larger on the canvas: 17 is the least, 28 canvas units).
-constexpr int name_size = 24, line_size = 17, caption_size = 24;
+// Text sizes in list units (1.54 times larger on the canvas: 19 is the least, 29 canvas units).
+constexpr int name_size = 24, line_size = 19, caption_size = 24;
 // Where the rows of summons not owned wait, out of the list's view.
 constexpr float row_parked_x = 2000;
 
-constexpr float close_y = -528, close_w = 340, close_h = 110;
+constexpr float close_y = -510, close_w = 340, close_h = 110;
 
 // The equip flash plays over the preview.
 constexpr float effect_y = 500, effect_size = 420;

@@ -33,14 +33,16 @@ void build_title_scene(eng::scene& s) {
   const float pines[][2] = {{-420, -450}, {-330, -480}, {300, -480}, {400, -510}, {470, -470}};
   for (const auto& p : pines) scenery("title_pine", "title_pine", p[0], p[1], 110, 230);
 
+  // The title word on its plaque, fitted inside the plaque's gold trim.
+  scenery("title_logo", "title_logo", 0, 380, 900, 300);
   auto& title = s.create_object("title_text", &canvas);
   title.set_local_position(0, 380, 0);
-  title.add_component<eng::ui_rect>(1000.0f, 240.0f);
+  title.add_component<eng::ui_rect>(720.0f, 124.0f);
   auto& title_text = title.add_component<eng::ui_text>();
-  title_text.set_font_size(150);
+  title_text.set_font_size(124);
   title_text.set_best_fit(true);
   title_text.set_best_fit_min_size(60);
-  title_text.set_best_fit_max_size(150);
+  title_text.set_best_fit_max_size(124);
   title_text.set_alignment(eng::text_anchor::middle_center);
   title_text.set_color(eng::color::rgb(0xFFE9A8));
   title_text.set_effect(eng::text_effect::outline, eng::color::rgb(0x3A2410), {4.0f, -4.0f});
@@ -51,11 +53,11 @@ void build_title_scene(eng::scene& s) {
   auto& trans_text = notice.add_component<eng::ui_text>();
   trans_text.set_font_size(44);
   trans_text.set_best_fit(true);
-  trans_text.set_best_fit_min_size(24);
+  trans_text.set_best_fit_min_size(28);
   trans_text.set_best_fit_max_size(44);
   trans_text.set_alignment(eng::text_anchor::middle_center);
   trans_text.set_color(eng::color::white());
-  trans_text.set_effect(eng::text_effect::shadow, eng::color::rgb(0x000000, 0.6f), {2.0f, -2.0f});
+  trans_text.set_effect(eng::text_effect::outline, eng::color::rgb(0x2A1C10), {2.0f, -2.0f});
 
   auto& tap = s.create_object("tap_text", &canvas);
   tap.set_local_position(0, -640, 0);
@@ -63,7 +65,8 @@ void build_title_scene(eng::scene& s) {
   auto& tap_text = tap.add_component<eng::ui_text>("▶");
   tap_text.set_font_size(64);
   tap_text.set_alignment(eng::text_anchor::middle_center);
-  tap_text.set_color(eng::color::rgb(0xFFFFFF, 0.8f));
+  tap_text.set_color(eng::color::white());
+  tap_text.set_effect(eng::text_effect::outline, eng::color::rgb(0x2A1C10), {2.0f, -2.0f});
 
   auto& holder = s.create_object("title");
   auto& script = holder.add_component<title_script>();

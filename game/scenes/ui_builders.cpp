@@ -1,5 +1,6 @@
 #include "game/scenes/ui_builders.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/content/content.hpp"
@@ -30,11 +31,16 @@ eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, 
   auto& t = o.add_component<eng::ui_text>(text);
   t.set_font_size(size);
   t.set_best_fit(true);
-  t.set_best_fit_min_size(size / 2 > 10 ? size / 2 : 10);
+  t.set_best_fit_min_size(std::min(size, std::max(least_text, size / 2)));
   t.set_best_fit_max_size(size);
   t.set_alignment(anchor);
   t.set_color(eng::color::rgb(colour));
   return t;
+}
+
+void outline_for_world(eng::ui_text& t) {
+  t.set_color(eng::color::rgb(world_ink));
+  t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});  // reads on a white cloud too
 }
 
 built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
@@ -50,7 +56,13 @@ built_button button(eng::scene& s, std::string name, eng::scene_object* parent, 
   b.button->set_on_press([&feedback] { feedback.mouse_down(); });
   b.button->set_on_release([&feedback] { feedback.mouse_up(); });
   if (!caption_name.empty()) {
-    b.caption = &label(s, std::move(caption_name), &o, caption, 0, 0, w - 16, h - 12, int(h * 0.36f), caption_colour);
+    // On the face, above the thicker lower edge, with the padding inside the outline.
+    const float cw = w - 2 * (button_edge + frame_pad);
+    // A low button keeps its caption's box at 0.6 of its height, a line of its text: the letters' ink, smaller
+    // than the em, still stays clear of the outline.
+    const float ch = std::max(h - 2 * (button_edge + frame_pad) - button_edge, h * 0.6f);
+    const int size = std::max(least_text, std::min(int(h * 0.36f), int(ch)));
+    b.caption = &label(s, std::move(caption_name), &o, caption, 0, button_edge * 0.5f, cw, ch, size, caption_colour);
   }
   return b;
 }
@@ -66,7 +78,7 @@ built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, fl
   auto& body_img = image(s, name + "_panel", &root, sprite, x, y, w, h, true);
   p.body = &body_img.object();
   if (!title_name.empty()) {
-    p.title = &label(s, std::move(title_name), p.body, title, 0, h * 0.5f - 70, w - 200, 90, 60,
+    p.title = &label(s, std::move(title_name), p.body, title, 0, h * 0.5f - 80, w - 200, 90, 60,
                      sprite == "ui_panel_dark" ? gold_ink : ink);
   }
   root.set_active(false);

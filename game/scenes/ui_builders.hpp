@@ -18,6 +18,15 @@ namespace qm::ui_build {
 
 inline constexpr std::uint32_t ink = 0x3A2410;      // text on the light panels
 inline constexpr std::uint32_t gold_ink = 0xFFE9A8;  // text on the dark bars
+inline constexpr std::uint32_t world_ink = 0xFFFFFF;  // text over the world, outlined
+inline constexpr std::uint32_t outline_ink = 0x2A1C10;
+
+// The art direction's measures, in canvas units: the smallest text, the space between a text and its frame,
+// the outline of a button (its lower edge is twice as deep), the frame of a panel.
+inline constexpr int least_text = 28;
+inline constexpr float frame_pad = 16;
+inline constexpr float button_edge = 4;
+inline constexpr float panel_frame = 30;
 
 eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
                           float h);
@@ -25,7 +34,7 @@ eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* pa
 eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                      float y, float w, float h, bool raycast = false);
 
-// Best fit between half the size (at least 10) and the size.
+// Best fit between half the size and the size, never below least_text (unless the size itself is).
 eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
                     float y, float w, float h, int size, std::uint32_t colour = ink,
                     eng::text_anchor anchor = eng::text_anchor::middle_center);
@@ -37,7 +46,8 @@ struct built_button {
   eng::ui_text* caption = nullptr;
 };
 
-// A button with press feedback and an optional caption (the label object gets `caption_name`).
+// A button with press feedback and an optional caption (the label object gets `caption_name`), kept `frame_pad`
+// inside the button's outline.
 built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                     float y, float w, float h, std::function<void()> on_click, std::string caption_name = {},
                     std::string_view caption = {}, std::uint32_t caption_colour = 0xFFFFFF);
@@ -52,6 +62,9 @@ struct built_panel {
 built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
                   std::string title_name, std::string_view title, bool dim = true,
                   std::string_view sprite = "ui_panel");
+
+// White outlined text for over the world.
+void outline_for_world(eng::ui_text& t);
 
 // An image that starts hidden.
 eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,

@@ -44,6 +44,62 @@ using namespace ui_build;
 
 namespace {
 
+// The bottom bar (1080 x 340, its top 16 units a gold trim): two rows of building buttons, each with its
+// caption under it, 16 units clear of the trim and of the canvas's lower edge.
+constexpr float bar_icon = 104;
+constexpr float bar_row_1 = 94, bar_row_2 = -62;
+constexpr float bar_caption_dy = -70, bar_caption_w = 210, bar_caption_h = 34;
+constexpr float state_btn_w = 196, state_btn_x = 540 - 6 - state_btn_w / 2;
+
+// The options panel: four rows of a name and two switches, the games service and share buttons, a notice
+// line and the OK button.
+constexpr float option_w = 1040, option_h = 1400, option_y = -40;
+constexpr float option_row_top = 520, option_row_pitch = 130;
+constexpr float option_inner = option_w / 2 - panel_frame - frame_pad;  // 474 from the middle
+constexpr float option_switch_w = 220, option_switch_h = 100;
+constexpr float option_off_x = option_inner - option_switch_w / 2, option_on_x = option_off_x - option_switch_w - 40;
+constexpr float option_name_w = 300, option_name_x = -option_inner + option_name_w / 2;
+constexpr float option_service_w = 272, option_service_h = 110, option_service_y = 0, option_icon = 72;
+constexpr float option_service_pitch = option_service_w + 24;
+constexpr float option_notice_y = -273, option_ok_y = -490;  // the notice over the language grid
+
+// The status screen: its panel's lower edge meets the stat-point pop-up's upper edge; its upper edge stays
+// under the hero's name. The code puts the panel's root 61 above its anchor in the village (200 in a
+// battle, where the hero is away).
+constexpr float state_w = 1000, state_h = 776;
+constexpr float state_root_y = 61, state_anchor_y = -510 + state_h / 2 - state_root_y;
+constexpr float state_inner_x = state_w / 2 - panel_frame - frame_pad;  // 454
+constexpr float state_inner_y = state_h / 2 - panel_frame - frame_pad;  // 342
+constexpr float state_confirm_w = 190, state_confirm_h = 84;
+constexpr float state_confirm_x = state_w / 2 - panel_frame - 12 - state_confirm_w / 2;
+constexpr float state_header_y = state_inner_y - state_confirm_h / 2;
+constexpr float state_level_w = 320, state_level_x = -state_inner_x + state_level_w / 2;
+constexpr float state_exp_w = 400, state_exp_x = 60;
+// Fifteen lines of the smallest text, one above the other.
+constexpr float state_lines_h = 15 * least_text * 1.2f;
+constexpr float state_lines_y = state_header_y - state_confirm_h / 2 - 12 - state_lines_h / 2;
+constexpr float state_names_w = 330, state_names_x = -state_inner_x + state_names_w / 2;
+constexpr float state_values_w = 2 * state_inner_x - state_names_w - 24;
+constexpr float state_values_x = state_inner_x - state_values_w / 2;
+constexpr float state_column_gap = 20, state_armor = 56;
+constexpr float state_friend_atk_y = -state_inner_y + 17, state_friend_y = state_friend_atk_y + 38;
+
+// The stat-point pop-up under the status screen, narrower than the bar so the status button beside it stays
+// in reach: a title row, four rows of a stat's name, its points and its spend button, and a column of
+// buttons at the right.
+constexpr float stat_w = 840, stat_h = 440;
+constexpr float stat_inner_x = stat_w / 2 - panel_frame - frame_pad, stat_inner_y = stat_h / 2 - panel_frame - frame_pad;
+constexpr float stat_title_w = 300, stat_title_x = -stat_inner_x + stat_title_w / 2, stat_title_y = 140;
+constexpr float stat_total_w = 120, stat_total_x = stat_title_x + stat_title_w / 2 + 10 + stat_total_w / 2;
+constexpr float stat_pitch = 72, stat_first_row_y = 70, stat_rows_y = stat_first_row_y - 1.5f * stat_pitch;
+constexpr float stat_names_w = 300, stat_names_x = -stat_inner_x + stat_names_w / 2;
+constexpr float stat_points_w = 120, stat_points_x = -40;
+constexpr float stat_spend_w = 110, stat_spend_h = 72, stat_spend_x = 80;
+constexpr int stat_plus_size = 44;
+// The column is narrow enough that the hint arrow beside the first spend button stays clear of it.
+constexpr float stat_side_w = 170, stat_side_h = 84, stat_side_x = stat_w / 2 - panel_frame - stat_side_w / 2;
+constexpr float stat_detail_y = 120, stat_auto_y = 20, stat_back_y = -130;
+
 // A panel whose content arrives with a later screen: title, a short line, and a close button.
 built_panel simple_panel(eng::scene& s, const std::string& name, eng::scene_object* parent, std::string title_name,
                          std::string_view title, std::string_view line, std::string close_label_name,
@@ -66,8 +122,54 @@ eng::skeleton_animation& figure(eng::scene& s, std::string name, std::string_vie
 
 // ---------------------------------------------------------------- the world
 
+// Keeps a backdrop layer at a share of the camera's x (the far hills move slower than the hill).
+class parallax_layer : public eng::component {
+ public:
+  void update() override {
+    if (camera == nullptr) return;
+    eng::vec3 p = object().world_position();
+    p.x = factor * camera->local_position().x;
+    object().set_world_position(p);
+  }
+  eng::scene_object* camera = nullptr;
+  float factor = 0.2f;
+};
+constexpr float far_hills_speed = 0.2f;
+
+// The village's props, in world units (centre pivot). The fence and the bushes line the road's lower edge;
+// the meadow below holds flowers, rocks and bushes, clear of its three footpaths (near x -1150, -150 and
+// 1300) and the pond (near -1440, -420); the well and the lamps stand among the houses, the signpost where
+// the middle footpath leaves the road. Lower on the screen is nearer: drawn in front.
+struct village_prop {
+  const char* sprite;
+  float x, y, z;
+};
+constexpr village_prop village_props[] = {
+    // along the road
+    {"village_fence", -1560, -118, 50}, {"village_fence", -830, -118, 50},  {"village_fence", -440, -118, 50},
+    {"village_fence", 40, -118, 50},    {"village_fence", 700, -118, 50},   {"village_fence", 1150, -118, 50},
+    {"village_fence", 1700, -118, 50},  {"village_fence", 2150, -118, 50},  {"village_bush", -1330, -150, 49},
+    {"village_bush", -560, -160, 49},   {"village_bush", 1390, -165, 49},   {"village_bush", 2370, -150, 49},
+    {"village_signpost", -250, -195, 48},
+    // among the houses
+    {"village_well", 1475, 136, 32},    {"village_lamp", 235, 154, 28},     {"village_lamp", -650, 154, 28},
+    {"village_lamp", 2130, 154, 28},
+    // the meadow, near to far
+    {"village_flowers", -900, -300, 58}, {"village_flowers", 560, -330, 58}, {"village_flowers", 1700, -290, 58},
+    {"village_flowers", -1780, -600, 58}, {"village_flowers", 140, -470, 58}, {"village_rock", -1760, -250, 58},
+    {"village_rock", 980, -560, 58},    {"village_rock", 880, -260, 58},    {"village_flowers", -560, -480, 57},
+    {"village_flowers", 330, -560, 57}, {"village_flowers", 760, -430, 57}, {"village_flowers", 1080, -360, 57},
+    {"village_flowers", 1580, -520, 57}, {"village_flowers", 2020, -420, 57}, {"village_flowers", 2320, -560, 57},
+    {"village_flowers", -1450, -570, 57}, {"village_rock", -650, -330, 57},  {"village_rock", 420, -255, 57},
+    {"village_rock", 1900, -300, 57},   {"village_rock", -1980, -420, 57},   {"village_bush", -830, -440, 56},
+    {"village_bush", 640, -520, 56},    {"village_bush", 2170, -480, 56},    {"village_bush", -380, -565, 56},
+    {"village_bush", 1020, -450, 56},   {"village_bush", -1880, -300, 56},   {"village_flowers", 260, -350, 57},
+    {"village_rock", 360, -480, 57},    {"village_flowers", -330, -420, 57},
+};
+
 struct world_parts {
   eng::scene_object* home_bg = nullptr;
+  eng::scene_object* far_hills = nullptr;
   eng::scene_object* clouds = nullptr;
   eng::scene_object* state_backdrop = nullptr;
   eng::scene_object* chest = nullptr;
@@ -89,26 +191,40 @@ world_parts build_world(eng::scene& s) {
     return o.add_component<eng::sprite_renderer>(sprite);
   };
   add_sprite("home_bg_sky", &bg, "village_sky", 0, 150, 100);
+  // The far hills, bluer and paler, between the sky and the hill: a third layer, slower than the hill's.
+  auto& far = add_sprite("home_bg_far_hills", &bg, "village_far_hills", 0, 380, 70);
+  far.object().add_component<parallax_layer>().factor = far_hills_speed;
+  wp.far_hills = &far.object();
   add_sprite("home_bg_hill", &bg, "village_hill", 0, 120, 50);
   for (int i = 0; i < 8; ++i) {
     add_sprite("home_bg_tree_" + std::to_string(i), &bg, "village_tree", -2100.0f + 600.0f * float(i), 180, 40);
   }
 
-  // The clouds drift left and come back from the right.
+  // The clouds drift left and come back from the right, under the stage label's line.
   auto& clouds = s.create_object("home_cloud_set");
   clouds.set_local_position(0, 620, 150);
   wp.clouds = &clouds;
   static constexpr const char* cloud_pics[] = {"cloud_1", "cloud_2", "cloud_3"};
   for (int i = 0; i < 26; ++i) {
-    const float y = (i % 3 == 0) ? 40.0f : (i % 3 == 1 ? -60.0f : 110.0f);
+    const float y = (i % 3 == 0) ? -60.0f : (i % 3 == 1 ? -150.0f : -10.0f);
     add_sprite("home_cloud_" + std::to_string(i), &clouds, cloud_pics[i % 3], -4000.0f + 480.0f * float(i), y, 0);
   }
 
-  // The ground and the road move with the camera.
-  // Figures stand on their position: the hero's feet at y -6 are on the road.
-  auto& ground = add_sprite("home_ground", nullptr, "village_ground", 400, -510, 60);
-  ground.object().set_local_scale(1.0f, 2.0f);
-  add_sprite("home_road", nullptr, "village_road", 400, -40, 55);
+  // The ground and the road move with the camera, in tiles drawn at the raster they are seen at. Figures
+  // stand on their position: the hero's feet at y -6 are on the road. The meadow's props lie on the ground's
+  // holder, so the battle hides them with it.
+  auto& ground = s.create_object("home_ground");
+  auto& road = s.create_object("home_road");
+  for (int i = 0; i < 3; ++i) {
+    const float x = -1200.0f + 1600.0f * float(i);
+    const std::string n = std::to_string(i + 1);
+    add_sprite("home_ground_" + n, &ground, "village_ground_" + n, x, -510, 60);
+    add_sprite("home_road_" + n, &road, "village_road_" + n, x, -40, 55);
+  }
+  int k = 0;
+  for (const village_prop& p : village_props) {
+    add_sprite("home_prop_" + std::to_string(k++), &ground, p.sprite, p.x, p.y, p.z);
+  }
 
   // The houses, each at the camera x of its building.
   for (const building_def& d : buildings) {
@@ -129,7 +245,9 @@ world_parts build_world(eng::scene& s) {
   wp.chest = &chest.object();
 
   // The dark backdrop behind the hero while the armor, summon and status pop-ups or the quit pop-up are open.
+  // Twice its picture's width: it is put at the hero's x, which may still lag the camera's as he walks.
   auto& back = add_sprite("bg_black_bg_state_pop", nullptr, "fx_dark", 0, 0, -5);
+  back.object().set_local_scale(2.0f, 1.0f);
   back.object().set_active(false);
   wp.state_backdrop = &back.object();
 
@@ -148,6 +266,7 @@ world_parts build_world(eng::scene& s) {
 village_parts build_village(eng::scene& s, const village_wiring& w) {
   village_parts out;
   const world_parts world = build_world(s);
+  world.far_hills->get_component<parallax_layer>()->camera = w.camera;
 
   // The hero and the party.
   auto& hero = figure(s, "player", content::rig::hero, -100, -6, -8.8f);
@@ -202,20 +321,20 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     std::function<void()> click;
   };
   const slot slots[] = {
-      {building::weapons, -440, 105, "text_sword", label_text(ui_label::text_sword), "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
-      {building::blacksmith, -220, 105, "text_blacksmith", label_text(ui_label::text_blacksmith), "btn_blacksmith_sprite_script",
+      {building::weapons, -440, bar_row_1, "text_sword", label_text(ui_label::text_sword), "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
+      {building::blacksmith, -220, bar_row_1, "text_blacksmith", label_text(ui_label::text_blacksmith), "btn_blacksmith_sprite_script",
        [h] { h->btn_blacksmith_click(); }},
-      {building::armor, 0, 105, "text_cloth", label_text(ui_label::text_cloth), "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
-      {building::dungeon, 220, 105, "text_dungeon", label_text(ui_label::text_dungeon), "btn_dungeon_sprite_script",
+      {building::armor, 0, bar_row_1, "text_cloth", label_text(ui_label::text_cloth), "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
+      {building::dungeon, 220, bar_row_1, "text_dungeon", label_text(ui_label::text_dungeon), "btn_dungeon_sprite_script",
        [h] { h->btn_dungeon_click(); }},
-      {building::shop, 440, 105, "text_shop", label_text(ui_label::text_shop), "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
-      {building::artifacts, -440, -60, "text_item", label_text(ui_label::text_item), "btn_artifact_sprite_script",
+      {building::shop, 440, bar_row_1, "text_shop", label_text(ui_label::text_shop), "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
+      {building::artifacts, -440, bar_row_2, "text_item", label_text(ui_label::text_item), "btn_artifact_sprite_script",
        [h] { h->btn_artifact_click(); }},
-      {building::achievements, -220, -60, "text_achieve", label_text(ui_label::text_achieve), "btn_archive_sprite_script",
+      {building::achievements, -220, bar_row_2, "text_achieve", label_text(ui_label::text_achieve), "btn_archive_sprite_script",
        [h] { h->btn_achieve_click(); }},
-      {building::dark, 0, -60, "dark_btn_text", label_text(ui_label::dark_btn_text), "btn_dark_sprite_script",
+      {building::dark, 0, bar_row_2, "dark_btn_text", label_text(ui_label::dark_btn_text), "btn_dark_sprite_script",
        [h] { h->btn_dark_click(); }},
-      {building::summons, 220, -60, "text_summon", label_text(ui_label::text_summon), "btn_summon_sprite_script",
+      {building::summons, 220, bar_row_2, "text_summon", label_text(ui_label::text_summon), "btn_summon_sprite_script",
        [h] { h->pop_click_summon(); }},
   };
   for (const slot& sl : slots) {
@@ -223,12 +342,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     const auto i = static_cast<std::size_t>(sl.b);
     built_button bb = button(s, std::string(d.button), &bar, content::sprite_list(sl.list).empty() ? "ui_box"
                                                                    : content::sprite_list(sl.list)[1],
-                             sl.x, sl.y, 120, 120, sl.click);
-    label(s, sl.label_name, bb.obj, sl.caption, 0, -78, 210, 32, 28, gold_ink);
+                             sl.x, sl.y, bar_icon, bar_icon, sl.click);
+    label(s, sl.label_name, bb.obj, sl.caption, 0, bar_caption_dy, bar_caption_w, bar_caption_h, least_text,
+          gold_ink);
     home.btn_image[i] = bb.img;
     home.btn_sprite_script[i] = &looks(*bb.obj, sl.list);
     if (d.gate >= 0) {
-      home.lock_obj[i] = &marker(s, std::string("lock_") + std::string(d.pop_name), bb.obj, "icon_lock", 40, 40, 56);
+      home.lock_obj[i] = &marker(s, std::string("lock_") + std::string(d.pop_name), bb.obj, "icon_lock", 34, 34, 50);
       home.lock_obj[i]->set_active(true);
     }
   }
@@ -238,7 +358,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   // New markers (other screens show them) and the ready badges.
   auto btn_of = [&](building b) { return s.find(building_info(b).button); };
   auto new_mark = [&](std::string name, building b) {
-    return &marker(s, std::move(name), btn_of(b), "icon_new", -45, 45, 44);
+    return &marker(s, std::move(name), btn_of(b), "icon_new", -38, 38, 40);
   };
   home.new_blacksmith = new_mark("new_blacksmith", building::blacksmith);
   home.new_shop = new_mark("new_shop", building::shop);
@@ -247,11 +367,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.new_achive = new_mark("new_achive", building::achievements);
   home.new_summon = new_mark("new_summon", building::summons);
   home.new_cloth_obj = new_mark("new_cloth_obj", building::armor);
-  home.item_ready_icon_obj = &marker(s, "item_ready_icon_obj", btn_of(building::artifacts), "icon_stronger", 45, -30, 48);
+  home.item_ready_icon_obj = &marker(s, "item_ready_icon_obj", btn_of(building::artifacts), "icon_stronger", 38, -26, 44);
 
-  built_button state_btn = button(s, "btn_state", &bar, "ui_button", 440, -60, 170, 110, [h] { h->state_pop_click(); },
-                                  "text_state", label_text(ui_label::text_state));
-  home.stat_ready_icon_obj = &marker(s, "stat_ready_icon_obj", state_btn.obj, "icon_stat_point", 70, 40, 50);
+  // The status button takes the last place of the lower row, as wide as the bar leaves it.
+  built_button state_btn = button(s, "btn_state", &bar, "ui_button", state_btn_x, bar_row_2, state_btn_w, bar_icon,
+                                  [h] { h->state_pop_click(); }, "text_state", label_text(ui_label::text_state));
+  home.stat_ready_icon_obj =
+      &marker(s, "stat_ready_icon_obj", state_btn.obj, "icon_stat_point", state_btn_w / 2 - 16, bar_icon / 2 - 10, 46);
 
   // ---- rebirth and options under the top bar
   built_button rev = button(s, "btn_revival", &canvas, "ui_button_yellow", -400, 720, 220, 110,
@@ -262,7 +384,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.lock_revival = &marker(s, "lock_revival", rev.obj, "icon_lock", 95, 40, 50);
   home.lock_revival->set_active(true);
   button(s, "btn_option", &canvas, "btn_option", 470, 720, 110, 110, [h] { h->option_click(); });
-  label(s, "text_option", s.find("btn_option"), "Option", 0, -72, 160, 34, 28, gold_ink);
+  outline_for_world(label(s, "text_option", s.find("btn_option"), "Option", -10, -76, 150, 36, least_text));
 
   // ---- the building pop-ups whose content comes with their own screens
   auto close = [h] { h->pop_close(); };
@@ -383,41 +505,58 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 
   // ---- the status screen (its panel leaves the top of the view to the hero and the party)
   {
-    auto& anchor = ui_obj(s, "state_pop_anchor", &pops, 0, -231, 10, 10);
-    auto& root = ui_obj(s, "state_pop", &anchor, 0, 61, 1000, 680);
+    auto& anchor = ui_obj(s, "state_pop_anchor", &pops, 0, state_anchor_y, 10, 10);
+    auto& root = ui_obj(s, "state_pop", &anchor, 0, state_root_y, state_w, state_h);
     home.state_pop_obj = &root;
     // While the screen is open the village behind it takes no clicks; the hero stays in view above it.
-    image(s, "state_pop_block", &root, "ui_popup_backdrop", 0, 170, 1080, 2400, true)
+    image(s, "state_pop_block", &root, "ui_popup_backdrop", 0, -(state_anchor_y + state_root_y), 1080, 2400, true)
         .set_color(eng::color::rgb(0x000000, 0.0f));
-    image(s, "state_pop_panel", &root, "ui_panel", 0, 0, 1000, 680, true);
-    home.state_text_level_Text = &label(s, "state_text_level", &root, "LEVEL 1", -300, 290, 340, 60, 44);
-    home.state_text_exp_Text = &label(s, "state_text_exp", &root, "EXP : 0/40", 70, 290, 400, 60, 34);
-    label(s, "state_text_1_Text", &root,
+    eng::scene_object* panel = &image(s, "state_pop_panel", &root, "ui_panel", 0, 0, state_w, state_h, true).object();
+    // The level, the experience and the confirm button in the header row; the figures in two columns under
+    // it, one line each; the companions' attacks in the last row.
+    home.state_text_level_Text = &label(s, "state_text_level", panel, "LEVEL 1", state_level_x, state_header_y,
+                                        state_level_w, 60, 44, ink, eng::text_anchor::middle_left);
+    home.state_text_exp_Text = &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y,
+                                      state_exp_w, 60, 34);
+    label(s, "state_text_1_Text", panel,
           label_text(ui_label::state_text_1_Text),
-          -250, 40, 440, 440, 26, ink, eng::text_anchor::middle_left);
-    home.state_text_2_Text = &label(s, "state_text_2_Text", &root, "", 200, 40, 540, 440, 26, ink,
-                                    eng::text_anchor::middle_left);
-    home.state_text_friend_1 = &label(s, "state_text_friend_1", &root, "", -250, -225, 440, 40, 30);
-    home.state_text_friend_1_atk = &label(s, "state_text_friend_1_atk", &root, "", -250, -265, 460, 36, 24);
-    home.state_text_friend_2 = &label(s, "state_text_friend_2", &root, "", 250, -225, 440, 40, 30);
-    home.state_text_friend_2_atk = &label(s, "state_text_friend_2_atk", &root, "", 250, -265, 460, 36, 24);
-    home.friend_1_armor = &marker(s, "friend_1_armor", &root, "armor_friend_1", -470, -245, 50);
-    home.friend_2_armor = &marker(s, "friend_2_armor", &root, "armor_friend_2", 30, -245, 50);
-    button(s, "btn_state_pop_close", &root, "ui_button_green", 390, 290, 180, 76, [h] { h->state_pop_click(); },
-           "btn_state_pop_close_text", label_text(ui_label::btn_state_pop_close_text));
+          state_names_x, state_lines_y, state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
+    home.state_text_2_Text = &label(s, "state_text_2_Text", panel, "", state_values_x, state_lines_y, state_values_w,
+                                    state_lines_h, least_text, ink, eng::text_anchor::middle_left);
+    for (int i = 0; i < 2; ++i) {
+      const float left = i == 0 ? -state_inner_x : state_column_gap / 2;
+      const float text_left = left + state_armor + 12, text_w = state_inner_x - state_column_gap / 2 - state_armor - 12;
+      const std::string n = std::to_string(i + 1);
+      eng::ui_text* name = &label(s, "state_text_friend_" + n, panel, "", text_left + text_w / 2, state_friend_y,
+                                  text_w, 34, 30, ink, eng::text_anchor::middle_left);
+      eng::ui_text* atk = &label(s, "state_text_friend_" + n + "_atk", panel, "", text_left + text_w / 2,
+                                 state_friend_atk_y, text_w, 34, least_text, ink, eng::text_anchor::middle_left);
+      eng::scene_object* armor = &marker(s, "friend_" + n + "_armor", panel, "armor_friend_" + n,
+                                         left + state_armor / 2, (state_friend_y + state_friend_atk_y) / 2, state_armor);
+      (i == 0 ? home.state_text_friend_1 : home.state_text_friend_2) = name;
+      (i == 0 ? home.state_text_friend_1_atk : home.state_text_friend_2_atk) = atk;
+      (i == 0 ? home.friend_1_armor : home.friend_2_armor) = armor;
+    }
+    button(s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
+           state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text", label_text(ui_label::btn_state_pop_close_text));
     root.set_active(false);
 
     // The name labels over the party.
     auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
     home.state_name_set = &name_set;
     // Under the feet of the hero (who stands at y 305 while the screen is open) and of the companions.
-    home.state_text_name_player_text = &label(s, "state_text_name_player", &name_set, "", 0, 295, 300, 50, 36, gold_ink);
-    home.state_text_name_left_text = &label(s, "state_text_name_left", &name_set, "", -320, 295, 260, 44, 30, gold_ink);
-    home.state_text_name_right_text = &label(s, "state_text_name_right", &name_set, "", 320, 295, 260, 44, 30, gold_ink);
-    home.state_text_name_pudy_text = &label(s, "state_text_name_pudy", &name_set, "", -200, 620, 200, 40, 28, gold_ink);
-    home.state_text_name_nero_text = &label(s, "state_text_name_nero", &name_set, "", 200, 620, 200, 40, 28, gold_ink);
-    home.state_text_name_pet_3_text = &label(s, "state_text_name_pet_3", &name_set, "", -380, 640, 200, 40, 28, gold_ink);
-    home.state_text_name_pet_4_text = &label(s, "state_text_name_pet_4", &name_set, "", 380, 640, 200, 40, 28, gold_ink);
+    auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
+      eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
+      t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
+      return &t;
+    };
+    home.state_text_name_player_text = name_label("state_text_name_player", 0, 295, 300, 50, 36);
+    home.state_text_name_left_text = name_label("state_text_name_left", -320, 295, 260, 44, 30);
+    home.state_text_name_right_text = name_label("state_text_name_right", 320, 295, 260, 44, 30);
+    home.state_text_name_pudy_text = name_label("state_text_name_pudy", -200, 620, 200, 40, least_text);
+    home.state_text_name_nero_text = name_label("state_text_name_nero", 200, 620, 200, 40, least_text);
+    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -380, 640, 200, 40, least_text);
+    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 380, 640, 200, 40, least_text);
     name_set.set_active(false);
   }
 
@@ -427,14 +566,17 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
     root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
     home.state_stat_pop_obj = &root;
-    label(s, "total_point_text", &root, label_text(ui_label::total_point_text), -230, 170, 320, 60, 38);
-    home.stat_total_text = &label(s, "stat_total_text", &root, "0", -20, 170, 140, 60, 44);
-    // One line per spend button: the rows are 75 apart, as the buttons are.
-    auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), -250, -37.5f, 300, 320,
-                        36, ink, eng::text_anchor::middle_left);
-    names.set_line_spacing(75.0f / (36.0f * 1.2f));
-    home.stat_point_text = &label(s, "stat_point_text", &root, "0\n0\n0\n0", 0, -37.5f, 140, 320, 36);
-    home.stat_point_text->set_line_spacing(75.0f / (36.0f * 1.2f));
+    label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w, 60, 38, ink,
+          eng::text_anchor::middle_left);
+    home.stat_total_text = &label(s, "stat_total_text", &root, "0", stat_total_x, stat_title_y, stat_total_w, 60, 44);
+    // One line per spend button: the lines are as far apart as the buttons.
+    const float spacing = stat_pitch / (36.0f * 1.2f);
+    auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x,
+                        stat_rows_y, stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
+    names.set_line_spacing(spacing);
+    home.stat_point_text =
+        &label(s, "stat_point_text", &root, "0\n0\n0\n0", stat_points_x, stat_rows_y, stat_points_w, 4 * stat_pitch, 36);
+    home.stat_point_text->set_line_spacing(spacing);
     home.btn_hp_up_sprite_script = &root.add_component<sprite_script>(content::sprite_list("btn_hp_up_sprite_script"));
     static constexpr const char* spend_names[] = {"btn_hp_up", "btn_hp_atk", "btn_hp_cri", "btn_hp_mas"};
     using press_fn = void (home_ui_script::*)();
@@ -444,7 +586,12 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
                                          &home_ui_script::press_cri_stop, &home_ui_script::press_lucky_stop};
     for (int i = 0; i < 4; ++i) {
       // The spend buttons act on the press and repeat while held; a release ends the hold.
-      built_button b = button(s, spend_names[i], &root, "btn_stat_active", 140, 75.0f - 75.0f * float(i), 110, 66, {});
+      built_button b = button(s, spend_names[i], &root, "btn_stat_active", stat_spend_x,
+                              stat_first_row_y - stat_pitch * float(i), stat_spend_w, stat_spend_h, {},
+                              std::string(spend_names[i]) + "_text", "+");
+      // A plus sign's ink is half its em: drawn larger than a word would be.
+      b.caption->set_best_fit(false);
+      b.caption->set_font_size(stat_plus_size);
       btn_script* feedback = b.obj->get_component<btn_script>();
       const press_fn down = presses[i];
       const press_fn up = stops[i];
@@ -458,17 +605,18 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       });
       home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
     }
-    button(s, "btn_stat_info", &root, "ui_button", 310, 110, 180, 80, [h] { h->stat_info_pop_open(); },
-           "state_pop_more", label_text(ui_label::state_pop_more));
-    built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", 310, 10, 150, 80,
+    button(s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
+           [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
+    built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", stat_side_x, stat_auto_y, 150, 80,
                                 [h] { h->auto_stat_pop_open(); });
     home.auto_stat_btn_obj = autob.obj;
     home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
     autob.obj->set_active(false);
-    button(s, "btn_stat_pop_close", &root, "ui_button_red", 310, -150, 180, 80, [h] { h->pop_stat_point_close(); },
-           "state_pop_back", label_text(ui_label::state_pop_back));
-    // The hint arrow rises towards the first spend button.
-    auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, 140, 325, 10, 10);
+    button(s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
+           [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
+    // The hint arrow rises towards the first spend button (its code moves it from 300 to 250 under its anchor).
+    auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, stat_spend_x + stat_spend_w / 2 + 40 - 120,
+                                stat_first_row_y + 275, 10, 10);
     home.stat_how_arrow = &marker(s, "stat_how_arrow", &arrow_anchor, "ui_tutorial_arrow_left", 120, -300, 80);
     home.stat_how_arrow->set_local_scale(1.0f, 1.0f);
     root.set_active(false);
@@ -552,7 +700,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   opt.sound_manager_source = eng::context().effects;
   option_script* o = &opt;
   {
-    built_panel p = panel(s, "option_pop", &pops, 0, -40, 960, 1400, "", "");
+    built_panel p = panel(s, "option_pop", &pops, 0, option_y, option_w, option_h, "", "");
     home.option_pop_obj = p.root;
     opt.option_btn_music_sound_sprite_script =
         &p.body->add_component<sprite_script>(content::sprite_list("option_btn_music_sound_sprite_script"));
@@ -586,14 +734,15 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     };
     eng::ui_image* imgs[4][2] = {};
     for (int r = 0; r < 4; ++r) {
-      const float y = 520.0f - 170.0f * float(r);
-      label(s, rows[r].label_name, p.body, rows[r].text, -300, y, 300, 80, 44, ink, eng::text_anchor::middle_left);
+      const float y = option_row_top - option_row_pitch * float(r);
+      label(s, rows[r].label_name, p.body, rows[r].text, option_name_x, y, option_name_w, 80, 44, ink,
+            eng::text_anchor::middle_left);
       const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
-      imgs[r][0] = button(s, rows[r].on_name, p.body, sprite, 60, y, 220, 100, on_clicks[r][0], rows[r].on_label_name,
-                          rows[r].on_text)
+      imgs[r][0] = button(s, rows[r].on_name, p.body, sprite, option_on_x, y, option_switch_w, option_switch_h,
+                          on_clicks[r][0], rows[r].on_label_name, rows[r].on_text)
                        .img;
-      imgs[r][1] = button(s, rows[r].off_name, p.body, sprite, 320, y, 220, 100, on_clicks[r][1],
-                          rows[r].off_label_name, rows[r].off_text)
+      imgs[r][1] = button(s, rows[r].off_name, p.body, sprite, option_off_x, y, option_switch_w, option_switch_h,
+                          on_clicks[r][1], rows[r].off_label_name, rows[r].off_text)
                        .img;
     }
     opt.option_btn_music_on_Image = imgs[0][0];
@@ -602,20 +751,33 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     opt.option_btn_sound_off_Image = imgs[1][1];
     opt.option_btn_google_on_Image = imgs[2][0];
     opt.option_btn_google_off_Image = imgs[2][1];
-    button(s, "option_btn_ranking", p.body, "icon_leaderboard", -280, -170, 220, 120,
-           [o] { o->google_api_ranking_show(); }, "option_text_ranking", label_text(ui_label::option_text_ranking));
-    button(s, "option_btn_archive", p.body, "icon_achievements", 0, -170, 220, 120,
-           [o] { o->google_api_archive_show(); }, "option_text_archive", label_text(ui_label::option_text_archive));
-    button(s, "option_btn_share", p.body, "icon_share", 280, -170, 220, 120, [o] { o->share_btn_click(); },
-           "option_text_share", label_text(ui_label::option_text_share));
-    built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, -560, 320, 120,
+    // The games service and share: a button body each, its icon at the left and its caption beside it.
+    auto icon_button = [&](const char* name, const char* icon, float x, std::function<void()> click,
+                           const char* caption_name, std::string_view caption) {
+      built_button b = button(s, name, p.body, "ui_button", x, option_service_y, option_service_w,
+                              option_service_h, std::move(click));
+      const float icon_x = -option_service_w / 2 + button_edge + 12 + option_icon / 2;
+      image(s, std::string(name) + "_icon", b.obj, icon, icon_x, button_edge / 2, option_icon, option_icon)
+          .set_preserve_aspect(true);
+      const float left = icon_x + option_icon / 2 + 8, right = option_service_w / 2 - button_edge - frame_pad;
+      label(s, caption_name, b.obj, caption, (left + right) / 2, button_edge / 2, right - left,
+            option_service_h - 2 * (button_edge + frame_pad) - button_edge, 36, 0xFFFFFF);
+    };
+    icon_button("option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
+                "option_text_ranking", label_text(ui_label::option_text_ranking));
+    icon_button("option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); },
+                "option_text_archive", label_text(ui_label::option_text_archive));
+    icon_button("option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); },
+                "option_text_share", label_text(ui_label::option_text_share));
+    built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120,
                              [h] { h->option_pop_close(); }, "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
     opt.option_btn_text = ok.caption;
     build_language_buttons(s, p.body, &pops, w.text);
     // A short notice for the share and the cloud.
-    auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, -380, 800, 120);
+    auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, option_notice_y, 800, 120);
     opt.option_notice_obj = &notice.object();
-    opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 760, 100, 38);
+    opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 800 - 2 * (14 + frame_pad),
+                                    120 - 2 * (14 + frame_pad), 38);
     notice.object().set_active(false);
 
     // The cloud's save and load questions: the question, a green yes and a red close.
@@ -776,12 +938,17 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
   }
   for (const building_def& d : buildings) {
     if (d.pop_name != name) continue;
-    // Put the camera at the building so the click opens it at once.
+    // Put the camera at the building so the click opens it at once, and the hero where he stands there.
     home_ui_script::ui_select_pos_x = d.x;
     if (h->camera_obj != nullptr) {
       eng::vec3 c = h->camera_obj->local_position();
       c.x = float(d.x);
       h->camera_obj->set_local_position(c);
+    }
+    if (h->player_obj != nullptr) {
+      eng::vec3 p = h->player_obj->local_position();
+      p.x = float(d.x) - 100.0f;
+      h->player_obj->set_local_position(p);
     }
     h->building_click(d.id);
     return true;

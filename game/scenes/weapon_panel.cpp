@@ -34,12 +34,14 @@ constexpr float card_collect_caption_y = 40, card_collect_y = -20;
 
 // The grid: its own units (a content 515 wide, rows of five 110 apart), scaled as a whole.
 constexpr float grid_y = -95, grid_frame_w = 920, grid_frame_h = 900;
-constexpr float grid_scale = 1.7f;
-constexpr float grid_pad = 30;  // the frame's rim is wider than a panel's padding
+constexpr float grid_scale = 1.54f;  // five boxes across the scroll's paper
+constexpr float grid_pad = 74 + 6;  // the scroll's rollers, and a little air under them
 constexpr float grid_view_h = (grid_frame_h - 2 * grid_pad) / grid_scale;
 constexpr float box_pitch_x = 103, box_size = 92, box_first_y = -55;
-constexpr float box_icon = 70, box_icon_y = 10;
-constexpr float box_level_y = -34, box_level_w = 84, box_level_h = 20;
+constexpr float box_icon = 64, box_icon_y = 0;  // inside the box's recess
+// The level on a small plate over the box's lower rim.
+constexpr float box_plate_w = 70, box_plate_h = 24, box_plate_y = -box_size / 2 + box_plate_h / 2 + 2;
+constexpr int box_level_size = 19;  // 29 canvas units at the grid's scale
 constexpr float box_new = 28, box_new_x = -32, box_new_y = 32;
 constexpr float box_status_w = 30, box_status_h = 36, box_status_x = 32, box_status_y = 30;
 constexpr float frame_size = 104;
@@ -49,7 +51,8 @@ constexpr float close_y = -680, close_w = 340, close_h = 120;
 // ---- the upgrade pop-up (its own panel, over the weapon panel) ----
 constexpr float up_w = 920, up_h = 1000, up_y = -20;
 constexpr float up_name_x = -20, up_name_y = 420, up_name_w = 660, up_name_h = 80;
-constexpr float up_close = 96, up_close_x = up_w / 2 - pad - up_close / 2, up_close_y = up_h / 2 - pad - up_close / 2;
+constexpr float up_close = 96, up_close_x = up_w / 2 - panel_frame - 8 - up_close / 2,
+                up_close_y = up_h / 2 - panel_frame - 8 - up_close / 2;
 constexpr float up_icon_x = -250, up_icon_y = 200, up_icon_frame = 260, up_icon = 220, up_effect = 300;
 constexpr float up_status_x = up_icon_x + 110, up_status_y = up_icon_y + 110, up_status_w = 70, up_status_h = 84;
 constexpr float up_level_y = 20, up_level_w = 260, up_level_h = 56;
@@ -144,9 +147,11 @@ void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
     icon.button->set_on_click([&tap] { tap.sword_click(); });
     sword.weapon_box_obj[i] = &box;
     sword.weapon_box_Image[i] = icon.img;
+    auto& plate = image(s, "weapon_box_" + n + "_plate", &box, "ui_name_plate", 0, box_plate_y, box_plate_w,
+                        box_plate_h);
     sword.weapon_box_lv_text[i] =
-        &text(s, "weapon_box_" + n + "_lv", &box, "", 0, box_level_y, box_level_w, box_level_h, 17, ink,
-              eng::text_anchor::middle_center, 17);
+        &text(s, "weapon_box_" + n + "_lv", &plate.object(), "", 0, 0, box_plate_w - 4, box_plate_h - 2,
+              box_level_size, gold_ink, eng::text_anchor::middle_center, box_level_size);
     eng::scene_object& fresh = marker(s, "weapon_box_" + n + "_new", &box, "icon_new", box_new_x, box_new_y, box_new);
     tap.new_icon = &fresh;
     sword.weapon_box_new_obj[i] = &fresh;

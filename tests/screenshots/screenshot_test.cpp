@@ -297,7 +297,7 @@ TEST_F(reward_roster_shot, ShowsTheSummonsUnderTheEquippedSummon) {
     const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
     return hi - lo < 24 && hi > 90 && hi < 200;
   });
-  EXPECT_GT(stone, 6000) << "no golem above the panel";  // the village alone shows about 3600
+  EXPECT_GT(stone, 3000) << "no golem above the panel";  // the village alone, dimmed behind it, shows about 400
 }
 
 TEST_F(reward_roster_shot, ShowsTheAchievementsWithTheirBarsAndStars) {
@@ -331,8 +331,8 @@ TEST_F(reward_roster_shot, ShowsTheAchievementsWithTheirBarsAndStars) {
     }
     return n;
   };
-  const int stage_stars = gold_under_icon(0.266f, 0.307f);
-  const int level_stars = gold_under_icon(0.349f, 0.390f);
+  const int stage_stars = gold_under_icon(0.292f, 0.333f);
+  const int level_stars = gold_under_icon(0.375f, 0.416f);
   EXPECT_GT(stage_stars, level_stars + 15) << "no lit stars on the stage track";
 }
 

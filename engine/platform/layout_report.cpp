@@ -1,0 +1,190 @@
+#include "engine/platform/layout_report.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/painter.hpp"
+#include "engine/render/sprite_catalog.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/text.hpp"
+
+namespace eng::platform {
+
+namespace {
+
+struct px_rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float w = 0.0f;
+  float h = 0.0f;
+};
+
+px_rect to_px(const ui_canvas& view, rect r) {
+  const vec2 a = view.canvas_to_window({r.cx - std::fabs(r.w) * 0.5f, r.cy + std::fabs(r.h) * 0.5f});
+  const float s = view.fitted().scale;
+  return {a.x, a.y, std::fabs(r.w) * s, std::fabs(r.h) * s};
+}
+
+std::string fields(const px_rect& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", r.x, r.y, r.w, r.h);
+  return buf;
+}
+
+std::string clip_field(const ui_canvas& view, const ui::draw_item& it) {
+  if (!it.clipped) return "-";
+  const px_rect c = to_px(view, it.clip);
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.1f,%.1f,%.1f,%.1f", c.x, c.y, c.w, c.h);
+  return buf;
+}
+
+std::string colour_fields(color c) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f %.3f", c.r, c.g, c.b, c.a);
+  return buf;
+}
+
+// How far the Noto faces' glyphs reach from the baseline, in ems: accented capitals and CJK ideographs above,
+// descenders below.
+constexpr float ink_above_baseline_em = 0.9f;
+constexpr float ink_below_baseline_em = 0.25f;
+
+// Where the painter lays the lines of a text (see scene_painter::draw_text and text_painter): the union of
+// the lines' advance widths, from the highest to the lowest reach of their glyphs.
+bool text_box_of(const ui::draw_item& it, const ui_text& t, text_system& text, const ui_canvas& view, px_rect& out,
+                 int& lines, float& drawn_size) {
+  const int size = t.resolved_font_size();
+  const text_layout& l = text.layout_of(t, size);
+  if (l.lines.empty()) return false;
+  const ui_rect* r = t.object().get_component<ui_rect>();
+  float k = 1.0f;
+  if (r != nullptr && r->height() > 0.0f) {
+    k = std::fabs(it.area.h) / r->height();
+  } else if (r != nullptr && r->width() > 0.0f) {
+    k = std::fabs(it.area.w) / r->width();
+  }
+  if (!(k > 0.0f)) return false;
+  const px_rect area = to_px(view, it.area);
+  const float scale = view.fitted().scale * k;
+  const int a = static_cast<int>(t.alignment());
+  const int row = a / 3;  // 0 upper, 1 middle, 2 lower
+  const int col = a % 3;  // 0 left, 1 centre, 2 right
+  const float block_h = l.height * scale;
+  float top = area.y;
+  if (row == 2) {
+    top = area.y + area.h - block_h;
+  } else if (row == 1) {
+    top = area.y + (area.h - block_h) * 0.5f;
+  }
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const layout_line& line : l.lines) {
+    const float w = line.width * scale;
+    float left = area.x;
+    if (col == 2) {
+      left = area.x + area.w - w;
+    } else if (col == 1) {
+      left = area.x + (area.w - w) * 0.5f;
+    }
+    const float em = float(line.max_size) * scale;
+    const float baseline = top + (line.top + line.height * 0.5f) * scale + baseline_below_centre_em * em;
+    x0 = std::min(x0, left);
+    x1 = std::max(x1, left + w);
+    y0 = std::min(y0, baseline - ink_above_baseline_em * em);
+    y1 = std::max(y1, baseline + ink_below_baseline_em * em);
+  }
+  out = {x0, y0, x1 - x0, y1 - y0};
+  lines = int(l.lines.size());
+  drawn_size = float(size) * k;
+  return x1 > x0 && y1 > y0;
+}
+
+// The object's names from its root down, joined by "/".
+std::string path_of(const scene_object& o) {
+  std::string out = o.name();
+  for (const scene_object* p = o.parent(); p != nullptr; p = p->parent()) out = p->name() + "/" + out;
+  return out;
+}
+
+}  // namespace
+
+bool write_layout_report(const scene& s, text_system& text, const ui_canvas& view, const sprite_catalog& catalog,
+                         const std::filesystem::path& path) {
+  std::vector<ui::draw_item> items;
+  ui::build_draw_list(s, items);
+  std::string out;
+  {
+    const letterbox& box = view.fitted();
+    const px_rect c{box.offset_x, box.offset_y, ui_canvas::reference_width * box.scale,
+                    ui_canvas::reference_height * box.scale};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " %.4f", box.scale);
+    out += "canvas " + fields(c) + buf + "\n";
+  }
+  // The drawn images by object, to name each item's nearest image above it.
+  std::unordered_map<const scene_object*, int> image_at;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (items[k].graphic->kind() == ui_graphic_kind::image) image_at.emplace(items[k].object, int(k));
+  }
+  auto up_of = [&](const scene_object* o, bool skip_self) {
+    for (const scene_object* p = skip_self ? o->parent() : o; p != nullptr; p = p->parent()) {
+      if (auto f = image_at.find(p); f != image_at.end()) return f->second;
+    }
+    return -1;
+  };
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const ui::draw_item& it = items[k];
+    if (it.clipped && !(it.clip.w > 0.0f && it.clip.h > 0.0f)) continue;
+    const std::string name = path_of(*it.object);
+    if (it.graphic->kind() == ui_graphic_kind::image) {
+      const auto& img = static_cast<const ui_image&>(*it.graphic);
+      rect area = it.area;
+      bool sliced = false;
+      if (!img.sprite_name().empty()) {
+        const sprite_def* def = catalog.find(img.sprite_name());
+        if (def == nullptr || def->size.x <= 0.0f || def->size.y <= 0.0f) continue;
+        if (img.preserve_aspect()) {
+          const float f = std::min(std::fabs(area.w) / def->size.x, std::fabs(area.h) / def->size.y);
+          area.w = def->size.x * f;
+          area.h = def->size.y * f;
+        }
+        sliced = def->is_art() && def->art.sliced();
+      }
+      const auto* b = it.object->get_component<ui_button>();
+      const bool button = b != nullptr && b->enabled();
+      out += "image " + std::to_string(k) + " " + std::to_string(up_of(it.object, true)) + " " +
+             fields(to_px(view, area)) + " " + colour_fields(img.color()) + " " + (sliced ? "1" : "0") + " " +
+             (button ? "1" : "0") + " " + clip_field(view, it) + " " +
+             (img.sprite_name().empty() ? std::string("-") : img.sprite_name()) + " " + name + "\n";
+    } else {
+      const auto& t = static_cast<const ui_text&>(*it.graphic);
+      if (t.plain_text().empty() || !(t.color().a > 0.0f)) continue;
+      px_rect box;
+      int lines = 0;
+      float size = 0.0f;
+      if (!text_box_of(it, t, text, view, box, lines, size)) continue;
+      out += "text " + std::to_string(k) + " " + std::to_string(up_of(it.object, false)) + " " + fields(box) + " " +
+             std::to_string(int(std::lround(size))) + " " + std::to_string(lines) + " " + colour_fields(t.color()) +
+             " " + (t.effect() == text_effect::outline ? "1" : "0") + " " + clip_field(view, it) + " " + name + "\n";
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) {
+    log::warn("layout report: cannot write " + path.string());
+    return false;
+  }
+  const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  std::fclose(f);
+  if (!ok) log::warn("layout report: cannot write " + path.string());
+  return ok;
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,38 @@
+// What a screenshot's UI pass drew, as plain lines for the tests that check a screen's layout (texts that
+// overlap, labels that leave their frames, buttons that stick out of their panels).
+//
+// One line per drawn UI item, back to front, in output pixels (origin top left, y down):
+//
+//   canvas <x> <y> <w> <h> <pixels per unit>
+//   image <i> <up> <x> <y> <w> <h> <r> <g> <b> <a> <sliced> <button> <clip> <sprite> <path>
+//   text <i> <up> <x> <y> <w> <h> <size> <lines> <r> <g> <b> <a> <outlined> <clip> <path>
+//
+// <i> is the item's place in the draw order; <up> the place of the nearest image on the item's own object
+// or above it in the hierarchy (-1: none). An image's box is its drawn area (a picture that keeps its
+// aspect drawn smaller); a text's box is where its lines are drawn, from their advance widths and from the
+// highest to the lowest reach of their glyphs (accents, descenders), and <size> the em height it is
+// drawn at, in canvas units (a text in a scaled list is drawn at its list's scale).
+// <clip> is "-" or x,y,w,h: the scroll viewport the item is cut to. <sprite> is "-" for a colour fill. The
+// path is the object's names from its root down, joined by "/" (spaces kept), the rest of the line. Images
+// are listed whatever their alpha (a clear full-screen layer is a pop-up's click blocker); texts only when
+// they show.
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+class scene;
+class ui_canvas;
+class sprite_catalog;
+}  // namespace eng
+
+namespace eng::platform {
+
+class text_system;
+
+// Writes the report of `s` as it was just drawn into an output fitted by `view`; false (with a log line)
+// when the file cannot be written.
+bool write_layout_report(const scene& s, text_system& text, const ui_canvas& view, const sprite_catalog& catalog,
+                         const std::filesystem::path& path);
+
+}  // namespace eng::platform
