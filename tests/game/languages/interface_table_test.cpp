@@ -57,8 +57,8 @@ std::size_t line_of(const std::vector<std::string>& lines, const std::string& ke
 }
 
 // The game's table with one cell replaced (as written in the file, escapes and all).
-std::string with_cell(const std::string& key, const char* code, const std::string& text) {
-  std::vector<std::string> lines = lines_of(table_bytes());
+std::string with_cell(const std::string& base, const std::string& key, const char* code, const std::string& text) {
+  std::vector<std::string> lines = lines_of(base);
   const std::size_t at = line_of(lines, key);
   std::vector<std::string> cells = cells_of(lines[at]);
   cells[std::size_t(qm::text_column(code)) + 1] = text;
@@ -66,6 +66,10 @@ std::string with_cell(const std::string& key, const char* code, const std::strin
   for (std::size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
   lines[at] = line;
   return join(lines);
+}
+
+std::string with_cell(const std::string& key, const char* code, const std::string& text) {
+  return with_cell(std::string(table_bytes()), key, code, text);
 }
 
 struct finding {
@@ -157,7 +161,7 @@ TEST(interface_table, EachKindOfFaultIsFound) {
       {"state_point_text", "GERMANY", "Vitalität\\nStärke\\nGewandtheit\\nGlück\\nMehr", germany, "5 lines"},
       {"use_lv_no", "GERMANY", "Spielerstufe zu niedrig!! Lv :", germany, "\": \""},
       {"summon_pop_text", "FRANCE", "Invocations", france, "same text as text_summon"},
-      {"shop_item_6_get_text", "FRANCE", "Acheté", france, "same text as shop_item_1_get_text"},
+      {"shop_item_6_get_text", "FRANCE", "Achat fait", france, "same text as shop_item_1_get_text"},
       {"shop_item_4_info_text", "TURKEY", "Deneyim X", turkey, "the number 2"},
       {"shop_ad_atk_info_text", "KOREA", "20분 동안\\n공격력 X2, 체력 X2", korea, "the number 10"},
       {"text_auto", "KOREA", "<color=#FF0000>자동", korea, "never closed"},
@@ -178,8 +182,13 @@ TEST(interface_table, EachKindOfFaultIsFound) {
   for (const cell_case& c : fine) {
     EXPECT_TRUE(check(with_cell(c.key, c.code, c.text)).all.empty()) << c.key << " " << c.code;
   }
-  // Empty cells are listed, never failed.
-  const text_table t = text_table::parse("f.tsv", with_cell("text_auto", "KOREA", "자동"));
+  // Empty cells are listed, never failed; the row is blanked in the fixture, as the game's table may have none left.
+  std::string blank = with_cell("text_auto", "KOREA", "자동");
+  for (const char* code : {"JAPAN", "RUSIA", "TAIWAN", "CHINA", "POLAND", "ITALY", "FRANCE", "GERMANY", "PORTUGAL",
+                           "INDONESIA", "SPAIN", "TURKEY"}) {
+    blank = with_cell(blank, "text_auto", code, "");
+  }
+  const text_table t = text_table::parse("f.tsv", blank);
   const auto waiting = qm::untranslated_interface_cells(t);
   const auto it = std::find_if(waiting.begin(), waiting.end(), [](const auto& r) { return r.key == "text_auto"; });
   ASSERT_NE(it, waiting.end());
