@@ -27,7 +27,7 @@ constexpr float card_1_y = 270, card_1_h = 520;
 constexpr float card_2_y = -230, card_2_h = 320;
 // Inside a card (relative to its centre's top part): the icon, the name and the line, the price and the button.
 constexpr float icon_x = -350, icon_size = 120;
-constexpr float name_x = -60, name_w = 420, name_h = 70, line_h = 60;
+constexpr float name_x = -60, name_w = 420, name_h = 70, line_h = 76;
 constexpr int name_size = 52, line_size = 36;
 constexpr float price_x = 290, price_w = 200, key_icon = 60;
 constexpr int price_size = 52;
