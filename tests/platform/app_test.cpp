@@ -17,13 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/audio_output.hpp"
 #include "engine/platform/cli.hpp"
+#include "tests/harness/app_run.hpp"
 
 namespace {
 
@@ -170,31 +169,8 @@ run_result run_app(const std::filesystem::path& dir, const std::vector<std::stri
                    const std::vector<std::pair<std::string, std::string>>& env = {}) {
   const auto out_file = dir / "stdout.txt";
   const auto err_file = dir / "stderr.txt";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
-    const int o = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (o < 0 || e < 0) std::_Exit(126);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
-    std::vector<char*> argv;
-    std::string app = QM_APP_PATH;
-    argv.push_back(app.data());
-    std::vector<std::string> copy = args;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(app.c_str(), argv.data());
-    std::_Exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
   run_result r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.code = qm_test::run_app_process(QM_APP_PATH, args, out_file, err_file, env);
   r.out = slurp(out_file);
   r.err = slurp(err_file);
   return r;

@@ -17,11 +17,8 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/store/kv_store.hpp"
+#include "tests/harness/app_run.hpp"
 
 namespace app_shot {
 
@@ -34,28 +31,7 @@ inline std::string slurp(const std::filesystem::path& p) {
 
 // Runs the app with no display and no sound device, its output in dir/out.txt; its exit code.
 inline int run_app(const std::filesystem::path& dir, const std::vector<std::string>& args) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const int o = ::open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (o < 0) std::_Exit(126);
-    ::dup2(o, 1);
-    ::dup2(o, 2);
-    std::vector<char*> argv;
-    std::string app = QM_APP_PATH;
-    argv.push_back(app.data());
-    std::vector<std::string> copy = args;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(app.c_str(), argv.data());
-    std::_Exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return qm_test::run_app_process(QM_APP_PATH, args, dir / "out.txt", dir / "out.txt");
 }
 
 // A picture's size and the colours of every fourth pixel of every fourth row.
