@@ -133,8 +133,8 @@ def hg_chaos(o):
 
 
 def hg_chaos_2(o):
-    spec = hg_chaos(dict(o, metal='#2E2838', trim_c='#E0203A', eye_glow='#FF6A2A'))
-    front0, back0 = spec['front'], spec['back']
+    base = hg_chaos(dict(o, metal='#2E2838', trim_c='#E0203A', eye_glow='#FF6A2A'))
+    front0, back0 = base['front'], base['back']
 
     def back(L, o):
         rk.glow(L, 0, -40, 110, 90, '#FF3A2A', 0.35)
@@ -150,7 +150,7 @@ def hg_chaos_2(o):
         for d in ('M-40,-10 L-26,0 L-32,14', 'M-10,40 L-2,30 L10,36', 'M-48,24 L-36,30'):
             L.line(d, '#FF5A2A', 3.2)
             L.line(d, '#FFD27A', 1.2)
-    return dict(spec, back=back, front=front)
+    return dict(base, back=back, front=front)
 
 
 def hg_lilith(o):

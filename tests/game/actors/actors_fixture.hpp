@@ -30,7 +30,7 @@ class actors_fixture : public ::testing::Test {
   // Builds "play" and runs its first frame (every component starts, the game loads). The village's
   // placement reads the story progress 0.05 s later, so a test may still change it.
   npc_script& start() {
-    EXPECT_TRUE(h.load(kPlayScene));
+    EXPECT_TRUE(h.load("play"));
     h.frame();
     npc_script* n = h.find_component<npc_script>();
     EXPECT_NE(n, nullptr);

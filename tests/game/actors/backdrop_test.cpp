@@ -403,7 +403,7 @@ bool covers(const bg_repeat_script::layer& l, float left, float right) {
 
 TEST_F(backdrop_in_battle, TheTilesKeepCoveringAViewThatRunsFarToTheRight) {
   h.store().set_int("STAGE_NUM", 40);
-  ASSERT_TRUE(h.load(qm::kPlayScene));
+  ASSERT_TRUE(h.load("play"));
   h.frame();
   ASSERT_TRUE(h.click("btn_battle_start"));
   h.advance(2.5);
@@ -471,7 +471,7 @@ TEST_F(backdrop_in_battle, TheTilesKeepCoveringAViewThatRunsFarToTheRight) {
 // strip covers the ground's lower part; the far layers rise behind it and the farthest reaches the top of the
 // battle's view; nothing is left uncovered below the ground.
 TEST_F(backdrop_in_battle, TheFiguresStandOnTheGroundsPathAndTheLayersFillTheView) {
-  ASSERT_TRUE(h.load(qm::kPlayScene));
+  ASSERT_TRUE(h.load("play"));
   h.frame();
   ASSERT_TRUE(h.click("btn_battle_start"));
   h.advance(3.0);

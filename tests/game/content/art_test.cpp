@@ -401,7 +401,7 @@ class screens : public ::testing::Test {
 };
 
 TEST_F(screens, the_title_and_the_village_use_only_atlas_pictures) {
-  ASSERT_TRUE(h.load(std::string(qm::kTitleScene)));
+  ASSERT_TRUE(h.load("kelvo_load"));
   h.frames(3);
   collect("title");
   // The app decodes the title's pages while its window opens, from this list: it names what the title shows.
@@ -409,7 +409,7 @@ TEST_F(screens, the_title_and_the_village_use_only_atlas_pictures) {
   for (const auto& [name, where] : used) title_names.insert(name);
   const auto& first = qm::content::first_pictures(qm::kTitleScene);
   EXPECT_EQ(title_names, std::set<std::string>(first.begin(), first.end()));
-  EXPECT_TRUE(qm::content::first_pictures(qm::kPlayScene).empty());
+  EXPECT_TRUE(qm::content::first_pictures("play").empty());
 
   h.store().set_int("INTRO_CHK", qm::kIntroDone);
   ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));

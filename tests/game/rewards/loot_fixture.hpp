@@ -35,7 +35,7 @@ class loot_fixture : public ::testing::Test {
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_int("EVENT_OK_COUNT", story_progress);
     h->store().set_int("STAGE_NUM", 1);
-    ASSERT_TRUE(h->load(qm::kPlayScene));
+    ASSERT_TRUE(h->load("play"));
     h->frame();
     gold = h->find<gg>("gold_get_manager");
     ASSERT_NE(gold, nullptr);

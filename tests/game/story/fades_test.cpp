@@ -43,7 +43,7 @@ class fades : public ::testing::Test {
     qm::register_scenes(h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_string("LANGUAGE_STRING", "ENGLISH");
-    ASSERT_TRUE(h->load(qm::kPlayScene));
+    ASSERT_TRUE(h->load("play"));
     h->frames(20);
     ev = h->find<qm::event_script>("event_manager");
     ASSERT_NE(ev, nullptr);
