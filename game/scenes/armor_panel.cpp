@@ -111,21 +111,11 @@ void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k
 }
 
 void build_list(eng::scene& s, eng::scene_object* body, armor_script& armor) {
-  image(s, "armor_list_bg", body, "ui_scroll_bg", 0, list_y, list_frame_w, list_frame_h);
-  auto& scaled = s.create_object("armor_list_scale", body);
-  scaled.set_local_position(0, list_y, 0);
-  scaled.set_local_scale(list_scale, list_scale);
-  auto& view = s.create_object("armor_scroll", &scaled);
-  auto& scroll = view.add_component<eng::ui_scroll_area>(armor_script::list_width, list_view_h);
-  scroll.set_vertical(true);
-  scroll.set_wheel_step(armor_script::list_row);
-  auto& content = s.create_object("armor_list_content", &view);
-  scroll.set_content(&content);
-  auto& top = s.create_object("armor_list_top", &content);
-  scroll.set_content_size(armor_script::list_width, armor_script::list_margin);
-  scroll.set_content_position({0.0f, (list_view_h - armor_script::list_margin) * 0.5f});
-  top.set_local_position(0.0f, armor_script::list_margin * 0.5f, 0.0f);
-  armor.armor_scroll = &scroll;
+  const built_list list = scrolled_list(s, body, "armor", "list", list_y, list_frame_w, list_frame_h, list_scale,
+                                        armor_script::list_width, list_view_h, armor_script::list_row,
+                                        armor_script::list_margin);
+  auto& top = *list.top;
+  armor.armor_scroll = list.scroll;
   armor.armor_list_top = &top;
   for (int k = 0; k < armor_script::box_count; ++k) build_row(s, &top, armor, k);
 }

@@ -181,22 +181,11 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
 }
 
 void build_list(eng::scene& s, eng::scene_object* body, blacksmith_script& smith) {
-  image(s, "blacksmith_list_bg", body, "ui_scroll_bg", 0, list_y, list_frame_w, list_frame_h);
-  // Everything below is in list units.
-  auto& scaled = s.create_object("blacksmith_list_scale", body);
-  scaled.set_local_position(0, list_y, 0);
-  scaled.set_local_scale(list_scale, list_scale);
-  auto& view = s.create_object("blacksmith_scroll", &scaled);
-  auto& scroll = view.add_component<eng::ui_scroll_area>(blacksmith_script::list_width, list_view_h);
-  scroll.set_vertical(true);
-  scroll.set_wheel_step(blacksmith_script::list_row);
-  auto& content = s.create_object("blacksmith_list_content", &view);
-  scroll.set_content(&content);
-  auto& top = s.create_object("blacksmith_list_top", &content);
-  scroll.set_content_size(blacksmith_script::list_width, blacksmith_script::list_row);
-  scroll.set_content_position({0.0f, (list_view_h - blacksmith_script::list_row) * 0.5f});
-  top.set_local_position(0.0f, blacksmith_script::list_row * 0.5f, 0.0f);
-  smith.weapon_scroll = &scroll;
+  const built_list list = scrolled_list(s, body, "blacksmith", "list", list_y, list_frame_w, list_frame_h,
+                                        list_scale, blacksmith_script::list_width, list_view_h,
+                                        blacksmith_script::list_row, blacksmith_script::list_row);
+  auto& top = *list.top;
+  smith.weapon_scroll = list.scroll;
   smith.weapon_list_top = &top;
 
   // The chosen box's frame lies behind the boxes and shows as a gold rim around its box; it waits out of

@@ -67,6 +67,29 @@ built_button button(eng::scene& s, std::string name, eng::scene_object* parent, 
   return b;
 }
 
+built_list scrolled_list(eng::scene& s, eng::scene_object* parent, std::string_view prefix, std::string_view kind,
+                         float y, float frame_w, float frame_h, float scale, float view_w, float view_h, float step,
+                         float first_h) {
+  const std::string p(prefix);
+  const std::string k = p + "_" + std::string(kind);
+  image(s, k + "_bg", parent, "ui_scroll_bg", 0, y, frame_w, frame_h);
+  // Everything below is in list units.
+  auto& scaled = s.create_object(k + "_scale", parent);
+  scaled.set_local_position(0, y, 0);
+  scaled.set_local_scale(scale, scale);
+  auto& view = s.create_object(p + "_scroll", &scaled);
+  auto& scroll = view.add_component<eng::ui_scroll_area>(view_w, view_h);
+  scroll.set_vertical(true);
+  scroll.set_wheel_step(step);
+  auto& content = s.create_object(k + "_content", &view);
+  scroll.set_content(&content);
+  auto& top = s.create_object(k + "_top", &content);
+  scroll.set_content_size(view_w, first_h);
+  scroll.set_content_position({0.0f, (view_h - first_h) * 0.5f});
+  top.set_local_position(0.0f, first_h * 0.5f, 0.0f);
+  return {&scroll, &top};
+}
+
 built_panel panel(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
                   std::string title_name, std::string_view title, bool dim,
                   std::string_view sprite) {

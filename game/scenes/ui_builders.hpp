@@ -70,6 +70,19 @@ void outline_for_world(eng::ui_text& t);
 eng::scene_object& marker(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
                           float x, float y, float size);
 
+// A scrolled list on a scroll's paper: the paper image at y, then (scaled by `scale`) a vertical scroll area of
+// view_w x view_h wheel-stepping `step`, its content, and the content's top where rows hang. The content starts
+// as one band of `first_h`, shown from its top; the list's owner sizes it as rows come. Objects are named
+// "<prefix>_<kind>_bg", "<prefix>_<kind>_scale", "<prefix>_scroll", "<prefix>_<kind>_content" and
+// "<prefix>_<kind>_top".
+struct built_list {
+  eng::ui_scroll_area* scroll = nullptr;
+  eng::scene_object* top = nullptr;
+};
+built_list scrolled_list(eng::scene& s, eng::scene_object* parent, std::string_view prefix, std::string_view kind,
+                         float y, float frame_w, float frame_h, float scale, float view_w, float view_h, float step,
+                         float first_h);
+
 // Attaches the content's sprite list of that name.
 sprite_script& looks(eng::scene_object& o, std::string_view list);
 

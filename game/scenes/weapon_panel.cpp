@@ -111,23 +111,11 @@ void build_card(eng::scene& s, eng::scene_object* body, sword_script& sword) {
 }
 
 void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
-  image(s, "weapon_grid_bg", body, "ui_scroll_bg", 0, grid_y, grid_frame_w, grid_frame_h);
-  // Everything below is in grid units.
-  auto& scaled = s.create_object("weapon_grid_scale", body);
-  scaled.set_local_position(0, grid_y, 0);
-  scaled.set_local_scale(grid_scale, grid_scale);
-  auto& view = s.create_object("weapon_scroll", &scaled);
-  auto& scroll = view.add_component<eng::ui_scroll_area>(sword_script::grid_width, grid_view_h);
-  scroll.set_vertical(true);
-  scroll.set_wheel_step(sword_script::grid_row);
-  auto& content = s.create_object("weapon_grid_content", &view);
-  scroll.set_content(&content);
-  auto& top = s.create_object("weapon_grid_top", &content);
-  // One empty row, shown from its top; the rebuild sizes it.
-  scroll.set_content_size(sword_script::grid_width, sword_script::grid_row);
-  scroll.set_content_position({0.0f, (grid_view_h - sword_script::grid_row) * 0.5f});
-  top.set_local_position(0.0f, sword_script::grid_row * 0.5f, 0.0f);
-  sword.weapon_scroll = &scroll;
+  const built_list grid = scrolled_list(s, body, "weapon", "grid", grid_y, grid_frame_w, grid_frame_h, grid_scale,
+                                        sword_script::grid_width, grid_view_h, sword_script::grid_row,
+                                        sword_script::grid_row);
+  auto& top = *grid.top;
+  sword.weapon_scroll = grid.scroll;
   sword.weapon_grid_top = &top;
 
   // The equipped weapon's frame lies behind its box and shows as a gold rim around it.
