@@ -29,6 +29,7 @@ struct ring_state {
   std::filesystem::path file_path;
   std::uintmax_t file_bytes = 0;
   std::uintmax_t file_max = 0;
+  std::string file_closing;  // the last line of a file that reached file_max, made once when it opens
   bool file_full = false;
 };
 
@@ -59,7 +60,7 @@ void file_line(ring_state& s, level lv, std::string_view line) {
   if (s.file == nullptr || s.file_full) return;
   const std::string_view pre = prefix(lv);
   const std::uintmax_t n = pre.size() + line.size() + 1;
-  const std::string closing = full_line(s.file_max);
+  const std::string& closing = s.file_closing;
   if (s.file_bytes + n + closing.size() > s.file_max) {
     std::fwrite(closing.data(), 1, closing.size(), s.file);
     std::fflush(s.file);
@@ -161,6 +162,7 @@ bool open_file(const std::filesystem::path& path, file_rules rules) {
   s.file_path = path;
   s.file_bytes = 0;
   s.file_max = rules.max_bytes;
+  s.file_closing = full_line(rules.max_bytes);
   s.file_full = false;
   file_line(s, level::info, "log started " + local_time_now());
   // The lines of this run so far (window, sound, store) belong in the file too.
