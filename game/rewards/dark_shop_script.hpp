@@ -62,7 +62,7 @@ class dark_shop_script : public eng::component {
   // The relics' names and lines and the two notices in a language given by its three-letter code ("ENG",
   // "KOR", ...; other codes leave them), and every buy button's label, which the caller gives.
   void dark_item_name_set(std::string_view code, std::string_view buy_label);
-  // The relic texts' three-letter code of a language code ("KOREA" -> "KOR"), or "" (Arabic has none).
+  // The relic texts' three-letter code of a language code ("KOREA" -> "KOR", "EGYPT" -> "ARA"), or "".
   static std::string_view relic_language(std::string_view code);
 
   // Relic k's price now (its drawn price while it is offered) and whether it is on offer.

@@ -61,10 +61,10 @@ TEST_F(item_language, ASwitchWritesTheRelicsAndEveryBuyButton) {
   EXPECT_EQ(text_of("dark_item_1_name"), "Baby Dragon");
   EXPECT_EQ(text_of("dark_item_11_name"), "Pudy's Helm");
   for (int k = 1; k <= qm::kRelicCount; ++k) EXPECT_EQ(text_of("dark_item_" + std::to_string(k) + "_btn"), "Purchase");
-  // The Arabic set has no relic texts: the panel keeps the language before it.
+  // The Arabic set has relic texts of its own.
   qm::text_script::language_string = "EGYPT";
   text().item_texts_refresh();
-  EXPECT_EQ(text_of("dark_item_1_name"), "Baby Dragon");
+  EXPECT_EQ(text_of("dark_item_1_name"), "تنين صغير");
   // The buy pop-up shows the texts of the language applied last.
   ASSERT_TRUE(text().apply_language("RUSIA"));
   EXPECT_EQ(text_of("dark_item_11_name"), "Шлем пудинг ");
@@ -72,11 +72,11 @@ TEST_F(item_language, ASwitchWritesTheRelicsAndEveryBuyButton) {
 
 TEST_F(item_language, TheRelicNamesInEveryCode) {
   start_at(400);
-  const char* const codes[] = {"KOR", "ENG", "JPN", "RUS", "TWA", "CHN", "POL",
-                               "ITA", "FRA", "GER", "POR", "IND", "SPA", "TUR"};
+  const char* const codes[] = {"KOR", "ENG", "JPN", "RUS", "TWA", "CHN", "POL", "ITA",
+                               "FRA", "GER", "POR", "IND", "SPA", "TUR", "ARA"};
   const char* const relic_11[] = {"푸디의 투구", "Pudy's Helm", "フー ディの投球", "Шлем пудинг ", "癒合頭盔", "愈合头盔",
-                                  "Pudy's Helm", "Elmo di Pudy", "Heaume de Pudy", "Pudys Helm", "Pudy Helm", "Helm Pudy",
-                                  "Yelmo de Pudy", "Pudy'nin Helm"};
+                                  "Hełm Pudy'ego", "Elmo di Pudy", "Heaume de Pudy", "Pudys Helm", "Pudy Helm", "Helm Pudy",
+                                  "Yelmo de Pudy", "Pudy'nin Helm", "خوذة بودي"};
   for (std::size_t c = 0; c < std::size(codes); ++c) {
     dark().dark_item_name_set(codes[c], "x");
     EXPECT_EQ(text_of("dark_item_11_name"), relic_11[c]) << codes[c];

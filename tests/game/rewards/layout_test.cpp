@@ -351,7 +351,6 @@ TEST_F(layout, TheMerchantsPanelInEveryLanguage) {
   start_at(500, [](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcdefghijklmn"); });
   auto* text = h.find_component<qm::text_script>();
   for (std::string_view code : qm::kLanguageCodes) {
-    if (code == "EGYPT") continue;  // no relic texts of its own
     SCOPED_TRACE(code);
     ASSERT_TRUE(text->apply_language(code));
     merchant_visits();
@@ -377,7 +376,6 @@ TEST_F(layout, TheMerchantsNoticesInEveryLanguage) {
   start_at(400, [](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcilmn"); });
   auto* text = h.find_component<qm::text_script>();
   for (std::string_view code : qm::kLanguageCodes) {
-    if (code == "EGYPT") continue;
     SCOPED_TRACE(code);
     ASSERT_TRUE(text->apply_language(code));
     home().btn_dark_click();

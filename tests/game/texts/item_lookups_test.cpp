@@ -52,7 +52,7 @@ TEST_F(item_lookups, ArtifactNamesInEveryLanguage) {
             "Hope Kolczyki", "Kolczyki Nadziei", "Espoir Accessoire", "Hoffnung-Zubehör", "Acessório Esperança",
             "Harapan Aksesori", "Accesorio Hope", "Umut Aksesuarı", "الأمل التبعي"}},
       {23, {"믿음의 팔찌", "Bracelet of Faith", "信仰のブレスレット", "Браслет веры", "信仰的手鐲", "信仰的手镯",
-            "Bransoletka Wiary", "Braccialetto di fede", "Bracelet de Foi", "Armband des Glaubens", "Bracelet of Faith",
+            "Bransoletka Wiary", "Braccialetto di fede", "Bracelet de Foi", "Armband des Glaubens", "Bracelete da Fé",
             "Gelang Iman", "Pulsera de la fe", "Bilezik İman", "سوار الإيمان"}},
   };
   for (const auto& r : rows) {
@@ -98,8 +98,12 @@ TEST_F(item_lookups, ArtifactLinesAtLevelsZeroOneTenAndHuge) {
     EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("무기 강화 비용 감소 ") + g + c.cost_3 + "%</color>");
     artifact("EGYPT", 11);
     EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("بندقية ترقية الخصم ") + g + c.cost_3 + "%</color>");
+    for (const char* code : {"JAPAN", "TAIWAN", "CHINA"}) {
+      artifact(code, 11);
+      EXPECT_FALSE(treasure_script::treasure_skill_1_string.starts_with("ATK ")) << code;
+    }
     artifact("JAPAN", 11);
-    EXPECT_EQ(treasure_script::treasure_skill_1_string.substr(0, 4), "ATK ");
+    EXPECT_TRUE(treasure_script::treasure_skill_1_string.starts_with("攻撃力 "));
     if (c.fever != nullptr) {
       artifact("ENGLISH", 13);
       EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("Fever Time ") + g + "+" + c.fever + "sec</color>");
@@ -125,8 +129,8 @@ TEST_F(item_lookups, ArtifactLinesAtLevelsZeroOneTenAndHuge) {
   EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("发烧时间 ") + g + "+0.6秒</color>");
   game_manager::artifact_level[22] = 2;
   artifact("EGYPT", 22);
-  EXPECT_EQ(treasure_script::treasure_skill_1_string, std::string("HP ") + g + "+40%</color>");
-  EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("صديق هجوم السرعة. ") + g + "+4%</color>");
+  EXPECT_EQ(treasure_script::treasure_skill_1_string, std::string("الصحة ") + g + "+40%</color>");
+  EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("سرعة هجوم الرفاق ") + g + "+4%</color>");
   // A negative stored level is kept to the smallest value.
   game_manager::artifact_level[31] = -2147483647 - 1;
   artifact("ENGLISH", 31);
@@ -142,8 +146,8 @@ TEST_F(item_lookups, TheRevivalLineInEveryLanguageAbove1000Revivals) {
     EXPECT_FALSE(treasure_script::treasure_skill_1_string.empty()) << code;
   }
   artifact("EGYPT", 0);
-  EXPECT_EQ(treasure_script::treasure_skill_1_string, "Rebirth will improve your ability");
-  EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("Now : ") + g + "+15000%</color> (HP, ATK, Gold, Iron)");
+  EXPECT_EQ(treasure_script::treasure_skill_1_string, "الولادة من جديد تحسّن قدراتك");
+  EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("الآن : ") + g + "+15000%</color> (صحة، هجوم، ذهب، حديد)");
 }
 
 TEST_F(item_lookups, EveryArtifactHasItsLinesInEveryLanguage) {
@@ -174,8 +178,10 @@ TEST_F(item_lookups, ArmorNamesAndLinesInEveryLanguage) {
     EXPECT_EQ(text.armor_name_string, name_14[c]) << code;
     EXPECT_NE(text.armor_skill_string.find("\n"), std::string::npos) << code;
     text.set_text_armor_name(2);
-    // Armor 2's line is the English one in the Cyrillic, Latin and Arabic columns.
-    if (code != "KOREA" && code != "JAPAN" && code != "TAIWAN" && code != "CHINA") {
+    // Armor 2's line is the English one in the Cyrillic and Latin columns, which write ATK so.
+    if (code == "EGYPT") {
+      EXPECT_EQ(text.armor_skill_string, std::string("الهجوم ") + g + "+70%</color>");
+    } else if (code != "KOREA" && code != "JAPAN" && code != "TAIWAN" && code != "CHINA") {
       EXPECT_EQ(text.armor_skill_string, english_2) << code;
     }
   }
@@ -223,7 +229,7 @@ TEST_F(item_lookups, TheSummonLineAtAHugeLevelIsKeptToTheLargestValue) {
   text_script::language_string = "EGYPT";
   text.set_text_summon_name(0);
   EXPECT_EQ(text.summon_skill_string,
-            std::string("استدعى :") + g + " Combo 50 </color>\nATK :" + g + " 600% / 4sec</color>");
+            std::string("استدعى :") + g + " Combo 50 </color>\nATK :" + g + " 600% / 4 ث</color>");
 }
 
 TEST_F(item_lookups, TheForgeAndArtifactMessagesInEveryLanguage) {

@@ -2,6 +2,7 @@
 // its translation is listed), and the parser's rules on small files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -67,6 +68,41 @@ TEST(text_tables, EveryTableTheProgramCarriesIsWellFormed) {
     }
   }
   std::cout << waiting << " cells await their translation\n";
+}
+
+// Hangul, kana, Chinese and Arabic columns write their own words: a cell there that repeats the English
+// one with English words in it (tags and {placeholders} aside) was never translated. A copy of another
+// interface label ("=id") and a word these languages use as it is are no such cell.
+TEST(text_tables, NoCellOfAnotherScriptRepeatsTheEnglishWords) {
+  const std::string_view kept_as_is[] = {"OK"};
+  const int columns[] = {0, 2, 4, 5, 14};  // KOREA JAPAN TAIWAN CHINA EGYPT
+  for (const qm::embedded_file& f : qm::game_data().files) {
+    if (f.path.substr(0, 11) != "data/texts/") continue;
+    const std::string file(f.path.substr(11));
+    const text_table t = text_table::parse(file, f.bytes);
+    for (const text_table::row& r : t.rows()) {
+      const std::string& english = r.cells[qm::kEnglishColumn];
+      for (int c : columns) {
+        const std::string& cell = r.cells[std::size_t(c)];
+        if (cell != english || cell.starts_with("=") || std::ranges::find(kept_as_is, cell) != std::end(kept_as_is)) {
+          continue;
+        }
+        bool words = false;
+        char close = 0;
+        for (char ch : cell) {
+          if (close != 0) {
+            if (ch == close) close = 0;
+          } else if (ch == '<' || ch == '{') {
+            close = ch == '<' ? '>' : '}';
+          } else {
+            words = words || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+          }
+        }
+        EXPECT_FALSE(words) << file << ":" << r.line << " " << qm::kLanguageCodes[std::size_t(c)] << " \"" << cell
+                            << "\"";
+      }
+    }
+  }
 }
 
 TEST(text_tables, TheWeaponNamesHoldEveryWeaponButTheDemonKingsSword) {

@@ -1,11 +1,16 @@
-// The weapon names: every weapon in English, the cells the other languages already have, the demon king's
-// sword from the interface texts, and the numbers and codes that leave the name unchanged.
+// The weapon names: every weapon in English, a name of its own in every language, the demon king's sword
+// from the interface texts, and the numbers and codes that leave the name unchanged.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/texts/text_table.hpp"
+#include "tests/game/texts/script_check.hpp"
 
 namespace {
 
@@ -42,31 +47,74 @@ TEST_F(weapon_names, EveryWeaponHasItsEnglishName) {
   EXPECT_EQ(name("ENGLISH", 59).back(), ' ');
 }
 
-TEST_F(weapon_names, CellsOtherLanguagesAlreadyHave) {
+TEST_F(weapon_names, EveryWeaponIsNamedInEveryLanguage) {
+  // A Latin name may equal the English one only where the word is the same in that language.
+  const std::set<std::pair<std::string, int>> same_word = {
+      {"POLAND", 6},  {"GERMANY", 6},  {"INDONESIA", 6}, {"FRANCE", 33},   {"POLAND", 32}, {"ITALY", 32},
+      {"FRANCE", 32}, {"GERMANY", 32}, {"PORTUGAL", 32}, {"INDONESIA", 32}, {"SPAIN", 32},  {"TURKEY", 32}};
+  const qm::text_table& t = qm::game_text_table("weapon_names");
+  for (std::size_t c = 0; c < qm::kLanguageCodes.size(); ++c) {
+    const std::string code(qm::kLanguageCodes[c]);
+    std::map<std::string, int> seen;
+    for (int n = 0; n < 72; ++n) {
+      if (n == 62) continue;
+      const qm::text_table::row* r = t.find_row(std::to_string(n));
+      ASSERT_NE(r, nullptr) << n;
+      const std::string& cell = r->cells[c];
+      EXPECT_FALSE(cell.empty()) << n << " " << code << ": no name of its own";
+      EXPECT_EQ(qm_test::wrong_script(code, cell), "") << n << " " << code << ": \"" << cell << "\"";
+      if (code != "ENGLISH" && qm_test::scripts_of(cell) == qm_test::latin && cell == r->cells[qm::kEnglishColumn]) {
+        EXPECT_TRUE(same_word.contains({code, n})) << n << " " << code << ": left in English";
+      }
+      const auto [it, fresh] = seen.emplace(cell, n);
+      EXPECT_TRUE(fresh) << code << ": " << it->second << " and " << n << " both read \"" << cell << "\"";
+    }
+  }
+}
+
+TEST_F(weapon_names, NamesInOtherLanguages) {
   const struct {
     const char* code;
     int weapon;
     const char* text;
   } cells[] = {
-      {"ENGLISH", 1, "dagger"},        {"PORTUGAL", 1, "Dagger"},       {"POLAND", 6, "Rapier"},
-      {"GERMANY", 6, "Rapier"},        {"PORTUGAL", 10, "mace"},        {"ITALY", 14, "Молот гиганта"},
-      {"RUSIA", 14, "Молот гиганта"},  {"ITALY", 15, "Копье орков"},    {"RUSIA", 15, "Копье орков"},
-      {"INDONESIA", 14, "Giant's Hammer"}, {"INDONESIA", 15, "Orc Spear"}, {"INDONESIA", 17, "Giant's Mace"},
-      {"EGYPT", 17, "جيانت's ميس"},    {"POLAND", 32, "Claymore"},      {"FRANCE", 33, "Trident"},
+      {"ENGLISH", 1, "dagger"},         {"KOREA", 1, "단검"},          {"PORTUGAL", 1, "Adaga"},
+      {"POLAND", 6, "Rapier"},          {"GERMANY", 6, "Rapier"},      {"RUSIA", 14, "Молот гиганта"},
+      {"ITALY", 14, "Martello del golem"}, {"RUSIA", 15, "Копье орков"}, {"ITALY", 15, "Lancia dell'orco"},
+      {"EGYPT", 61, "قاتل التنانين"},   {"JAPAN", 61, "ドラゴンスレイヤー"}, {"TAIWAN", 64, "龍之槍"},
+      {"CHINA", 64, "龙之枪"},          {"FRANCE", 33, "Trident"},     {"TURKEY", 59, "İblis Tanrı Baltası"},
+  };
+  for (const auto& c : cells) EXPECT_EQ(name(c.code, c.weapon), c.text) << c.code << " " << c.weapon;
+  // Only the English name of weapon 59 ends in a blank.
+  for (std::string_view code : qm::kLanguageCodes) {
+    if (code != "ENGLISH") {
+      EXPECT_NE(name(code, 59).back(), ' ') << code;
+    }
+  }
+}
+
+TEST_F(weapon_names, TheMisplacedNamesAreGone) {
+  // Names the table once held in another language, in English, or shared by ten weapons.
+  const struct {
+    const char* code;
+    int weapon;
+    const char* text;
+  } cells[] = {
+      {"ITALY", 14, "Молот гиганта"},    {"ITALY", 15, "Копье орков"},      {"INDONESIA", 14, "Giant's Hammer"},
+      {"INDONESIA", 15, "Orc Spear"},     {"INDONESIA", 16, "Warrior's Hammer"}, {"INDONESIA", 17, "Giant's Mace"},
+      {"EGYPT", 17, "جيانت's ميس"},      {"PORTUGAL", 1, "Dagger"},         {"PORTUGAL", 10, "mace"},
       {"INDONESIA", 37, "Halberd of the Wind"}, {"POLAND", 64, "Dragon Spear"}, {"ITALY", 64, "Dragon Spear"},
       {"ITALY", 69, "Sword of Dimension"}, {"SPAIN", 70, "Mace of Heaven"}, {"ITALY", 71, "Sword of Transcendence"},
   };
-  for (const auto& c : cells) EXPECT_EQ(name(c.code, c.weapon), c.text) << c.code << " " << c.weapon;
-  // One Arabic name for weapons 61 and 63 to 71.
-  for (int n : {61, 63, 64, 65, 66, 67, 68, 69, 70, 71}) EXPECT_EQ(name("EGYPT", n), "تنين القاتل") << n;
+  for (const auto& c : cells) EXPECT_NE(name(c.code, c.weapon), c.text) << c.code << " " << c.weapon;
+  std::set<std::string> arabic;
+  for (int n : {61, 63, 64, 65, 66, 67, 68, 69, 70, 71}) arabic.insert(name("EGYPT", n));
+  EXPECT_EQ(arabic.size(), 10u);
+  EXPECT_FALSE(arabic.contains("تنين القاتل"));
 }
 
-TEST_F(weapon_names, AnUntranslatedCellShowsTheEnglishName) {
-  for (std::string_view code : qm::kLanguageCodes) {
-    if (code == "EGYPT" || code == "ITALY") continue;
-    EXPECT_EQ(name(code, 30), "Guardian Sword") << code;
-  }
-}
+// An empty cell's fallback to the English name is the table's (text_tables.LookupsFallBackToEnglishForAnEmptyCell,
+// on a fixture); every weapon now has a name of its own in every language.
 
 TEST_F(weapon_names, TheDemonKingsSwordTakesTheInterfaceName) {
   EXPECT_EQ(name("ENGLISH", 62), "Demon King's Sword");
