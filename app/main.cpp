@@ -109,10 +109,10 @@ double open_seconds(const std::string& name) {
   // Input opens at 2.3 s; auto play starts there and strikes on its own.
   if (name == "auto_offer") return 3.0;
   if (name == "auto") return 7.0;
-  // The leave question once input opens; the continue question after the fall's 2 s; battery saving a second
-  // into auto play.
-  if (name == "leave") return 3.0;
-  if (name == "continue") return 6.0;
+  // The leave question 4 s after input opens; the continue question after that and the fall's 2 s; battery
+  // saving a second into auto play.
+  if (name == "leave") return 7.0;
+  if (name == "continue") return 9.5;
   if (name == "battery_save") return 5.0;
   // The dungeon's run-in takes 2.1 s, then its first monster walks in; the adventure's 1.6 s, its hint from 2.6 s.
   if (name == "dungeon_run") return 4.5;

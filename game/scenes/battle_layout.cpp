@@ -201,7 +201,7 @@ constexpr int battery_sort_order = 10;
 constexpr float battery_line_w = 900.0f;
 constexpr float battery_line_h = 110.0f;
 constexpr int battery_line_size = 34;
-constexpr std::uint32_t battery_ink = 0xB8AE9C;
+constexpr std::uint32_t battery_ink = 0xE0D8C8;  // soft white: readable, not glaring on the black
 }  // namespace layout
 
 // The battle's world, in world units.
@@ -359,7 +359,7 @@ void battle_screen_dark(eng::scene& s, eng::scene_object& canvas, battery_save_s
   dark.object().add_component<eng::ui_button>().set_on_click([&battery] { battery.battery_save_close(); });
   eng::ui_text& line = label(s, "battery_save_line", &dark.object(), "", 0, 0, layout::battery_line_w,
                              layout::battery_line_h, layout::battery_line_size, layout::battery_ink);
-  line.set_effect(eng::text_effect::none, eng::color::rgb(0x000000), {0.0f, 0.0f});
+  line.set_effect(eng::text_effect::outline, eng::color::rgb(world_outline), {2.0f, -2.0f});
   dark.object().set_active(false);
   battery.battery_save_obj = &dark.object();
   battery.battery_save_line = &line;
@@ -874,10 +874,11 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   // ---- the stage banner, which slides in at each wave
   if (w.text != nullptr) build_stage_banner(s, root, *w.text);
 
-  // ---- the continue pop-up
+  // ---- the continue pop-up, with the village's pop-ups: over the top bar and the buttons of both screens
   {
     eng::scene_object* body = nullptr;
-    auto& pop = popup(s, "continue_pop", &root, body);
+    eng::scene_object* pops = s.find("home_pop_set");
+    auto& pop = popup(s, "continue_pop", pops != nullptr ? pops : &root, body);
     player.continue_pop_obj = &pop;
     label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
     player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);

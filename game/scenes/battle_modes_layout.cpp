@@ -341,14 +341,16 @@ class auto_open_script : public eng::component {
   bool done = false;
 };
 
-// Brings a battle to one of its pop-ups or screens once its input is open: the leave question as the home
-// button opens it, the continue question after a hit the hero does not survive, or (in auto play, a second
-// on) the battery-saving screen from the leave question's button.
+// Brings a battle to one of its pop-ups or screens once its input is open: four seconds on, the leave
+// question as the home button opens it or the continue question after a hit the hero does not survive; a
+// second into auto play, the battery-saving screen from the leave question's button.
 class battle_moment_script : public eng::component {
  public:
   void update() override {
     if (player == nullptr || done || !game_manager::command_start) return;
-    if (name == "battery_save" && (!game_manager::auto_play || ++frames < 60)) return;
+    // Some seconds in, once the notices of the battle's start have gone.
+    if (name == "battery_save" && !game_manager::auto_play) return;
+    if (++frames < (name == "battery_save" ? 60 : 240)) return;
     done = true;
     if (name == "leave" || name == "battery_save") player->battle_out_pop_open();
     if (name == "battery_save" && battery != nullptr) battery->battery_save_open();
