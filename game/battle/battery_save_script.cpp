@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -50,8 +51,10 @@ void battery_save_script::release() {
 void battery_save_script::update() {
   if (!on_) return;
   // A key wakes the screen and goes no further (the capture kept it from the battle's controls).
-  const bool continue_asked = continue_pop_obj != nullptr && continue_pop_obj->active_in_hierarchy();
-  if (eng::input_state::current().any_pressed() || continue_asked || battle_over()) {
+  const bool asked = (continue_pop_obj != nullptr && continue_pop_obj->active_in_hierarchy()) ||
+                     (events != nullptr && events->event_pop_obj != nullptr &&
+                      events->event_pop_obj->active_in_hierarchy());
+  if (eng::input_state::current().any_pressed() || asked || battle_over()) {
     battery_save_close();
     return;
   }

@@ -1,7 +1,8 @@
 // The battery-saving screen of a battle. The screen goes dark but for one small line (the stage and how to
 // come back), the window is drawn about once a second, and the game plays on exactly as before: auto play
 // goes on fighting. Any tap, click or key brings the battle's screen back and does nothing else; so does the
-// battle itself when it needs the player (the continue question after a lost fight, the way home).
+// battle itself when it needs the player (the continue question after a lost fight, a story scene, the way
+// home).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ class ui_text;
 
 namespace qm {
 
+class event_script;
 class player_act;
 
 class battery_save_script : public eng::component {
@@ -36,6 +38,7 @@ class battery_save_script : public eng::component {
   eng::ui_text* battery_save_line = nullptr;      // the stage and the note
   eng::ui_text* stage_num_text = nullptr;         // the stage label the line repeats
   eng::scene_object* continue_pop_obj = nullptr;
+  event_script* events = nullptr;  // its overlay is the story scene's
   player_act* player = nullptr;
 
  private:

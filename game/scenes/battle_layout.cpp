@@ -903,6 +903,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     battle_screen_dark(s, dark_canvas, battery);
     battery.stage_num_text = w.text != nullptr ? w.text->stage_num_text_Text : nullptr;
     battery.continue_pop_obj = player.continue_pop_obj;
+    battery.events = w.events;
     battery.player = &player;
   }
 

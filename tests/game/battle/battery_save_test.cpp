@@ -1,6 +1,6 @@
 // Battery saving: the leave question's button darkens the screen and slows the window's drawing, the battle
 // plays on exactly as it would have, and any tap or key (which goes no further) or the battle needing the
-// player brings the screen back.
+// player (the continue question, a story scene, the way home) brings the screen back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/services/device.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/battery_save_script.hpp"
+#include "game/story/event_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
 
 namespace qm_test {
@@ -131,7 +132,7 @@ TEST_F(battery_save, AnyTapOrKeyBringsTheScreenBackAndGoesNoFurther) {
   }
 }
 
-TEST_F(battery_save, TheContinueQuestionAndTheWayHomeBringTheScreenBack) {
+TEST_F(battery_save, TheContinueQuestionAStorySceneAndTheWayHomeBringTheScreenBack) {
   // A lost fight without auto play: the continue question shows.
   open_battle();
   press_battery_save();
@@ -153,6 +154,16 @@ TEST_F(battery_save, TheContinueQuestionAndTheWayHomeBringTheScreenBack) {
   h->frame();
   EXPECT_FALSE(dark());
   EXPECT_FALSE(eng::input_state::current().captured());
+
+  // A story scene opens over the battle.
+  make_harness({});
+  open_battle();
+  press_battery_save();
+  h->frames(2);
+  ASSERT_TRUE(dark());
+  h->find_component<qm::event_script>()->event_pop_open();
+  h->frame();
+  EXPECT_FALSE(dark());
 }
 
 TEST_F(battery_save, NothingHappensInTheVillageAndALeavingSceneLetsGo) {
