@@ -31,8 +31,8 @@
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
