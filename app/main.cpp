@@ -51,6 +51,11 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
   out.push_back({"auto_offer", "a battle's auto play offer, opened by its button"});
   out.push_back({"auto", "a battle that auto play fights from its offer's start"});
+  out.push_back({"leave", "a battle's leave question, as its home button opens it"});
+  out.push_back({"wait", "the notice of a leave request that waits, the home button pressed as the hero runs in"});
+  out.push_back({"continue", "a battle lost: the question whether to continue"});
+  out.push_back({"battery_save", "a battle in auto play put into battery saving from its leave question"});
+  out.push_back({"bonus", "the shop's free supply box taken: its pop-up"});
   out.push_back({"dungeon_run", "the infinite dungeon, entered from the dungeon panel with the keys it costs"});
   out.push_back({"adventure", "the adventure run, entered the same way: the hero on the course with its hint"});
   out.push_back({"adventure_course", "the same run some seconds on, the hero jumping the first traps"});
@@ -86,7 +91,8 @@ bool is_battle(const std::string& name) {
 }
 bool is_mode(const std::string& name) {
   return name == "auto_offer" || name == "auto" || name == "dungeon_run" || name == "adventure" ||
-         name == "adventure_course";
+         name == "adventure_course" || name == "leave" || name == "wait" || name == "continue" ||
+         name == "battery_save" || name == "bonus";
 }
 bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
 
@@ -103,6 +109,11 @@ double open_seconds(const std::string& name) {
   // Input opens at 2.3 s; auto play starts there and strikes on its own.
   if (name == "auto_offer") return 3.0;
   if (name == "auto") return 7.0;
+  // The leave question 4 s after input opens; the continue question after that and the fall's 2 s; battery
+  // saving a second into auto play.
+  if (name == "leave") return 7.0;
+  if (name == "continue") return 9.5;
+  if (name == "battery_save") return 5.0;
   // The dungeon's run-in takes 2.1 s, then its first monster walks in; the adventure's 1.6 s, its hint from 2.6 s.
   if (name == "dungeon_run") return 4.5;
   if (name == "adventure") return 5.0;

@@ -464,6 +464,10 @@ int run_window(const launch_settings& st, const game_hooks& g) {
     steady_clock_source clock;
     double last = clock.now_seconds();
     int frames_run = 0;
+    // While the game asks for few drawn frames, the frames between run without drawing; a change of the
+    // interval (into or out of such a screen) is drawn at once.
+    double last_drawn = -1.0e9;
+    double drawn_interval = 0.0;
     while (exit_code == 0) {
       SDL_Event e;
       if (router.minimised()) {
@@ -480,21 +484,34 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       s.loop().frame(now - last);
       last = now;
       if (s.dev().quit_requested()) break;
-      painter.draw_scene(s.scenes().current());
-      s.top().draw(painter);
-      if (software) {
-        const std::span<const SDL_Rect> changed = painter.target().finish();
-        SDL_RenderFlush(renderer);
-        if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), int(changed.size()));
-      } else {
-        SDL_RenderPresent(renderer);
+      const double interval = s.dev().redraw_interval();
+      const bool draw = interval <= 0.0 || interval != drawn_interval || now - last_drawn >= interval;
+      if (draw) {
+        drawn_interval = interval;
+        last_drawn = now;
+        painter.draw_scene(s.scenes().current());
+        s.top().draw(painter);
+        if (software) {
+          const std::span<const SDL_Rect> changed = painter.target().finish();
+          SDL_RenderFlush(renderer);
+          if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), int(changed.size()));
+        } else {
+          SDL_RenderPresent(renderer);
+        }
       }
       ++frames_run;
       if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
-      if (!vsync) {
+      if (!vsync || !draw) {
+        // Nothing shown waits for no refresh: the rest of the frame's time is slept, woken by input.
         const double spent = clock.now_seconds() - now;
-        if (spent < kFrame) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+        if (spent < kFrame) {
+          if (draw) {
+            SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+          } else if (SDL_WaitEventTimeout(&e, int((kFrame - spent) * 1000.0)) != 0) {
+            handle(e);
+          }
+        }
       }
     }
     // The game saves in its quit notification; then the scene goes and the app exits.

@@ -61,7 +61,10 @@ void input_router::handle(const SDL_Event& e, const ui_canvas& view) {
     case SDL_KEYUP: {
       if (e.key.repeat != 0) break;
       const std::optional<key> k = key_for(e.key.keysym.sym);
-      if (!k) break;
+      if (!k) {
+        if (e.type == SDL_KEYDOWN) input_state::current().other_key_down();
+        break;
+      }
       if (e.type == SDL_KEYDOWN) {
         input_state::current().key_down(*k);
       } else {

@@ -20,6 +20,14 @@ class input_state {
   // True in the frame the key went down (key repeat does not count).
   bool pressed(key k) const { return pressed_[idx(k)]; }
   bool released(key k) const { return released_[idx(k)]; }
+  // A key the game has no name for went down: it counts for any_pressed() only.
+  void other_key_down();
+  // True in the frame any key went down, named or not, captured or not.
+  bool any_pressed() const { return any_pressed_; }
+  // While captured, keys going down reach no held or pressed state (a screen that wakes on any key takes the
+  // key for itself); keys already held stay held.
+  void set_captured(bool on) { captured_ = on; }
+  bool captured() const { return captured_; }
   // Called by the frame loop at the end of each frame.
   void end_frame();
   void reset();
@@ -30,6 +38,8 @@ class input_state {
   std::array<bool, kCount> held_{};
   std::array<bool, kCount> pressed_{};
   std::array<bool, kCount> released_{};
+  bool any_pressed_ = false;
+  bool captured_ = false;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -111,6 +112,13 @@ std::string device::system_language() const { return language_from_locale(system
 void device::set_screen_sleep_timeout(int timeout) {
   sleep_timeout_ = timeout;
   if (hooks_.set_keep_awake) hooks_.set_keep_awake(timeout == never_sleep);
+}
+
+void device::set_redraw_interval(double seconds) {
+  const double wanted = std::isfinite(seconds) ? std::clamp(seconds, 0.0, max_redraw_interval) : 0.0;
+  if (wanted == redraw_interval_) return;
+  redraw_interval_ = wanted;
+  log::debug("device: redraw interval " + std::to_string(wanted) + " s");
 }
 
 void device::set_vsync_count(int count) {

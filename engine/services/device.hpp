@@ -56,6 +56,13 @@ class device {
   void set_vsync_count(int count);
   int vsync_count() const { return vsync_count_; }
 
+  // Seconds between two drawn frames while the game wants the window drawn seldom (a battery-saving
+  // screen); 0 draws every frame. The game's frames run as always, only drawing is left out between.
+  // Negative or non-finite values count as 0, values past max_redraw_interval as that.
+  static constexpr double max_redraw_interval = 5.0;
+  void set_redraw_interval(double seconds);
+  double redraw_interval() const { return redraw_interval_; }
+
   // The game asks to quit; the app reads the flag, runs its save and exits.
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -67,6 +74,7 @@ class device {
   device_hooks hooks_;
   int sleep_timeout_ = system_setting;
   int vsync_count_ = 1;
+  double redraw_interval_ = 0.0;
   bool quit_requested_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
+#include "game/battle/battery_save_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/command_script.hpp"
 #include "game/battle/damage_num_script.hpp"
@@ -31,6 +32,7 @@
 #include "game/scenes/stage_banner.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -49,9 +51,14 @@ constexpr float home_x = -430.0f;
 constexpr float weapon_x = -270.0f;
 constexpr float button_w = 150.0f;
 constexpr float button_h = 100.0f;
+// The words under the buttons (text over the world), between a button's lower edge and the panels.
+constexpr float caption_dy = -(button_h * 0.5f + 22.0f);
+constexpr float caption_w = 176.0f;
+constexpr float caption_h = 34.0f;
+constexpr int caption_size = 28;
 
 // The two status panels: the hero on the left, the monster on the right.
-constexpr float panel_y = 545.0f;
+constexpr float panel_y = 515.0f;
 constexpr float panel_w = 520.0f;
 constexpr float panel_h = 160.0f;
 constexpr float hero_panel_x = -275.0f;
@@ -73,7 +80,7 @@ constexpr float portrait_x = 180.0f;
 constexpr float monster_bar_w = 300.0f;
 constexpr float monster_bar_x = -90.0f;
 // The fever gauge across the screen under the panels.
-constexpr float fever_y = 440.0f;
+constexpr float fever_y = 410.0f;
 constexpr float fever_w = 1000.0f;
 constexpr float fever_h = 20.0f;
 
@@ -164,9 +171,37 @@ constexpr float village_battle_y = 250.0f;  // in the bar's own units
 constexpr float village_battle_w = 360.0f;
 constexpr float village_battle_h = 140.0f;
 
+// The notice of a leave request that waits for the stage to change: over the world between the stage
+// banner and the status label, an hourglass and two lines on a dark plate.
+constexpr float wait_y = 10.0f;
+constexpr float wait_w = 700.0f;
+constexpr float wait_h = 150.0f;
+constexpr float wait_icon = 72.0f;
+constexpr float wait_icon_x = -284.0f;  // inside the plate's 14-unit rim and the text's 16
+constexpr float wait_text_x = 42.0f;
+constexpr float wait_text_w = 556.0f;
+constexpr float wait_text_h = 90.0f;
+constexpr int wait_text_size = 36;
+
 // Pop-ups.
 constexpr float pop_w = 800.0f;
 constexpr float pop_h = 560.0f;
+// The leave-battle pop-up (the village's panel: its question at the top and its close button at the right of
+// the lower row): the battery-saving button across its middle, the way home at the left of the lower row.
+constexpr float leave_battery_y = 10.0f;
+constexpr float leave_battery_w = 600.0f;
+constexpr float leave_battery_h = 110.0f;
+constexpr float leave_row_y = -185.0f;
+constexpr float leave_button_x = -170.0f;
+constexpr float leave_button_w = 280.0f;
+constexpr float leave_button_h = 110.0f;
+
+// The battery-saving screen: black over everything, one small line in its middle.
+constexpr int battery_sort_order = 10;
+constexpr float battery_line_w = 900.0f;
+constexpr float battery_line_h = 110.0f;
+constexpr int battery_line_size = 34;
+constexpr std::uint32_t battery_ink = 0xE0D8C8;  // soft white: readable, not glaring on the black
 }  // namespace layout
 
 // The battle's world, in world units.
@@ -273,7 +308,7 @@ struct built_button {
 
 built_button button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                     float y, float w, float h, std::function<void()> on_click, std::string_view caption = {},
-                    std::uint32_t caption_colour = 0xFFFFFF) {
+                    std::uint32_t caption_colour = 0xFFFFFF, std::string caption_name = {}) {
   built_button b;
   auto& o = ui_obj(s, name, parent, x, y, w, h);
   b.obj = &o;
@@ -284,8 +319,8 @@ built_button button(eng::scene& s, std::string name, eng::scene_object* parent, 
   b.button->set_on_press([&feedback] { feedback.mouse_down(); });
   b.button->set_on_release([&feedback] { feedback.mouse_up(); });
   if (!caption.empty()) {
-    label(s, name + "_text", &o, caption, 0, 0, w - 2.0f * layout::pad, h - 2.0f * layout::pad,
-          std::max(layout::text_min, int(h * 0.36f)), caption_colour);
+    label(s, caption_name.empty() ? name + "_text" : std::move(caption_name), &o, caption, 0, 0,
+          w - 2.0f * layout::pad, h - 2.0f * layout::pad, std::max(layout::text_min, int(h * 0.36f)), caption_colour);
   }
   return b;
 }
@@ -316,6 +351,20 @@ eng::scene_object& popup(eng::scene& s, const std::string& name, eng::scene_obje
   return root;
 }
 
+// The battery-saving screen: a black button over everything that wakes the battle's screen when pressed,
+// with the line of the stage and the note in its middle.
+void battle_screen_dark(eng::scene& s, eng::scene_object& canvas, battery_save_script& battery) {
+  auto& dark = image(s, "battery_save_obj", &canvas, "ui_black", 0, 0, 1080, 1920, true);
+  dark.set_color(eng::color::rgb(0x000000));
+  dark.object().add_component<eng::ui_button>().set_on_click([&battery] { battery.battery_save_close(); });
+  eng::ui_text& line = label(s, "battery_save_line", &dark.object(), "", 0, 0, layout::battery_line_w,
+                             layout::battery_line_h, layout::battery_line_size, layout::battery_ink);
+  line.set_effect(eng::text_effect::outline, eng::color::rgb(world_outline), {2.0f, -2.0f});
+  dark.object().set_active(false);
+  battery.battery_save_obj = &dark.object();
+  battery.battery_save_line = &line;
+}
+
 // Shows the battle screen while the hero is away from the village, and the village's rebirth button only
 // while he is in it.
 class battle_screen_view : public eng::component {
@@ -339,6 +388,17 @@ class battle_screen_view : public eng::component {
   eng::scene_object* rebirth = nullptr;
   eng::scene_object* battle_button = nullptr;
 };
+
+}  // namespace
+
+eng::ui_text& battle_button_caption(eng::scene& s, std::string name, eng::scene_object& button, std::string_view text) {
+  eng::ui_text& t = world_label(s, std::move(name), &button, 0, layout::caption_dy, layout::caption_w,
+                                layout::caption_h, layout::caption_size);
+  t.set_text(text);
+  return t;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- the party
 
@@ -548,9 +608,20 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   built_button home_btn = button(s, "btn_home_battle", &root, "btn_home", layout::home_x, layout::buttons_y,
                                  layout::button_w, layout::button_h, [&player] { player.battle_out_pop_open(); });
   player.home_btn_Button = home_btn.button;
-  auto& wait_mark = image(s, "home_pop_wait_obj", home_btn.obj, "icon_time", 55, 35, 44, 44);
-  wait_mark.object().set_active(false);
-  player.home_pop_wait_obj = &wait_mark.object();
+  battle_button_caption(s, "text_battle_out", *home_btn.obj, label_text(ui_label::text_battle_out));
+  {
+    // Shown while the leave request waits; its active flag is the request.
+    auto& plate = image(s, "home_pop_wait_obj", &root, "ui_name_plate", 0, layout::wait_y, layout::wait_w,
+                        layout::wait_h);
+    image(s, "home_pop_wait_icon", &plate.object(), "icon_time", layout::wait_icon_x, 0, layout::wait_icon,
+          layout::wait_icon);
+    eng::ui_text& notice = label(s, "home_pop_wait_text", &plate.object(), label_text(ui_label::home_pop_wait_text),
+                                 layout::wait_text_x, 0, layout::wait_text_w, layout::wait_text_h,
+                                 layout::wait_text_size, world_ink);
+    notice.set_alignment(eng::text_anchor::middle_left);
+    plate.object().set_active(false);
+    player.home_pop_wait_obj = &plate.object();
+  }
   auto& new_mark = image(s, "new_battle_home", home_btn.obj, "icon_new", -55, 35, 40, 40);
   new_mark.object().set_active(false);
   player.new_battle_home = &new_mark.object();
@@ -803,30 +874,47 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   // ---- the stage banner, which slides in at each wave
   if (w.text != nullptr) build_stage_banner(s, root, *w.text);
 
-  // ---- the continue pop-up
+  // ---- the continue pop-up, with the village's pop-ups: over the top bar and the buttons of both screens
   {
     eng::scene_object* body = nullptr;
-    auto& pop = popup(s, "continue_pop", &root, body);
+    eng::scene_object* pops = s.find("home_pop_set");
+    auto& pop = popup(s, "continue_pop", pops != nullptr ? pops : &root, body);
     player.continue_pop_obj = &pop;
     label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
     player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
     built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
-                             [&player] { player.game_continue(); }, "Continue");
+                             [&player] { player.game_continue(); }, label_text(ui_label::continue_text_text),
+                             0xFFFFFF, "continue_text_text");
     auto& ad = image(s, "continue_ad_icon", go.obj, "icon_ad", 120, 45, 64, 54);
     player.continue_ad_icon_obj = &ad.object();
     button(s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
-           "Village");
+           label_text(ui_label::continue_text_close_text), 0xFFFFFF, "continue_text_close_text");
   }
   if (w.ads != nullptr) {
     w.ads->revival_ad_icon = player.continue_ad_icon_obj;
     w.ads->revivla_ad_count_text = player.revivla_ad_count;
   }
 
-  // ---- the leave pop-up's confirm button (the pop-up itself is the village's)
+  // ---- the battery-saving screen, over everything the game draws
+  auto& battery = s.create_object("battery_save_manager").add_component<battery_save_script>();
+  {
+    auto& dark_canvas = s.create_object("battery_save_canvas");
+    dark_canvas.add_component<eng::ui_canvas>().set_sort_order(layout::battery_sort_order);
+    battle_screen_dark(s, dark_canvas, battery);
+    battery.stage_num_text = w.text != nullptr ? w.text->stage_num_text_Text : nullptr;
+    battery.continue_pop_obj = player.continue_pop_obj;
+    battery.events = w.events;
+    battery.player = &player;
+  }
+
+  // ---- the leave pop-up's way home and battery saving (the pop-up itself is the village's)
   if (eng::scene_object* body = s.find("home_back_pop_panel")) {
-    button(s, "btn_homeback_ok", body, "ui_button_red", -170, -150, 280, 110, [&player] { player.battle_out(); },
-           "Village");
-    if (eng::scene_object* close = s.find("btn_homeback_pop_close")) close->set_local_position(170, -150, 0);
+    button(s, "btn_battery_save", body, "ui_button_purple", 0, layout::leave_battery_y, layout::leave_battery_w,
+           layout::leave_battery_h, [&battery] { battery.battery_save_open(); },
+           label_text(ui_label::battery_save_text), 0xFFFFFF, "battery_save_text");
+    button(s, "btn_homeback_ok", body, "ui_button_red", layout::leave_button_x, layout::leave_row_y,
+           layout::leave_button_w, layout::leave_button_h, [&player] { player.battle_out(); },
+           label_text(ui_label::btn_homeback_text), 0xFFFFFF, "btn_homeback_text");
   }
 
   // ---- the village's battle button, on its bottom bar

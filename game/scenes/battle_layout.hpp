@@ -4,11 +4,13 @@
 // the battle screen is a named constant in battle_layout.cpp, so the screen can be restyled in one place.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace eng {
 class scene;
 class scene_object;
+class ui_text;
 }  // namespace eng
 
 namespace qm {
@@ -58,5 +60,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w);
 // counter chain, "party" fights the first waves beside the save's party until its summon comes and the
 // pets' skills are cast. False when the scene has no battle or the name is unknown.
 bool battle_open(eng::scene& s, std::string_view name);
+
+// A word under one of the battle buttons in the row at the top of the screen (white, outlined, over the
+// world), as a child of the button.
+eng::ui_text& battle_button_caption(eng::scene& s, std::string name, eng::scene_object& button, std::string_view text);
 
 }  // namespace qm

@@ -10,12 +10,15 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/battle/adven_script.hpp"
+#include "game/battle/battery_save_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -108,6 +111,7 @@ void build_auto_play(eng::scene& s, eng::scene_object& root, player_act& player)
   built_button autob = button(s, "btn_auto", &root, "btn_auto", layout::auto_x, layout::buttons_y, layout::auto_w,
                               layout::auto_h, [p] { p->auto_play_pop_open(); });
   player.auto_btn_Button = autob.button;
+  battle_button_caption(s, "text_auto", *autob.obj, label_text(ui_label::text_auto));
 
   // The offer.
   {
@@ -337,6 +341,32 @@ class auto_open_script : public eng::component {
   bool done = false;
 };
 
+// Brings a battle to one of its pop-ups or screens once its input is open: four seconds on, the leave
+// question as the home button opens it or the continue question after a hit the hero does not survive; a
+// second into auto play, the battery-saving screen from the leave question's button.
+class battle_moment_script : public eng::component {
+ public:
+  void update() override {
+    if (player == nullptr || done || !game_manager::command_start) return;
+    // Some seconds in, once the notices of the battle's start have gone.
+    if (name == "battery_save" && !game_manager::auto_play) return;
+    if (++frames < (name == "battery_save" ? 60 : 240)) return;
+    done = true;
+    if (name == "leave" || name == "battery_save") player->battle_out_pop_open();
+    if (name == "battery_save" && battery != nullptr) battery->battery_save_open();
+    if (name == "continue" && hud != nullptr) {
+      battle_ui_script::hp_player_now = eng::decimal(1);
+      hud->monster_attack();
+    }
+  }
+  std::string name;
+  player_act* player = nullptr;
+  battle_ui_script* hud = nullptr;
+  battery_save_script* battery = nullptr;
+  bool done = false;
+  int frames = 0;
+};
+
 }  // namespace
 
 void add_adven_pilot(eng::scene& s) {
@@ -352,12 +382,34 @@ bool battle_modes_open(eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
   if (player == nullptr) return false;
   if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
-  if (name == "auto" || name == "auto_offer") {
+  if (name == "auto" || name == "auto_offer" || name == "battery_save") {
     if (!battle_open(s, "battle")) return false;
     auto& d = s.create_object("auto_open").add_component<auto_open_script>();
     d.player = player;
-    d.start = name == "auto";
+    d.start = name != "auto_offer";
+    if (name == "auto" || name == "auto_offer") return true;
+  }
+  if (name == "battery_save" || name == "leave" || name == "continue") {
+    if (name != "battery_save" && !battle_open(s, "battle")) return false;
+    auto& m = s.create_object("battle_moment").add_component<battle_moment_script>();
+    m.name = std::string(name);
+    m.player = player;
+    m.hud = s.find_component<battle_ui_script>();
+    m.battery = s.find_component<battery_save_script>();
     return true;
+  }
+  if (name == "wait") {
+    // The home button pressed while the hero runs in: the request waits for the battle's start.
+    if (!battle_open(s, "battle")) return false;
+    player->battle_out_pop_open();
+    return player->home_pop_wait_obj != nullptr && player->home_pop_wait_obj->active_self();
+  }
+  if (name == "bonus") {
+    // The shop's free supply box, taken: its pop-up over the shop.
+    game_manager* gm = s.find_component<game_manager>();
+    if (gm == nullptr || !home_ui_script::gate_open(building::shop) || !village_open_pop(s, pop::shop)) return false;
+    gm->bonus_time_go();
+    return gm->bonus_pop != nullptr && gm->bonus_pop->active_self();
   }
   if (name != "dungeon_run" && name != "adventure" && name != "adventure_course") return false;
   if (!home_ui_script::gate_open(building::dungeon)) return false;

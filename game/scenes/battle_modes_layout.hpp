@@ -51,7 +51,9 @@ battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::sc
 // Screenshots and tools: "auto" opens a battle and starts auto play from its offer once input opens;
 // "auto_offer" opens the offer itself; "dungeon_run" enters the infinite dungeon, "adventure" and
 // "adventure_course" the jump run, from the village's dungeon panel (with the keys it needs). False when the name is unknown or the village
-// cannot start it now.
+// cannot start it now. "leave" opens a battle's leave question, "wait" shows the notice of a leave request
+// that waits for the stage to change, "continue" the question after a lost fight, "battery_save" puts a battle
+// in auto play into the battery-saving screen, and "bonus" shows the shop's supply-box pop-up.
 bool battle_modes_open(eng::scene& s, std::string_view name);
 
 // A careful player on the adventure run: jumps as a trap comes near (within trap_lead of the hero's front) or as a

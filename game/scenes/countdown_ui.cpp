@@ -8,6 +8,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -69,26 +70,36 @@ reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& 
                                       420, 110, [g] { g->bonus_time_go_2(); });
   gm.shop_bonus_text_2 = &label(s, offers, "shop_bonus_text_2", 250, -260, 300, 80, 40);
 
-  // The bonus pop-up with the three amounts granted.
+  // The bonus pop-up: its message, the three amounts granted and the confirm button that closes it.
   auto& pop = s.create_object("bonus_pop", &canvas);
   pop.add_component<eng::ui_rect>(1080.0f, 1920.0f);
   pop.add_component<eng::ui_image>("ui_popup_backdrop");
   auto& pop_panel = s.create_object("bonus_pop_panel", &pop);
-  pop_panel.add_component<eng::ui_rect>(800.0f, 520.0f);
+  pop_panel.add_component<eng::ui_rect>(800.0f, 600.0f);
   pop_panel.add_component<eng::ui_image>("ui_panel_small");
-  label(s, pop_panel, "bonus_pop_title", 0, 190, 700, 80, 52, eng::color::rgb(0x5A3A10)).set_text("BONUS");
+  eng::ui_text& message = label(s, pop_panel, "bonus_pop_text", 0, 200, 700, 90, 48, eng::color::rgb(0x5A3A10));
+  message.set_text(label_text(ui_label::bonus_pop_text));
+  message.set_best_fit(true);
+  message.set_best_fit_min_size(28);
+  message.set_best_fit_max_size(48);
   const char* const icons[] = {"icon_gold", "icon_iron", "icon_gem"};
   eng::ui_text** const amounts[] = {&gm.bonus_gold_text, &gm.bonus_iron_text, &gm.bonus_gem_text};
   const char* const names[] = {"bonus_gold_text", "bonus_iron_text", "bonus_gem_text"};
   for (int i = 0; i < 3; ++i) {
-    const float y = 80.0f - 100.0f * static_cast<float>(i);
+    const float y = 100.0f - 90.0f * static_cast<float>(i);
     auto& icon = s.create_object(std::string(names[i]) + "_icon", &pop_panel);
     icon.set_local_position(-200, y, 0);
     icon.add_component<eng::ui_rect>(80.0f, 80.0f);
     icon.add_component<eng::ui_image>(icons[i]).set_raycast_target(false);
     *amounts[i] = &label(s, pop_panel, names[i], 60, y, 400, 80, 48, eng::color::rgb(0x3A2410));
   }
-  button(s, pop_panel, "bonus_pop_close", "ui_button_close", "", 340, 200, 100, 100, [g] { g->bonus_pop_close(); });
+  auto& confirm = button(s, pop_panel, "bonus_pop_close", "ui_button_green", "", 0, -200, 300, 110,
+                         [g] { g->bonus_pop_close(); });
+  eng::ui_text& caption = label(s, confirm, "bonus_pop_btn_text", 0, 0, 268, 78, 40);
+  caption.set_text(label_text(ui_label::bonus_pop_btn_text));
+  caption.set_best_fit(true);
+  caption.set_best_fit_min_size(28);
+  caption.set_best_fit_max_size(40);
   pop.set_active(false);
   gm.bonus_pop = &pop;
 

@@ -9,6 +9,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -23,8 +24,8 @@ constexpr float info_x = 380, info_y = 630, info_size = 80;
 
 // The two offers: a card each, the exploration above with its rewards.
 constexpr float card_w = 900;
-constexpr float card_1_y = 270, card_1_h = 520;
-constexpr float card_2_y = -230, card_2_h = 320;
+constexpr float card_1_y = 230, card_1_h = 600;
+constexpr float card_2_y = -270, card_2_h = 320;
 // Inside a card (relative to its centre's top part): the icon, the name and the line, the price and the button.
 constexpr float icon_x = -350, icon_size = 120;
 constexpr float name_x = -60, name_w = 420, name_h = 70, line_h = 76;
@@ -35,8 +36,11 @@ constexpr float start_x = 290, start_w = 270, start_h = 108;
 constexpr int cover_size = 34;
 // Offsets from a card's top edge.
 constexpr float head_dy = 90, line_dy = 160, price_dy = 90, start_dy = 200;
-// The exploration's rewards: three boxes in a row under its line, each with its name and a mark once owned.
-constexpr float reward_y = -95, reward_x0 = -260, reward_pitch = 230, reward_box = 130, reward_icon = 100;
+// The exploration's rewards: the note on them under its line, then three boxes in a row, each with its name
+// and a mark once owned.
+constexpr float note_y = 0, note_w = card_w - 2 * (14 + pad), note_h = 84;
+constexpr int note_size = 30;
+constexpr float reward_y = -150, reward_x0 = -260, reward_pitch = 230, reward_box = 130, reward_icon = 100;
 constexpr float reward_name_dy = -95, reward_name_w = 220, reward_name_h = 44, mark = 52;
 constexpr int reward_name_size = 30;
 
@@ -92,9 +96,11 @@ eng::scene_object* build_dungeon_panel(eng::scene& s, eng::scene_object* parent,
     eng::ui_text& price = text(s, "dungeon_key_text_" + k, &card, "0", price_x + key_icon * 0.5f, top - price_dy,
                                price_w - key_icon, name_h, price_size, ink, eng::text_anchor::middle_left);
     // The start button, and the cover that takes its place while the keys fall short.
-    built_button go = button(s, "dungeon_btn_" + k, &card, "btn_dungeon_enter", start_x, top - start_dy, start_w,
+    built_button go = button(s, "dungeon_btn_" + k, &card, "ui_button_green", start_x, top - start_dy, start_w,
                              start_h, i == 0 ? std::function<void()>([p] { p->dungeon_start_adven(); })
-                                             : std::function<void()>([p] { p->dungeon_start_nomal(); }));
+                                             : std::function<void()>([p] { p->dungeon_start_nomal(); }),
+                             "dungeton_start_btn_text_" + k,
+                             label_text(i == 0 ? ui_label::dungeton_start_btn_text_1 : ui_label::dungeton_start_btn_text_2));
     auto& cover = image(s, "dungeon_no_cost_" + k, &card, "ui_button_grey", start_x, top - start_dy, start_w,
                         start_h, true);
     text(s, "dungeon_no_cost_text_" + k, &cover.object(), "Not enough Key!", 0, 0,
@@ -104,6 +110,7 @@ eng::scene_object* build_dungeon_panel(eng::scene& s, eng::scene_object* parent,
       player.dungeon_key_text_1 = &price;
       player.dungeon_btn_1_obj = go.obj;
       player.dungeon_no_cost_obj_1 = &cover.object();
+      text(s, "adven_get_info", &card, label_text(ui_label::adven_get_info), 0, note_y, note_w, note_h, note_size, ink);
       for (int r = 0; r < 3; ++r) {
         const std::string n = std::to_string(r + 1);
         const float x = reward_x0 + reward_pitch * float(r);

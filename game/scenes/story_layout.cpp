@@ -109,7 +109,7 @@ constexpr float black_next_y = -760.0f;
 constexpr float dream_z = 3.05f;
 
 // The command tutorial, over the battle screen: its strips meet at (0, -470), its tap buttons stand at
-// x -275 and 275, y -760, the monster's attack timer runs at (185, 497) and the fever gauge at y 440.
+// x -275 and 275, y -760, the monster's attack timer runs at (185, 467) and the fever gauge at y 410.
 // Box 1 holds the arrow expected now between the two buttons, with an arrow toward each; boxes 2 and 3
 // frame the attack timer and the fever gauge.
 constexpr float box1_y = -700.0f;
@@ -123,10 +123,10 @@ constexpr float tap_y = -760.0f;
 constexpr float tap_w = 500.0f;
 constexpr float tap_h = 300.0f;
 constexpr float box2_x = 185.0f;
-constexpr float box2_y = 497.0f;
+constexpr float box2_y = 467.0f;
 constexpr float box2_w = 360.0f;
 constexpr float box2_h = 80.0f;
-constexpr float box3_y = 440.0f;
+constexpr float box3_y = 410.0f;
 constexpr float box3_w = 1050.0f;
 constexpr float box3_h = 76.0f;
 // The jumping arrow moves in the director's units (it puts the arrow at (135, -225) for box 2 and at
@@ -134,7 +134,7 @@ constexpr float box3_h = 76.0f;
 // places stand just above the timer and the gauge, pointing down at them. The y axis runs downward there:
 // the jump pokes the arrow into its box and draws it back.
 constexpr float arrow_space_x = 0.0f;
-constexpr float arrow_space_y = 454.5f;
+constexpr float arrow_space_y = 424.5f;
 constexpr float arrow_space_sx = 185.0f / 135.0f;
 constexpr float arrow_space_sy = -58.0f / 115.0f;
 constexpr float arrow_w = 90.0f;   // on the screen

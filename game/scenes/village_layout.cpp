@@ -677,12 +677,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
            "btn_game_end_pop_close_text", label_text(ui_label::btn_game_end_pop_close_text));
   }
 
-  // ---- the leave-battle pop-up the back key opens in a battle (its confirm comes with the battle)
+  // ---- the leave-battle pop-up the back key opens in a battle (its way home and battery saving come with the
+  // battle, across its middle and at the left of the lower row)
   {
-    built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 100, 700, 140, 44);
+    built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 640, "", "", true, "ui_panel_small");
+    label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 175, 700, 150, 44);
     player_act* pa = &player;
-    button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 0, -150, 280, 110,
+    button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 170, -185, 280, 110,
            [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
     player.home_back_pop_obj = b.root;
   }

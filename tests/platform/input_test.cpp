@@ -173,6 +173,16 @@ TEST_F(Router, KeysGoToTheKeyStateWithoutRepeats) {
   EXPECT_TRUE(eng::input_state::current().held(eng::key::left));
 }
 
+TEST_F(Router, AKeyWithoutAUseStillCountsAsAnyKey) {
+  router.handle(key_event(SDL_KEYDOWN, SDLK_a), view);
+  EXPECT_TRUE(eng::input_state::current().any_pressed());
+  h.frame();
+  EXPECT_FALSE(eng::input_state::current().any_pressed());
+  router.handle(key_event(SDL_KEYDOWN, SDLK_a, 1), view);  // a repeat is no new press
+  router.handle(key_event(SDL_KEYUP, SDLK_a), view);
+  EXPECT_FALSE(eng::input_state::current().any_pressed());
+}
+
 TEST_F(Router, TheWindowPausesFocusesAndCloses) {
   router.handle(window_event(SDL_WINDOWEVENT_MINIMIZED), view);
   router.handle(window_event(SDL_WINDOWEVENT_MINIMIZED), view);  // told once

@@ -445,8 +445,21 @@ constexpr const char* kShots[] = {
     "title",   "village",        "state",          "option",  "revival",   "end_pop",          "weapon",
     "blacksmith", "cloth",       "dungeon",        "shop",    "artifact",  "archive",          "dark",
     "summon",  "weapon_upgrade", "blacksmith_select", "artifact_roll", "artifact_upgrade", "shop_buy",
-    "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim",
+    "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim", "bonus",
+    // Over a battle (see scope_of).
+    "leave", "wait", "continue", "battery_save",
 };
+
+// The battle's own screen is not held to these rules yet (its status panels' rows and the village's bar
+// sliding away under it break them), so a shot over a battle checks only its pop-up or notice, and whether
+// everything behind a pop-up is dimmed.
+const char* scope_of(std::string_view name) {
+  if (name == "leave") return "/home_back_pop/";
+  if (name == "wait") return "/home_pop_wait_obj";
+  if (name == "continue") return "/continue_pop/";
+  if (name == "battery_save") return "battery_save_canvas/";
+  return nullptr;
+}
 
 struct shot_case {
   std::string name;
@@ -575,6 +588,14 @@ TEST_P(layout, NothingOverlapsOrLeavesItsFrameAndWhatIsBehindAPopUpIsDimmed) {
   ch.viewports_in_frames();
   ch.behind_dimmed();
   ch.totals_have_icons(c.name != "title");
+  if (const char* scope = scope_of(c.name)) {
+    EXPECT_TRUE(std::any_of(rep->items.begin(), rep->items.end(), [scope](const item& it) {
+      return it.is_text && it.path.find(scope) != std::string::npos;
+    })) << "no text of " << scope << " on " << c.name;
+    std::erase_if(ch.defects, [scope](const std::string& d) {
+      return d.rfind("undimmed:", 0) != 0 && d.find(scope) == std::string::npos;
+    });
+  }
   std::string all;
   for (const std::string& d : ch.defects) all += "\n  " + d;
   EXPECT_TRUE(ch.defects.empty()) << ch.defects.size() << " defects on " << c.name << " " << c.language << " "

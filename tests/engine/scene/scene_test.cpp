@@ -258,6 +258,35 @@ TEST(scene_object_transform, WorldPositionThroughScaledParents) {
   EXPECT_EQ(other.parent(), nullptr);
 }
 
+TEST(input_state_keys, ACapturedPressOnlyCountsAsAnyKey) {
+  auto& in = eng::input_state::current();
+  in.reset();
+  in.key_down(eng::key::right);  // held before the capture
+  in.end_frame();
+  in.set_captured(true);
+  in.key_down(eng::key::escape);
+  EXPECT_TRUE(in.any_pressed());
+  EXPECT_FALSE(in.pressed(eng::key::escape));
+  EXPECT_FALSE(in.held(eng::key::escape));
+  EXPECT_TRUE(in.held(eng::key::right));
+  in.end_frame();
+  EXPECT_FALSE(in.any_pressed());
+  // Released after the capture ends: the press never reached the game, nor does its release.
+  in.set_captured(false);
+  in.key_up(eng::key::escape);
+  EXPECT_FALSE(in.released(eng::key::escape));
+  // A key without a name counts for any key only; named keys count too once free.
+  in.other_key_down();
+  EXPECT_TRUE(in.any_pressed());
+  in.end_frame();
+  in.key_down(eng::key::left);
+  EXPECT_TRUE(in.any_pressed());
+  EXPECT_TRUE(in.pressed(eng::key::left));
+  in.set_captured(true);
+  in.reset();
+  EXPECT_FALSE(in.captured());
+}
+
 TEST(input_state_keys, EdgesLastOneFrame) {
   auto& in = eng::input_state::current();
   in.reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +112,26 @@ TEST(Device, VsyncCountIsAppliedClampedAndKeptWhenRefused) {
   eng::device headless;
   headless.set_vsync_count(2);
   EXPECT_EQ(headless.vsync_count(), 2);
+}
+
+TEST(Device, TheRedrawIntervalIsKeptInItsRange) {
+  eng::log::set_quiet(true);
+  eng::device dev;
+  EXPECT_EQ(dev.redraw_interval(), 0.0);
+  const struct {
+    double asked, kept;
+  } rows[] = {{1.0, 1.0},
+              {0.25, 0.25},
+              {-1.0, 0.0},
+              {60.0, eng::device::max_redraw_interval},
+              {std::numeric_limits<double>::quiet_NaN(), 0.0},
+              {std::numeric_limits<double>::infinity(), 0.0},
+              {0.0, 0.0}};
+  for (const auto& r : rows) {
+    dev.set_redraw_interval(r.asked);
+    EXPECT_EQ(dev.redraw_interval(), r.kept) << r.asked;
+  }
+  eng::log::set_quiet(false);
 }
 
 TEST(Device, QuitIsAFlagTheAppReads) {

@@ -113,7 +113,6 @@ SYMBOLIC = [
     ("btn_revival", "#F2C84A", 220, 110, "rebirth", 82, False),
     ("btn_option", "#7F83A8", 110, 110, "gear", 68, True),
     ("btn_jump", CONFIRM, 360, 200, "jump", 100, False),
-    ("btn_dungeon_enter", "#7A6048", 300, 120, "enter", 72, False),
 ]
 
 
