@@ -68,7 +68,7 @@ constexpr float up_notice_y = 20, up_notice_w = 840, up_notice_h = 60;
 // The price stands over the button it pays for.
 constexpr float up_button_y = -280, up_button_w = 380, up_button_h = 140, up_button_x = 200;
 constexpr float up_cost_y = -150, up_cost_icon = 72, up_cost_icon_x = -up_button_x - up_button_w / 2 + 60;
-constexpr float up_close_y = -up_h / 2 + panel_frame + pad + 55, up_close_w = 340, up_close_h = 110;
+constexpr float up_close_y = -up_h / 2 + panel_frame + pad + 60, up_close_w = 340, up_close_h = 120;
 
 constexpr int min_text = 28;  // the smallest text the panel ever shows, in canvas units
 
