@@ -148,7 +148,8 @@ void wire_interface_labels(eng::scene& s, text_script& text) {
   text.ui_label_copies.clear();
   for (const auto& [name, id] : copies) {
     eng::scene_object* o = s.find(name);
-    if (eng::ui_text* t = o != nullptr ? o->get_component<eng::ui_text>() : nullptr) text.ui_label_copies.emplace_back(id, t);
+    eng::ui_text* t = o != nullptr ? o->get_component<eng::ui_text>() : nullptr;
+    if (t != nullptr) text.ui_label_copies.emplace_back(id, t);
   }
 }
 

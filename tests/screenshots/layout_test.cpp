@@ -180,7 +180,7 @@ constexpr exception_rule kExceptions[] = {
     {"frame", "title_text", "the title word is in capitals, whose ink fills the middle 0.7 of the em box the check "
                             "measures: it sits well inside the plaque's trim"},
     {"frame", "weapon_box_*_lv", "a level is a badge: a plate on the item box's lower rim, as tall as its number"},
-    {"frame", "sword_now_use", "the in-use marker is a badge: a plate on the item box's upper rim, as tall as its word"},
+    {"frame", "sword_now_use", "the in-use marker is a badge: a plate on the item box's upper rim, as tall as a word"},
     {"frame", "treasure_box_*_lv", "a level is a badge: a plate on the icon's lower rim, as tall as its number"},
     {"frame", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
     {"crossing", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
