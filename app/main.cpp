@@ -41,6 +41,8 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"boss", "the same battle at its boss"});
   out.push_back({"boss_loot", "the same boss beaten as it comes: its loot in the air and its chest"});
   out.push_back({std::string(qm::forge_select_panel), "the forge with its first recipe chosen"});
+  out.push_back({std::string(qm::forge_forging_panel), "the same recipe forged for iron: the forging under way"});
+  out.push_back({std::string(qm::forge_done_panel), "the same recipe forged at once for gems: the result"});
   out.push_back({std::string(qm::artifact_roll_panel), "the artifact roll's offer"});
   out.push_back({std::string(qm::artifact_upgrade_panel), "the upgrade pop-up of the newest artifact"});
   out.push_back({std::string(qm::shop_buy_panel), "the gem shop's buy pop-up, on the first artifact not owned"});

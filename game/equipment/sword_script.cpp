@@ -271,8 +271,9 @@ void sword_script::sword_get_set() {
   equipped_box_ = -1;
   auto place_frame = [this](std::size_t k) {
     equipped_box_ = int(k);
-    if (weapon_use_frame != nullptr && weapon_box_obj[k] != nullptr)
-      weapon_use_frame->set_local_position(weapon_box_obj[k]->local_position());
+    if (weapon_box_obj[k] == nullptr) return;
+    if (weapon_use_frame != nullptr) weapon_use_frame->set_local_position(weapon_box_obj[k]->local_position());
+    if (sword_now_use_obj != nullptr) sword_now_use_obj->set_local_position(weapon_box_obj[k]->local_position());
   };
 
   {
@@ -306,6 +307,7 @@ void sword_script::sword_get_set() {
       set_picture(up_icon_Image[k], up_icon_sprite_script, 0);
     }
   }
+  show(sword_now_use_obj, equipped_box_ >= 0);
 
   new_home_sword_icon_chk();
   collect_set();

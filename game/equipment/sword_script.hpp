@@ -172,6 +172,8 @@ class sword_script : public eng::component {
   std::array<eng::scene_object*, box_count> up_icon_obj{};
   std::array<eng::ui_image*, box_count> up_icon_Image{};
   eng::scene_object* weapon_use_frame = nullptr;
+  // The in-use marker, put on the equipped weapon's box with the frame; hidden while no box shows it.
+  eng::scene_object* sword_now_use_obj = nullptr;
   eng::ui_scroll_area* weapon_scroll = nullptr;
   // The grid's top: boxes sit at negative y from it (kept at the top of the scroll content).
   eng::scene_object* weapon_grid_top = nullptr;

@@ -18,6 +18,7 @@
 #include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
@@ -98,34 +99,49 @@ int treasure_script::roll_price(std::string_view owned) {
   return int(std::min<std::int64_t>(roll_price_base + 200 * counted, INT32_MAX));
 }
 
-std::string_view treasure_script::upgrade_increment(int n, int line) {
+std::string treasure_script::upgrade_increment(int n, int line) {
   struct inc {
     std::string_view first, second;
   };
   static constexpr inc none{};
   auto of = [](int k) -> inc {
     switch (k) {
-      case 1: case 2: case 3: case 4: return {"100%", ""};
-      case 5: case 6: case 12: return {"70%", "30%"};
-      case 7: return {"70%", "1%"};
-      case 8: case 14: return {"50%", "2%"};
-      case 9: return {"50%", "30%"};
-      case 10: case 11: case 19: return {"30%", "3%"};
-      case 13: return {"50%", "0.2sec"};
-      case 15: case 20: return {"50%", "50%"};
-      case 16: case 17: return {"30%", "50%"};
-      case 18: return {"30%", "5%"};
-      case 21: case 23: return {"20%", "20%"};
-      case 22: case 24: return {"20%", "2%"};
-      case 27: case 28: return {"100%", "50%"};
-      case 29: return {"50%", "100%"};
-      case 30: case 31: return {"200%", ""};
-      case 32: case 33: return {"100%", "100%"};
+      case 1: case 2: case 3: case 4: return {"100", ""};
+      case 5: case 6: case 12: return {"70", "30"};
+      case 7: return {"70", "1"};
+      case 8: case 14: return {"50", "2"};
+      case 9: return {"50", "30"};
+      case 10: case 11: case 19: return {"30", "3"};
+      case 13: return {"50", "0.2"};
+      case 15: case 20: return {"50", "50"};
+      case 16: case 17: return {"30", "50"};
+      case 18: return {"30", "5"};
+      case 21: case 23: return {"20", "20"};
+      case 22: case 24: return {"20", "2"};
+      case 27: case 28: return {"100", "50"};
+      case 29: return {"50", "100"};
+      case 30: case 31: return {"200", ""};
+      case 32: case 33: return {"100", "100"};
       default: return none;
     }
   };
   const inc i = of(n);
-  return line == 1 ? i.first : line == 2 ? i.second : std::string_view{};
+  const std::string_view amount = line == 1 ? i.first : line == 2 ? i.second : std::string_view{};
+  if (amount.empty()) return {};
+  // The unit is the one the line puts after its value, in the language shown ("%", "sec", "초").
+  const std::string key = std::to_string(n) + "_" + std::to_string(line);
+  const text_table& lines = game_text_table("artifact_lines");
+  const int column = text_column(text_script::language_string);
+  const std::string* text = lines.find(key, column >= 0 ? column : kEnglishColumn);
+  std::string_view unit = "%";
+  if (text != nullptr) {
+    const std::string_view t(*text);
+    if (const std::size_t at = t.find("{value}"); at != std::string_view::npos) {
+      const std::string_view rest = t.substr(at + 7);
+      unit = rest.substr(0, rest.find('<'));
+    }
+  }
+  return std::string(amount) + std::string(unit);
 }
 
 std::string treasure_script::open_pool() const {

@@ -55,9 +55,9 @@ class treasure_script : public eng::component {
   // The roll's price for an owned-artifact string: 300 gems and 200 more per code other than the three
   // adventure artifacts'.
   static int roll_price(std::string_view owned);
-  // What one more level adds to the first and second effect lines, as the upgrade pop-up appends them
-  // ("" where a line gets nothing).
-  static std::string_view upgrade_increment(int n, int line);
+  // What one more level adds to the first and second effect lines, as the upgrade pop-up appends them, with
+  // the unit of the line in the current language ("" where a line gets nothing).
+  static std::string upgrade_increment(int n, int line);
 
   // ---------------------------------------------------------------- operations
   void awake() override;

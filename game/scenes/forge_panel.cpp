@@ -11,6 +11,7 @@
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
@@ -28,7 +29,8 @@ constexpr float icon_x = -work_w / 2 + pad + 140, icon_frame = 240, icon = 200, 
 constexpr float column_left = icon_x + icon_frame / 2 + 30, column_right = work_w / 2 - pad - 20;
 constexpr float column_w = column_right - column_left, column_x = (column_left + column_right) / 2;
 constexpr float name_y = 110, name_h = 76;
-constexpr float time_y = 20, time_h = 70, time_icon = 64;
+// The time row: its caption, the hourglass, the time.
+constexpr float time_y = 20, time_h = 70, time_icon = 64, time_caption_w = 170;
 constexpr float notice_y = -100, notice_h = 84;
 constexpr float hint_w = 840, hint_h = 200;
 constexpr float done_y = -100, done_h = 70;  // the result's line under the attack
@@ -81,11 +83,12 @@ eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* paren
   return img;
 }
 
-// A pay button: what it does above, the price with its currency's icon below.
+// A pay button: what it does above (the label `caption`), the price with its currency's icon below.
 eng::ui_text* pay_button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                         std::string_view caption, std::string_view currency, std::function<void()> on_click) {
+                         ui_label caption, std::string_view currency, std::function<void()> on_click) {
   built_button b = button(s, name, parent, sprite, x, 0, pay_w, pay_h, std::move(on_click));
-  text(s, name + "_text", b.obj, caption, 0, pay_caption_y, pay_w - 2 * pad, pay_caption_h, 40, white);
+  text(s, std::string(kInterfaceTextIds[index_of(caption)]), b.obj, label_text(caption), 0, pay_caption_y,
+       pay_w - 2 * pad, pay_caption_h, 40, white);
   const float price_left = -pay_w / 2 + pad + 60 + pay_icon + 12;
   const float price_w = pay_w / 2 - pad - price_left;
   picture(s, name + "_icon", b.obj, currency, price_left - 12 - pay_icon / 2, pay_price_y, pay_icon, pay_icon);
@@ -94,6 +97,8 @@ eng::ui_text* pay_button(eng::scene& s, std::string name, eng::scene_object* par
 }
 
 void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& smith, forge_panel_parts& out) {
+  const std::string* done_english = game_text_table("forge_notices").find("done", kEnglishColumn);
+  const std::string_view forge_done_english = done_english != nullptr ? std::string_view(*done_english) : "";
   auto& work_img = image(s, "blacksmith_make_bg", body, "forge_bg_empty", 0, work_y, work_w, work_h);
   smith.blacksmith_make_bg_Image = &work_img;
   eng::scene_object* work = &work_img.object();
@@ -113,9 +118,12 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
   smith.weapon_make_effect_Image = &fx;
   smith.blacksmith_make_select_name_text =
       &bright(s, "blacksmith_make_select_name_text", &step2, "", column_x, name_y, column_w, name_h, 46);
-  smith.weapon_box_make_what = &picture(s, "weapon_box_make_what", &step2, "icon_time", column_left + time_icon / 2,
+  bright(s, "blacksmith_time_text", &step2, label_text(ui_label::blacksmith_time_text),
+         column_left + time_caption_w / 2, time_y, time_caption_w, time_h, 40);
+  const float time_icon_left = column_left + time_caption_w + 12;
+  smith.weapon_box_make_what = &picture(s, "weapon_box_make_what", &step2, "icon_time", time_icon_left + time_icon / 2,
                                         time_y, time_icon, time_icon);
-  const float time_left = column_left + time_icon + 16;
+  const float time_left = time_icon_left + time_icon + 16;
   eng::ui_text& time = bright(s, "blacksmith_maje_time_text", &step2, "", (time_left + column_right) / 2, time_y,
                               column_right - time_left, time_h, 52, white);
   smith.blacksmith_make_time_text = &time;
@@ -137,11 +145,13 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
       &bright(s, "blacksmith_make_end_name_text", &step4, "", column_x, name_y, column_w, name_h, 46);
   picture(s, "blacksmith_make_end_attack_icon", &step4, "icon_attack", column_left + time_icon / 2, time_y, time_icon,
           time_icon);
+  const float attack_left = column_left + time_icon + 16;
   smith.blacksmith_make_end_damage_text =
-      &bright(s, "blacksmith_make_end_damage_text", &step4, "", (time_left + column_right) / 2, time_y,
-              column_right - time_left, time_h, 52, white);
-  bright(s, "blacksmith_make_end_text", &step4, "Forging complete!", column_x, done_y, column_w, done_h, 40,
-         light_green);
+      &bright(s, "blacksmith_make_end_damage_text", &step4, "", (attack_left + column_right) / 2, time_y,
+              column_right - attack_left, time_h, 52, white);
+  eng::ui_text& done = bright(s, "blacksmith_make_end_text", &step4, forge_done_english, column_x, done_y, column_w,
+                              done_h, 40, light_green);
+  if (smith.text_manager != nullptr) smith.text_manager->blacksmith_make_end_text = &done;
   step4.set_active(false);
   step2.set_active(false);
 }
@@ -150,10 +160,12 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
   blacksmith_script* f = &smith;
   auto& pay = ui_obj(s, "blacksmith_make_step_2_btn_set", body, 0, buttons_y, work_w, pay_h);
   smith.blacksmith_make_step_2_btn_set_obj = &pay;
-  smith.make_iron_cost_text = pay_button(s, "blacksmith_make_iron_btn", &pay, "ui_button_green", -pay_x, "Forge",
-                                         "icon_iron", [f] { f->blacksmith_make_iron_click(); });
-  smith.make_gem_cost_text = pay_button(s, "blacksmith_make_gem_btn", &pay, "ui_button_purple", pay_x, "Forge now",
-                                        "icon_gem", [f] { f->blacksmith_make_gem_click(); });
+  smith.make_iron_cost_text =
+      pay_button(s, "blacksmith_make_iron_btn", &pay, "ui_button_green", -pay_x, ui_label::blacksmith_make_text_iron,
+                 "icon_iron", [f] { f->blacksmith_make_iron_click(); });
+  smith.make_gem_cost_text =
+      pay_button(s, "blacksmith_make_gem_btn", &pay, "ui_button_purple", pay_x, ui_label::blacksmith_make_text_gem,
+                 "icon_gem", [f] { f->blacksmith_make_gem_click(); });
   pay.set_active(false);
 
   auto& forging = ui_obj(s, "blacksmith_make_step_3_btn_set", body, 0, buttons_y, work_w, ad_h);
@@ -163,8 +175,8 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
   const float ad_left = -ad_w / 2 + pad + 24;
   picture(s, "blacksmith_make_ad_icon", ad.obj, "icon_ad", ad_left + ad_icon_w / 2, 0, ad_icon_w, ad_icon_h);
   const float caption_left = ad_left + ad_icon_w + 16;
-  text(s, "blacksmith_make_ad_text", ad.obj, "Finish now", (caption_left + ad_w / 2 - pad) / 2, 0,
-       ad_w / 2 - pad - caption_left, ad_h - 2 * pad, 48, ink);
+  text(s, "blacksmith_make_text_ad", ad.obj, label_text(ui_label::blacksmith_make_text_ad),
+       (caption_left + ad_w / 2 - pad) / 2, 0, ad_w / 2 - pad - caption_left, ad_h - 2 * pad, 48, ink);
   forging.set_active(false);
 
   // The result's buttons belong to the result.
@@ -172,11 +184,11 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
   auto& result = ui_obj(s, "blacksmith_make_end_btn_set", step4, 0, buttons_y - work_y, work_w, result_h);
   button(
       s, "btn_blacksmith_now_use", &result, "ui_button_green", -pay_x, 0, result_w, result_h,
-      [f] { f->btn_blacksmith_now_use(); }, "btn_blacksmith_now_use_text", "Equip")
+      [f] { f->btn_blacksmith_now_use(); }, "btn_now_use_text", label_text(ui_label::btn_now_use_text))
       .caption->set_best_fit_min_size(min_text);
   button(
       s, "btn_blacksmith_show_weapon_pop", &result, "ui_button", pay_x, 0, result_w, result_h,
-      [f] { f->btn_blacksmith_show_weapon_pop(); }, "btn_blacksmith_show_weapon_pop_text", "Weapons")
+      [f] { f->btn_blacksmith_show_weapon_pop(); }, "view_sword_text", label_text(ui_label::view_sword_text))
       .caption->set_best_fit_min_size(min_text);
 }
 
@@ -243,7 +255,7 @@ forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, bl
   build_list(s, p.body, smith);
   button(
       s, "blacksmith_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
-      "btn_blacksmith_pop_close_text", "Close")
+      "btn_blacksmith_pop_close_text", label_text(ui_label::dungeon_close_btn_text))
       .caption->set_best_fit_min_size(min_text);
 
   // The village's forge badge serves both of the forge's badges.

@@ -54,6 +54,8 @@ constexpr float button_h = 80.0f;
 std::string scene_name_of(std::string_view id) {
   static constexpr std::pair<std::string_view, std::string_view> renamed[] = {
       {"sword_upgrade_btn_text", "weapon_upgrade_btn_text"},
+      // The weapon panel has one close button, which both of its labels name.
+      {"btn_weapon_pop_close_text", "sword_pop_close"},
       {"collect_text_weapon", "weapon_collect_caption"},
       {"collect_text_armor", "armor_collect_caption"},
       {"collect_text_summon", "summon_collect_caption"},
@@ -138,6 +140,16 @@ void wire_interface_labels(eng::scene& s, text_script& text) {
     if (is_interface_string(ui_label(i))) continue;
     eng::scene_object* o = s.find(scene_name_of(kInterfaceTextIds[i]));
     text.ui_labels[i] = o != nullptr ? o->get_component<eng::ui_text>() : nullptr;
+  }
+  // Elements that have no label of their own and show another's.
+  static constexpr std::pair<std::string_view, ui_label> copies[] = {
+      {"btn_blacksmith_pop_close_text", ui_label::dungeon_close_btn_text},
+  };
+  text.ui_label_copies.clear();
+  for (const auto& [name, id] : copies) {
+    eng::scene_object* o = s.find(name);
+    eng::ui_text* t = o != nullptr ? o->get_component<eng::ui_text>() : nullptr;
+    if (t != nullptr) text.ui_label_copies.emplace_back(id, t);
   }
 }
 

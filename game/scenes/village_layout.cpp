@@ -22,6 +22,7 @@
 #include "game/core/options.hpp"
 #include "game/scenes/language_buttons.hpp"
 #include "game/core/small_components.hpp"
+#include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/archive_panel.hpp"
 #include "game/scenes/actor_layout.hpp"
@@ -871,7 +872,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 
 std::string_view village_pop_name(std::string_view name) {
   if (name == weapon_upgrade_panel) return pop::weapon;
-  if (name == forge_select_panel) return pop::blacksmith;
+  if (name == forge_select_panel || name == forge_forging_panel || name == forge_done_panel) return pop::blacksmith;
   if (name == artifact_roll_panel || name == artifact_upgrade_panel) return pop::artifact;
   if (name == shop_buy_panel || name == shop_exchange_panel) return pop::shop;
   if (name == dark_visit_panel || name == dark_buy_panel) return pop::dark;
@@ -892,18 +893,23 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     sword->sword_upgrade_pop_open();
     return true;
   }
-  if (name == forge_select_panel) {
+  if (name == forge_select_panel || name == forge_forging_panel || name == forge_done_panel) {
     if (!village_open_pop(s, pop::blacksmith) || home_ui_script::pop_open_name != pop::blacksmith) return false;
     // The first recipe's box, as its tap chooses it (a forge without recipes stays as it opened).
     eng::scene_object* box = s.find("weapon_box_make_0");
     eng::scene_object* icon = s.find("weapon_box_make_0_icon");
     auto* tap = icon != nullptr ? icon->get_component<sword_name_chk>() : nullptr;
     if (box != nullptr && box->active_self() && tap != nullptr) tap->sword_click();
+    // Then its pay button, as a press pays (a shortage shows its notice instead).
+    blacksmith_script* smith = s.find_component<blacksmith_script>();
+    if (smith != nullptr && name == forge_forging_panel) smith->blacksmith_make_iron_click();
+    if (smith != nullptr && name == forge_done_panel) smith->blacksmith_make_gem_click();
     return true;
   }
   // A panel's own pop-ups: the panel first, then the pop-up as its button opens it.
   const std::string_view owner = village_pop_name(name);
-  if (owner != name && name != weapon_upgrade_panel && name != forge_select_panel) {
+  if (owner != name && name != weapon_upgrade_panel && name != forge_select_panel && name != forge_forging_panel &&
+      name != forge_done_panel) {
     if (name == dark_visit_panel || name == dark_buy_panel) {
       if (!open_dark_visit(s)) return false;
       if (name == dark_visit_panel) return true;

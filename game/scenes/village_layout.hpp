@@ -77,14 +77,18 @@ village_parts build_village(eng::scene& s, const village_wiring& w);
 // screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
 // ("weapon", "blacksmith", "cloth", ...; the camera is put at the building at once), "weapon_upgrade"
 // (the weapons, then the upgrade pop-up of the equipped weapon as its icon's tap opens it),
-// "blacksmith_select" (the forge, then its first recipe chosen), or a reward panel's own pop-up
+// "blacksmith_select" (the forge, then its first recipe chosen; "blacksmith_forging" and "blacksmith_done" pay
+// for it with iron or gems), or a reward panel's own pop-up
 // ("artifact_roll", "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy": the panel, then
 // the pop-up as its button opens it; "summon_equip", "archive_claim": the panel, then its first equip or claim). False when the scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";
-// The forge with its first recipe chosen, as a tap on its box chooses it.
+// The forge with its first recipe chosen, as a tap on its box chooses it; then paid for with iron (the
+// forging under way) or with gems (the finished weapon).
 inline constexpr std::string_view forge_select_panel = "blacksmith_select";
+inline constexpr std::string_view forge_forging_panel = "blacksmith_forging";
+inline constexpr std::string_view forge_done_panel = "blacksmith_done";
 
 }  // namespace qm

@@ -37,7 +37,8 @@ constexpr float grid_y = -95, grid_frame_w = 920, grid_frame_h = 900;
 constexpr float grid_scale = 1.54f;  // five boxes across the scroll's paper
 constexpr float grid_pad = 74 + 6;  // the scroll's rollers, and a little air under them
 constexpr float grid_view_h = (grid_frame_h - 2 * grid_pad) / grid_scale;
-constexpr float box_pitch_x = 103, box_size = 92, box_first_y = -55;
+// The first row hangs low enough for the in-use marker on its upper rim to stay in the view.
+constexpr float box_pitch_x = 103, box_size = 92, box_first_y = -64;
 constexpr float box_icon = 64, box_icon_y = 0;  // inside the box's recess
 // The level on a small plate over the box's lower rim.
 constexpr float box_plate_w = 70, box_plate_h = 24, box_plate_y = -box_size / 2 + box_plate_h / 2 + 2;
@@ -45,24 +46,29 @@ constexpr int box_level_size = 19;  // 29 canvas units at the grid's scale
 constexpr float box_new = 28, box_new_x = -32, box_new_y = 32;
 constexpr float box_status_w = 30, box_status_h = 36, box_status_x = 32, box_status_y = 30;
 constexpr float frame_size = 104;
+// The in-use marker: a plate across the equipped box's upper rim, reaching past the box into the gaps beside
+// it (never to the next box) and above it (never to the level plate of the row above).
+constexpr float use_mark_w = 108, use_mark_h = 28, use_mark_y = box_size / 2 + 2;
+constexpr int use_mark_size = 20, use_mark_least = 19;  // 31 and 29 canvas units at the grid's scale
 
 constexpr float close_y = -680, close_w = 340, close_h = 120;
 
 // ---- the upgrade pop-up (its own panel, over the weapon panel) ----
-constexpr float up_w = 920, up_h = 1000, up_y = -20;
-constexpr float up_name_x = -20, up_name_y = 420, up_name_w = 660, up_name_h = 80;
-constexpr float up_close = 96, up_close_x = up_w / 2 - panel_frame - 8 - up_close / 2,
-                up_close_y = up_h / 2 - panel_frame - 8 - up_close / 2;
-constexpr float up_icon_x = -250, up_icon_y = 200, up_icon_frame = 260, up_icon = 220, up_effect = 300;
+constexpr float up_w = 920, up_h = 1160, up_y = -20;
+constexpr float up_name_y = 490, up_name_w = up_w - 2 * (panel_frame + pad) - 20, up_name_h = 80;
+constexpr float up_icon_x = -250, up_icon_y = 280, up_icon_frame = 260, up_icon = 220, up_effect = 300;
 constexpr float up_status_x = up_icon_x + 110, up_status_y = up_icon_y + 110, up_status_w = 70, up_status_h = 84;
-constexpr float up_level_y = 20, up_level_w = 260, up_level_h = 56;
-// The figures right of the icon, as a small table: captions on the left, values on the right.
+constexpr float up_level_y = 100, up_level_w = 260, up_level_h = 56;
+// The figures right of the icon, as a small table: what each is on the left (a picture, or the words where
+// a picture would not say it), the values on the right.
 constexpr float up_stats_left = -90, up_stats_right = up_w / 2 - 60;
-constexpr float up_caption_w = 220, up_value_w = 290, up_row_h = 64;
-constexpr float up_attack_y = 290, up_next_y = 200, up_plus_y = 110;
-constexpr float up_notice_y = -60, up_notice_w = 840, up_notice_h = 60;
-constexpr float up_cost_y = -160, up_cost_icon = 72, up_cost_icon_x = -120, up_cost_caption_w = 250;
-constexpr float up_button_y = -360, up_button_w = 380, up_button_h = 140, up_button_x = 200;
+constexpr float up_caption_w = 260, up_value_w = 230, up_row_h = 64, up_row_icon = 56;
+constexpr float up_attack_y = 370, up_next_y = 280, up_plus_y = 190;
+constexpr float up_notice_y = 20, up_notice_w = 840, up_notice_h = 60;
+// The price stands over the button it pays for.
+constexpr float up_button_y = -280, up_button_w = 380, up_button_h = 140, up_button_x = 200;
+constexpr float up_cost_y = -150, up_cost_icon = 72, up_cost_icon_x = -up_button_x - up_button_w / 2 + 60;
+constexpr float up_close_y = -up_h / 2 + panel_frame + pad + 60, up_close_w = 340, up_close_h = 120;
 
 constexpr int min_text = 28;  // the smallest text the panel ever shows, in canvas units
 
@@ -151,6 +157,12 @@ void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
     sword.up_icon_Image[i] = &status;
     box.set_active(k == 0);
   }
+  // Drawn over every box; the rebuild puts it on the equipped weapon's box with the frame.
+  auto& mark = ui_obj(s, "sword_now_use_mark", &top, 0, box_first_y, box_size, box_size);
+  auto& plate = image(s, "sword_now_use_plate", &mark, "ui_name_plate", 0, use_mark_y, use_mark_w, use_mark_h);
+  text(s, "sword_now_use", &plate.object(), label_text(ui_label::sword_now_use), 0, 0, use_mark_w - 4,
+       use_mark_h - 2, use_mark_size, gold_ink, eng::text_anchor::middle_center, use_mark_least);
+  sword.sword_now_use_obj = &mark;
 }
 
 void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& sword) {
@@ -161,9 +173,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   sword_script* sw = &sword;
 
   sword.weapon_select_name_text =
-      &text(s, "weapon_select_name_text", body, "", up_name_x, up_name_y, up_name_w, up_name_h, 52);
-  button(s, "weapon_upgrade_pop_close", body, "ui_button_close", up_close_x, up_close_y, up_close, up_close,
-         [sw] { sw->sword_upgrade_pop_close(); });
+      &text(s, "weapon_select_name_text", body, "", 0, up_name_y, up_name_w, up_name_h, 52);
 
   image(s, "weapon_select_frame", body, "ui_box", up_icon_x, up_icon_y, up_icon_frame, up_icon_frame);
   sword.weapon_box_select_Image = &picture(s, "weapon_box_select", body, "", up_icon_x, up_icon_y, up_icon, up_icon);
@@ -181,31 +191,30 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   sword.weapon_select_lv_text =
       &text(s, "weapon_select_lv_text", body, "lv.1", up_icon_x, up_level_y, up_level_w, up_level_h, 40);
 
+  // The attack now (the sword, as on the equipped weapon's card), after the upgrade, and the difference
+  // (the arrow of a stronger weapon).
   const auto left = eng::text_anchor::middle_left;
   const auto right = eng::text_anchor::middle_right;
   const float caption_x = up_stats_left + up_caption_w / 2;
   const float value_x = up_stats_right - up_value_w / 2;
-  text(s, "weapon_select_damage_caption", body, "Attack", caption_x, up_attack_y, up_caption_w, up_row_h, 32, ink,
-       left);
+  const float row_icon_x = up_stats_left + up_row_icon / 2;
+  picture(s, "weapon_select_damage_icon", body, "icon_attack", row_icon_x, up_attack_y, up_row_icon, up_row_icon);
   sword.weapon_select_damage_text =
       &text(s, "weapon_select_damage_text", body, "", value_x, up_attack_y, up_value_w, up_row_h, 48, ink, right);
-  text(s, "weapon_upgrade_next_caption", body, "Next level", caption_x, up_next_y, up_caption_w, up_row_h, 32, ink,
-       left);
+  text(s, "sword_upgrade_after", body, label_text(ui_label::sword_upgrade_after), caption_x, up_next_y, up_caption_w,
+       up_row_h, 34, ink, left);
   sword.weapon_upgrade_next_text =
       &text(s, "weapon_upgrade_next_text", body, "", value_x, up_next_y, up_value_w, up_row_h, 48, ink, right);
-  text(s, "weapon_upgrade_plus_caption", body, "Gain", caption_x, up_plus_y, up_caption_w, up_row_h, 32, ink, left);
+  picture(s, "weapon_upgrade_plus_icon", body, "icon_stronger", row_icon_x, up_plus_y, up_row_icon, up_row_icon);
   sword.weapon_upgrade_plus_text =
       &text(s, "weapon_upgrade_plus_text", body, "", value_x, up_plus_y, up_value_w, up_row_h, 44, green_ink, right);
 
   sword.weapon_use_no_level =
       &text(s, "weapon_use_no_level", body, "", 0, up_notice_y, up_notice_w, up_notice_h, 34, red_ink);
 
-  const float cost_caption_x = up_cost_icon_x - up_cost_icon / 2 - 16 - up_cost_caption_w / 2;
-  text(s, "weapon_upgrade_cost_caption", body, "Upgrade cost", cost_caption_x, up_cost_y, up_cost_caption_w, 56, 34, ink,
-       eng::text_anchor::middle_right);
   picture(s, "weapon_upgrade_cost_icon", body, "icon_gold", up_cost_icon_x, up_cost_y, up_cost_icon, up_cost_icon);
   const float cost_left = up_cost_icon_x + up_cost_icon / 2 + 16;
-  const float cost_w = up_w / 2 - pad - cost_left;
+  const float cost_w = -pad - cost_left;  // up to the middle of the pop-up
   sword.weapon_upgrade_cost_text =
       &text(s, "weapon_upgrade_cost_text", body, "", cost_left + cost_w / 2, up_cost_y, cost_w, 70, 52, ink, left);
 
@@ -227,10 +236,16 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   no_gold.obj->set_active(false);
   sword.sword_cost_no_obj = no_gold.obj;
   built_button use = button(s, "weapon_use_btn", body, "ui_button", up_button_x, up_button_y, up_button_w, up_button_h,
-                            [sw] { sw->sword_use_click(); }, "weapon_use_btn_text", "Equip", white);
+                            [sw] { sw->sword_use_click(); }, "sword_upgrade_pop_use",
+                            label_text(ui_label::sword_upgrade_pop_use), white);
   sword.weapon_use_btn_Image = use.img;
   sword.weapon_use_btn_sprite_script =
       &use.obj->add_component<sprite_script>(std::vector<std::string>{"ui_button", "ui_button_grey"});
+
+  button(s, "weapon_upgrade_pop_close", body, "ui_button_red", 0, up_close_y, up_close_w, up_close_h,
+         [sw] { sw->sword_upgrade_pop_close(); }, "sword_upgrade_pop_close",
+         label_text(ui_label::sword_upgrade_pop_close))
+      .caption->set_best_fit_min_size(min_text);
 }
 
 }  // namespace

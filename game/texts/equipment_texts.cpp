@@ -59,4 +59,12 @@ void text_script::blacksmith_no_cost_text_view() {
   if (text != nullptr && blacksmith_no_cost != nullptr) blacksmith_no_cost->set_text(*text);
 }
 
+void text_script::blacksmith_make_end_text_view() {
+  const int column = text_column(language_string);
+  if (column < 0 || blacksmith_make_end_text == nullptr) return;
+  if (const std::string* text = game_text_table("forge_notices").find("done", column)) {
+    blacksmith_make_end_text->set_text(*text);
+  }
+}
+
 }  // namespace qm

@@ -226,7 +226,9 @@ const text_table& interface_table() {
   return table;
 }
 
-std::string_view label_text(ui_label id) {
+std::string_view label_text(ui_label id) { return label_text(id, kEnglishColumn); }
+
+std::string_view label_text(ui_label id, int column) {
   const text_table& t = interface_table();
   const text_table::row* r = t.find_row(kInterfaceTextIds[index_of(id)]);
   if (r == nullptr) return {};
@@ -234,7 +236,8 @@ std::string_view label_text(ui_label id) {
     r = t.find_row(source);
     if (r == nullptr || !copy_source(*r).empty()) return {};
   }
-  return r->cells[kEnglishColumn];
+  if (column < 0 || column >= kTextColumns) column = kEnglishColumn;
+  return shown(*r, column);
 }
 
 void apply_interface_texts(int column, interface_targets& targets) {

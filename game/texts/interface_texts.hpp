@@ -23,6 +23,9 @@ bool is_interface_string(ui_label id);
 // The ENGLISH text of an id (a copy gives its source's), which the scene gives its labels before a set
 // runs. Empty when the table lacks the row.
 std::string_view label_text(ui_label id);
+// The text of an id in a language column (0..14; a copy gives its source's, an empty cell the ENGLISH one),
+// as a set writes it; the ENGLISH text for a column outside the fifteen.
+std::string_view label_text(ui_label id, int column);
 
 // What one application writes into.
 struct interface_targets {

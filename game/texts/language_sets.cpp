@@ -66,6 +66,10 @@ bool text_script::apply_language(std::string_view code) {
   targets.king_sword_name = &king_sword_name;
   targets.pet_sin_name = &pet_sin_name;
   apply_interface_texts(text_column(set), targets);
+  for (const auto& [id, to] : ui_label_copies) {
+    if (to != nullptr) to->set_text(label_text(id, text_column(set)));
+  }
+  blacksmith_make_end_text_view();
   // The artifact panel reads the code just written; the relics come last.
   item_texts_refresh();
   return true;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
@@ -95,6 +97,9 @@ class text_script : public eng::component {
   int language_set_pop_select_int = 0;
   // Every interface label by its id (interface_label_ids.hpp); null for the strings.
   std::array<eng::ui_text*, kInterfaceTextCount> ui_labels{};
+  // Elements without a label of their own that show another element's label (the forge's close button shows
+  // the pop-ups' "Close"): each set writes them after the labels.
+  std::vector<std::pair<ui_label, eng::ui_text*>> ui_label_copies;
   // The item texts a language switch rewrites (item_refresh.cpp): weapon 62's name, every row of the
   // artifact panel (the revival necklace's too), the shop's purchase label and, with it, the dark
   // merchant's relic texts and buy buttons.
@@ -140,9 +145,12 @@ class text_script : public eng::component {
   // Writes the forge's shortage message for blacksmith_no_cost_what (1 iron, 2 gems) into the forge's
   // text; any other value writes nothing.
   void blacksmith_no_cost_text_view();
+  // Writes the forge's result line ("Forging complete!") in the current language; a language switch does too.
+  void blacksmith_make_end_text_view();
   std::string armor_name_string;
   std::string armor_skill_string;
   eng::ui_text* blacksmith_no_cost = nullptr;
+  eng::ui_text* blacksmith_make_end_text = nullptr;
   // Artifact texts (item_texts.cpp). Writes artifact num's name and its two effect lines, with the values of
   // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
   // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,

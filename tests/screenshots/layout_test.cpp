@@ -180,6 +180,7 @@ constexpr exception_rule kExceptions[] = {
     {"frame", "title_text", "the title word is in capitals, whose ink fills the middle 0.7 of the em box the check "
                             "measures: it sits well inside the plaque's trim"},
     {"frame", "weapon_box_*_lv", "a level is a badge: a plate on the item box's lower rim, as tall as its number"},
+    {"frame", "sword_now_use", "the in-use marker is a badge: a plate on the item box's upper rim, as tall as a word"},
     {"frame", "treasure_box_*_lv", "a level is a badge: a plate on the icon's lower rim, as tall as its number"},
     {"frame", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
     {"crossing", "summon_lv_*", "a level is a badge: a plate on the face's lower rim, as tall as its number"},
@@ -444,8 +445,9 @@ struct checker {
 constexpr const char* kShots[] = {
     "title",   "village",        "state",          "option",  "revival",   "end_pop",          "weapon",
     "blacksmith", "cloth",       "dungeon",        "shop",    "artifact",  "archive",          "dark",
-    "summon",  "weapon_upgrade", "blacksmith_select", "artifact_roll", "artifact_upgrade", "shop_buy",
-    "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim", "bonus",
+    "summon",  "weapon_upgrade", "blacksmith_select", "blacksmith_forging", "blacksmith_done", "artifact_roll",
+    "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim",
+    "bonus",
     // Over a battle (see scope_of).
     "leave", "wait", "continue", "battery_save",
 };

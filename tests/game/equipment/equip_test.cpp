@@ -49,6 +49,11 @@ TEST_F(equip, TheEquipButtonHonoursTheLevelLimit) {
   const int box = box_of(15);
   EXPECT_EQ(h.object("weapon_use_frame")->local_position().x,
             h.object("weapon_box_" + std::to_string(box))->local_position().x);
+  // And the in-use marker with it.
+  EXPECT_EQ(h.object("sword_now_use_mark")->local_position().x,
+            h.object("weapon_box_" + std::to_string(box))->local_position().x);
+  EXPECT_EQ(h.object("sword_now_use_mark")->local_position().y,
+            h.object("weapon_box_" + std::to_string(box))->local_position().y);
 }
 
 TEST_F(equip, APopUpOpenedBeforeARevivalStillChecksTheLimit) {

@@ -95,6 +95,23 @@ void expect_tidy(const eng::scene& s, std::string_view panel_body, const std::st
   }
 }
 
+// Every shown text under root fits its rect at its smallest size, as the headless measure estimates it.
+void expect_fits_at_least_size(const eng::scene& s, std::string_view root_name, const std::string& look) {
+  SCOPED_TRACE(look);
+  const eng::scene_object* root = s.find(root_name);
+  ASSERT_NE(root, nullptr);
+  for (const auto& obj : s.objects()) {
+    const eng::scene_object& o = *obj;
+    const auto* t = o.get_component<eng::ui_text>();
+    if (t == nullptr || t->text().empty() || !o.active_in_hierarchy() || !under(&o, root)) continue;
+    const auto* r = o.get_component<eng::ui_rect>();
+    const int least = t->best_fit() ? t->best_fit_min_size() : t->font_size();
+    const eng::vec2 need = t->measure(least);
+    EXPECT_LE(need.x, r->width() + 0.5f) << o.name() << " \"" << t->text() << "\"";
+    EXPECT_LE(need.y, r->height() + 0.5f) << o.name() << " \"" << t->text() << "\"";
+  }
+}
+
 class panel_layout : public forge_fixture {};
 
 TEST_F(panel_layout, TheForgeInEachLook) {
@@ -177,6 +194,43 @@ TEST_F(panel_layout, TheForgesShortageMessageInEveryLanguage) {
     gm::gem_total = 0;
     ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
     expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough gems");
+  }
+}
+
+TEST_F(panel_layout, TheWeaponScreensAndTheForgeInEveryLanguage) {
+  start([](eng::kv_store& st) {
+    with({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 71}, "100000000", 100000)(st);
+    st.set_string("GOLD_TOTAL", "1000000000");  // the upgrade button, not its not-enough-gold cover
+  });
+  int recipe = 0;
+  for (std::string_view code : qm::kLanguageCodes) {
+    SCOPED_TRACE(code);
+    const std::string c(code);
+    ++recipe;
+    ASSERT_TRUE(h.find_component<qm::text_script>()->apply_language(code));
+    ASSERT_TRUE(qm::village_open_pop(*h.current(), qm::weapon_upgrade_panel));
+    expect_tidy(*h.current(), "weapon_upgrade_pop_panel", c + " upgrade pop-up");
+    expect_fits_at_least_size(*h.current(), "weapon_pop", c + " weapons");
+    ASSERT_TRUE(h.click("weapon_upgrade_pop_close"));
+    expect_tidy(*h.current(), "weapon_pop_panel", c + " weapons");
+    home().pop_close();
+    run(0.3);
+
+    open_forge();
+    choose(71);
+    expect_tidy(*h.current(), "blacksmith_pop_panel", c + " selected");
+    expect_fits_at_least_size(*h.current(), "blacksmith_pop", c + " selected");
+    choose(recipe);  // one the iron pays for, not yet forged
+    ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
+    ASSERT_EQ(look(), "forging");
+    expect_tidy(*h.current(), "blacksmith_pop_panel", c + " forging");
+    expect_fits_at_least_size(*h.current(), "blacksmith_pop", c + " forging");
+    smith().blacksmith_make_end();
+    ASSERT_EQ(look(), "finished");
+    expect_tidy(*h.current(), "blacksmith_pop_panel", c + " finished");
+    expect_fits_at_least_size(*h.current(), "blacksmith_pop", c + " finished");
+    home().pop_close();
+    run(0.3);
   }
 }
 

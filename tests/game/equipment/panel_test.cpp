@@ -143,6 +143,12 @@ TEST_F(panel, OpeningThePanelShowsTheEquippedWeapon) {
     EXPECT_LE(sword().scroll_offset(), sword().weapon_scroll->content_size().y - view.h / 1.7f + 0.5f);
     EXPECT_EQ(h.object("weapon_use_frame")->local_position().y,
               h.object("weapon_box_" + std::to_string(equipped))->local_position().y);
+    // The in-use marker sits on the same box, drawn over the boxes around it.
+    EXPECT_TRUE(shown("sword_now_use_mark"));
+    EXPECT_EQ(h.object("sword_now_use_mark")->local_position().x,
+              h.object("weapon_box_" + std::to_string(equipped))->local_position().x);
+    EXPECT_EQ(h.object("sword_now_use_mark")->local_position().y,
+              h.object("weapon_box_" + std::to_string(equipped))->local_position().y);
     h.click("weapon_pop_close");
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/content/content.hpp"
+#include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
 
 namespace {
@@ -360,6 +361,28 @@ TEST_F(artifacts, TheUpgradePopUpAppendsWhatOneMoreLevelAdds) {
     gm::gem_total = 100000;
     press(box(c.n) + "_btn");
     EXPECT_EQ(text_of("treasure_upgrade_skill_1_text"), c.line_1);
+    EXPECT_EQ(text_of("treasure_upgrade_skill_2_text"), c.line_2);
+    press("treaser_upgrade_btn_no");
+  }
+}
+
+TEST_F(artifacts, TheIncrementTakesTheUnitOfTheLanguageShown) {
+  start_at(400);
+  open_artifacts();
+  const struct {
+    void (qm::text_script::*set)();
+    const char* line_2;
+  } cases[] = {
+      {&qm::text_script::text_korea_set, "피버 시간 <color=#5CCC30>+0.4초</color><color=#FF40DA> +0.2초</color>"},
+      {&qm::text_script::text_japan_set, "フィーバー時間 <color=#5CCC30>+0.4秒</color><color=#FF40DA> +0.2秒</color>"},
+      {&qm::text_script::text_english_set, "Fever Time <color=#5CCC30>+0.4sec</color><color=#FF40DA> +0.2sec</color>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line_2);
+    (h.find_component<qm::text_script>()->*c.set)();
+    own("m", 2);  // the fever artifact, 13
+    gm::gem_total = 100000;
+    press(box(13) + "_btn");
     EXPECT_EQ(text_of("treasure_upgrade_skill_2_text"), c.line_2);
     press("treaser_upgrade_btn_no");
   }
