@@ -59,6 +59,9 @@ class dark_shop_script : public eng::component {
   void dark_buy_pop_close();
   void get_effect_start();
   eng::sequence get_effect_corou();
+  // The notice of the relic just bought: its picture, "acquired" and its name, for a few real seconds.
+  void dark_get_show(int k);
+  static constexpr float dark_get_seconds = 2.0f;
   // The relics' names and lines and the two notices in a language given by its three-letter code ("ENG",
   // "KOR", ...; other codes leave them), and every buy button's label, which the caller gives.
   void dark_item_name_set(std::string_view code, std::string_view buy_label);
@@ -121,6 +124,10 @@ class dark_shop_script : public eng::component {
   eng::scene_object* get_effect_obj = nullptr;
   eng::ui_image* get_effect_Image = nullptr;
   sprite_script* get_effect_sprite_script = nullptr;
+  // The notice of the relic just bought.
+  eng::scene_object* dark_get_obj = nullptr;
+  eng::ui_image* dark_get_icon_Image = nullptr;
+  eng::ui_text* dark_get_name_text = nullptr;
 
  private:
   void park_boxes();
@@ -128,7 +135,10 @@ class dark_shop_script : public eng::component {
   void rebuild_pool();
   bool merchant_shown() const;
 
+  eng::sequence dark_get_corou();
+
   std::array<bool, kRelicCount + 1> offered_{};
+  eng::cancel_token dark_get_token_;
 };
 
 }  // namespace qm

@@ -59,6 +59,14 @@ constexpr float buy_name_y = 60, buy_info_y = -50, buy_text_w = buy_w - 2 * pad 
 constexpr float buy_price_y = -180, buy_price_w = 320, buy_gem = 64;
 constexpr float buy_btn_y = -360, buy_btn_w = 300, buy_btn_h = 120, buy_btn_x = 170;
 
+// ---- the notice of a relic just bought, over the offers (panel units) ----
+constexpr float get_y = 330, get_w = 820, get_h = 220, get_frame = 14;
+constexpr float get_icon_frame = 150, get_icon = 124;
+constexpr float get_icon_x = -get_w / 2 + get_frame + pad + get_icon_frame / 2;
+constexpr float get_text_left = get_icon_x + get_icon_frame / 2 + pad, get_text_right = get_w / 2 - get_frame - pad;
+constexpr float get_text_w = get_text_right - get_text_left, get_text_x = (get_text_left + get_text_right) / 2;
+constexpr float get_title_y = 36, get_title_h = 64, get_name_y = -40, get_name_h = 56;
+
 // ---- the gem shortage notice ----
 constexpr float no_gem_w = 800, no_gem_h = 520;
 
@@ -113,6 +121,18 @@ void build_gem_notice(eng::scene& s, eng::scene_object* root, dark_shop_script& 
          "dark_item_no_btn", label_text(ui_label::dark_item_no_btn));
 }
 
+void build_get_notice(eng::scene& s, eng::scene_object* body, dark_shop_script& d) {
+  auto& notice = image(s, "dark_get_obj", body, "ui_notice_panel", 0, get_y, get_w, get_h);
+  d.dark_get_obj = &notice.object();
+  image(s, "dark_get_icon_frame", &notice.object(), "ui_box", get_icon_x, 0, get_icon_frame, get_icon_frame);
+  d.dark_get_icon_Image = &picture(s, "dark_get_icon", &notice.object(), "", get_icon_x, 0, get_icon, get_icon);
+  text(s, "dark_get_text", &notice.object(), label_text(ui_label::dark_get_text), get_text_x, get_title_y, get_text_w,
+       get_title_h, 48, ink, eng::text_anchor::middle_left);
+  d.dark_get_name_text = &text(s, "dark_get_name_text", &notice.object(), "", get_text_x, get_name_y, get_text_w,
+                               get_name_h, 38, red_ink, eng::text_anchor::middle_left);
+  notice.object().set_active(false);
+}
+
 }  // namespace
 
 eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, dark_shop_script& dark,
@@ -156,6 +176,7 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   button(s, "dark_pop_close", body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
          "dark_pop_text_close", label_text(ui_label::dark_pop_text_close));
 
+  build_get_notice(s, body, dark);
   build_buy_pop(s, p.root, dark);
   build_gem_notice(s, p.root, dark);
 
@@ -166,7 +187,7 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   home.back_layers.push_back({dark.dark_buy_pop, [dp] { dp->dark_buy_pop_close(); }});
   auto& reset = s.create_object("dark_pop_reset").add_component<sub_pop_reset>();
   reset.panel = p.root;
-  reset.pops = {dark.dark_buy_pop, dark.gem_no_pop};
+  reset.pops = {dark.dark_buy_pop, dark.gem_no_pop, dark.dark_get_obj};
   return p.root;
 }
 
@@ -182,11 +203,15 @@ bool open_dark_visit(eng::scene& s) {
 
 bool open_dark_pop(eng::scene& s, std::string_view name) {
   dark_shop_script* d = s.find_component<dark_shop_script>();
-  if (d == nullptr || name != dark_buy_panel || home_ui_script::pop_open_name != pop::dark) return false;
+  if (d == nullptr || (name != dark_buy_panel && name != dark_get_panel) || home_ui_script::pop_open_name != pop::dark) {
+    return false;
+  }
   for (int k = 1; k <= kRelicCount; ++k) {
     if (!d->offered(k)) continue;
     d->dark_buy(k);
-    return d->dark_buy_pop != nullptr && d->dark_buy_pop->active_self();
+    if (d->dark_buy_pop == nullptr || !d->dark_buy_pop->active_self()) return false;
+    if (name == dark_get_panel) d->dark_item_buy();
+    return true;
   }
   return false;
 }
