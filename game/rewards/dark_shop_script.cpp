@@ -291,19 +291,17 @@ void dark_shop_script::dark_item_buy() {
 }
 
 void dark_shop_script::dark_get_show(int k) {
-  if (k < 1 || k > kRelicCount || dark_get_obj == nullptr) return;
+  if (k < 1 || k > kRelicCount || dark_get_pop == nullptr) return;
   if (dark_get_icon_Image != nullptr) dark_get_icon_Image->set_sprite(content::relic_sprite(relic_code(k)));
   const eng::ui_text* name = boxes[std::size_t(k)].name_text;
   if (dark_get_name_text != nullptr) dark_get_name_text->set_text(name != nullptr ? name->text() : "");
-  show(dark_get_obj, true);
-  start_coroutine(dark_get_corou(), &dark_get_token_);
+  if (dark_get_btn_text != nullptr && dark_item_no_btn_text != nullptr) {
+    dark_get_btn_text->set_text(dark_item_no_btn_text->text());
+  }
+  show(dark_get_pop, true);
 }
 
-eng::sequence dark_shop_script::dark_get_corou() {
-  // Real time, as the shop's other notices: a paused battle does not hold it.
-  co_await eng::wait_realtime(dark_get_seconds);
-  show(dark_get_obj, false);
-}
+void dark_shop_script::dark_get_pop_close() { show(dark_get_pop, false); }
 
 void dark_shop_script::gem_no_pop_close() {
   show(gem_no_pop, false);
