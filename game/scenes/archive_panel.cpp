@@ -26,26 +26,26 @@ constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 // The list of the twelve tracks, in canvas units (not scaled).
 constexpr float list_y = 20, list_frame_w = 920, list_frame_h = 1240;
 constexpr float list_rim = 74 + 6;  // the scroll's rollers, and a little air under them
-constexpr float list_width = 780, row_pitch = 188, list_margin = 20;  // across the scroll's paper
+constexpr float list_width = 780, row_pitch = 212, list_margin = 20;  // across the scroll's paper
 
 // One track's row (row-local, origin at its centre).
-constexpr float row_w = 770, row_h = 176;
+constexpr float row_w = 770, row_h = 200;
 constexpr float row_left = -row_w / 2 + pad, row_right = row_w / 2 - pad;
 // The track's icon with its stars resting on the frame's lower edge.
-constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 18;
-constexpr float star_size = 124, star_y = -50;
+constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 24;
+constexpr float star_size = 124, star_y = -36;
 // The claim column on the right: the reward above, the claim button below it.
 constexpr float claim_w = 196, claim_x = row_right - claim_w / 2;
-constexpr float reward_y = 40, reward_w = 170, reward_gem = 44;
-constexpr float btn_y = -34, btn_w = claim_w, btn_h = 80;
+constexpr float reward_y = 44, reward_w = 170, reward_gem = 44;
+constexpr float btn_y = -36, btn_w = claim_w, btn_h = 80;
 constexpr float done_size = 80;
 // Between the icon and the claim column: the track's name, the goal of its current step under it in a
-// softer ink, and the bar of that step.
+// softer ink (room for two lines), and the bar of that step.
 constexpr float text_left = icon_x + icon_frame / 2 + 20, text_right = claim_x - claim_w / 2 - pad;
 constexpr float text_w = text_right - text_left, text_x = (text_left + text_right) / 2;
-constexpr float name_y = 48, name_h = 46;
-constexpr float goal_y = 6, goal_h = 38;
-constexpr float bar_y = -44, bar_h = 32, bar_fill_w = text_w - 8, bar_fill_h = 24;
+constexpr float name_y = 62, name_h = 44;
+constexpr float goal_y = 6, goal_h = 64;
+constexpr float bar_y = -58, bar_h = 32, bar_fill_w = text_w - 8, bar_fill_h = 24;
 constexpr int name_size = 36, goal_size = 30, reward_size = 36, caption_size = 28;
 constexpr std::uint32_t goal_ink = 0x6B4A2A;
 

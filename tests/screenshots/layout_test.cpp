@@ -446,6 +446,7 @@ constexpr const char* kShots[] = {
     "blacksmith", "cloth",       "dungeon",        "shop",    "artifact",  "archive",          "dark",
     "summon",  "weapon_upgrade", "blacksmith_select", "artifact_roll", "artifact_upgrade", "shop_buy",
     "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim",
+    "cloud_load", "cloud_show", "dark_get", "ending",
 };
 
 struct shot_case {
