@@ -326,16 +326,17 @@ void build_story(eng::scene& s, const story_wiring& w) {
   end_space.set_local_scale(end_space_scale, end_space_scale);
   auto& end_set = ui_obj(s, "end_text_set", &end_space, 0, end_parked_y, 10, 10);
   end_set.set_local_scale(1.0f / end_space_scale, 1.0f / end_space_scale);
-  image(s, "end_text_panel", &end_set, "ui_ending_panel", 0, 0, end_w, end_h);
-  eng::ui_text& thanks = label(s, "end_text_1", &end_set, label_text(ui_label::end_text_1), 0, end_title_y,
+  eng::scene_object* end_page = &image(s, "end_text_panel", &end_set, "ui_ending_panel", 0, 0, end_w, end_h).object();
+  eng::ui_text& thanks = label(s, "end_text_1", end_page, label_text(ui_label::end_text_1), 0, end_title_y,
                                end_text_w, end_title_h, end_title_size, end_ink);
   thanks.set_best_fit_min_size(layout::text_min);
-  auto& sword = image(s, "end_text_sword", &end_set, content::weapon_sprite(king_sword), 0, end_sword_y, end_sword,
+  auto& sword = image(s, "end_text_sword", end_page, content::weapon_sprite(king_sword), 0, end_sword_y, end_sword,
                       end_sword);
   sword.set_preserve_aspect(true);
-  label(s, "end_text_2", &end_set, label_text(ui_label::end_text_2), 0, end_line_y, end_text_w, end_line_h,
+  label(s, "end_text_2", end_page, label_text(ui_label::end_text_2), 0, end_line_y, end_text_w, end_line_h,
         end_line_size, end_ink)
       .set_best_fit_min_size(layout::text_min);
+  end_set.set_active(false);  // the last scene's last step shows it
   ev.end_text_set = &end_set;
 
   // ---- the dream backdrop: over the stage, behind the figures a dream leaves in view
@@ -595,6 +596,7 @@ std::string story_open(eng::scene& s, std::string_view name) {
     eng::vec3 p = events->end_text_set->local_position();
     p.y = layout::end_rest_y;
     events->end_text_set->set_local_position(p);
+    events->end_text_set->set_active(true);
     events->event_pop_obj->set_active(true);
     return {};
   }

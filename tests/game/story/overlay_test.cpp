@@ -225,6 +225,7 @@ TEST_F(overlay, TheEndingPageRestsUnderTheTopBarAndParksOutOfSight) {
     page->set_local_position(p);
     return eng::ui::canvas_rect(*frame, frame->get_component<eng::ui_rect>()->size());
   };
+  EXPECT_FALSE(page->active_self()) << "drawn before the scene";
   float y = page->local_position().y;
   EXPECT_GE(at(y).cy - at(y).h / 2, 960.0f) << "in sight before the scene";
   while (!(y < -50.0f)) y -= 5.0f;
