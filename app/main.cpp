@@ -49,7 +49,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
   out.push_back({std::string(qm::dark_get_panel), "the same offer bought: the notice of the relic acquired"});
   out.push_back({std::string(qm::cloud_load_panel), "the options' question before loading the backup"});
-  out.push_back({std::string(qm::cloud_show_panel), "over it, what the backup file holds (or the request to check it)"});
+  out.push_back({std::string(qm::cloud_show_panel), "over it, what the backup file holds, or the request to check it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
   out.push_back({"auto_offer", "a battle's auto play offer, opened by its button"});
