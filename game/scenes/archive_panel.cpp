@@ -35,13 +35,13 @@ constexpr float row_left = -row_w / 2 + pad, row_right = row_w / 2 - pad;
 constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 24;
 constexpr float star_size = 124, star_y = -36;
 // The claim column on the right: the reward above, the claim button below it.
-constexpr float claim_w = 196, claim_x = row_right - claim_w / 2;
+constexpr float claim_w = 184, claim_x = row_right - claim_w / 2;
 constexpr float reward_y = 44, reward_w = 170, reward_gem = 44;
 constexpr float btn_y = -36, btn_w = claim_w, btn_h = 80;
 constexpr float done_size = 80;
 // Between the icon and the claim column: the track's name, the goal of its current step under it in a
 // softer ink (room for two lines), and the bar of that step.
-constexpr float text_left = icon_x + icon_frame / 2 + 20, text_right = claim_x - claim_w / 2 - pad;
+constexpr float text_left = icon_x + icon_frame / 2 + 12, text_right = claim_x - claim_w / 2 - 8;
 constexpr float text_w = text_right - text_left, text_x = (text_left + text_right) / 2;
 constexpr float name_y = 62, name_h = 44;
 constexpr float goal_y = 6, goal_h = 64;
