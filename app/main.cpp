@@ -49,6 +49,9 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({std::string(qm::shop_exchange_panel), "the exchange of iron for gold, three steps up"});
   out.push_back({std::string(qm::dark_visit_panel), "the dark merchant's panel, with a visit made for it"});
   out.push_back({std::string(qm::dark_buy_panel), "the buy pop-up of the merchant's first offer, with a visit made for it"});
+  out.push_back({std::string(qm::dark_get_panel), "the same offer bought: the notice of the relic acquired"});
+  out.push_back({std::string(qm::cloud_load_panel), "the options' question before loading the backup"});
+  out.push_back({std::string(qm::cloud_show_panel), "over it, what the backup file holds, or the request to check it"});
   out.push_back({"fever", "the boss struck until a fever runs, numbers in the air"});
   out.push_back({"counter", "then the boss's counter chain, two arrows tapped"});
   out.push_back({"auto_offer", "a battle's auto play offer, opened by its button"});
@@ -71,6 +74,7 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
   out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
+  out.push_back({"ending", "the ending page after the last story scene, come to rest"});
   out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
   out.push_back({std::string(qm::archive_claim_panel), "the achievements, just after claiming the first step that can be claimed"});
   out.push_back({"prologue", "a new game's prologue in the village: its first line"});
@@ -96,7 +100,9 @@ bool is_mode(const std::string& name) {
          name == "adventure_course" || name == "leave" || name == "wait" || name == "continue" ||
          name == "battery_save" || name == "bonus";
 }
-bool is_story(const std::string& name) { return name == "story" || name == "story_skip" || name == "story_end"; }
+bool is_story(const std::string& name) {
+  return name == "story" || name == "story_skip" || name == "story_end" || name == "ending";
+}
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
 double open_seconds(const std::string& name) {

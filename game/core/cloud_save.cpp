@@ -383,20 +383,40 @@ cloud_result cloudsave_script::cloud_load() {
   return r;
 }
 
-cloud_result cloudsave_script::LoadGame() {
+std::optional<SaveData> cloudsave_script::read_backup(std::string& why) const {
   const std::filesystem::path path = backup_path();
-  if (path.empty()) return {false, "Load failed: there is no data folder for the backup."};
+  if (path.empty()) {
+    why = "there is no data folder for the backup.";
+    return std::nullopt;
+  }
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {false, "Load failed: no saved data was found."};
+  if (!std::filesystem::exists(path, ec)) {
+    why = "no saved data was found.";
+    return std::nullopt;
+  }
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > SaveData::max_bytes) return {false, "Load failed: the backup is too large."};
+  if (ec || size > SaveData::max_bytes) {
+    why = "the backup is too large.";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream buf;
   buf << in.rdbuf();
-  if (!in.good() && !in.eof()) return {false, "Load failed: the backup cannot be read."};
+  if (!in.good() && !in.eof()) {
+    why = "the backup cannot be read.";
+    return std::nullopt;
+  }
   std::string error;
-  const auto d = SaveData::FromBytes(buf.str(), error);
-  if (!d) return {false, "Load failed: " + error + "."};
+  auto d = SaveData::FromBytes(buf.str(), error);
+  if (!d) why = error + ".";
+  return d;
+}
+
+cloud_result cloudsave_script::LoadGame() {
+  const std::filesystem::path path = backup_path();
+  std::string why;
+  const auto d = read_backup(why);
+  if (!d) return {false, "Load failed: " + why};
   eng::kv_store* st = eng::context().store;
   if (st == nullptr) return {false, "Load failed: the save store is not open."};
   d->apply(*st);

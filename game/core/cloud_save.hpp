@@ -88,6 +88,10 @@ class cloudsave_script : public eng::component {
   SaveData SaveGame();
   cloud_result LoadGame();
 
+  // The backup as a load reads it: checked in full, or nothing and why not (a sentence's end, "no saved
+  // data was found.").
+  std::optional<SaveData> read_backup(std::string& why) const;
+
   // The backup file: next to the store's file, or the override (tests).
   std::filesystem::path backup_path() const;
   std::filesystem::path path_override;

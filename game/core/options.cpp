@@ -1,15 +1,26 @@
 #include "game/core/options.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
+#include "engine/numeric/decimal.hpp"
 #include "engine/services/games_service.hpp"
 #include "engine/services/share_service.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/content/content.hpp"
 #include "game/core/cloud_save.hpp"
+#include "game/core/number_display.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/small_components.hpp"
@@ -18,6 +29,7 @@
 namespace qm {
 
 using namespace home_detail;
+using ui_ops::set_text;
 
 namespace {
 constexpr const char* music_key = "MUSIC_ON_OFF_CHK";
@@ -26,6 +38,28 @@ constexpr const char* google_key = "GOOGLE_LOGIN_CHK";
 
 eng::kv_store* store() { return eng::context().store; }
 eng::games_service* games() { return eng::context().games; }
+
+// An amount of the backup in the game's short form ("12.3K"); a value that is no number shows "0".
+std::string short_amount(const std::string& value) {
+  char buf[kNumberDisplayMax];
+  const auto d = eng::decimal::parse(value);
+  const std::size_t n = format_number(d ? *d : eng::decimal(0), buf);
+  return std::string(buf, n);
+}
+
+// When the backup file was written, local time, in the same digits in every language.
+std::string written_at(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto t = std::filesystem::last_write_time(path, ec);
+  if (ec) return {};
+  const std::time_t secs = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(t)));
+  std::tm local{};
+  if (localtime_r(&secs, &local) == nullptr) return {};
+  char buf[32];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &local);
+  return std::string(buf, n);
+}
 
 void look(eng::ui_image* img, sprite_script* looks, int i) {
   if (img != nullptr && looks != nullptr) img->set_sprite(looks->at(static_cast<std::size_t>(i)));
@@ -229,6 +263,42 @@ void option_script::cloud_load_click() {
   const cloud_result r = cloudsave_cloudsave_script->cloud_load();
   // A successful load replaces the scene; a failed one says why.
   if (!r.ok) show_cloud_result(r.message);
+}
+
+void option_script::cloud_show_click() {
+  click_sound();
+  backup_view& v = cloud_show;
+  if (v.title != nullptr && v.button_text != nullptr) v.title->set_text(v.button_text->text());
+  if (v.ok_text != nullptr && option_btn_text != nullptr) v.ok_text->set_text(option_btn_text->text());
+  std::string why = "the backup is not available.";
+  std::optional<SaveData> d;
+  if (cloudsave_cloudsave_script != nullptr) d = cloudsave_cloudsave_script->read_backup(why);
+  show(v.data_obj, d.has_value());
+  show(v.chk_obj, !d.has_value());
+  if (d) {
+    set_text(v.stage, "STAGE " + d->value("stage_num") + " - " + d->value("stage_sub_num"));
+    set_text(v.level, "Lv." + d->value("player_level"));
+    set_text(v.gold, short_amount(d->value("gold_total")));
+    set_text(v.iron, short_amount(d->value("iron_total")));
+    set_text(v.gem, short_amount(d->value("gem_total")));
+    set_text(v.key, short_amount(d->value("key_total")));
+    set_text(v.revival, d->value("revival_count"));
+    // The equipped weapon: its picture and its level (a checked backup holds a weapon of the table).
+    const std::string& weapon = d->value("sword_now_num");
+    int n = 0;
+    std::from_chars(weapon.data(), weapon.data() + weapon.size(), n);
+    if (v.weapon_icon != nullptr) v.weapon_icon->set_sprite(content::weapon_sprite(std::clamp(n, 0, kSwordCount - 1)));
+    set_text(v.weapon_level, "Lv." + d->value("sword_" + weapon + "_level"));
+    set_text(v.time, written_at(cloudsave_cloudsave_script->backup_path()));
+  } else {
+    eng::log::debug("cloud_show: " + why);
+  }
+  show(v.pop, true);
+}
+
+void option_script::cloud_show_close() {
+  click_sound();
+  show(cloud_show.pop, false);
 }
 
 void option_script::cloud_pop_close() {

@@ -53,6 +53,11 @@ class option_script : public eng::component {
   void cloud_load_pop_click();
   void cloud_load_click();
   void cloud_pop_close();
+  // The backup's view, from the load question: what the backup file holds, read and checked as a load
+  // would read it (its stage, level, currencies, rebirths, weapon and time), or the notice to check the
+  // file when it cannot be loaded.
+  void cloud_show_click();
+  void cloud_show_close();
 
   // The subject the share sends for a language code.
   static std::string_view share_subject_for(std::string_view language);
@@ -84,6 +89,26 @@ class option_script : public eng::component {
   eng::scene_object* option_notice_obj = nullptr;
   eng::ui_text* option_notice_text = nullptr;
   cloudsave_script* cloudsave_cloudsave_script = nullptr;
+  // The backup's view: its title copies the view button's caption, its OK the options' OK.
+  struct backup_view {
+    eng::scene_object* pop = nullptr;
+    eng::ui_text* title = nullptr;
+    eng::ui_text* button_text = nullptr;  // the view button's caption on the load question
+    eng::ui_text* ok_text = nullptr;
+    eng::scene_object* data_obj = nullptr;  // shown for a backup that loads
+    eng::scene_object* chk_obj = nullptr;   // shown for one that does not: the notice to check it
+    eng::ui_text* stage = nullptr;
+    eng::ui_text* level = nullptr;
+    eng::ui_text* gold = nullptr;
+    eng::ui_text* iron = nullptr;
+    eng::ui_text* gem = nullptr;
+    eng::ui_text* key = nullptr;
+    eng::ui_text* revival = nullptr;
+    eng::ui_image* weapon_icon = nullptr;
+    eng::ui_text* weapon_level = nullptr;
+    eng::ui_text* time = nullptr;
+  };
+  backup_view cloud_show;
 
  private:
   void music_looks(bool on);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
@@ -286,7 +287,21 @@ void dark_shop_script::dark_item_buy() {
   dark_shop_set();
   show(dark_buy_pop, false);
   get_effect_start();
+  dark_get_show(k);
 }
+
+void dark_shop_script::dark_get_show(int k) {
+  if (k < 1 || k > kRelicCount || dark_get_pop == nullptr) return;
+  if (dark_get_icon_Image != nullptr) dark_get_icon_Image->set_sprite(content::relic_sprite(relic_code(k)));
+  const eng::ui_text* name = boxes[std::size_t(k)].name_text;
+  if (dark_get_name_text != nullptr) dark_get_name_text->set_text(name != nullptr ? name->text() : "");
+  if (dark_get_btn_text != nullptr && dark_item_no_btn_text != nullptr) {
+    dark_get_btn_text->set_text(dark_item_no_btn_text->text());
+  }
+  show(dark_get_pop, true);
+}
+
+void dark_shop_script::dark_get_pop_close() { show(dark_get_pop, false); }
 
 void dark_shop_script::gem_no_pop_close() {
   show(gem_no_pop, false);

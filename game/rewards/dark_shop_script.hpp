@@ -59,6 +59,10 @@ class dark_shop_script : public eng::component {
   void dark_buy_pop_close();
   void get_effect_start();
   eng::sequence get_effect_corou();
+  // The notice of the relic just bought: its picture, "acquired" and its name, until its button closes it
+  // (the button copies the label of the gem shortage notice's).
+  void dark_get_show(int k);
+  void dark_get_pop_close();
   // The relics' names and lines and the two notices in a language given by its three-letter code ("ENG",
   // "KOR", ...; other codes leave them), and every buy button's label, which the caller gives.
   void dark_item_name_set(std::string_view code, std::string_view buy_label);
@@ -121,6 +125,12 @@ class dark_shop_script : public eng::component {
   eng::scene_object* get_effect_obj = nullptr;
   eng::ui_image* get_effect_Image = nullptr;
   sprite_script* get_effect_sprite_script = nullptr;
+  // The notice of the relic just bought.
+  eng::scene_object* dark_get_pop = nullptr;
+  eng::ui_image* dark_get_icon_Image = nullptr;
+  eng::ui_text* dark_get_name_text = nullptr;
+  eng::ui_text* dark_get_btn_text = nullptr;
+  eng::ui_text* dark_item_no_btn_text = nullptr;  // the label it copies
 
  private:
   void park_boxes();

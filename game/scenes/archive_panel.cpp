@@ -26,25 +26,28 @@ constexpr float panel_w = 1000, panel_h = 1560, panel_y = -60;
 // The list of the twelve tracks, in canvas units (not scaled).
 constexpr float list_y = 20, list_frame_w = 920, list_frame_h = 1240;
 constexpr float list_rim = 74 + 6;  // the scroll's rollers, and a little air under them
-constexpr float list_width = 780, row_pitch = 160, list_margin = 20;  // across the scroll's paper
+constexpr float list_width = 780, row_pitch = 212, list_margin = 20;  // across the scroll's paper
 
 // One track's row (row-local, origin at its centre).
-constexpr float row_w = 770, row_h = 148;
+constexpr float row_w = 770, row_h = 200;
 constexpr float row_left = -row_w / 2 + pad, row_right = row_w / 2 - pad;
 // The track's icon with its stars resting on the frame's lower edge.
-constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 14;
-constexpr float star_size = 124, star_y = -46;
+constexpr float icon_frame = 112, icon = 92, icon_x = row_left + icon_frame / 2 + 4, icon_y = 24;
+constexpr float star_size = 124, star_y = -36;
 // The claim column on the right: the reward above, the claim button below it.
-constexpr float claim_w = 196, claim_x = row_right - claim_w / 2;
-constexpr float reward_y = 34, reward_w = 170, reward_gem = 44;
-constexpr float btn_y = -30, btn_w = claim_w, btn_h = 80;
+constexpr float claim_w = 184, claim_x = row_right - claim_w / 2;
+constexpr float reward_y = 44, reward_w = 170, reward_gem = 44;
+constexpr float btn_y = -36, btn_w = claim_w, btn_h = 80;
 constexpr float done_size = 80;
-// The goal and the bar between the icon and the claim column.
-constexpr float text_left = icon_x + icon_frame / 2 + 20, text_right = claim_x - claim_w / 2 - pad;
+// Between the icon and the claim column: the track's name, the goal of its current step under it in a
+// softer ink (room for two lines), and the bar of that step.
+constexpr float text_left = icon_x + icon_frame / 2 + 12, text_right = claim_x - claim_w / 2 - 8;
 constexpr float text_w = text_right - text_left, text_x = (text_left + text_right) / 2;
-constexpr float goal_y = 28, goal_h = 74;
-constexpr float bar_y = -40, bar_h = 32, bar_fill_w = text_w - 8, bar_fill_h = 24;
-constexpr int goal_size = 36, reward_size = 36, caption_size = 28;
+constexpr float name_y = 62, name_h = 44;
+constexpr float goal_y = 6, goal_h = 64;
+constexpr float bar_y = -58, bar_h = 32, bar_fill_w = text_w - 8, bar_fill_h = 24;
+constexpr int name_size = 36, goal_size = 30, reward_size = 36, caption_size = 28;
+constexpr std::uint32_t goal_ink = 0x6B4A2A;
 
 constexpr float close_y = -672, close_w = 340, close_h = 104;
 
@@ -63,8 +66,10 @@ void build_row(eng::scene& s, eng::scene_object* top, archive_script& archive, i
   t.star_Image =
       &picture(s, "archive_" + n + "_star_Image", &row, "archive_star_0", icon_x, star_y, star_size, star_size);
 
-  t.info_text = &text(s, "archive_" + n + "_info_text", &row, "", text_x, goal_y, text_w, goal_h, goal_size, ink,
-                      eng::text_anchor::middle_left);
+  text(s, "archive_" + n + "_text", &row, label_text(ui_label(int(ui_label::archive_1_text) + k - 1)), text_x, name_y,
+       text_w, name_h, name_size, ink, eng::text_anchor::middle_left);
+  t.info_text = &text(s, "archive_" + n + "_info_text", &row, "", text_x, goal_y, text_w, goal_h, goal_size,
+                      goal_ink, eng::text_anchor::middle_left);
   image(s, "archive_" + n + "_bar_back", &row, "bar_back", text_x, bar_y, text_w, bar_h);
   t.bar = &image(s, "archive_" + n + "_bar", &row, "bar_archive", text_x, bar_y, bar_fill_w, bar_fill_h);
   t.bar->set_fill(eng::image_fill::horizontal);

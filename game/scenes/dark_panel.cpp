@@ -59,6 +59,13 @@ constexpr float buy_name_y = 60, buy_info_y = -50, buy_text_w = buy_w - 2 * pad 
 constexpr float buy_price_y = -180, buy_price_w = 320, buy_gem = 64;
 constexpr float buy_btn_y = -360, buy_btn_w = 300, buy_btn_h = 120, buy_btn_x = 170;
 
+// ---- the notice of a relic just bought ----
+constexpr float get_w = 800, get_h = 620;
+constexpr float get_title_y = 210, get_title_h = 80, get_text_w = get_w - 2 * (panel_frame + pad);
+constexpr float get_icon_y = 70, get_icon_frame = 170, get_icon = 140;
+constexpr float get_name_y = -60, get_name_h = 64;
+constexpr float get_btn_y = -get_h / 2 + panel_frame + pad + 60, get_btn_w = 300, get_btn_h = 110;
+
 // ---- the gem shortage notice ----
 constexpr float no_gem_w = 800, no_gem_h = 520;
 
@@ -109,8 +116,26 @@ void build_gem_notice(eng::scene& s, eng::scene_object* root, dark_shop_script& 
   d.gem_no_pop = p.root;
   dark_shop_script* dp = &d;
   text(s, "dark_item_no_text", p.body, "Not enough gem!", 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
-  button(s, "dark_item_no", p.body, "ui_button_green", 0, -150, 300, 110, [dp] { dp->gem_no_pop_close(); },
-         "dark_item_no_btn", label_text(ui_label::dark_item_no_btn));
+  d.dark_item_no_btn_text = button(s, "dark_item_no", p.body, "ui_button_green", 0, -150, 300, 110,
+                                   [dp] { dp->gem_no_pop_close(); }, "dark_item_no_btn",
+                                   label_text(ui_label::dark_item_no_btn))
+                                .caption;
+}
+
+void build_get_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) {
+  built_panel p = panel(s, "dark_get_pop", root, 0, 0, get_w, get_h, "", "", true, "ui_panel_dark");
+  d.dark_get_pop = p.root;
+  text(s, "dark_get_text", p.body, label_text(ui_label::dark_get_text), 0, get_title_y, get_text_w, get_title_h, 56,
+       gold_ink);
+  image(s, "dark_get_icon_frame", p.body, "ui_box", 0, get_icon_y, get_icon_frame, get_icon_frame);
+  d.dark_get_icon_Image = &picture(s, "dark_get_icon", p.body, "", 0, get_icon_y, get_icon, get_icon);
+  d.dark_get_name_text =
+      &text(s, "dark_get_name_text", p.body, "", 0, get_name_y, get_text_w, get_name_h, 44, white);
+  dark_shop_script* dp = &d;
+  d.dark_get_btn_text = button(s, "dark_get_btn", p.body, "ui_button_green", 0, get_btn_y, get_btn_w, get_btn_h,
+                               [dp] { dp->dark_get_pop_close(); }, "dark_get_btn_text",
+                               label_text(ui_label::dark_item_no_btn))
+                            .caption;
 }
 
 }  // namespace
@@ -158,15 +183,17 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
 
   build_buy_pop(s, p.root, dark);
   build_gem_notice(s, p.root, dark);
+  build_get_pop(s, p.root, dark);
 
   dark.game_manager_ref = game;
   dark.home_ui_ref = &home;
   dark_shop_script* dp = &dark;
+  home.back_layers.push_back({dark.dark_get_pop, [dp] { dp->dark_get_pop_close(); }});
   home.back_layers.push_back({dark.gem_no_pop, [dp] { dp->gem_no_pop_close(); }});
   home.back_layers.push_back({dark.dark_buy_pop, [dp] { dp->dark_buy_pop_close(); }});
   auto& reset = s.create_object("dark_pop_reset").add_component<sub_pop_reset>();
   reset.panel = p.root;
-  reset.pops = {dark.dark_buy_pop, dark.gem_no_pop};
+  reset.pops = {dark.dark_buy_pop, dark.gem_no_pop, dark.dark_get_pop};
   return p.root;
 }
 
@@ -182,11 +209,16 @@ bool open_dark_visit(eng::scene& s) {
 
 bool open_dark_pop(eng::scene& s, std::string_view name) {
   dark_shop_script* d = s.find_component<dark_shop_script>();
-  if (d == nullptr || name != dark_buy_panel || home_ui_script::pop_open_name != pop::dark) return false;
+  if (d == nullptr || (name != dark_buy_panel && name != dark_get_panel) || home_ui_script::pop_open_name != pop::dark) {
+    return false;
+  }
   for (int k = 1; k <= kRelicCount; ++k) {
     if (!d->offered(k)) continue;
     d->dark_buy(k);
-    return d->dark_buy_pop != nullptr && d->dark_buy_pop->active_self();
+    if (d->dark_buy_pop == nullptr || !d->dark_buy_pop->active_self()) return false;
+    if (name != dark_get_panel) return true;
+    d->dark_item_buy();
+    return d->dark_get_pop != nullptr && d->dark_get_pop->active_self();
   }
   return false;
 }

@@ -23,10 +23,12 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
 
 // For screenshots and tools: makes the merchant visit the village now and opens his panel, as a visit roll
 // that succeeds and his button do ("dark_visit"); then opens the buy pop-up of his first offer, as its
-// button does ("dark_buy"). False when the save has not unlocked him or the pop-up did not open.
+// button does ("dark_buy"), and buys it there ("dark_get": the notice of the relic acquired). False when the
+// save has not unlocked him or the pop-up did not open.
 bool open_dark_visit(eng::scene& s);
 bool open_dark_pop(eng::scene& s, std::string_view name);
 inline constexpr std::string_view dark_visit_panel = "dark_visit";
 inline constexpr std::string_view dark_buy_panel = "dark_buy";
+inline constexpr std::string_view dark_get_panel = "dark_get";
 
 }  // namespace qm

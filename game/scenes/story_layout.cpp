@@ -19,6 +19,7 @@
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"
+#include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -68,11 +69,19 @@ constexpr int line_size = 34;
 // The dark glass of the bubbles, so that white, cyan and red lines all read on it.
 constexpr eng::color bubble_tint{0.20f, 0.18f, 0.26f, 0.95f};
 
-// The buttons in the band, under the bubbles.
+// The buttons in the band, under the bubbles. The next button's picture keeps its right end for the arrow;
+// its caption takes the rest of the face, inside the outline's padding.
 constexpr float buttons_y = 0.0f;  // relative to the root
-constexpr float next_x = 430.0f;
-constexpr float next_w = 170.0f;
+constexpr float next_w = 300.0f;
 constexpr float next_h = 120.0f;
+constexpr float next_x = 540.0f - 24.0f - next_w * 0.5f;
+constexpr float next_arrow = 70.0f;  // the arrow's part of the face, from the right edge
+constexpr float next_caption_left = -next_w * 0.5f + 4.0f + pad;
+constexpr float next_caption_right = next_w * 0.5f - next_arrow - 4.0f;
+constexpr float next_caption_w = next_caption_right - next_caption_left;
+constexpr float next_caption_x = (next_caption_left + next_caption_right) * 0.5f;
+constexpr float next_caption_h = next_h - 2.0f * (4.0f + pad) - 4.0f;
+constexpr int next_caption_size = 42;
 constexpr float skip_x = -420.0f;
 constexpr float skip_w = 220.0f;
 constexpr float skip_h = 90.0f;
@@ -102,8 +111,30 @@ constexpr int body_size = 32;
 constexpr float black_text_w = 920.0f;
 constexpr float black_text_h = 1100.0f;
 constexpr int black_text_size = 46;
-constexpr float black_next_x = 380.0f;
+constexpr float black_next_x = next_x;
 constexpr float black_next_y = -760.0f;
+
+// The ending page after the last story scene. The last step moves the page by its local height between a
+// rest just under -50 and a parking place just over 400; its parent magnifies those units fourfold (and
+// the page shrinks back), so the page rests under the top bar and parks well above the screen's top edge.
+constexpr float end_space_y = 340.0f;
+constexpr float end_space_scale = 4.0f;
+constexpr float end_parked_y = 405.0f;
+constexpr float end_rest_y = -55.0f;  // where the steps of 5 from the parking place first pass -50
+constexpr float end_w = 900.0f;
+constexpr float end_h = 1000.0f;
+constexpr float end_frame = 56.0f;  // the gilded frame and the rule inside it
+constexpr float end_text_w = end_w - 2.0f * (end_frame + pad);
+constexpr float end_title_y = 300.0f;
+constexpr float end_title_h = 150.0f;
+constexpr int end_title_size = 96;
+constexpr float end_sword_y = 30.0f;
+constexpr float end_sword = 300.0f;
+constexpr float end_line_y = -250.0f;
+constexpr float end_line_h = 300.0f;
+constexpr int end_line_size = 44;
+constexpr std::uint32_t end_ink = 0x5A3A12;  // warm brown on the cream paper
+constexpr int king_sword = 62;
 
 // The dream backdrop hangs from the camera (at z -10) just behind the hero's depth in battle (-7).
 constexpr float dream_z = 3.05f;
@@ -184,6 +215,14 @@ bubble_parts bubble(eng::scene& s, eng::scene_object* root, bool left) {
   return b;
 }
 
+// The caption of a next button, beside its arrow.
+void next_caption(eng::scene& s, eng::scene_object* btn, std::string name, std::string_view text) {
+  using namespace layout;
+  label(s, std::move(name), btn, text, next_caption_x, 2.0f, next_caption_w, next_caption_h, next_caption_size,
+        ink)
+      .set_best_fit_min_size(text_min);
+}
+
 }  // namespace
 
 void build_story(eng::scene& s, const story_wiring& w) {
@@ -208,6 +247,7 @@ void build_story(eng::scene& s, const story_wiring& w) {
 
   built_button next = button(s, "event_next_btn", &root, "ui_button_next", next_x, buttons_y, next_w, next_h,
                              [&ev] { ev.next_button_click(); });
+  next_caption(s, next.obj, "next_btn_text", label_text(ui_label::next_btn_text));
   next.obj->set_active(false);
   built_button skip = button(s, "event_skip_stop_btn", &root, "ui_button_skip", skip_x, buttons_y, skip_w, skip_h,
                              [&ev] { ev.event_skip_stop(); });
@@ -273,12 +313,31 @@ void build_story(eng::scene& s, const story_wiring& w) {
   built_button black_next = button(s, "intro_all_black_next_btn_obj", &black.object(), "ui_button_next",
                                    black_next_x, black_next_y, next_w, next_h,
                                    [&ev] { ev.intro_all_black_hide_btn_click(); });
+  next_caption(s, black_next.obj, "next_btn_all_black_text", label_text(ui_label::next_btn_all_black_text));
   black_next.obj->set_active(false);
   black.object().set_active(false);
   ev.intro_all_black_obj = &black.object();
   ev.intro_all_black_Image = &black;
   ev.intro_all_black_text_Text = &story_text;
   ev.intro_all_black_next_btn_obj = black_next.obj;
+
+  // ---- the ending page, parked above the screen until the last scene brings it down
+  auto& end_space = ui_obj(s, "end_text_space", &canvas, 0, end_space_y, 10, 10);
+  end_space.set_local_scale(end_space_scale, end_space_scale);
+  auto& end_set = ui_obj(s, "end_text_set", &end_space, 0, end_parked_y, 10, 10);
+  end_set.set_local_scale(1.0f / end_space_scale, 1.0f / end_space_scale);
+  eng::scene_object* end_page = &image(s, "end_text_panel", &end_set, "ui_ending_panel", 0, 0, end_w, end_h).object();
+  eng::ui_text& thanks = label(s, "end_text_1", end_page, label_text(ui_label::end_text_1), 0, end_title_y,
+                               end_text_w, end_title_h, end_title_size, end_ink);
+  thanks.set_best_fit_min_size(layout::text_min);
+  auto& sword = image(s, "end_text_sword", end_page, content::weapon_sprite(king_sword), 0, end_sword_y, end_sword,
+                      end_sword);
+  sword.set_preserve_aspect(true);
+  label(s, "end_text_2", end_page, label_text(ui_label::end_text_2), 0, end_line_y, end_text_w, end_line_h,
+        end_line_size, end_ink)
+      .set_best_fit_min_size(layout::text_min);
+  end_set.set_active(false);  // the last scene's last step shows it
+  ev.end_text_set = &end_set;
 
   // ---- the dream backdrop: over the stage, behind the figures a dream leaves in view
   if (w.player != nullptr && w.player->camera_obj != nullptr) {
@@ -531,6 +590,16 @@ std::string prologue_open(eng::scene& s, std::string_view name) {
 
 std::string story_open(eng::scene& s, std::string_view name) {
   event_script* events = s.find_component<event_script>();
+  if (events != nullptr && name == "ending") {
+    // The last scene's last step, its page come to rest: the overlay's band on, both bubbles away.
+    if (events->end_text_set == nullptr || events->event_pop_obj == nullptr) return "there is no ending page here";
+    eng::vec3 p = events->end_text_set->local_position();
+    p.y = layout::end_rest_y;
+    events->end_text_set->set_local_position(p);
+    events->end_text_set->set_active(true);
+    events->event_pop_obj->set_active(true);
+    return {};
+  }
   if (events == nullptr || (name != "story" && name != "story_skip" && name != "story_end")) {
     return "there is no story here";
   }

@@ -43,7 +43,8 @@ void build_story(eng::scene& s, const story_wiring& w);
 // For screenshots and tools: starts a battle from the village as its button does and, once its input opens,
 // plays the save's stage's story scene as if the boss had just fallen: "story" shows its first line,
 // "story_skip" the same as if auto play had been on (the skip countdown runs), "story_end" presses through
-// every step to the scene's end and its notice. An empty text, or why it cannot.
+// every step to the scene's end and its notice; "ending" shows the last scene's ending page where it comes
+// to rest. An empty text, or why it cannot.
 std::string story_open(eng::scene& s, std::string_view name);
 
 // For screenshots and tools: plays a new game's prologue up to one of its moments (`prologue` its first

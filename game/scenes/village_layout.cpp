@@ -112,6 +112,68 @@ built_panel simple_panel(eng::scene& s, const std::string& name, eng::scene_obje
   return p;
 }
 
+// The backup's view and the button that opens it on the load question (panel-local units).
+constexpr float cloud_view_question_h = 640, cloud_view_btn_y = -40, cloud_view_btn_w = 440;
+constexpr float cloud_view_w = 820, cloud_view_h = 980;
+constexpr float cloud_view_inner = cloud_view_w / 2 - panel_frame - frame_pad;  // 364 from the middle
+constexpr float cloud_view_title_y = 380, cloud_view_stage_y = 270, cloud_view_level_y = 195;
+// Three rows of two cells, each an icon and its amount; the time the file was written under them.
+constexpr float cloud_view_cell_w = cloud_view_inner, cloud_view_icon = 72;
+constexpr float cloud_view_row_1 = 95, cloud_view_pitch = 105;
+constexpr float cloud_view_time_y = cloud_view_row_1 - 3 * cloud_view_pitch + 5;
+constexpr float cloud_view_ok_y = -cloud_view_h / 2 + panel_frame + frame_pad + 60;
+constexpr std::uint32_t cloud_view_soft_ink = 0x6B4A2A;
+
+void build_cloud_view(eng::scene& s, eng::scene_object* pops, option_script& opt) {
+  option_script* o = &opt;
+  option_script::backup_view& v = opt.cloud_show;
+  built_panel p = panel(s, "cloud_show_pop", pops, 0, 0, cloud_view_w, cloud_view_h, "", "", true, "ui_panel_small");
+  v.pop = p.root;
+  v.title = &label(s, "cloud_show_pop_title", p.body, label_text(ui_label::cloud_show_text), 0, cloud_view_title_y,
+                   2 * cloud_view_inner, 80, 56);
+
+  auto& data = ui_obj(s, "cloud_show_data", p.body, 0, 0, 2 * cloud_view_inner, cloud_view_h - 2 * panel_frame);
+  v.data_obj = &data;
+  v.stage = &label(s, "cloud_show_stage", &data, "", 0, cloud_view_stage_y, 2 * cloud_view_inner, 70, 52);
+  v.level = &label(s, "cloud_show_level", &data, "", 0, cloud_view_level_y, 2 * cloud_view_inner, 56, 42,
+                   cloud_view_soft_ink);
+  auto cell = [&](const char* name, const char* icon, int column, int row) {
+    const float cx = (column == 0 ? -0.5f : 0.5f) * cloud_view_cell_w;
+    const float y = cloud_view_row_1 - cloud_view_pitch * float(row);
+    const float left = cx - cloud_view_cell_w / 2 + frame_pad;
+    eng::ui_image& pic = image(s, std::string(name) + "_icon", &data, icon, left + cloud_view_icon / 2, y,
+                               cloud_view_icon, cloud_view_icon);
+    pic.set_preserve_aspect(true);
+    const float text_left = left + cloud_view_icon + 16, text_right = cx + cloud_view_cell_w / 2 - frame_pad;
+    eng::ui_text& t = label(s, name, &data, "", (text_left + text_right) / 2, y, text_right - text_left, 64, 44, ink,
+                            eng::text_anchor::middle_left);
+    return std::pair<eng::ui_image*, eng::ui_text*>{&pic, &t};
+  };
+  v.gold = cell("cloud_show_gold", "icon_gold", 0, 0).second;
+  v.iron = cell("cloud_show_iron", "icon_iron", 1, 0).second;
+  v.gem = cell("cloud_show_gem", "icon_gem", 0, 1).second;
+  v.key = cell("cloud_show_key", "icon_key", 1, 1).second;
+  v.revival = cell("cloud_show_revival", "icon_revival", 0, 2).second;
+  const auto weapon = cell("cloud_show_weapon", "", 1, 2);
+  v.weapon_icon = weapon.first;
+  v.weapon_level = weapon.second;
+  image(s, "cloud_show_time_icon", &data, "icon_time", -150, cloud_view_time_y, 56, 56).set_preserve_aspect(true);
+  v.time = &label(s, "cloud_show_time", &data, "", 60, cloud_view_time_y, 340, 56, 36, cloud_view_soft_ink,
+                  eng::text_anchor::middle_left);
+
+  // A backup that would not load: the backup's sign and the request to check the file.
+  auto& chk = ui_obj(s, "cloud_show_chk", p.body, 0, 0, 2 * cloud_view_inner, cloud_view_h - 2 * panel_frame);
+  v.chk_obj = &chk;
+  image(s, "cloud_show_chk_icon", &chk, "icon_cloud", 0, 130, 200, 140).set_preserve_aspect(true);
+  label(s, "cloud_pop_chk_text", &chk, label_text(ui_label::cloud_pop_chk_text), 0, -90, 2 * cloud_view_inner, 200,
+        52);
+  chk.set_active(false);
+
+  v.ok_text = button(s, "cloud_show_ok", p.body, "ui_button_green", 0, cloud_view_ok_y, 300, 110,
+                     [o] { o->cloud_show_close(); }, "cloud_show_ok_text", "OK")
+                  .caption;
+}
+
 eng::skeleton_animation& figure(eng::scene& s, std::string name, std::string_view rig, float x, float y, float z,
                                 bool face_right = true) {
   auto& o = s.create_object(std::move(name));
@@ -783,20 +845,32 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     notice.object().set_active(false);
 
     // The cloud's save and load questions: the question, a green yes and a red close.
+    // The load question also offers a look at the backup before it replaces the game: a taller panel with
+    // the view button between the question and the answers.
     auto cloud_question = [&](const std::string& key, std::string_view question, std::string_view yes,
-                              std::function<void()> on_yes) {
-      built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-      label(s, key + "_text", q.body, question, 0, 90, 700, 180, 44);
-      button(s, key + "_yes", q.body, "ui_button_green", -170, -160, 280, 110, std::move(on_yes), key + "_text_yes",
-             yes);
-      button(s, key + "_no", q.body, "ui_button_red", 170, -160, 280, 110, [o] { o->cloud_pop_close(); },
+                              std::function<void()> on_yes, bool with_view) {
+      const float pop_h = with_view ? cloud_view_question_h : 520;
+      const float question_y = with_view ? 140 : 90;
+      const float answers_y = -pop_h / 2 + 100;
+      built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, pop_h, "", "", true, "ui_panel_small");
+      label(s, key + "_text", q.body, question, 0, question_y, 700, 180, 44);
+      if (with_view) {
+        opt.cloud_show.button_text = button(s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y,
+                                            cloud_view_btn_w, 110, [o] { o->cloud_show_click(); },
+                                            "cloud_show_text", label_text(ui_label::cloud_show_text))
+                                         .caption;
+      }
+      button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes),
+             key + "_text_yes", yes);
+      button(s, key + "_no", q.body, "ui_button_red", 170, answers_y, 280, 110, [o] { o->cloud_pop_close(); },
              key + "_text_no", "Close");
       return q.root;
     };
     opt.cloud_save_pop_obj = cloud_question("cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
-                                            [o] { o->cloud_save_click(); });
+                                            [o] { o->cloud_save_click(); }, false);
     opt.cloud_load_pop_obj = cloud_question("cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
-                                            [o] { o->cloud_load_click(); });
+                                            [o] { o->cloud_load_click(); }, true);
+    build_cloud_view(s, &pops, opt);
 
     built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
     opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);
@@ -851,6 +925,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     if (eng::scene_object* panel = s.find(name)) home.back_layers.push_back({panel, std::move(closer)});
   };
   layer("cloud_save_final_pop", [o] { o->cloud_save_chk_click(); });
+  layer("cloud_show_pop", [o] { o->cloud_show_close(); });
   layer("cloud_load_pop", [o] { o->cloud_pop_close(); });
   layer("cloud_save_pop", [o] { o->cloud_pop_close(); });
   layer("option_pop");
@@ -875,9 +950,10 @@ std::string_view village_pop_name(std::string_view name) {
   if (name == forge_select_panel || name == forge_forging_panel || name == forge_done_panel) return pop::blacksmith;
   if (name == artifact_roll_panel || name == artifact_upgrade_panel) return pop::artifact;
   if (name == shop_buy_panel || name == shop_exchange_panel) return pop::shop;
-  if (name == dark_visit_panel || name == dark_buy_panel) return pop::dark;
+  if (name == dark_visit_panel || name == dark_buy_panel || name == dark_get_panel) return pop::dark;
   if (name == summon_equip_panel) return pop::summon;
   if (name == archive_claim_panel) return pop::archive;
+  if (name == cloud_load_panel || name == cloud_show_panel) return pop::option;
   return name;
 }
 
@@ -906,11 +982,19 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
     if (smith != nullptr && name == forge_done_panel) smith->blacksmith_make_gem_click();
     return true;
   }
+  if (name == cloud_load_panel || name == cloud_show_panel) {
+    option_script* o = s.find_component<option_script>();
+    if (o == nullptr) return false;
+    h->option_click();
+    o->cloud_load_pop_click();
+    if (name == cloud_show_panel) o->cloud_show_click();
+    return true;
+  }
   // A panel's own pop-ups: the panel first, then the pop-up as its button opens it.
   const std::string_view owner = village_pop_name(name);
   if (owner != name && name != weapon_upgrade_panel && name != forge_select_panel && name != forge_forging_panel &&
       name != forge_done_panel) {
-    if (name == dark_visit_panel || name == dark_buy_panel) {
+    if (name == dark_visit_panel || name == dark_buy_panel || name == dark_get_panel) {
       if (!open_dark_visit(s)) return false;
       if (name == dark_visit_panel) return true;
     } else if (!village_open_pop(s, owner) || home_ui_script::pop_open_name != owner) {

@@ -85,6 +85,9 @@ bool village_open_pop(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";
+// The options with the backup's load question open, and over it the backup's view.
+inline constexpr std::string_view cloud_load_panel = "cloud_load";
+inline constexpr std::string_view cloud_show_panel = "cloud_show";
 // The forge with its first recipe chosen, as a tap on its box chooses it; then paid for with iron (the
 // forging under way) or with gems (the finished weapon).
 inline constexpr std::string_view forge_select_panel = "blacksmith_select";

@@ -847,9 +847,14 @@ eng::sequence event_script::ending_slide(bool down) {
     eng::log::debug("story: the ending panel comes with the last scene");
     co_return;
   }
+  // Out of sight above the screen the page is not drawn: it shows from its descent to the end of its rise.
+  if (down) end_text_set->set_active(true);
   for (;;) {
     eng::vec3 p = end_text_set->local_position();
-    if (down ? p.y < -50.0f : p.y > 400.0f) co_return;
+    if (down ? p.y < -50.0f : p.y > 400.0f) {
+      if (!down) end_text_set->set_active(false);
+      co_return;
+    }
     p.y += down ? -5.0f : 5.0f;
     end_text_set->set_local_position(p);
     co_await eng::wait(0.016f);

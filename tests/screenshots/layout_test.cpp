@@ -447,7 +447,7 @@ constexpr const char* kShots[] = {
     "blacksmith", "cloth",       "dungeon",        "shop",    "artifact",  "archive",          "dark",
     "summon",  "weapon_upgrade", "blacksmith_select", "blacksmith_forging", "blacksmith_done", "artifact_roll",
     "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy", "summon_equip", "archive_claim",
-    "bonus",
+    "bonus", "cloud_load", "cloud_show", "dark_get", "ending",
     // Over a battle (see scope_of).
     "leave", "wait", "continue", "battery_save",
 };

@@ -331,8 +331,8 @@ TEST_F(reward_roster_shot, ShowsTheAchievementsWithTheirBarsAndStars) {
     }
     return n;
   };
-  const int stage_stars = gold_under_icon(0.292f, 0.333f);
-  const int level_stars = gold_under_icon(0.375f, 0.416f);
+  const int stage_stars = gold_under_icon(0.302f, 0.331f);
+  const int level_stars = gold_under_icon(0.413f, 0.441f);
   EXPECT_GT(stage_stars, level_stars + 15) << "no lit stars on the stage track";
 }
 

@@ -36,6 +36,57 @@ TEST_F(scene_labels, EachWiredLabelStartsWithItsEnglishText) {
   ASSERT_TRUE(h.load("built"));
 }
 
+// The labels of the story's buttons, the backup's view, the achievement rows, the ending page and the relic
+// notice: a switch to Korean writes the table's Korean text into the object the player sees (the one on its
+// screen, under that screen's own parts), and English brings the table's English back.
+TEST_F(scene_labels, TheStoryBackupAchievementEndingAndRelicLabelsFollowTheLanguage) {
+  start();
+  text_script* text = h.find_component<text_script>();
+  ASSERT_NE(text, nullptr);
+  const struct {
+    const char* label;
+    const char* on;  // an object of its screen above it
+    const char* korean;
+    const char* english;
+  } cases[] = {
+      {"next_btn_text", "event_next_btn", "다음", "Next"},
+      {"next_btn_all_black_text", "intro_all_black_next_btn_obj", "다음", "Next"},
+      {"cloud_pop_chk_text", "cloud_show_pop", "백업 파일을\n확인해 주세요!", "Please check your\nbackup file!"},
+      {"cloud_show_text", "cloud_load_pop", "데이터 보기", "View data"},
+      {"archive_1_text", "archive_1_row", "스테이지 클리어", "Stage completed"},
+      {"archive_2_text", "archive_2_row", "레벨 달성", "Achieve level-up"},
+      {"archive_3_text", "archive_3_row", "공격력 달성", "Achieve attack"},
+      {"archive_4_text", "archive_4_row", "일반 몬스터 처치", "Normal monster kills"},
+      {"archive_5_text", "archive_5_row", "보스 몬스터 처치", "Boss Monster kills"},
+      {"archive_6_text", "archive_6_row", "무기 강화", "Weapon upgrade"},
+      {"archive_7_text", "archive_7_row", "무기 제작", "Weapon production"},
+      {"archive_8_text", "archive_8_row", "콤보 달성", "Achieve a combo"},
+      {"archive_9_text", "archive_9_row", "던전 입장", "Dungeon Entry"},
+      {"archive_10_text", "archive_10_row", "푸디 사용", "Use Pudy"},
+      {"archive_11_text", "archive_11_row", "네로 사용", "Use Nero"},
+      {"archive_12_text", "archive_12_row", "환생", "Resurrection"},
+      {"end_text_1", "end_text_set", "감사합니다!", "Thank you!"},
+      {"end_text_2", "end_text_set", "모든 스토리를 완료했습니다!\n1000 스테이지 보스에 도전하세요!",
+       "You have completed all the stories!\nChallenge 1000 Stage Boss!"},
+      {"dark_get_text", "dark_get_pop", "아이템 획득", "Item acquired"},
+  };
+  auto ui_text_on = [this](const char* label, const char* screen) -> const eng::ui_text* {
+    const eng::scene_object* o = h.object(label);
+    if (o == nullptr) return nullptr;
+    const eng::scene_object* up = o->parent();
+    while (up != nullptr && up->name() != screen) up = up->parent();
+    return up != nullptr ? o->get_component<eng::ui_text>() : nullptr;
+  };
+  text->text_korea_set();
+  for (const auto& c : cases) {
+    const eng::ui_text* t = ui_text_on(c.label, c.on);
+    ASSERT_NE(t, nullptr) << c.label << " is not on " << c.on;
+    EXPECT_EQ(t->text(), c.korean) << c.label;
+  }
+  text->text_english_set();
+  for (const auto& c : cases) EXPECT_EQ(ui_text_on(c.label, c.on)->text(), c.english) << c.label;
+}
+
 }  // namespace qm::testing
 
 namespace qm::testing {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
 
 namespace {
@@ -157,6 +158,28 @@ TEST_F(merchant, BuyingWithExactlyThePriceOwnsTheRelicAndStoresIt) {
   EXPECT_EQ(text_of("dark_no_500_text"), "You will need to complete step 500 to get more artifacts.");
 }
 
+// A purchase ends on a notice of the relic acquired, with its picture and its name, in the language shown;
+// its button closes it and leaves the panel open.
+TEST_F(merchant, ABoughtRelicIsAnnouncedUntilItsNoticeIsClosed) {
+  start_at(400);
+  h.find_component<qm::text_script>()->text_korea_set();
+  owned("bcilmn");
+  visit();
+  open("dark");
+  gm::gem_total = dark().cost_of(1);
+  press("box_1_btn");
+  EXPECT_FALSE(shown("dark_get_pop"));
+  press("dark_item_buy");
+  ASSERT_TRUE(shown("dark_get_pop"));
+  EXPECT_EQ(text_of("dark_get_text"), "아이템 획득");
+  EXPECT_EQ(text_of("dark_get_name_text"), "베이비 드래곤");
+  EXPECT_EQ(sprite_of("dark_get_icon"), "relic_a");
+  EXPECT_EQ(text_of("dark_get_btn_text"), "확인");
+  press("dark_get_btn");
+  EXPECT_FALSE(shown("dark_get_pop"));
+  EXPECT_TRUE(shown("dark_pop"));
+}
+
 TEST_F(merchant, ABoughtRelicIsThereAfterARestart) {
   start_at(400);
   owned("abcilm");  // the necklace ("n") alone is left
@@ -184,6 +207,7 @@ TEST_F(merchant, TheConfirmTestsTheGemsAgain) {
   gm::gem_total = price - 100;  // spent while the pop-up stood open
   press("dark_item_buy");
   EXPECT_TRUE(shown("gem_no_pop"));
+  EXPECT_FALSE(shown("dark_get_pop"));
   EXPECT_EQ(gm::gem_total, price - 100);
   EXPECT_EQ(dark_shop_script::dark_item_get_string, "");
   EXPECT_EQ(h.store().get_string("DARK_ITEM_GET_STRING"), "");

@@ -299,8 +299,11 @@ TEST_F(layout, TheAchievementsPanelInEveryLanguage) {
   qm::archive_script::dungeon_count = 100;
   qm::archive_script::combo_max = 1499;
   gm::player_level = 1000;
+  auto* text = h.find_component<qm::text_script>();
   for (std::string_view code : qm::kLanguageCodes) {
     SCOPED_TRACE(code);
+    // The rows' names come with the language's labels, their goals with the language's code.
+    ASSERT_TRUE(text->apply_language(code));
     qm::text_script::language_string = std::string(code);
     open("archive");
     auto* scroll = h.find<eng::ui_scroll_area>("archive_list_scroll");
@@ -367,6 +370,17 @@ TEST_F(layout, TheMerchantsPanelInEveryLanguage) {
       check("dark_buy_pop");
       press("dark_item_cancel");
     }
+    // The notice of a relic bought, with the longest name of the language.
+    int longest = 1;
+    for (int k = 2; k <= qm::kRelicCount; ++k) {
+      if (text_of("dark_item_" + std::to_string(k) + "_name").size() >
+          text_of("dark_item_" + std::to_string(longest) + "_name").size()) {
+        longest = k;
+      }
+    }
+    dark().dark_get_show(longest);
+    check("dark_get_pop");
+    press("dark_get_btn");
     home().pop_close();
     run(0.3);
   }

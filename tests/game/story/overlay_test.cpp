@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/typewriter.hpp"
 #include "tests/game/story/story_fixture.hpp"
@@ -177,6 +178,72 @@ TEST_F(overlay, TextsAreLargeEnoughAndStayInsideTheirFrames) {
       }
     }
   }
+}
+
+// A next button's caption: on the button's face, 16 units inside its outline and clear of the arrow drawn in
+// the picture's right 70 units; the button itself inside the screen.
+TEST_F(overlay, EachNextButtonCarriesItsCaptionBesideItsArrow) {
+  start_at(2, 1);
+  const struct {
+    const char* button;
+    const char* caption;
+  } cases[] = {{"event_next_btn", "next_btn_text"}, {"intro_all_black_next_btn_obj", "next_btn_all_black_text"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    eng::scene_object* b = h->object(c.button);
+    eng::scene_object* t = h->object(c.caption);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->parent(), b);
+    EXPECT_EQ(t->get_component<eng::ui_text>()->text(), "Next");
+    EXPECT_GE(t->get_component<eng::ui_text>()->best_fit_min_size(), 28);
+    const eng::rect br = eng::ui::canvas_rect(*b, b->get_component<eng::ui_rect>()->size());
+    const eng::rect tr = eng::ui::canvas_rect(*t, t->get_component<eng::ui_rect>()->size());
+    EXPECT_GE(tr.cx - tr.w / 2, br.cx - br.w / 2 + 16.0f);
+    EXPECT_LE(tr.cx + tr.w / 2, br.cx + br.w / 2 - 70.0f);
+    EXPECT_LE(tr.cy + tr.h / 2, br.cy + br.h / 2 - 16.0f);
+    EXPECT_GE(tr.cy - tr.h / 2, br.cy - br.h / 2 + 16.0f);
+    EXPECT_LE(br.cx + br.w / 2, 540.0f);
+  }
+}
+
+// The last scene's ending page moves by 5 units of its own height from where the scene puts it, down until
+// it first stands below -50, then up until it first stands above 400: it must be out of sight (above the
+// screen's top) where it starts and where it ends, and wholly on the screen, under the top bar, where it rests.
+TEST_F(overlay, TheEndingPageRestsUnderTheTopBarAndParksOutOfSight) {
+  start_at(2, 1);
+  eng::scene_object* page = ev().end_text_set;
+  ASSERT_NE(page, nullptr);
+  eng::scene_object* frame = h->object("end_text_panel");
+  ASSERT_NE(frame, nullptr);
+  const eng::scene_object* bar = h->object("top_ui");
+  ASSERT_NE(bar, nullptr);
+  const eng::rect top = eng::ui::canvas_rect(*bar, bar->get_component<eng::ui_rect>()->size());
+  auto at = [&](float y) {
+    eng::vec3 p = page->local_position();
+    p.y = y;
+    page->set_local_position(p);
+    return eng::ui::canvas_rect(*frame, frame->get_component<eng::ui_rect>()->size());
+  };
+  EXPECT_FALSE(page->active_self()) << "drawn before the scene";
+  float y = page->local_position().y;
+  EXPECT_GE(at(y).cy - at(y).h / 2, 960.0f) << "in sight before the scene";
+  while (!(y < -50.0f)) y -= 5.0f;
+  const eng::rect rest = at(y);
+  EXPECT_LE(rest.cy + rest.h / 2, top.cy - top.h / 2);
+  EXPECT_GE(rest.cy - rest.h / 2, -960.0f);
+  EXPECT_GE(rest.cx - rest.w / 2, -540.0f);
+  EXPECT_LE(rest.cx + rest.w / 2, 540.0f);
+  // Its two lines stand on the page, the title above the second line.
+  for (const char* line : {"end_text_1", "end_text_2"}) {
+    const eng::scene_object* t = h->object(line);
+    ASSERT_NE(t, nullptr);
+    const eng::rect r = eng::ui::canvas_rect(*t, t->get_component<eng::ui_rect>()->size());
+    EXPECT_GE(r.cy - r.h / 2, rest.cy - rest.h / 2 + 16.0f) << line;
+    EXPECT_LE(r.cy + r.h / 2, rest.cy + rest.h / 2 - 16.0f) << line;
+  }
+  while (!(y > 400.0f)) y += 5.0f;
+  EXPECT_GE(at(y).cy - at(y).h / 2, 960.0f) << "in sight after the scene";
 }
 
 }  // namespace

@@ -171,6 +171,13 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
          f.h.click("option_btn_cloud_load");
        },
        "cloud_load_pop", "option", "option_pop"},
+      {"the backup's view over the load question",
+       [](F& f) {
+         f.h.click("btn_option");
+         f.h.click("option_btn_cloud_load");
+         f.h.click("cloud_show_btn");
+       },
+       "cloud_show_pop", "option", "cloud_load_pop"},
       {"the cloud's answer over the options",
        [](F& f) {
          f.h.click("btn_option");
@@ -203,7 +210,8 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
     }
     EXPECT_EQ(home_ui_script::pop_open_name, "");
     for (const char* p : {"state_pop", "state_stat_pop", "stat_info_pop", "auto_stat_pop", "dungeon_pop", "shop_pop",
-                          "bonus_pop", "option_pop", "cloud_save_pop", "cloud_load_pop", "cloud_save_final_pop",
+                          "bonus_pop", "option_pop", "cloud_save_pop", "cloud_load_pop", "cloud_show_pop",
+                          "cloud_save_final_pop",
                           "dark_no_pop", "end_pop"}) {
       EXPECT_FALSE(shown(p)) << p << " is still open";
     }

@@ -1,6 +1,7 @@
 // The cloud save on the desktop: a checked snapshot file next to the save, written whole or not at all,
 // read back only when it is exactly what the game writes.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -236,6 +237,101 @@ TEST_F(cloud_save, ASnapshotTheLoadWouldRefuseIsNeitherWrittenNorCalledSaved) {
     h.click("cloud_save_final_btn");
     run(0.3);
   }
+}
+
+// The view from the load question reads the backup as a load would and shows what it holds, in the game's
+// own short forms, and loads nothing.
+TEST_F(cloud_save, TheViewShowsWhatTheBackupHoldsAndLoadsNothing) {
+  start();
+  game_manager::stage_num = 137;
+  game_manager::stage_sub_num = 4;
+  game_manager::player_level = 150;
+  game_manager::gold_total = eng::decimal::parse("1234567").value();  // four digits kept, cut: 1.23M
+  game_manager::iron_total = eng::decimal::parse("45678").value();
+  game_manager::gem_total = 2500;
+  game_manager::key_total = 7;
+  game_manager::revival_count = 3;
+  game_manager::sword_now_num = 12;
+  game_manager::sword_level[12] = 35;
+  save_through_the_panel();
+  h.click("cloud_save_final_btn");
+  run(0.3);
+  game_manager::stage_num = 5;
+  game_manager::gem_total = 1;
+  const auto loads = h.scenes().load_count();
+  h.click("btn_option");
+  h.click("option_btn_cloud_load");
+  ASSERT_TRUE(h.click("cloud_show_btn"));
+  EXPECT_TRUE(shown("cloud_show_pop"));
+  EXPECT_TRUE(shown("cloud_show_data"));
+  EXPECT_FALSE(shown("cloud_show_chk"));
+  EXPECT_EQ(text_of("cloud_show_pop_title"), "View data");
+  EXPECT_EQ(text_of("cloud_show_stage"), "STAGE 137 - 4");
+  EXPECT_EQ(text_of("cloud_show_level"), "Lv.150");
+  EXPECT_EQ(text_of("cloud_show_gold"), "1.23M");
+  EXPECT_EQ(text_of("cloud_show_iron"), "45.6K");
+  EXPECT_EQ(text_of("cloud_show_gem"), "2500");
+  EXPECT_EQ(text_of("cloud_show_key"), "7");
+  EXPECT_EQ(text_of("cloud_show_revival"), "3");
+  EXPECT_EQ(sprite_of("cloud_show_weapon_icon"), "weapon_31");  // weapon n is drawn as weapon_(7 + 2n)
+  EXPECT_EQ(text_of("cloud_show_weapon"), "Lv.35");
+  EXPECT_EQ(text_of("cloud_show_time").size(), std::string("2026-12-27 01:23").size());
+  // Nothing was loaded: the game plays on where it was, and the question still waits under the view.
+  h.frames(3);
+  EXPECT_EQ(h.scenes().load_count(), loads);
+  EXPECT_EQ(game_manager::stage_num, 5);
+  EXPECT_EQ(game_manager::gem_total, 1);
+  ASSERT_TRUE(h.click("cloud_show_ok"));
+  EXPECT_FALSE(shown("cloud_show_pop"));
+  EXPECT_TRUE(shown("cloud_load_pop"));
+}
+
+// A backup that a load would refuse shows no data but the request to check the file.
+TEST_F(cloud_save, TheViewOfABackupThatWouldNotLoadAsksToCheckIt) {
+  start();
+  const std::string good = SaveData::capture().ToBytes();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"no backup", [this] { std::filesystem::remove(backup()); }},
+      {"a changed value under the old checksum",
+       [this, &good] {
+         std::string spoilt = good;
+         const std::size_t at = spoilt.find("stage_num=");
+         spoilt.insert(at + std::string("stage_num=").size(), "9");
+         write_backup(spoilt);
+       }},
+      {"a cut file", [this, &good] { write_backup(good.substr(0, good.size() / 2)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    h.click("btn_option");
+    h.click("option_btn_cloud_load");
+    ASSERT_TRUE(h.click("cloud_show_btn"));
+    EXPECT_TRUE(shown("cloud_show_pop"));
+    EXPECT_TRUE(shown("cloud_show_chk"));
+    EXPECT_FALSE(shown("cloud_show_data"));
+    EXPECT_EQ(text_of("cloud_pop_chk_text"), "Please check your\nbackup file!");
+    h.click("cloud_show_ok");
+    h.click("cloud_load_no");
+    home().option_pop_close();
+    run(0.3);
+  }
+}
+
+// The view's title is the caption of the button that opened it and its OK the options' own, in the language
+// now shown.
+TEST_F(cloud_save, TheViewSpeaksTheLanguageShown) {
+  start();
+  h.find_component<qm::text_script>()->text_korea_set();
+  h.click("btn_option");
+  h.click("option_btn_cloud_load");
+  ASSERT_TRUE(h.click("cloud_show_btn"));
+  EXPECT_EQ(text_of("cloud_show_pop_title"), "데이터 보기");
+  EXPECT_EQ(text_of("cloud_show_ok_text"), "확인");
+  EXPECT_EQ(text_of("cloud_pop_chk_text"), "백업 파일을\n확인해 주세요!");
 }
 
 TEST_F(cloud_save, LoadWithoutABackupSaysSo) {

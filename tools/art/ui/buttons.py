@@ -105,7 +105,6 @@ PLAIN = [
 # buttons with a white symbol: name, colour, width, height, symbol, symbol size, round
 SYMBOLIC = [
     ("ui_button_close", CANCEL, 100, 100, "cross", 50, True),
-    ("ui_button_next", "#F6B92E", 170, 120, "next", 62, False),
     ("ui_button_skip", "#7E828C", 220, 90, "skip", 60, False),
     ("btn_auto", "#1FA8A0", 180, 110, "loop", 68, False),
     ("btn_home", "#B8743A", 180, 110, "house", 66, False),
@@ -134,6 +133,12 @@ def symbol_buttons():
         f = button_body(d, 0, 0, w, h, col, shape="circle" if rnd else "rect")
         symbol(d, f.cx, f.cy + 1, size, kind, outline_of(col))
         d.write()
+
+    # The story's next button: room for its caption (the game writes it) and the arrow at the right end.
+    d = Doc("ui_button_next", 300, 120, comment="The story's next button: its caption's room, the arrow at the right.")
+    f = button_body(d, 0, 0, 300, 120, "#F6B92E")
+    symbol(d, f.x + f.w - 44, f.cy + 1, 62, "next", outline_of("#F6B92E"))
+    d.write()
 
     # The battle start: red, crossed swords in colour.
     d = Doc("btn_battle_start", 360, 140, comment="Start the battle: a red button with crossed swords.")
