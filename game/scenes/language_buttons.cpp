@@ -144,6 +144,10 @@ void wire_interface_labels(eng::scene& s, text_script& text) {
   // Elements that have no label of their own and show another's.
   static constexpr std::pair<std::string_view, ui_label> copies[] = {
       {"btn_blacksmith_pop_close_text", ui_label::dungeon_close_btn_text},
+      {"dungeon_info_close_text", ui_label::dungeon_close_btn_text},
+      {"dark_item_no_text", ui_label::shop_no_gem_text},
+      {"dark_get_btn_text", ui_label::shop_no_gem_btn_text},
+      {"cloud_show_pop_title", ui_label::cloud_show_text},
   };
   text.ui_label_copies.clear();
   for (const auto& [name, id] : copies) {

@@ -189,7 +189,8 @@ void build_exchange_card(eng::scene& s, eng::scene_object* section, shop_script&
           card_icon, card_icon * 0.75f);
   picture(s, "shop_consumables_" + k + "_to", &card, iron_for_gold ? "icon_gold" : "icon_iron", card_to_x,
           card_icon_y, card_icon, card_icon);
-  text(s, "shop_consumables_" + k + "_rate", &card, iron_for_gold ? "1 iron = 20 gold" : "20 gold = 1 iron",
+  // The icons above say what goes in and what comes out; the rate is numbers alone, the same in every language.
+  text(s, "shop_consumables_" + k + "_rate", &card, iron_for_gold ? "1 : 20" : "20 : 1",
        card_arrow_x, card_rate_y, card_rate_w, card_rate_h, 36);
   shop_script* sp = &shop;
   button(s, iron_for_gold ? "shop_btn_gold_btn" : "shop_btn_iron_btn", &card,

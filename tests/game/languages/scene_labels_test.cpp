@@ -1,9 +1,7 @@
 // The scene's labels as the text component finds them: each one the scene has starts with the table's
-// English text, so a language set writes every label with the text its panel means it to show; the
-// labels the scene does not have yet are listed.
+// English text, so a language set writes every label with the text its panel means it to show, and no
+// label is left without the object that shows it.
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 #include "game/scenes/play_scene.hpp"
 #include "game/texts/interface_texts.hpp"
@@ -25,13 +23,13 @@ TEST_F(scene_labels, EachWiredLabelStartsWithItsEnglishText) {
       if (is_interface_string(ui_label(i))) continue;
       const eng::ui_text* l = t->ui_labels[i];
       if (l == nullptr) {
-        std::cout << "not in the scene yet: " << kInterfaceTextIds[i] << "\n";
+        ADD_FAILURE() << "no object in the scene shows " << kInterfaceTextIds[i];
         ++absent;
         continue;
       }
       EXPECT_EQ(l->text(), label_text(ui_label(i))) << kInterfaceTextIds[i];
     }
-    std::cout << absent << " of 312 labels are not in the scene yet\n";
+    EXPECT_EQ(absent, 0u);
   });
   ASSERT_TRUE(h.load("built"));
 }
