@@ -592,6 +592,9 @@ void physics_world::make_fixture(body_record& r, collider& c, const float s[4]) 
   c.built_b_ = s[1];
   c.built_cx_ = s[2];
   c.built_cy_ = s[3];
+  c.built_trigger_ = c.trigger_;
+  c.built_friction_ = c.friction_;
+  c.built_bounciness_ = c.bounciness_;
 }
 
 void physics_world::destroy_fixture(collider& c) {
@@ -676,9 +679,19 @@ void physics_world::sync_colliders(body_record& r) {
         r.refresh_proxies = true;
       }
     }
-    if (f->IsSensor() != c->trigger_) f->SetSensor(c->trigger_);
-    if (f->GetFriction() != c->friction_) f->SetFriction(c->friction_);
-    if (f->GetRestitution() != c->bounciness_) f->SetRestitution(c->bounciness_);
+    // Compared with what was handed over, which Box2D keeps as given, so the fixture stays untouched.
+    if (c->built_trigger_ != c->trigger_) {
+      f->SetSensor(c->trigger_);
+      c->built_trigger_ = c->trigger_;
+    }
+    if (c->built_friction_ != c->friction_) {
+      f->SetFriction(c->friction_);
+      c->built_friction_ = c->friction_;
+    }
+    if (c->built_bounciness_ != c->bounciness_) {
+      f->SetRestitution(c->bounciness_);
+      c->built_bounciness_ = c->bounciness_;
+    }
   }
 }
 
@@ -775,7 +788,7 @@ void physics_world::sync_before(body_record& r, float dt) {
     r.body_angle = b->GetAngle();
     if (type != b2_staticBody) ++moving_;
   }
-  sync_joint(r);
+  if (r.joint_comp != nullptr || r.joint != nullptr) sync_joint(r);
 }
 
 void physics_world::sync_after(body_record& r) {

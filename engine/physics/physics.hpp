@@ -181,6 +181,9 @@ class collider : public physics_component {
   // shape, and the step need not work it out again.
   // Good while the fixture exists.
   float from_w_ = 0.0f, from_h_ = 0.0f, from_ox_ = 0.0f, from_oy_ = 0.0f, from_sx_ = 0.0f, from_sy_ = 0.0f;
+  // The fixture's trigger flag, friction and bounciness as last handed to Box2D.
+  bool built_trigger_ = false;
+  float built_friction_ = 0.0f, built_bounciness_ = 0.0f;
   bool warned_ = false;
 };
 
