@@ -324,6 +324,8 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   overlaps_next_.reserve(64);
   found_.reserve(64);
   entries_.reserve(64);
+  awake_.reserve(128);
+  still_.reserve(128);
 }
 
 physics_world::~physics_world() {
@@ -787,6 +789,8 @@ void physics_world::sync_before(body_record& r, float dt) {
     r.body_pos = b->GetPosition();
     r.body_angle = b->GetAngle();
     if (type != b2_staticBody) ++moving_;
+    awake_.push_back(&r);
+    if (type != b2_dynamicBody) still_.push_back(&r);
   }
   if (r.joint_comp != nullptr || r.joint != nullptr) sync_joint(r);
 }
@@ -909,9 +913,8 @@ void physics_world::overlap_pass() {
   found_.clear();
   entries_.clear();
   overlaps_next_.clear();
-  for (auto& rp : records_) {
+  for (body_record* rp : still_) {
     const b2Body* b = rp->body;
-    if (b == nullptr || !b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
     for (collider* c : rp->colliders) {
       b2Fixture* f = c->fixture_;
       if (f == nullptr) continue;
@@ -1051,6 +1054,8 @@ void physics_world::deliver() {
 void physics_world::fixed_step(float dt) {
   if (!finite(dt) || dt <= 0.0f) return;
   moving_ = 0;
+  awake_.clear();
+  still_.clear();
   for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
   if (moving_ == 0 && !pairs_due_ && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
     // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only
@@ -1061,7 +1066,8 @@ void physics_world::fixed_step(float dt) {
     last_box2d_dt_ = dt;
     pairs_due_ = false;
   }
-  for (std::size_t i = 0; i < records_.size(); ++i) sync_after(*records_[i]);
+  // Nothing between the reading of the components and here switches a body on or off or changes its type.
+  for (body_record* r : awake_) sync_after(*r);
   overlap_pass();
   ++steps_;
   deliver();

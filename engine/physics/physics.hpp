@@ -336,7 +336,11 @@ class physics_world final : public scene_system {
   std::vector<std::unique_ptr<detail::body_record>> records_;
   std::uint64_t next_id_ = 1;
   std::uint64_t steps_ = 0;
-  // Bodies this step that Box2D moves (enabled, not static), counted while the step reads the components.
+  // The records whose body is enabled this step, in order, and those of them that are not dynamic (the
+  // ones the overlap pass weighs); gathered while the step reads the components.
+  std::vector<detail::body_record*> awake_;
+  std::vector<detail::body_record*> still_;
+  // Bodies this step that Box2D moves (enabled, not static).
   std::size_t moving_ = 0;
   // Set when this world called something that makes Box2D look for new pairs at the start of its next step
   // (a new fixture, a body switched on, a teleport); cleared by a Box2D step.
