@@ -20,7 +20,9 @@
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their position (x, y; z is kept) and rotation back to the object;
 //   5. contact-begin notices go out to the contact_listener components of both objects.
-// Bodies are made lazily at the first fixed step after their component woke.
+// Bodies are made lazily at the first fixed step after their component woke. While every enabled body is
+// static and nothing new came up, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do
+// nothing more). Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
 //
 // Contacts: a begin notice goes out once per entry of one object into another (several colliders on an
 // object count as one), and again after they separated and touch anew. Contacts exist only between
