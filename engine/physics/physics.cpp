@@ -852,14 +852,14 @@ bool core_of(const b2Fixture& f, const b2Transform& xf, core_rect& out) {
   return true;
 }
 
-// Decides the plain cases of b2TestOverlap from the cores' distance: -1 when the shapes are clearly apart,
-// 1 when they clearly overlap, 0 when it is close enough to the edge that Box2D's own test must settle it.
-// Box2D's test works in world coordinates, so its error grows with their size (a few float steps of the
-// largest coordinate); the margin is ten times that, so the plain cases come out as that test would. Far
-// from the origin the margin outgrows the rounding radius and every overlap goes to Box2D.
-// Ten times the float error of Box2D's distance test among coordinates up to `size` meters.
+// Box2D's overlap test works in world coordinates, so its error grows with their size: a few float steps of
+// the largest coordinate. This is ten times that, for coordinates up to `size` meters.
 float test_margin(float size) { return 64.0f * b2_epsilon * (1.0f + size); }
 
+// Decides the plain cases of b2TestOverlap from the cores' distance: -1 when the shapes are clearly apart,
+// 1 when they clearly overlap, 0 when it is close enough to the edge that Box2D's own test must settle it.
+// Beyond the margin the plain cases come out as that test would. Far from the origin the margin outgrows
+// the rounding radius and every overlap goes to Box2D.
 int plain_overlap(const core_rect& a, const core_rect& b) {
   const float gx = std::max(0.0f, std::fabs(a.cx - b.cx) - (a.hx + b.hx));
   const float gy = std::max(0.0f, std::fabs(a.cy - b.cy) - (a.hy + b.hy));
