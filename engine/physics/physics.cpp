@@ -858,15 +858,19 @@ float test_margin(float size) { return 64.0f * b2_epsilon * (1.0f + size); }
 
 // Decides the plain cases of b2TestOverlap from the cores' distance: -1 when the shapes are clearly apart,
 // 1 when they clearly overlap, 0 when it is close enough to the edge that Box2D's own test must settle it.
-// Beyond the margin the plain cases come out as that test would. Far from the origin the margin outgrows
-// the rounding radius and every overlap goes to Box2D.
+// Beyond the margin the plain cases come out as that test would. Cores that overlap count by how deep they
+// do, so a shape well inside another is plain at any distance from the origin.
 int plain_overlap(const core_rect& a, const core_rect& b) {
-  const float gx = std::max(0.0f, std::fabs(a.cx - b.cx) - (a.hx + b.hx));
-  const float gy = std::max(0.0f, std::fabs(a.cy - b.cy) - (a.hy + b.hy));
+  // Signed distances between the cores along each axis (negative: they overlap on that axis).
+  const float sx = std::fabs(a.cx - b.cx) - (a.hx + b.hx);
+  const float sy = std::fabs(a.cy - b.cy) - (a.hy + b.hy);
   const float reach = a.radius + b.radius;
   const float size = std::max({std::fabs(a.cx), std::fabs(a.cy), std::fabs(b.cx), std::fabs(b.cy)}) +
                      std::max({a.hx, a.hy, b.hx, b.hy}) + reach;
   const float margin = test_margin(size);
+  if (sx <= 0.0f && sy <= 0.0f) return reach - std::max(sx, sy) > margin ? 1 : 0;
+  const float gx = std::max(0.0f, sx);
+  const float gy = std::max(0.0f, sy);
   const float d2 = gx * gx + gy * gy;
   const float far = reach + margin;
   if (d2 > far * far) return -1;

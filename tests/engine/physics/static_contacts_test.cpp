@@ -103,8 +103,8 @@ built_shape build_like_the_world(const probe_spec& p) {
 // are coarse).
 std::vector<probe_spec> probes_around(const std::string& zone, vec2 zone_pos, vec2 zone_half_m) {
   std::vector<probe_spec> out;
-  const float deltas_m[] = {-0.05f, -0.01f, -1e-3f, -1e-4f, -1e-5f, -1e-6f, 0.0f,
-                            1e-6f,  1e-5f,  1e-4f,  1e-3f,  0.01f,  0.05f};
+  const float deltas_m[] = {-0.3f, -0.1f, -0.05f, -0.01f, -1e-3f, -1e-4f, -1e-5f, -1e-6f, 0.0f,
+                            1e-6f, 1e-5f, 1e-4f,  1e-3f,  0.01f,  0.05f, 0.1f};
   const float skin = b2_polygonRadius;
   struct look {
     bool box;
