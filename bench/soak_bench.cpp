@@ -3,6 +3,8 @@
 // stages cleared, the hero's falls and the resident memory along the way (which must stay flat).
 //
 //   bench --soak [game-hours = 2] [frame seconds = 1/60]
+#include <box2d/box2d.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,20 @@ long status_kb(const char* key) {
     if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
   }
   return 0;
+}
+
+// The physics stands in empty timers for Box2D's step profile (a time stamp per island and part of every
+// step was a tenth of this run); a step's profile then reads zero.
+bool box2d_timers_off() {
+  b2World w(b2Vec2(0.0f, -10.0f));
+  b2BodyDef bd;
+  bd.type = b2_dynamicBody;
+  b2Body* b = w.CreateBody(&bd);
+  b2CircleShape c;
+  c.m_radius = 0.5f;
+  b->CreateFixture(&c, 1.0f);
+  for (int i = 0; i < 10; ++i) w.Step(0.02f, 8, 3);
+  return w.GetProfile().step == 0.0f && w.GetProfile().solve == 0.0f;
 }
 
 int run_soak(double hours, double dt) {
@@ -118,6 +134,7 @@ int run_soak(double hours, double dt) {
     for (long kb : rss) std::printf(" %ld", kb);
     std::printf("\nsoak: peak resident memory %ld kB, growth from the first ten minutes to the end %ld kB\n",
                 status_kb("VmHWM"), rss.empty() ? 0L : status_kb("VmRSS") - rss.front());
+    std::printf("soak: Box2D step timers %s\n", box2d_timers_off() ? "off" : "ON (each step takes time stamps)");
     scenes.unload();
   }
   eng::context() = eng::engine_context{};

@@ -7,6 +7,13 @@
 
 #include "engine/core/log.hpp"
 
+// Box2D times the parts of every step for b2World::GetProfile, which nothing here reads: with a time stamp
+// per island it came to a tenth of the game's time in a long headless run. These definitions stand in for
+// the library's own, so a step takes no time stamps (the profile reads zero).
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace eng {
 
 namespace {
@@ -305,6 +312,8 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   world_ = std::make_unique<b2World>(b2Vec2(to_m(gravity_.x), to_m(gravity_.y)));
   // Bodies never sleep: a sleeping body misses teleports, gravity changes and trigger entries.
   world_->SetAllowSleeping(false);
+  // Nothing here applies forces (gravity and velocities only), so there are none to clear after a step.
+  world_->SetAutoClearForces(false);
   listener_ = std::make_unique<detail::physics_contacts>(*this);
   world_->SetContactListener(listener_.get());
   b2BodyDef ground;
@@ -313,6 +322,10 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   pending_.reserve(64);
   overlaps_.reserve(64);
   overlaps_next_.reserve(64);
+  found_.reserve(64);
+  entries_.reserve(64);
+  awake_.reserve(128);
+  still_.reserve(128);
 }
 
 physics_world::~physics_world() {
@@ -533,8 +546,7 @@ void physics_world::apply_mass(body_record& r) {
 
 // ---- fixtures ----
 
-bool physics_world::shape_in_meters(const body_record& r, collider& c, float out[4]) {
-  const vec2 ws = r.obj->world_scale();
+bool physics_world::shape_in_meters(const body_record& r, collider& c, vec2 ws, float out[4]) {
   float a = 0.0f;
   float b = 0.0f;
   if (c.box_) {
@@ -577,10 +589,14 @@ void physics_world::make_fixture(body_record& r, collider& c, const float s[4]) 
   fd.isSensor = c.trigger_;
   fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c.fixture_ = r.body->CreateFixture(&fd);
+  pairs_due_ = true;
   c.built_a_ = s[0];
   c.built_b_ = s[1];
   c.built_cx_ = s[2];
   c.built_cy_ = s[3];
+  c.built_trigger_ = c.trigger_;
+  c.built_friction_ = c.friction_;
+  c.built_bounciness_ = c.bounciness_;
 }
 
 void physics_world::destroy_fixture(collider& c) {
@@ -601,41 +617,83 @@ void physics_world::destroy_fixture(collider& c) {
 }
 
 void physics_world::sync_colliders(body_record& r) {
+  vec2 ws{};
+  bool have_ws = false;
   for (collider* c : r.colliders) {
-    float s[4];
-    const bool want = c->enabled() && shape_in_meters(r, *c, s);
-    if (!want) {
+    if (!c->enabled()) {
       if (c->fixture_ != nullptr) {
         destroy_fixture(*c);
         r.mass_dirty = true;
       }
       continue;
     }
-    if (c->fixture_ == nullptr) {
-      make_fixture(r, *c, s);
-      r.mass_dirty = true;
-      continue;
+    if (!have_ws) {
+      ws = r.obj->world_scale();
+      have_ws = true;
+    }
+    float w = 0.0f;
+    float h = 0.0f;
+    if (c->box_) {
+      const vec2 size = static_cast<box_collider&>(*c).size();
+      w = size.x;
+      h = size.y;
+    } else {
+      w = static_cast<circle_collider&>(*c).radius();
     }
     b2Fixture* f = c->fixture_;
-    if (s[0] != c->built_a_ || s[1] != c->built_b_ || s[2] != c->built_cx_ || s[3] != c->built_cy_) {
-      // Reshaped in place, so a running contact goes on (no second begin for a resize).
-      if (c->box_) {
-        static_cast<b2PolygonShape*>(f->GetShape())->SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
-      } else {
-        auto* circle = static_cast<b2CircleShape*>(f->GetShape());
-        circle->m_radius = s[0];
-        circle->m_p.Set(s[2], s[3]);
+    // Most steps change nothing about a shape: the same inputs make the same meters.
+    const bool same = f != nullptr && w == c->from_w_ && h == c->from_h_ && c->offset_.x == c->from_ox_ &&
+                      c->offset_.y == c->from_oy_ && ws.x == c->from_sx_ && ws.y == c->from_sy_;
+    if (!same) {
+      float s[4];
+      if (!shape_in_meters(r, *c, ws, s)) {
+        if (f != nullptr) {
+          destroy_fixture(*c);
+          r.mass_dirty = true;
+        }
+        continue;
       }
-      c->built_a_ = s[0];
-      c->built_b_ = s[1];
-      c->built_cx_ = s[2];
-      c->built_cy_ = s[3];
-      r.mass_dirty = true;
-      r.refresh_proxies = true;
+      c->from_w_ = w;
+      c->from_h_ = h;
+      c->from_ox_ = c->offset_.x;
+      c->from_oy_ = c->offset_.y;
+      c->from_sx_ = ws.x;
+      c->from_sy_ = ws.y;
+      if (f == nullptr) {
+        make_fixture(r, *c, s);
+        r.mass_dirty = true;
+        continue;
+      }
+      if (s[0] != c->built_a_ || s[1] != c->built_b_ || s[2] != c->built_cx_ || s[3] != c->built_cy_) {
+        // Reshaped in place, so a running contact goes on (no second begin for a resize).
+        if (c->box_) {
+          static_cast<b2PolygonShape*>(f->GetShape())->SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
+        } else {
+          auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+          circle->m_radius = s[0];
+          circle->m_p.Set(s[2], s[3]);
+        }
+        c->built_a_ = s[0];
+        c->built_b_ = s[1];
+        c->built_cx_ = s[2];
+        c->built_cy_ = s[3];
+        r.mass_dirty = true;
+        r.refresh_proxies = true;
+      }
     }
-    if (f->IsSensor() != c->trigger_) f->SetSensor(c->trigger_);
-    if (f->GetFriction() != c->friction_) f->SetFriction(c->friction_);
-    if (f->GetRestitution() != c->bounciness_) f->SetRestitution(c->bounciness_);
+    // Compared with what was handed over, which Box2D keeps as given, so the fixture stays untouched.
+    if (c->built_trigger_ != c->trigger_) {
+      f->SetSensor(c->trigger_);
+      c->built_trigger_ = c->trigger_;
+    }
+    if (c->built_friction_ != c->friction_) {
+      f->SetFriction(c->friction_);
+      c->built_friction_ = c->friction_;
+    }
+    if (c->built_bounciness_ != c->bounciness_) {
+      f->SetRestitution(c->bounciness_);
+      c->built_bounciness_ = c->bounciness_;
+    }
   }
 }
 
@@ -694,7 +752,10 @@ void physics_world::sync_before(body_record& r, float dt) {
     b->SetType(type);
     r.mass_dirty = true;
   }
-  if (b->IsEnabled() != active) b->SetEnabled(active);
+  if (b->IsEnabled() != active) {
+    b->SetEnabled(active);
+    pairs_due_ = pairs_due_ || active;
+  }
   sync_colliders(r);
   if (r.mass_dirty) apply_mass(r);
 
@@ -714,17 +775,24 @@ void physics_world::sync_before(body_record& r, float dt) {
         r.kinematic_move = true;
       } else {
         b->SetTransform(target, rot * kDegToRad);
+        pairs_due_ = true;
         r.refresh_proxies = false;
       }
       r.last_pos = pos;
       r.last_rot = rot;
     }
-    if (r.refresh_proxies) b->SetTransform(b->GetPosition(), b->GetAngle());
+    if (r.refresh_proxies) {
+      b->SetTransform(b->GetPosition(), b->GetAngle());
+      pairs_due_ = true;
+    }
     r.refresh_proxies = false;
     r.body_pos = b->GetPosition();
     r.body_angle = b->GetAngle();
+    if (type != b2_staticBody) ++moving_;
+    awake_.push_back(&r);
+    if (type != b2_dynamicBody) still_.push_back(&r);
   }
-  sync_joint(r);
+  if (r.joint_comp != nullptr || r.joint != nullptr) sync_joint(r);
 }
 
 void physics_world::sync_after(body_record& r) {
@@ -757,15 +825,75 @@ void physics_world::sync_after(body_record& r) {
 
 namespace {
 
+using detail::core_rect;
+
+// A shape's core as an axis-aligned rectangle: centre and half extents in meters. A circle's core is its
+// centre point. The boxes are built unrotated on their body, so their core is a rectangle as long as the body
+// is not turned; false for anything else.
+bool core_of(const b2Fixture& f, const b2Transform& xf, core_rect& out) {
+  const b2Shape* shape = f.GetShape();
+  if (shape->GetType() == b2Shape::e_circle) {
+    const b2Vec2 c = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
+    out = {c.x, c.y, 0.0f, 0.0f, shape->m_radius};
+    return true;
+  }
+  if (shape->GetType() != b2Shape::e_polygon || xf.q.s != 0.0f || xf.q.c != 1.0f) return false;
+  const auto* poly = static_cast<const b2PolygonShape*>(shape);
+  if (poly->m_count != 4) return false;
+  const b2Vec2* v = poly->m_vertices;
+  const b2Vec2 lo = v[0];
+  const b2Vec2 hi = v[2];
+  // The corners in the order SetAsBox gives them, or not a plain box.
+  if (!(v[1].x == hi.x && v[1].y == lo.y && v[3].x == lo.x && v[3].y == hi.y && lo.x <= hi.x && lo.y <= hi.y)) {
+    return false;
+  }
+  out = {xf.p.x + 0.5f * (lo.x + hi.x), xf.p.y + 0.5f * (lo.y + hi.y), 0.5f * (hi.x - lo.x), 0.5f * (hi.y - lo.y),
+         shape->m_radius};
+  return true;
+}
+
+// Box2D's overlap test works in world coordinates, so its error grows with their size: a few float steps of
+// the largest coordinate. This is ten times that, for coordinates up to `size` meters.
+float test_margin(float size) { return 64.0f * b2_epsilon * (1.0f + size); }
+
+// Decides the plain cases of b2TestOverlap from the cores' distance: -1 when the shapes are clearly apart,
+// 1 when they clearly overlap, 0 when it is close enough to the edge that Box2D's own test must settle it.
+// Beyond the margin the plain cases come out as that test would. Cores that overlap count by how deep they
+// do, so a shape well inside another is plain at any distance from the origin.
+int plain_overlap(const core_rect& a, const core_rect& b) {
+  // Signed distances between the cores along each axis (negative: they overlap on that axis).
+  const float sx = std::fabs(a.cx - b.cx) - (a.hx + b.hx);
+  const float sy = std::fabs(a.cy - b.cy) - (a.hy + b.hy);
+  const float reach = a.radius + b.radius;
+  const float size = std::max({std::fabs(a.cx), std::fabs(a.cy), std::fabs(b.cx), std::fabs(b.cy)}) +
+                     std::max({a.hx, a.hy, b.hx, b.hy}) + reach;
+  const float margin = test_margin(size);
+  if (sx <= 0.0f && sy <= 0.0f) return reach - std::max(sx, sy) > margin ? 1 : 0;
+  const float gx = std::max(0.0f, sx);
+  const float gy = std::max(0.0f, sy);
+  const float d2 = gx * gx + gy * gy;
+  const float far = reach + margin;
+  if (d2 > far * far) return -1;
+  const float near = reach - margin;
+  if (near > 0.0f && d2 < near * near) return 1;
+  return 0;
+}
+
 // Collects trigger overlaps among static and kinematic bodies, which Box2D never pairs.
 class overlap_query final : public b2QueryCallback {
  public:
-  overlap_query(b2Fixture* self, std::vector<std::pair<b2Fixture*, b2Fixture*>>& out) : self_(self), out_(out) {}
+  overlap_query(b2Fixture* self, std::vector<std::pair<b2Fixture*, b2Fixture*>>& out) : self_(self), out_(out) {
+    has_core_ = core_of(*self, self->GetBody()->GetTransform(), core_);
+  }
   bool ReportFixture(b2Fixture* f) override {
     const b2Body* other = f->GetBody();
     const b2Body* mine = self_->GetBody();
     if (other == mine || other->GetType() == b2_dynamicBody || collider_of(f) == nullptr) return true;
-    if (b2TestOverlap(self_->GetShape(), 0, f->GetShape(), 0, mine->GetTransform(), other->GetTransform())) {
+    core_rect theirs;
+    const int plain = has_core_ && core_of(*f, other->GetTransform(), theirs) ? plain_overlap(core_, theirs) : 0;
+    if (plain > 0 ||
+        (plain == 0 &&
+         b2TestOverlap(self_->GetShape(), 0, f->GetShape(), 0, mine->GetTransform(), other->GetTransform()))) {
       out_.emplace_back(self_, f);
     }
     return true;
@@ -774,23 +902,64 @@ class overlap_query final : public b2QueryCallback {
  private:
   b2Fixture* self_;
   std::vector<std::pair<b2Fixture*, b2Fixture*>>& out_;
+  core_rect core_{};
+  bool has_core_ = false;
 };
 
 }  // namespace
 
 void physics_world::overlap_pass() {
+  // Every trigger meets what Box2D's tree offers for its box (the others whose padded box touches it), and
+  // Box2D's overlap test decides. The few fixtures on static and kinematic bodies are compared here pair by
+  // pair instead: a pair whose boxes touch is offered by the tree for sure; a pair whose boxes are clearly
+  // apart cannot overlap whether offered or not; only a pair a hair apart depends on the padding, and then
+  // the trigger asks the tree after all.
   found_.clear();
-  for (auto& rp : records_) {
+  entries_.clear();
+  overlaps_next_.clear();
+  for (body_record* rp : still_) {
     const b2Body* b = rp->body;
-    if (b == nullptr || !b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
     for (collider* c : rp->colliders) {
       b2Fixture* f = c->fixture_;
-      if (f == nullptr || !f->IsSensor()) continue;
-      overlap_query q(f, found_);
-      world_->QueryAABB(&q, f->GetAABB(0));
+      if (f == nullptr) continue;
+      const b2AABB& box = f->GetAABB(0);
+      const float size = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+      overlap_entry e{f,          b, c->id_, box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+                      test_margin(size), {}, false, f->IsSensor()};
+      e.has_core = core_of(*f, b->GetTransform(), e.core);
+      entries_.push_back(e);
     }
   }
-  overlaps_next_.clear();
+  for (const overlap_entry& t : entries_) {
+    if (!t.sensor) continue;
+    const std::size_t mark = overlaps_next_.size();
+    bool ask_tree = false;
+    for (const overlap_entry& o : entries_) {
+      if (o.body == t.body) continue;
+      // Box2D's box test, ends included.
+      const float gap = std::max(std::max(o.lx - t.ux, t.lx - o.ux), std::max(o.ly - t.uy, t.ly - o.uy));
+      if (gap > 0.0f) {
+        if (gap > std::max(t.margin, o.margin)) continue;
+        ask_tree = true;
+        break;
+      }
+      const int plain = t.has_core && o.has_core ? plain_overlap(t.core, o.core) : 0;
+      if (plain > 0 || (plain == 0 && b2TestOverlap(t.fixture->GetShape(), 0, o.fixture->GetShape(), 0,
+                                                    t.body->GetTransform(), o.body->GetTransform()))) {
+        if (t.id < o.id) {
+          overlaps_next_.push_back({t.id, o.id, t.fixture, o.fixture});
+        } else {
+          overlaps_next_.push_back({o.id, t.id, o.fixture, t.fixture});
+        }
+      }
+    }
+    if (ask_tree) {
+      overlaps_next_.resize(mark);
+      overlap_query q(t.fixture, found_);
+      world_->QueryAABB(&q, t.fixture->GetAABB(0));
+    }
+  }
   for (const auto& [fa, fb] : found_) {
     const std::uint64_t ia = collider_of(fa)->id_;
     const std::uint64_t ib = collider_of(fb)->id_;
@@ -804,7 +973,13 @@ void physics_world::overlap_pass() {
     return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb;
   };
   const auto same = [](const fixture_pair& x, const fixture_pair& y) { return x.ida == y.ida && x.idb == y.idb; };
-  std::sort(overlaps_next_.begin(), overlaps_next_.end(), less);
+  // Found in much the same order every step, so nearly sorted already: an insertion sort.
+  for (std::size_t k = 1; k < overlaps_next_.size(); ++k) {
+    const fixture_pair p = overlaps_next_[k];
+    std::size_t m = k;
+    for (; m > 0 && less(p, overlaps_next_[m - 1]); --m) overlaps_next_[m] = overlaps_next_[m - 1];
+    overlaps_next_[m] = p;
+  }
   overlaps_next_.erase(std::unique(overlaps_next_.begin(), overlaps_next_.end(), same), overlaps_next_.end());
 
   // Both lists are sorted: walk them together.
@@ -882,9 +1057,21 @@ void physics_world::deliver() {
 
 void physics_world::fixed_step(float dt) {
   if (!finite(dt) || dt <= 0.0f) return;
+  moving_ = 0;
+  awake_.clear();
+  still_.clear();
   for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
-  world_->Step(dt, velocity_iterations_, position_iterations_);
-  for (std::size_t i = 0; i < records_.size(); ++i) sync_after(*records_[i]);
+  if (moving_ == 0 && !pairs_due_ && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
+    // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only
+    // take in the broad-phase moves (which pair static bodies with none), as this does.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+  } else {
+    world_->Step(dt, velocity_iterations_, position_iterations_);
+    last_box2d_dt_ = dt;
+    pairs_due_ = false;
+  }
+  // Nothing between the reading of the components and here switches a body on or off or changes its type.
+  for (body_record* r : awake_) sync_after(*r);
   overlap_pass();
   ++steps_;
   deliver();

@@ -20,7 +20,9 @@
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their position (x, y; z is kept) and rotation back to the object;
 //   5. contact-begin notices go out to the contact_listener components of both objects.
-// Bodies are made lazily at the first fixed step after their component woke.
+// Bodies are made lazily at the first fixed step after their component woke. While every enabled body is
+// static and nothing new came up, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do
+// nothing more). Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
 //
 // Contacts: a begin notice goes out once per entry of one object into another (several colliders on an
 // object count as one), and again after they separated and touch anew. Contacts exist only between
@@ -56,6 +58,10 @@ class target_joint;
 namespace detail {
 struct body_record;
 class physics_contacts;
+// A shape's core (the shape less Box2D's rounding radius) as an axis-aligned rectangle in meters.
+struct core_rect {
+  float cx, cy, hx, hy, radius;
+};
 }  // namespace detail
 
 enum class body_type : std::uint8_t { static_body, kinematic, dynamic };
@@ -173,6 +179,13 @@ class collider : public physics_component {
   std::uint64_t id_ = 0;  // stable order for contact bookkeeping
   // The shape as built, in meters: a change of size, offset or world scale rebuilds it in place.
   float built_a_ = 0.0f, built_b_ = 0.0f, built_cx_ = 0.0f, built_cy_ = 0.0f;
+  // What the built shape was made from (size or radius, offset, world scale): while these stay, so does the
+  // shape, and the step need not work it out again.
+  // Good while the fixture exists.
+  float from_w_ = 0.0f, from_h_ = 0.0f, from_ox_ = 0.0f, from_oy_ = 0.0f, from_sx_ = 0.0f, from_sy_ = 0.0f;
+  // The fixture's trigger flag, friction and bounciness as last handed to Box2D.
+  bool built_trigger_ = false;
+  float built_friction_ = 0.0f, built_bounciness_ = 0.0f;
   bool warned_ = false;
 };
 
@@ -303,7 +316,7 @@ class physics_world final : public scene_system {
   void sync_after(detail::body_record& r);
   void sync_colliders(detail::body_record& r);
   void sync_joint(detail::body_record& r);
-  bool shape_in_meters(const detail::body_record& r, collider& c, float out[4]);
+  bool shape_in_meters(const detail::body_record& r, collider& c, vec2 world_scale, float out[4]);
   void make_fixture(detail::body_record& r, collider& c, const float s[4]);
   void destroy_fixture(collider& c);
   void destroy_joint(detail::body_record& r);
@@ -325,6 +338,16 @@ class physics_world final : public scene_system {
   std::vector<std::unique_ptr<detail::body_record>> records_;
   std::uint64_t next_id_ = 1;
   std::uint64_t steps_ = 0;
+  // The records whose body is enabled this step, in order, and those of them that are not dynamic (the
+  // ones the overlap pass weighs); gathered while the step reads the components.
+  std::vector<detail::body_record*> awake_;
+  std::vector<detail::body_record*> still_;
+  // Bodies this step that Box2D moves (enabled, not static).
+  std::size_t moving_ = 0;
+  // Set when this world called something that makes Box2D look for new pairs at the start of its next step
+  // (a new fixture, a body switched on, a teleport); cleared by a Box2D step.
+  bool pairs_due_ = false;
+  float last_box2d_dt_ = 0.0f;
   std::uint64_t contacts_sent_ = 0;
 
   // Object pairs in touch, counted over their fixture pairs.
@@ -346,6 +369,19 @@ class physics_world final : public scene_system {
   std::vector<fixture_pair> overlaps_;
   std::vector<fixture_pair> overlaps_next_;
   std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
+  // The fixtures the overlap pass weighs this step (on enabled static and kinematic bodies): Box2D's box
+  // around each and, where it is plain, its core.
+  struct overlap_entry {
+    b2Fixture* fixture;
+    const b2Body* body;
+    std::uint64_t id;  // the collider's
+    float lx, ly, ux, uy;
+    float margin;  // Box2D's test is surely right beyond this distance, at this box's size
+    detail::core_rect core;
+    bool has_core;
+    bool sensor;
+  };
+  std::vector<overlap_entry> entries_;
 };
 
 }  // namespace eng
