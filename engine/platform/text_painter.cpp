@@ -147,7 +147,13 @@ void text_painter::draw(const text_layout& layout, const text_box& box, const te
     if (look.effect == text_effect::shadow) {
       draw_pass(layout, box, look, {dx, dy}, &ec);
     } else {
-      const vec2 offsets[4] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
+      // Eight copies around the glyphs, the diagonal ones pulled in to the same distance: four diagonal
+      // copies alone leave notches at the strokes' ends, which thin strokes (Hangul, kana) show most.
+      const float ax = std::fabs(dx) > std::fabs(dy) ? dx : dy;
+      const float ex = dx * 0.7071f;
+      const float ey = dy * 0.7071f;
+      const vec2 offsets[8] = {{ex, ey},    {-ex, ey},   {ex, -ey},   {-ex, -ey},
+                               {ax, 0.0f}, {-ax, 0.0f}, {0.0f, ax}, {0.0f, -ax}};
       for (vec2 o : offsets) draw_pass(layout, box, look, o, &ec);
     }
   }

@@ -496,3 +496,46 @@ TEST(BannerMotion, ItSlidesInStandsAndFadesOutOnlyWhileItsAnimationPlays) {
   }
   EXPECT_LT(banner_motion_at(0.999f).fade, 0.01f);
 }
+
+TEST_F(Painter, AnOutlineClosesAroundTheEndsOfAThinStroke) {
+  // A white "I" outlined in red: the outline runs round the bar's top and its sides alike, with no notch
+  // where four diagonal copies alone would leave the middle of the bar's end bare.
+  eng::scene s("ui");
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& o = s.create_object("bar", &canvas);
+  o.add_component<eng::ui_rect>(400.0f, 300.0f);
+  auto& t = o.add_component<eng::ui_text>("I");
+  t.set_font_size(60);
+  t.set_alignment(eng::text_anchor::middle_center);
+  t.set_color(color::white());
+  t.set_effect(eng::text_effect::outline, color::rgb(0xFF0000), {8.0f, -8.0f});
+  painter.draw_scene(&s);
+  box white;
+  for (int y = 760; y < 1160; ++y) {
+    for (int x = 340; x < 740; ++x) {
+      if (!near(at(target, x, y), {255, 255, 255}, 10)) continue;
+      white.x0 = std::min(white.x0, x);
+      white.x1 = std::max(white.x1, x);
+      white.y0 = std::min(white.y0, y);
+      white.y1 = std::max(white.y1, y);
+      ++white.count;
+    }
+  }
+  ASSERT_GT(white.count, 0);
+  // The bar's middle row: where its white begins and ends (the letter may have wider serifs at its ends).
+  const int mid_y = (white.y0 + white.y1) / 2;
+  int left = white.x1, right = white.x0;
+  for (int x = white.x0; x <= white.x1; ++x) {
+    if (!near(at(target, x, mid_y), {255, 255, 255}, 10)) continue;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  ASSERT_LE(left, right);
+  const int mid_x = (left + right) / 2;
+  const rgb red{255, 0, 0};
+  EXPECT_TRUE(near(at(target, mid_x, white.y0 - 4), red, 40)) << "above the bar's top";
+  EXPECT_TRUE(near(at(target, mid_x, white.y1 + 4), red, 40)) << "below the bar's foot";
+  EXPECT_TRUE(near(at(target, left - 4, mid_y), red, 40)) << "left of the bar";
+  EXPECT_TRUE(near(at(target, right + 4, mid_y), red, 40)) << "right of the bar";
+}
