@@ -12,21 +12,14 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
 
 namespace {
 
 using eng::body_type;
+using eng::testing::recorder;
 using eng::vec2;
 using eng::vec3;
-
-// Records every contact-begin notice its object receives.
-class recorder final : public eng::contact_listener {
- public:
-  recorder() {
-    on_contact_begin([this](const std::string& name, eng::scene_object&) { names.push_back(name); });
-  }
-  std::vector<std::string> names;
-};
 
 // Moves its object by a fixed amount in every fixed step (before the physics step).
 class mover final : public eng::component {
@@ -41,29 +34,8 @@ class mover final : public eng::component {
   vec2 per_step_;
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public eng::testing::physics_fixture {
  protected:
-  void SetUp() override {
-    eng::time::reset();
-    eng::log::clear();
-  }
-  void TearDown() override {
-    scenes.unload();
-    eng::time::reset();
-  }
-
-  // Loads a scene with a physics world and whatever `build` adds.
-  eng::scene& load(const std::function<void(eng::scene&)>& build) {
-    scenes.register_scene("test", [build](eng::scene& s) {
-      s.add_system<eng::physics_world>();
-      build(s);
-    });
-    scenes.load("test");
-    return *scenes.current();
-  }
-  eng::physics_world& world() { return *eng::physics_world::of(*scenes.current()); }
-  eng::scene_object& obj(const char* name) { return *scenes.current()->find(name); }
-
   // 60 frames of 1/60 s are one second of game time: 50 fixed steps.
   void run_frames(int n) {
     for (int i = 0; i < n; ++i) rt.frame(1.0 / 60.0);
@@ -78,9 +50,6 @@ class PhysicsTest : public ::testing::Test {
     rb.set_gravity_scale(gravity_scale);
     return o;
   }
-
-  eng::scene_manager scenes;
-  eng::runtime rt{scenes};
 };
 
 // ---- gravity and units ----

@@ -13,52 +13,25 @@
 #include "engine/physics/physics.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
 
 namespace {
 
 using eng::body_type;
+using eng::testing::recorder;
 using eng::vec2;
 using eng::vec3;
 
 constexpr float kStep = 0.02f;
 constexpr float kPpm = eng::physics_world::default_pixels_per_meter;
 
-class recorder final : public eng::contact_listener {
- public:
-  recorder() {
-    on_contact_begin([this](const std::string& name, eng::scene_object&) { names.push_back(name); });
-  }
-  std::vector<std::string> names;
-};
-
-class StaticContactsTest : public ::testing::Test {
+class StaticContactsTest : public eng::testing::physics_fixture {
  protected:
-  void SetUp() override {
-    eng::time::reset();
-    eng::log::clear();
-  }
-  void TearDown() override {
-    scenes.unload();
-    eng::time::reset();
-  }
-  eng::scene& load(const std::function<void(eng::scene&)>& build) {
-    scenes.register_scene("test", [build](eng::scene& s) {
-      s.add_system<eng::physics_world>();
-      build(s);
-    });
-    scenes.load("test");
-    return *scenes.current();
-  }
-  eng::physics_world& world() { return *eng::physics_world::of(*scenes.current()); }
-  eng::scene_object& obj(const std::string& name) { return *scenes.current()->find(name); }
   std::vector<std::string>& heard(const std::string& name) { return obj(name).get_component<recorder>()->names; }
   // Fixed steps straight on the world, so a notice can be pinned to its step.
   void steps(int n) {
     for (int i = 0; i < n; ++i) world().fixed_step(kStep);
   }
-
-  eng::scene_manager scenes;
-  eng::runtime rt{scenes};
 };
 
 // ---- static overlaps against Box2D's own test ----

@@ -19,13 +19,6 @@ namespace mt = qm::monsters;
 
 class auto_play : public fight_fixture {
  protected:
-  // The battle's auto button, then the offer's start button.
-  void start_auto() {
-    ASSERT_TRUE(h->click("btn_auto"));
-    ASSERT_EQ(home::pop_open_name, "auto");
-    ASSERT_TRUE(h->click("auto_play_btn"));
-    ASSERT_TRUE(gm::auto_play);
-  }
   // When the hero struck since a time: each strike plays the sword's sound once.
   std::vector<double> strikes_since(double since) {
     std::vector<double> out;

@@ -23,8 +23,7 @@ TEST_F(auto_soak, TwoHundredStagesGoByWithoutAStuckState) {
   h->store().set_int("SWORD_NOW_NUM", 71);
   h->store().set_int("SWORD_71_LEVEL", 1000000);
   open_battle();
-  ASSERT_TRUE(h->click("btn_auto"));
-  ASSERT_TRUE(h->click("auto_play_btn"));
+  start_auto();
   const int first = gm::stage_num;
   // Four waves, the boss and the clear: well under a minute of game time each; a minute means stuck.
   constexpr double k_stage_limit = 60.0;

@@ -21,11 +21,6 @@ using home = qm::home_ui_script;
 
 class battery_save : public fight_fixture {
  protected:
-  void start_auto() {
-    ASSERT_TRUE(h->click("btn_auto"));
-    ASSERT_TRUE(h->click("auto_play_btn"));
-    ASSERT_TRUE(gm::auto_play);
-  }
   // The leave question from the home button, then its battery-saving button.
   void press_battery_save() {
     ASSERT_TRUE(h->click("btn_home_battle"));

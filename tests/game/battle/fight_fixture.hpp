@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_tables.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace eng {
@@ -42,6 +43,14 @@ class fight_fixture : public battle_fixture {
                  qm::monster_script::now_monster_num == 0;
         },
         8.0));
+  }
+
+  // The battle's auto button, then the offer's start button.
+  void start_auto() {
+    ASSERT_TRUE(h->click("btn_auto"));
+    ASSERT_EQ(qm::home_ui_script::pop_open_name, "auto");
+    ASSERT_TRUE(h->click("auto_play_btn"));
+    ASSERT_TRUE(qm::game_manager::auto_play);
   }
 
   qm::damage_num_script& damage() { return *h->find<qm::damage_num_script>("damage_num_manager"); }

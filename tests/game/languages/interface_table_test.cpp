@@ -193,7 +193,8 @@ TEST(interface_table, EachKindOfFaultIsFound) {
   const auto it = std::find_if(waiting.begin(), waiting.end(), [](const auto& r) { return r.key == "text_auto"; });
   ASSERT_NE(it, waiting.end());
   EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), korea), 0);
-  EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), qm::kEnglishColumn), 0);
+  // ENGLISH, the file's second language column, is the source and is never waiting.
+  EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), 1), 0);
   EXPECT_EQ(std::count(it->columns.begin(), it->columns.end(), qm::text_column("JAPAN")), 1);
   EXPECT_TRUE(std::none_of(waiting.begin(), waiting.end(), [](const auto& r) { return r.key == "armor_use_text_5"; }));
 }

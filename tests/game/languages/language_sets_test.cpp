@@ -145,7 +145,7 @@ std::string filled_table() {
 
 TEST(text_sets, EveryLabelIsWrittenAndCopiesFollowTheirSourcesSoASwitchBackIsExact) {
   const text_table t = text_table::parse("f.tsv", filled_table());
-  ASSERT_EQ(t.rows().size(), kInterfaceTextCount);
+  ASSERT_EQ(t.rows().size(), 315u);  // the 312 labels and the 3 strings
   eng::testing::harness h;
   interface_targets targets;
   std::string use_lv_no, king, pet;

@@ -34,16 +34,16 @@ TEST_F(scene_labels, EachWiredLabelStartsWithItsEnglishText) {
   ASSERT_TRUE(h.load("built"));
 }
 
-// The labels of the story's buttons, the backup's view, the achievement rows, the ending page and the relic
-// notice: a switch to Korean writes the table's Korean text into the object the player sees (the one on its
-// screen, under that screen's own parts), and English brings the table's English back.
-TEST_F(scene_labels, TheStoryBackupAchievementEndingAndRelicLabelsFollowTheLanguage) {
+// The labels built for their screens (the story's buttons, the backup's view, the achievement rows, the ending
+// page, the relic notice, the weapon screens and the forge), read from the objects the player sees, each under
+// the button or panel it belongs to: Korean after the Korean set, English again after the English one.
+TEST_F(scene_labels, TheLabelsOnTheirScreensSwitchToKoreanAndBack) {
   start();
-  text_script* text = h.find_component<text_script>();
-  ASSERT_NE(text, nullptr);
+  text_script* t = h.find_component<text_script>();
+  ASSERT_NE(t, nullptr);
   const struct {
-    const char* label;
-    const char* on;  // an object of its screen above it
+    const char* object;
+    const char* under;  // the button, panel or screen it is drawn on
     const char* korean;
     const char* english;
   } cases[] = {
@@ -67,40 +67,6 @@ TEST_F(scene_labels, TheStoryBackupAchievementEndingAndRelicLabelsFollowTheLangu
       {"end_text_2", "end_text_set", "모든 스토리를 완료했습니다!\n1000 스테이지 보스에 도전하세요!",
        "You have completed all the stories!\nChallenge 1000 Stage Boss!"},
       {"dark_get_text", "dark_get_pop", "아이템 획득", "Item acquired"},
-  };
-  auto ui_text_on = [this](const char* label, const char* screen) -> const eng::ui_text* {
-    const eng::scene_object* o = h.object(label);
-    if (o == nullptr) return nullptr;
-    const eng::scene_object* up = o->parent();
-    while (up != nullptr && up->name() != screen) up = up->parent();
-    return up != nullptr ? o->get_component<eng::ui_text>() : nullptr;
-  };
-  text->text_korea_set();
-  for (const auto& c : cases) {
-    const eng::ui_text* t = ui_text_on(c.label, c.on);
-    ASSERT_NE(t, nullptr) << c.label << " is not on " << c.on;
-    EXPECT_EQ(t->text(), c.korean) << c.label;
-  }
-  text->text_english_set();
-  for (const auto& c : cases) EXPECT_EQ(ui_text_on(c.label, c.on)->text(), c.english) << c.label;
-}
-
-}  // namespace qm::testing
-
-namespace qm::testing {
-
-// The weapon screens' and the forge's labels, read from the objects the player sees (each under the button or
-// panel it belongs to): Korean after the Korean set, English again after the English one.
-TEST_F(scene_labels, TheWeaponAndForgeLabelsSwitchToKoreanAndBack) {
-  start();
-  text_script* t = h.find_component<text_script>();
-  ASSERT_NE(t, nullptr);
-  const struct {
-    const char* object;
-    const char* under;  // the button or panel it is drawn on
-    const char* korean;
-    const char* english;
-  } cases[] = {
       {"sword_now_use", "sword_now_use_mark", "사용 중", "Use"},
       {"sword_upgrade_after", "weapon_upgrade_pop", "다음 공격력", "Next ATK"},
       {"sword_upgrade_pop_use", "weapon_use_btn", "장착", "Equip"},

@@ -42,6 +42,12 @@ class cloud_save : public qm::testing::village_fixture {
     ASSERT_TRUE(shown("cloud_load_pop"));
     h.click("cloud_load_yes");
   }
+  // The load question, then its button that shows what the backup holds.
+  void open_backup_view() {
+    h.click("btn_option");
+    h.click("option_btn_cloud_load");
+    ASSERT_TRUE(h.click("cloud_show_btn"));
+  }
 };
 
 TEST_F(cloud_save, TheSnapshotHasEveryFieldInOrderAndRoundTrips) {
@@ -259,9 +265,7 @@ TEST_F(cloud_save, TheViewShowsWhatTheBackupHoldsAndLoadsNothing) {
   game_manager::stage_num = 5;
   game_manager::gem_total = 1;
   const auto loads = h.scenes().load_count();
-  h.click("btn_option");
-  h.click("option_btn_cloud_load");
-  ASSERT_TRUE(h.click("cloud_show_btn"));
+  open_backup_view();
   EXPECT_TRUE(shown("cloud_show_pop"));
   EXPECT_TRUE(shown("cloud_show_data"));
   EXPECT_FALSE(shown("cloud_show_chk"));
@@ -307,9 +311,7 @@ TEST_F(cloud_save, TheViewOfABackupThatWouldNotLoadAsksToCheckIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
-    h.click("btn_option");
-    h.click("option_btn_cloud_load");
-    ASSERT_TRUE(h.click("cloud_show_btn"));
+    open_backup_view();
     EXPECT_TRUE(shown("cloud_show_pop"));
     EXPECT_TRUE(shown("cloud_show_chk"));
     EXPECT_FALSE(shown("cloud_show_data"));
@@ -326,9 +328,7 @@ TEST_F(cloud_save, TheViewOfABackupThatWouldNotLoadAsksToCheckIt) {
 TEST_F(cloud_save, TheViewSpeaksTheLanguageShown) {
   start();
   h.find_component<qm::text_script>()->text_korea_set();
-  h.click("btn_option");
-  h.click("option_btn_cloud_load");
-  ASSERT_TRUE(h.click("cloud_show_btn"));
+  open_backup_view();
   EXPECT_EQ(text_of("cloud_show_pop_title"), "데이터 보기");
   EXPECT_EQ(text_of("cloud_show_ok_text"), "확인");
   EXPECT_EQ(text_of("cloud_pop_chk_text"), "백업 파일을\n확인해 주세요!");
