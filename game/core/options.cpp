@@ -268,8 +268,6 @@ void option_script::cloud_load_click() {
 void option_script::cloud_show_click() {
   click_sound();
   backup_view& v = cloud_show;
-  if (v.title != nullptr && v.button_text != nullptr) v.title->set_text(v.button_text->text());
-  if (v.ok_text != nullptr && option_btn_text != nullptr) v.ok_text->set_text(option_btn_text->text());
   std::string why = "the backup is not available.";
   std::optional<SaveData> d;
   if (cloudsave_cloudsave_script != nullptr) d = cloudsave_cloudsave_script->read_backup(why);

@@ -93,8 +93,6 @@ class option_script : public eng::component {
   struct backup_view {
     eng::scene_object* pop = nullptr;
     eng::ui_text* title = nullptr;
-    eng::ui_text* button_text = nullptr;  // the view button's caption on the load question
-    eng::ui_text* ok_text = nullptr;
     eng::scene_object* data_obj = nullptr;  // shown for a backup that loads
     eng::scene_object* chk_obj = nullptr;   // shown for one that does not: the notice to check it
     eng::ui_text* stage = nullptr;

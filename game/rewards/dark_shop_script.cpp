@@ -295,9 +295,6 @@ void dark_shop_script::dark_get_show(int k) {
   if (dark_get_icon_Image != nullptr) dark_get_icon_Image->set_sprite(content::relic_sprite(relic_code(k)));
   const eng::ui_text* name = boxes[std::size_t(k)].name_text;
   if (dark_get_name_text != nullptr) dark_get_name_text->set_text(name != nullptr ? name->text() : "");
-  if (dark_get_btn_text != nullptr && dark_item_no_btn_text != nullptr) {
-    dark_get_btn_text->set_text(dark_item_no_btn_text->text());
-  }
   show(dark_get_pop, true);
 }
 

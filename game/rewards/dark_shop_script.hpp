@@ -129,8 +129,6 @@ class dark_shop_script : public eng::component {
   eng::scene_object* dark_get_pop = nullptr;
   eng::ui_image* dark_get_icon_Image = nullptr;
   eng::ui_text* dark_get_name_text = nullptr;
-  eng::ui_text* dark_get_btn_text = nullptr;
-  eng::ui_text* dark_item_no_btn_text = nullptr;  // the label it copies
 
  private:
   void park_boxes();

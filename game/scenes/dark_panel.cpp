@@ -115,11 +115,9 @@ void build_gem_notice(eng::scene& s, eng::scene_object* root, dark_shop_script& 
   built_panel p = panel(s, "gem_no_pop", root, 0, 0, no_gem_w, no_gem_h, "", "", true, "ui_panel_small");
   d.gem_no_pop = p.root;
   dark_shop_script* dp = &d;
-  text(s, "dark_item_no_text", p.body, "Not enough gem!", 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
-  d.dark_item_no_btn_text = button(s, "dark_item_no", p.body, "ui_button_green", 0, -150, 300, 110,
-                                   [dp] { dp->gem_no_pop_close(); }, "dark_item_no_btn",
-                                   label_text(ui_label::dark_item_no_btn))
-                                .caption;
+  text(s, "dark_item_no_text", p.body, label_text(ui_label::shop_no_gem_text), 0, 90, no_gem_w - 2 * pad - 40, 140, 52);
+  button(s, "dark_item_no", p.body, "ui_button_green", 0, -150, 300, 110, [dp] { dp->gem_no_pop_close(); },
+         "dark_item_no_btn", label_text(ui_label::dark_item_no_btn));
 }
 
 void build_get_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) {
@@ -132,10 +130,8 @@ void build_get_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) 
   d.dark_get_name_text =
       &text(s, "dark_get_name_text", p.body, "", 0, get_name_y, get_text_w, get_name_h, 44, white);
   dark_shop_script* dp = &d;
-  d.dark_get_btn_text = button(s, "dark_get_btn", p.body, "ui_button_green", 0, get_btn_y, get_btn_w, get_btn_h,
-                               [dp] { dp->dark_get_pop_close(); }, "dark_get_btn_text",
-                               label_text(ui_label::dark_item_no_btn))
-                            .caption;
+  button(s, "dark_get_btn", p.body, "ui_button_green", 0, get_btn_y, get_btn_w, get_btn_h,
+         [dp] { dp->dark_get_pop_close(); }, "dark_get_btn_text", label_text(ui_label::dark_item_no_btn));
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ eng::scene_object* build_dungeon_panel(eng::scene& s, eng::scene_object* parent,
   text(s, "dungeon_info_text", info.body, "The Gold Compensation for exploration is higher as the stage increases.", 0,
        60, info_pop_w - 120, 260, info_text_size);
   button(s, "dungeon_info_pop_close", info.body, "ui_button_red", 0, -info_pop_h * 0.5f + 110, 300, 110,
-         [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text", "Close");
+         [h] { h->dungeon_info_pop_close(); }, "dungeon_info_close_text",
+         label_text(ui_label::dungeon_close_btn_text));
   home.dungeon_info_pop_obj = info.root;
   return d.root;
 }

@@ -148,6 +148,7 @@ void wire_interface_labels(eng::scene& s, text_script& text) {
       {"dark_item_no_text", ui_label::shop_no_gem_text},
       {"dark_get_btn_text", ui_label::shop_no_gem_btn_text},
       {"cloud_show_pop_title", ui_label::cloud_show_text},
+      {"cloud_show_ok_text", ui_label::btn_option_ok_text},
   };
   text.ui_label_copies.clear();
   for (const auto& [name, id] : copies) {

@@ -169,9 +169,8 @@ void build_cloud_view(eng::scene& s, eng::scene_object* pops, option_script& opt
         52);
   chk.set_active(false);
 
-  v.ok_text = button(s, "cloud_show_ok", p.body, "ui_button_green", 0, cloud_view_ok_y, 300, 110,
-                     [o] { o->cloud_show_close(); }, "cloud_show_ok_text", "OK")
-                  .caption;
+  button(s, "cloud_show_ok", p.body, "ui_button_green", 0, cloud_view_ok_y, 300, 110, [o] { o->cloud_show_close(); },
+         "cloud_show_ok_text", label_text(ui_label::btn_option_ok_text));
 }
 
 eng::skeleton_animation& figure(eng::scene& s, std::string name, std::string_view rig, float x, float y, float z,
@@ -855,10 +854,8 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
       built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, pop_h, "", "", true, "ui_panel_small");
       label(s, key + "_text", q.body, question, 0, question_y, 700, 180, 44);
       if (with_view) {
-        opt.cloud_show.button_text = button(s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y,
-                                            cloud_view_btn_w, 110, [o] { o->cloud_show_click(); },
-                                            "cloud_show_text", label_text(ui_label::cloud_show_text))
-                                         .caption;
+        button(s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y, cloud_view_btn_w, 110,
+               [o] { o->cloud_show_click(); }, "cloud_show_text", label_text(ui_label::cloud_show_text));
       }
       button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes),
              key + "_text_yes", yes);
