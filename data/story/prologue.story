@@ -25,21 +25,8 @@ step 1
 	wait 0.5
 	next
 
-step 2
-	bubble left
-	plate left player
-	talk 3
-	line left 1_2
-	wait 0.5
-	next
-
-step 3
-	bubble left
-	plate left player
-	talk 1
-	line left 1_3
-	wait 0.5
-	next
+step 2 say left player 3 1_2
+step 3 say left player 1 1_3
 
 # ---------------------------------------------------------------- part 2: the boss and the command tutorial
 # The battle stands still: input shut, the attack timer and the fever gauge in their tutorial mode.
@@ -83,10 +70,7 @@ step 3
 # Box 1: tap the button of the arrow in the hit zone.
 step 4
 	anim hero idle loop
-	bubble left
-	plate left player
-	talk 2
-	line left 2_4
+	say left player 2 2_4
 	anim hero attack_1 once
 	queue hero attack_2
 	queue hero attack_4
@@ -100,10 +84,7 @@ step 4
 step 5
 	tutorial timer_run
 	tutorial box_1_hide
-	bubble left
-	plate left player
-	talk 2
-	line left 2_5
+	say left player 2 2_5
 	anim hero damage once
 	queue hero idle
 	tutorial box_2_show
@@ -117,10 +98,7 @@ step 6
 	tutorial fever_fill
 	tutorial timer_back
 	tutorial box_2_hide
-	bubble left
-	plate left player
-	talk 2
-	line left 2_6
+	say left player 2 2_6
 	anim hero attack_1 once
 	queue hero attack_2
 	queue hero attack_4
@@ -133,23 +111,13 @@ step 6
 
 step 7
 	tutorial fever_hold
-	bubble right
-	plate right king_boss
-	talk 3
-	line right 2_7
+	say right king_boss 3 2_7
 	tutorial box_3_hide
-	wait 0.5
-	next
 
 step 8
-	bubble left
-	plate left player
-	talk 1
-	line left 2_8
+	say left player 1 2_8
 	anim hero swing once
 	queue hero idle
-	wait 0.5
-	next
 
 # ---------------------------------------------------------------- the hint at the boss's first chained attack
 # The chain's arrows are already in view and take taps; its press slows the time. The bubble stands above
@@ -159,12 +127,7 @@ part hint 1
 step 1
 	next_off
 	height left 560
-	bubble left
-	plate left player
-	talk 2
-	line left hint
-	wait 0.5
-	next
+	say left player 2 hint
 
 # ---------------------------------------------------------------- part 3: the defeat
 part 3 5
@@ -172,28 +135,10 @@ part 3 5
 step 1
 	music battle_music_volume_off
 	wait 1
-	bubble left
-	plate left player
-	talk 1
-	line left 3_1
-	wait 0.5
-	next
+	say left player 1 3_1
 
-step 2
-	bubble right
-	plate right king_boss
-	talk 2
-	line right 3_2
-	wait 0.5
-	next
-
-step 3
-	bubble left
-	plate left player
-	talk 3
-	line left 3_3
-	wait 0.5
-	next
+step 2 say right king_boss 2 3_2
+step 3 say left player 3 3_3
 
 # The light of rebirth takes the hero's body away.
 step 4
@@ -201,20 +146,9 @@ step 4
 	fx bg_white_on_void
 	player revival_light_start
 	wait 1
-	show right
-	plate right king_boss
-	talk 1
-	line right 3_4
-	wait 0.5
-	next
+	say right king_boss 1 3_4 show
 
-step 5
-	bubble right
-	plate right king_boss
-	talk 2
-	line right 3_5
-	wait 0.5
-	next
+step 5 say right king_boss 2 3_5
 
 # ---------------------------------------------------------------- part 5: back in the village, at stage 1
 part 5 6
@@ -238,43 +172,12 @@ step 1
 	wait 0.5
 	next
 
-step 2
-	bubble left
-	plate left player
-	talk 1
-	line left 5_2
-	wait 0.5
-	next
-
-step 3
-	bubble left
-	plate left player
-	talk 1
-	line left 5_3
-	wait 0.5
-	next
-
-step 4
-	bubble left
-	plate left player
-	talk 3
-	line left 5_4
-	wait 0.5
-	next
+step 2 say left player 1 5_2
+step 3 say left player 1 5_3
+step 4 say left player 3 5_4
 
 step 5
 	music house_music_back
-	bubble left
-	plate left player
-	talk 1
-	line left 5_5
-	wait 0.5
-	next
+	say left player 1 5_5
 
-step 6
-	bubble left
-	plate left player
-	talk 1
-	line left 5_6
-	wait 0.5
-	next
+step 6 say left player 1 5_6

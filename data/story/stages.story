@@ -194,6 +194,7 @@ stage 19 summon 23
 stage 20 friend_1 6
 	wait 1
 	npc npc_friend_1_obj_go_right_and_hide
+	leave 1
 	progress
 	armor_grant b
 	badge new_cloth

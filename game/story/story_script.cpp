@@ -82,7 +82,8 @@ struct source_line {
 
 // Splits a file into its meaningful lines: comments and blank lines dropped, tokens split at blanks,
 // "quoted text" kept whole (\" and \\ inside it).
-std::vector<source_line> read_lines(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
+std::vector<source_line> read_raw_lines(std::string_view file, std::string_view bytes,
+                                       std::vector<problem>& problems) {
   std::vector<source_line> out;
   int number = 0;
   std::size_t pos = 0;
@@ -147,6 +148,13 @@ bool parse_float(std::string_view s, float& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// A number as a writer would write it ("0.2", "1").
+std::string number_text(float v) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
 std::string joined(std::span<const std::string_view> list) {
   std::string out;
   for (std::string_view w : list) {
@@ -166,6 +174,237 @@ std::string op_list(owner o) {
     }
     if (!out.empty()) out += ", ";
     out += op.name;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- the compact forms
+
+// The common steps have short forms that a scene file may use instead of their actions written out. Each is
+// rewritten here into exactly the actions it stands for, every one keeping the number of the line it came
+// from, so that the checks and the log name the line the writer wrote.
+//
+//   say SIDE SPEAKER TALK [KEY] [show] [center] [raise|lower] [white|cyan|red] [pause]
+//   arrive [OP ...]
+//   armor_notice N SECONDS [home_first]
+//   reward OP SECONDS [SECONDS]
+//
+// A step whose last `say` is not followed by a `next` ends with `wait 0.5` and `next`; "step N ACTION ..." is
+// a step of one action.
+class compact_expander {
+ public:
+  compact_expander(std::string_view file, std::vector<problem>& problems) : file_(file), problems_(problems) {}
+
+  std::vector<source_line> run(std::vector<source_line> in) {
+    for (source_line& sl : in) {
+      if (sl.indented) {
+        action_line(std::move(sl));
+        continue;
+      }
+      close_step();
+      if (sl.tokens[0].text != "step") {
+        out_.push_back(std::move(sl));
+        continue;
+      }
+      header(std::move(sl));
+    }
+    close_step();
+    return std::move(out_);
+  }
+
+ private:
+  void header(source_line sl) {
+    in_step_ = true;
+    no_next_ = false;
+    step_number_ = 0;
+    if (sl.tokens.size() >= 2) (void)parse_int(sl.tokens[1].text, step_number_);
+    // The header keeps "step N" and its options; what follows them is the step's one action.
+    std::size_t i = 2;
+    while (i < sl.tokens.size() && (sl.tokens[i].text == "no_next" || sl.tokens[i].text == "runs_on")) {
+      no_next_ = no_next_ || sl.tokens[i].text == "no_next";
+      ++i;
+    }
+    const bool action_follows = i < sl.tokens.size() && sl.tokens.size() >= 2 &&
+                                (find_verb(sl.tokens[i].text) != nullptr || is_form(sl.tokens[i].text));
+    if (!action_follows) {
+      out_.push_back(std::move(sl));
+      return;
+    }
+    source_line act;
+    act.number = sl.number;
+    act.indented = true;
+    act.tokens.assign(sl.tokens.begin() + std::ptrdiff_t(i), sl.tokens.end());
+    sl.tokens.resize(i);
+    out_.push_back(std::move(sl));
+    action_line(std::move(act));
+  }
+
+  void close_step() {
+    if (in_step_ && pending_say_ != 0 && !no_next_) {
+      emit(pending_say_, {"wait", "0.5"});
+      emit(pending_say_, {"next"});
+    }
+    in_step_ = false;
+    pending_say_ = 0;
+  }
+
+  static bool is_form(std::string_view w) { return find_in(compact_forms(), w) >= 0; }
+
+  void action_line(source_line sl) {
+    const std::string name = sl.tokens[0].text;
+    line_ = sl.number;
+    if (name == "say") {
+      if (say(sl)) pending_say_ = sl.number;
+    } else if (name == "arrive") {
+      for (std::size_t i = 1; i < sl.tokens.size(); ++i) emit(line_, {"npc", sl.tokens[i].text});
+      emit(line_, {"player", "all_idle"});
+      emit(line_, {"party_stop"});
+    } else if (name == "armor_notice") {
+      armor_notice(sl);
+    } else if (name == "reward") {
+      reward(sl);
+    } else {
+      if (name == "next") pending_say_ = 0;
+      out_.push_back(std::move(sl));
+    }
+  }
+
+  bool fail(std::string what) {
+    problems_.push_back({std::string(file_), line_, std::move(what)});
+    return false;
+  }
+
+  // say SIDE SPEAKER TALK [KEY] [options]
+  bool say(const source_line& sl) {
+    static constexpr std::string_view usage =
+        "\"say SIDE SPEAKER TALK [KEY] [show] [center] [raise|lower] [white|cyan|red] [pause]\"";
+    const auto& t = sl.tokens;
+    if (t.size() < 4) return fail("a line is " + std::string(usage));
+    const std::string& side = t[1].text;
+    if (side != "left" && side != "right") return fail("\"" + side + "\" is not a side: left or right");
+    const std::string& talk = t[3].text;
+    if (talk != "1" && talk != "2" && talk != "3" && talk != "-") {
+      return fail("\"" + talk + "\" is not a talk sound (1, 2, 3, or - for none)");
+    }
+    std::string key;
+    std::string colour;
+    std::string height;
+    bool direct = false, center = false, pause = false;
+    for (std::size_t i = 4; i < t.size(); ++i) {
+      const std::string& w = t[i].text;
+      auto once = [&](bool& flag) {
+        if (flag) return fail("\"" + w + "\" is given twice");
+        flag = true;
+        return true;
+      };
+      if (w == "show") {
+        if (!once(direct)) return false;
+      } else if (w == "center") {
+        if (side != "left") return fail("only the left bubble has a centred place");
+        if (!once(center)) return false;
+      } else if (w == "pause") {
+        if (!once(pause)) return false;
+      } else if (w == "raise" || w == "lower") {
+        if (!height.empty()) return fail("\"" + w + "\" after \"" + height + "\": one height");
+        height = w;
+      } else if (w == "white" || w == "cyan" || w == "red") {
+        if (!colour.empty()) return fail("\"" + w + "\" after \"" + colour + "\": one colour");
+        colour = w;
+      } else {
+        if (!key.empty()) return fail("\"" + w + "\" after the key \"" + key + "\": " + std::string(usage));
+        key = w;
+      }
+    }
+    if (key.empty()) {
+      if (step_number_ < 1) return fail("a line outside a step needs its KEY");
+      key = std::to_string(step_number_);
+    }
+    emit(line_, {direct ? "show" : "bubble", side});
+    if (center) emit(line_, {"center"});
+    if (!height.empty()) emit(line_, {height, side});
+    emit(line_, {"plate", side, t[2].text});
+    if (!colour.empty()) emit(line_, {"colour", side, colour});
+    if (pause) emit(line_, {"wait", "0.1"});
+    if (talk != "-") emit(line_, {"talk", talk});
+    emit(line_, {"line", side, key});
+    return true;
+  }
+
+  // armor_notice N SECONDS [home_first]: the armor handed over, with its notice held that long.
+  void armor_notice(const source_line& sl) {
+    const auto& t = sl.tokens;
+    const bool home_first = t.size() == 4 && t[3].text == "home_first";
+    if (t.size() != 3 && !home_first) {
+      fail("an armor's notice is \"armor_notice N SECONDS [home_first]\"");
+      return;
+    }
+    const std::string& n = t[1].text;
+    if (home_first) emit(line_, {"player", "new_battle_home_show"});
+    emit(line_, {"show", "none"});
+    if (!home_first) emit(line_, {"player", "new_battle_home_show"});
+    emit(line_, {"panel", "up"});
+    emit(line_, {"icon", "armor", n});
+    emit(line_, {"sound", "item_get_play"});
+    emit(line_, {"fx", "FX_item_get_play"});
+    emit(line_, {"armor_new", n});
+    emit(line_, {"armor_name", n});
+    emit(line_, {"notice", "cloth_open"});
+    emit(line_, {"wait", t[2].text});
+    emit(line_, {"panel", "down"});
+    emit(line_, {"next"});
+    pending_say_ = 0;
+  }
+
+  // reward OP SECONDS [SECONDS]: both bubbles away, a drop, its waits, the button.
+  void reward(const source_line& sl) {
+    const auto& t = sl.tokens;
+    if (t.size() != 3 && t.size() != 4) {
+      fail("a reward step is \"reward OP SECONDS [SECONDS]\"");
+      return;
+    }
+    emit(line_, {"show", "none"});
+    emit(line_, {"drop", t[1].text});
+    for (std::size_t i = 2; i < t.size(); ++i) emit(line_, {"wait", t[i].text});
+    emit(line_, {"next"});
+    pending_say_ = 0;
+  }
+
+  void emit(int number, std::initializer_list<std::string_view> words) {
+    source_line sl;
+    sl.number = number;
+    sl.indented = true;
+    for (std::string_view w : words) sl.tokens.push_back({std::string(w), false});
+    out_.push_back(std::move(sl));
+  }
+
+  std::string_view file_;
+  std::vector<problem>& problems_;
+  std::vector<source_line> out_;
+  bool in_step_ = false;
+  bool no_next_ = false;
+  int step_number_ = 0;
+  int pending_say_ = 0;  // the line of the step's last say whose next has not come yet
+  int line_ = 0;
+};
+
+std::vector<source_line> read_lines(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
+  return compact_expander(file, problems).run(read_raw_lines(file, bytes, problems));
+}
+
+std::string line_text(const source_line& sl) {
+  std::string out;
+  for (const token& t : sl.tokens) {
+    if (!out.empty()) out += ' ';
+    if (!t.quoted) {
+      out += t.text;
+      continue;
+    }
+    out += '"';
+    for (char c : t.text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    out += '"';
   }
   return out;
 }
@@ -302,8 +541,12 @@ class action_reader {
         return true;
       case verb::icon: {
         if (!count(2) || !word_of(0, lists, a.m, "an icon")) return false;
-        static constexpr int last[] = {5, 1, 22};
-        return int_of(1, 0, last[a.m], a.n, "a picture of that icon's list");
+        // The notice panel's three icon lists, as the scene gives them to the director.
+        static constexpr std::string_view list_names[] = {"info_icon_sprite_script", "info_icon_pet_sprite_script",
+                                                          "info_icon_armor_sprite_script"};
+        const int size = int(content::sprite_list(list_names[a.m]).size());
+        if (size == 0) return fail("the " + arg(0) + " icons have no pictures");
+        return int_of(1, 0, size - 1, a.n, "a picture of the " + arg(0) + " icons' list");
       }
       case verb::notice:
         return count(1) && word_of(0, notice_setters(), a.n, "a notice");
@@ -420,8 +663,10 @@ step_facts check_step(std::string_view file, const step& st, const text_table* l
   int presses = 0;
   bool after_next = false;
   bool waits_after = false;
+  const action* slow = nullptr;  // the action that set the time scale below 1, until one sets it back
   for (std::size_t i = 0; i < st.actions.size(); ++i) {
     const action& a = st.actions[i];
+    if (a.v == verb::time_scale) slow = a.x < 1.0f ? &a : nullptr;
     if (a.v == verb::next) {
       ++nexts;
       after_next = true;
@@ -458,7 +703,46 @@ step_facts check_step(std::string_view file, const step& st, const text_table* l
   if (st.runs_on && !st.no_next && !waits_after) {
     bad(st.line, name + " is declared runs_on but does not wait after its next button");
   }
+  // Slow motion lasts a beat: a step hands the next one the time as it runs.
+  if (slow != nullptr) {
+    bad(slow->line, name + " leaves the time scale at " + number_text(slow->x) +
+                        ": set it back (\"time_scale 1\") later in the same step");
+  }
   return f;
+}
+
+// Which bubbles show as a scene plays on (they stay as a step leaves them): a line or a plate goes on a
+// bubble that shows. Both bubbles are away when a scene or a prologue part begins.
+void check_bubbles(std::string_view file, const std::vector<step>& steps, std::vector<problem>& problems) {
+  bool on[2] = {false, false};  // left, right
+  for (const step& st : steps) {
+    for (const action& a : st.actions) {
+      const int side_index = a.s == side::left ? 0 : 1;
+      switch (a.v) {
+        case verb::bubble:
+          on[side_index] = true;
+          on[1 - side_index] = false;
+          break;
+        case verb::show:
+          on[0] = a.s == side::left;
+          on[1] = a.s == side::right;
+          break;
+        case verb::line:
+        case verb::plate: {
+          if (on[side_index]) break;
+          const std::string what = a.v == verb::line ? "line \"" + a.word + "\"" : "the " + a.word + " plate";
+          const std::string where = side_index == 0 ? "left" : "right";
+          problems.push_back({std::string(file), a.line,
+                              on[1 - side_index] ? what + " is written on the " + where + " bubble, which is hidden "
+                                                   "(the other one shows)"
+                                                 : what + " is written with no bubble shown"});
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
 }
 
 // Every row of a text table is shown by some step, or by the director itself (`shown_by_code`).
@@ -468,6 +752,52 @@ void unused_lines(std::string_view file, const text_table& lines, const std::str
   for (const text_table::row& r : lines.rows()) {
     if (used.count(r.key) != 0 || find_in(shown_by_code, r.key) >= 0) continue;
     problems.push_back({table_file, r.line, "line \"" + r.key + "\" is never shown by " + std::string(file)});
+  }
+}
+
+// The companion (1 to 5) a walk of the party moves, and whether it is one of the walks that take a companion
+// off the stage for good; 0 for the others' walks.
+struct party_walk {
+  int companion = 0;
+  bool exit = false;
+};
+party_walk party_walk_of(std::string_view op) {
+  constexpr std::string_view prefix = "npc_friend_";
+  if (!op.starts_with(prefix) || op.size() < prefix.size() + 2 || op[prefix.size() + 1] != '_') return {};
+  const char c = op[prefix.size()];
+  if (c < '1' || c > '5') return {};
+  const std::string_view rest = op.substr(prefix.size() + 2);
+  return {c - '0', rest == "obj_go_right_and_hide" || rest == "obj_go_left_and_hide" || (c == '2' && rest == "go_right")};
+}
+
+// Walks only move figures: a companion who walks off for good and never comes back in the scene leaves the
+// party by the stage's end (`leave N`), so that who is in the party is what the player saw.
+void check_exits(std::string_view file, const std::vector<step>& steps, const stage_row& row,
+                 std::vector<problem>& problems) {
+  static constexpr std::string_view names[] = {"", "Robin", "Elisha", "Duncan", "Aron", "Kundu"};
+  const action* gone[6] = {};
+  const auto walk = [&](const action& a) {
+    if (a.v != verb::npc) return;
+    const party_walk w = party_walk_of(ops(owner::npc)[std::size_t(a.n)].name);
+    if (w.companion != 0) gone[w.companion] = w.exit ? &a : nullptr;
+  };
+  for (const step& st : steps)
+    for (const action& a : st.actions) walk(a);
+  for (const action& a : row.end) walk(a);
+  for (int c = 1; c <= 5; ++c) {
+    if (gone[c] == nullptr) continue;
+    bool leaves = false;
+    for (const action& a : row.end) leaves = leaves || (a.v == verb::leave && a.n == c);
+    if (leaves) continue;
+    // An exit in the end itself is the stage table's to report (it is checked with no scene).
+    const bool in_end = gone[c] >= row.end.data() && gone[c] < row.end.data() + row.end.size();
+    if (in_end != steps.empty()) continue;
+    problems.push_back({std::string(file), gone[c]->line,
+                        std::string(names[c]) + " walks off for good (" +
+                            std::string(ops(owner::npc)[std::size_t(gone[c]->n)].name) + "), so stage " +
+                            std::to_string(row.stage) + "'s end in " + std::string(kStagesFile) +
+                            " must take " + std::string(names[c]) + " out of the party: \"leave " +
+                            std::to_string(c) + "\""});
   }
 }
 
@@ -508,7 +838,7 @@ step* read_step_header(std::string_view file, const source_line& sl, std::vector
 stage_table parse_stage_table(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
   stage_table out;
   action_reader reader(file, problems);
-  std::vector<source_line> lines = read_lines(file, bytes, problems);
+  std::vector<source_line> lines = read_raw_lines(file, bytes, problems);
   stage_row* current = nullptr;
   bool current_ok = false;
   auto close = [&] {
@@ -520,6 +850,8 @@ stage_table parse_stage_table(std::string_view file, std::string_view bytes, std
                             "stage " + std::to_string(current->stage) + "'s end never records its progress"});
         current_ok = false;
       }
+      // Reported, and the row still plays: its end is whole as written.
+      check_exits(file, {}, *current, problems);
     }
     if (current != nullptr && !current_ok) out.rows.pop_back();
     current = nullptr;
@@ -683,8 +1015,21 @@ bool parse_scene(std::string_view file, std::string_view bytes, const stage_tabl
       }
     }
     if (lines != nullptr) unused_lines(file, *lines, table_file, used, {}, problems);
+    check_exits(file, out.steps, *row, problems);
   }
+  check_bubbles(file, out.steps, problems);
   return problems.size() == before;
+}
+
+// ---------------------------------------------------------------- the file as the game reads it
+
+std::vector<std::string> expanded_lines(std::string_view file, std::string_view bytes, std::vector<problem>& problems) {
+  std::vector<std::string> out;
+  for (const source_line& sl : read_lines(file, bytes, problems)) {
+    out.push_back(std::string(file) + ":" + std::to_string(sl.number) + ": " + (sl.indented ? "    " : "") +
+                  line_text(sl));
+  }
+  return out;
 }
 
 // ---------------------------------------------------------------- the game's story
@@ -693,9 +1038,9 @@ const story_data& game_story() {
   static const story_data data = [] {
     story_data d;
     const embedded_set& files = game_data();
-    const embedded_file* table = files.find("data/story/stages.story");
+    const embedded_file* table = files.find(kStagesFile);
     if (table == nullptr) {
-      d.problems.push_back({"data/story/stages.story", 0, "missing from the program"});
+      d.problems.push_back({std::string(kStagesFile), 0, "missing from the program"});
     } else {
       d.table = parse_stage_table(table->path, table->bytes, d.problems);
     }
@@ -801,6 +1146,7 @@ bool parse_prologue(std::string_view file, std::string_view bytes, const text_ta
                       std::to_string(p.steps.size()));
     }
     for (const step& st : p.steps) (void)check_step(file, st, lines, table_file, used, problems);
+    check_bubbles(file, p.steps, problems);
   }
   if (lines != nullptr) {
     unused_lines(file, *lines, table_file, used, prologue_screen_texts(), problems);

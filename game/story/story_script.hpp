@@ -82,6 +82,8 @@ struct stage_table {
   int total_steps() const;
 };
 
+inline constexpr std::string_view kStagesFile = "data/story/stages.story";
+
 // Parses the stage table. Rows with faults are left out and reported.
 stage_table parse_stage_table(std::string_view file, std::string_view bytes, std::vector<problem>& problems);
 
@@ -89,6 +91,11 @@ stage_table parse_stage_table(std::string_view file, std::string_view bytes, std
 // action is then a fault). False (with problems) when the scene cannot be played as written.
 bool parse_scene(std::string_view file, std::string_view bytes, const stage_table& table, const text_table* lines,
                  scene& out, std::vector<problem>& problems);
+
+// A scene or prologue file as the game reads it, its compact forms (say, arrive, armor_notice, reward, the
+// one-line steps) written out: one "file:line: text" for every header and action (actions indented), each
+// with the line of the form it came from. Faults of the compact forms go to `problems`.
+std::vector<std::string> expanded_lines(std::string_view file, std::string_view bytes, std::vector<problem>& problems);
 
 // The prologue that opens a new game (data/story/prologue.story): its talking parts, each a run of steps
 // played as a scene's are, with its lines in data/texts/story_prologue.tsv.

@@ -365,6 +365,11 @@ std::span<const std::string_view> badges() { return k_badges; }
 std::span<const std::string_view> hideable() { return k_hideable; }
 std::span<const std::string_view> line_colours() { return k_colours; }
 
+std::span<const std::string_view> compact_forms() {
+  static constexpr std::string_view forms[] = {"say", "arrive", "armor_notice", "reward"};
+  return forms;
+}
+
 int find_in(std::span<const std::string_view> list, std::string_view name) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i] == name) return int(i);

@@ -113,4 +113,8 @@ std::span<const std::string_view> hideable();        // friend_4_obj
 std::span<const std::string_view> line_colours();    // white, cyan, red
 int find_in(std::span<const std::string_view> list, std::string_view name);
 
+// The compact forms a scene file may write instead of the actions they stand for: say, arrive,
+// armor_notice, reward (the parser writes them out; data/story/README.md documents them).
+std::span<const std::string_view> compact_forms();
+
 }  // namespace qm::story

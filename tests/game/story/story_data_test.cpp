@@ -162,6 +162,9 @@ TEST(story_data, TheWritersPageDocumentsEveryActionAndOperation) {
       EXPECT_TRUE(listed) << op.name << " under \"" << status << "\"";
     }
   }
+  for (std::string_view f : compact_forms()) {
+    EXPECT_NE(page.find("**`" + std::string(f) + " "), std::string::npos) << "the form " << f;
+  }
   for (std::string_view f : figures()) EXPECT_NE(page.find("`" + std::string(f) + "`"), std::string::npos) << f;
   for (std::string_view s : notice_setters()) EXPECT_NE(page.find("`" + std::string(s) + "`"), std::string::npos) << s;
 }

@@ -136,12 +136,72 @@ TEST(story_validator, EachFaultIsReportedWithItsLine) {
       {"another stage's tag", 1, 1, "scene 1 smith", 1, "tag is \"blacksmith\", not \"smith\""},
       {"a stage without a story", 1, 1, "scene 7 friend_1", 1, "is not a story stage"},
       {"a second scene line", 2, 2, "scene 1 blacksmith\nstep 1", 2, "a second \"scene\" line"},
+      {"a line on the hidden bubble", 15, 15, "\tline left 2", 15, "on the left bubble, which is hidden"},
+      {"a plate on the hidden bubble", 14, 14, "\tplate left ?", 14, "the ? plate is written on the left bubble"},
+      {"a line with both bubbles away", 20, 20, "", 20, "line \"3\" is written with no bubble shown"},
+      {"slow motion left on at the step's end", 19, 19, "\tshow none\n\ttime_scale 0.2", 20,
+       "leaves the time scale at 0.2"},
+      {"slow motion set back, then set again", 19, 19,
+       "\tshow none\n\ttime_scale 0.2\n\twait 0.2\n\ttime_scale 1\n\ttime_scale 0.5", 23,
+       "leaves the time scale at 0.5"},
+      {"an armor icon past the list", 19, 19, "\tshow none\n\ticon armor 21", 20,
+       "is not a picture of the armor icons' list"},
+      {"a companion who walks off for good with no leave", 19, 19,
+       "\tshow none\n\tnpc npc_friend_3_obj_go_left_and_hide", 20, "Duncan walks off for good"},
   };
   for (const fault& f : faults) {
     const checked c = check(patched(f.first, f.last, f.with));
     EXPECT_FALSE(c.ok) << f.what;
     EXPECT_TRUE(c.has(f.line, f.says)) << f.what << ": wanted line " << f.line << " \"" << f.says << "\", got\n"
                                        << c.all();
+  }
+}
+
+TEST(story_validator, SlowMotionSetBackInItsStepAndTheArmorsLastIconAreRight) {
+  const checked c = check(patched(19, 19, "\tshow none\n\ttime_scale 0.2\n\twait 0.2\n\ttime_scale 1\n\ticon armor 20"));
+  EXPECT_TRUE(c.ok) << c.all();
+}
+
+// A companion's exit walk against the stage's end: the end takes him out of the party, or the scene brings
+// him back before it ends.
+TEST(story_validator, ACompanionWhoWalksOffLeavesThePartyByTheEnd) {
+  struct end_case {
+    const char* what;
+    const char* end;        // stage 1's end
+    const char* step_three; // what step 3 does besides its line
+    bool ok;
+    const char* says;
+  };
+  const end_case cases[] = {
+      {"the end has the leave", "\tleave 4\n\tprogress\n", "\tnpc npc_friend_4_obj_go_right_and_hide\n", true, ""},
+      {"he comes back in the scene", "\tprogress\n",
+       "\tnpc npc_friend_4_obj_go_right_and_hide\n\tnpc npc_friend_4_show_left\n", true, ""},
+      {"the end leaves another one", "\tleave 1\n\tprogress\n", "\tnpc npc_friend_4_obj_go_right_and_hide\n", false,
+       "Aron walks off for good (npc_friend_4_obj_go_right_and_hide), so stage 1's end in data/story/stages.story "
+       "must take Aron out of the party: \"leave 4\""},
+      {"Elisha's exit", "\tprogress\n", "\tnpc npc_friend_2_go_right\n", false, "Elisha walks off for good"},
+      {"a walk to the party's place is no exit", "\tprogress\n", "\tnpc npc_friend_4_obj_go_left\n", true, ""},
+  };
+  for (const end_case& e : cases) {
+    std::vector<problem> problems;
+    const std::string table_text = std::string("stage 1 blacksmith 3 order A\n") + e.end;
+    const stage_table table = parse_stage_table("data/story/stages.story", table_text, problems);
+    ASSERT_TRUE(problems.empty()) << e.what;
+    std::vector<qm::text_table::problem> tp;
+    const qm::text_table lines = qm::text_table::parse("story_1.tsv", lines_tsv(3), &tp);
+    scene s;
+    const bool ok = parse_scene("data/story/stage_1_blacksmith.story", patched(19, 19, e.step_three), table, &lines, s,
+                                problems);
+    std::string all;
+    bool found = false;
+    for (const problem& p : problems) {
+      all += p.text() + "\n";
+      found = found || p.what.find(e.says) != std::string::npos;
+    }
+    EXPECT_EQ(ok, e.ok) << e.what << ": " << all;
+    if (!e.ok) {
+      EXPECT_TRUE(found) << e.what << ": " << all;
+    }
   }
 }
 
@@ -183,6 +243,8 @@ TEST(story_validator, TheStageTablesFaults) {
       {"an action before any row", "\tprogress\nstage 3 x 6\n\tprogress\n", 1, "an action before the first stage"},
       {"another header", "scene 3 x\n", 1, "is not a header here"},
       {"a short row", "stage 3 x\n\tprogress\n", 1, "a stage row is"},
+      {"an exit walk in an end without its leave", "stage 3 x 6\n\tnpc npc_friend_1_obj_go_right_and_hide\n\tprogress\n",
+       2, "Robin walks off for good"},
   };
   for (const fault& f : faults) {
     std::vector<problem> problems;
