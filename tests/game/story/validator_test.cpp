@@ -79,10 +79,10 @@ struct checked {
 };
 
 checked check(const std::string& scene_text, int rows = 3,
-              const std::string& file = "data/story/stage_1_blacksmith.story") {
+              const std::string& file = "data/story/stage_1_blacksmith.story", const std::string& table_text = kTable) {
   checked c;
   std::vector<problem> table_problems;
-  const stage_table table = parse_stage_table("data/story/stages.story", kTable, table_problems);
+  const stage_table table = parse_stage_table("data/story/stages.story", table_text, table_problems);
   EXPECT_TRUE(table_problems.empty());
   std::vector<qm::text_table::problem> tp;
   const qm::text_table lines = qm::text_table::parse("story_1.tsv", lines_tsv(rows), &tp);
@@ -183,24 +183,11 @@ TEST(story_validator, ACompanionWhoWalksOffLeavesThePartyByTheEnd) {
       {"a walk to the party's place is no exit", "\tprogress\n", "\tnpc npc_friend_4_obj_go_left\n", true, ""},
   };
   for (const end_case& e : cases) {
-    std::vector<problem> problems;
-    const std::string table_text = std::string("stage 1 blacksmith 3 order A\n") + e.end;
-    const stage_table table = parse_stage_table("data/story/stages.story", table_text, problems);
-    ASSERT_TRUE(problems.empty()) << e.what;
-    std::vector<qm::text_table::problem> tp;
-    const qm::text_table lines = qm::text_table::parse("story_1.tsv", lines_tsv(3), &tp);
-    scene s;
-    const bool ok = parse_scene("data/story/stage_1_blacksmith.story", patched(19, 19, e.step_three), table, &lines, s,
-                                problems);
-    std::string all;
-    bool found = false;
-    for (const problem& p : problems) {
-      all += p.text() + "\n";
-      found = found || p.what.find(e.says) != std::string::npos;
-    }
-    EXPECT_EQ(ok, e.ok) << e.what << ": " << all;
+    const checked c = check(patched(19, 19, e.step_three), 3, "data/story/stage_1_blacksmith.story",
+                            std::string("stage 1 blacksmith 3 order A\n") + e.end);
+    EXPECT_EQ(c.ok, e.ok) << e.what << ": " << c.all();
     if (!e.ok) {
-      EXPECT_TRUE(found) << e.what << ": " << all;
+      EXPECT_TRUE(c.has(19, e.says)) << e.what << ": " << c.all();
     }
   }
 }
