@@ -18,7 +18,6 @@
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
-#include "game/story/story_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -603,8 +602,7 @@ std::string story_open(eng::scene& s, std::string_view name) {
   if (events == nullptr || (name != "story" && name != "story_skip" && name != "story_end")) {
     return "there is no story here";
   }
-  const story::stage_row* row = story::game_story().table.find(game_manager::stage_num);
-  if (row == nullptr || game_manager::event_ok_count >= row->stage) {
+  if (!events->scene_ahead(game_manager::stage_num)) {
     return "the save's stage " + std::to_string(game_manager::stage_num) + " has no story scene ahead (story " +
            "progress " + std::to_string(game_manager::event_ok_count) + "; give --store a save at a story stage " +
            "above its progress)";

@@ -177,6 +177,15 @@ void event_script::reset_statics() {
   event_sommon_hide_bool = false;
 }
 
+const story::story_data& event_script::source() const {
+  return story_source != nullptr ? *story_source : story::game_story();
+}
+
+bool event_script::scene_ahead(int stage) const {
+  const story::stage_row* row = source().table.find(stage);
+  return row != nullptr && gm::event_ok_count < row->stage;
+}
+
 // ---------------------------------------------------------------- engine
 
 void event_script::start() {
@@ -186,7 +195,7 @@ void event_script::start() {
   event_sommon_hide_bool = false;
   monster_script::auto_play_true_chk = false;
 
-  const story::story_data& data = story::game_story();
+  const story::story_data& data = source();
   int written = 0;
   for (const story::stage_row& row : data.table.rows) {
     const story::scene* sc = data.find_scene(row.stage);
@@ -227,7 +236,7 @@ void event_script::begin(int stage, int total) {
   scene_stage_ = stage;
   talk_total = total;
   running_ = true;
-  scene_ = story::game_story().find_scene(stage);
+  scene_ = source().find_scene(stage);
   lines_ = scene_ != nullptr ? scene_->lines : nullptr;
   part_ = nullptr;
   part_id_.clear();
@@ -244,7 +253,7 @@ void event_script::event_chk() {
     t->set_text("");
     t->set_color(eng::color::white());
   }
-  const story::stage_row* row = story::game_story().table.find(gm::stage_num);
+  const story::stage_row* row = source().table.find(gm::stage_num);
   if (row == nullptr || gm::event_ok_count >= row->stage) {
     call_hook(hooks.next_stage_corou_start);
     return;
@@ -369,7 +378,7 @@ void event_script::dispatch_prologue(int s) {
 
 void event_script::start_step(int number) {
   const story::step* st = scene_ != nullptr ? scene_->find(number) : nullptr;
-  const story::stage_row* row = story::game_story().table.find(scene_stage_);
+  const story::stage_row* row = source().table.find(scene_stage_);
   if (st == nullptr || row == nullptr) {
     eng::log::warn("story: stage " + std::to_string(scene_stage_) + " has no step " + std::to_string(number) +
                    "; the overlay stands");
@@ -822,7 +831,7 @@ eng::sequence event_script::event_end() {
     co_return;
   }
 
-  if (const story::stage_row* row = story::game_story().table.find(scene_stage_)) {
+  if (const story::stage_row* row = source().table.find(scene_stage_)) {
     for (const story::action& a : row->end) {
       if (a.v == verb::wait) {
         co_await eng::wait(a.x);

@@ -43,6 +43,7 @@ struct action;
 struct step;
 struct scene;
 struct stage_row;
+struct story_data;
 }  // namespace story
 
 class event_script : public eng::component {
@@ -156,6 +157,12 @@ class event_script : public eng::component {
   bool scene_running() const { return running_; }
   // How many scene ends have started (a test reads it).
   int event_end_count() const { return end_count_; }
+  // Whether the stage is a story stage whose scene has not been seen yet (its row exists and the story
+  // progress is below it).
+  bool scene_ahead(int stage) const;
+  // Where the director reads the stage table, the scenes and the prologue: the game's own story unless a
+  // test puts a fixture here.
+  const story::story_data* story_source = nullptr;
   // The dialog typewriters' pace, in code points per second.
   static constexpr float type_chars_per_second = 40.0f;
 
@@ -254,6 +261,7 @@ class event_script : public eng::component {
   summon_script* summon = nullptr;
 
  private:
+  const story::story_data& source() const;
   void begin(int stage, int total);
   void start_step(int number);
   void dispatch_prologue(int s);
