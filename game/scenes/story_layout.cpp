@@ -374,6 +374,8 @@ void build_story(eng::scene& s, const story_wiring& w) {
   ev.effects = w.effects;
   ev.npc = w.npc;
   ev.summon = w.summon;
+  ev.gold_get = w.gold_get;
+  ev.monster = w.monster;
 
   // The overlay is what the rest of the game tests for "a story scene is on".
   if (w.game != nullptr) w.game->event_pop_obj = &root;
@@ -399,6 +401,7 @@ void build_story(eng::scene& s, const story_wiring& w) {
     ev.hooks.all_idle = [&p] { p.all_idle(); };
     ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
     ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
+    ev.hooks.sad_music_on = [&p] { p.sad_music_on(); };
     ev.hooks.battle_start = [&p] { p.battle_start(); };
     ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
     ev.hooks.revival_light_start = [&p] { p.revival_light_start(); };

@@ -21,6 +21,7 @@
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -168,6 +169,30 @@ constexpr npc_op kActors[] = {
     {"king_boss_view", &npc_script::king_boss_view},
     {"npc_boss_king_die", &npc_script::npc_boss_king_die},
     {"npc_boss_king_hide", &npc_script::npc_boss_king_hide},
+};
+
+struct drop_op {
+  std::string_view name;
+  void (gold_get_script::*drop)();
+};
+constexpr drop_op kDrops[] = {
+    {"gem_drop_event", &gold_get_script::gem_drop_event},
+    {"key_drop_event", &gold_get_script::key_drop_event},
+    {"gem_iron_drop_event", &gold_get_script::gem_iron_drop_event},
+    {"treasure_event", &gold_get_script::treasure_event},
+    {"summon_ent_first_get", &gold_get_script::summon_ent_first_get},
+    {"summon_ares_get", &gold_get_script::summon_ares_get},
+};
+
+struct monster_op {
+  std::string_view name;
+  void (monster_script::*run)();
+};
+constexpr monster_op kDevilOps[] = {
+    {"devil_groggy", &monster_script::devil_groggy},
+    {"devil_die", &monster_script::devil_die},
+    {"devil_hide", &monster_script::devil_hide},
+    {"lilith_pos_x_left", &monster_script::lilith_pos_x_left},
 };
 
 }  // namespace
@@ -757,6 +782,23 @@ void event_script::call(int owner_index, int op, int arg) {
       if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
       if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
       if (info.name == "revival_light_start") call_hook(hooks.revival_light_start);
+      if (info.name == "sad_music_on") call_hook(hooks.sad_music_on);
+      break;
+    case story::owner::drop:
+      if (gold_get == nullptr) {
+        eng::log::debug("story: drop " + std::string(info.name) + ": no drop component in this scene");
+        break;
+      }
+      for (const drop_op& d : kDrops)
+        if (d.name == info.name) (gold_get->*d.drop)();
+      break;
+    case story::owner::monster:
+      if (monster == nullptr) {
+        eng::log::debug("story: monster " + std::string(info.name) + ": no monsters in this scene");
+        break;
+      }
+      for (const monster_op& m : kDevilOps)
+        if (m.name == info.name) (monster->*m.run)();
       break;
     case story::owner::dream:
       dream(info.name, arg);

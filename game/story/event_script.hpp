@@ -34,6 +34,8 @@ class effect_script;
 class npc_script;
 class summon_script;
 class music_track;
+class gold_get_script;
+class monster_script;
 
 class text_table;
 
@@ -175,6 +177,7 @@ class event_script : public eng::component {
     std::function<void()> all_idle;
     std::function<void()> friend_show_chk;
     std::function<void()> new_battle_home_show;
+    std::function<void()> sad_music_on;
     std::function<void()> battle_start;
     std::function<void()> player_act_ani;
     std::function<void()> king_sword_get;
@@ -259,6 +262,9 @@ class event_script : public eng::component {
   effect_script* effects = nullptr;
   npc_script* npc = nullptr;
   summon_script* summon = nullptr;
+  // The drops a step hands out, and the battle's boss figure a step moves.
+  gold_get_script* gold_get = nullptr;
+  monster_script* monster = nullptr;
 
  private:
   const story::story_data& source() const;
