@@ -265,6 +265,7 @@ void event_script::begin(int stage, int total) {
   lines_ = scene_ != nullptr ? scene_->lines : nullptr;
   part_ = nullptr;
   part_id_.clear();
+  slowed_ = false;
   // From here until its progress is stored, a full save writes the game as this scene found it: what
   // its steps hand out in memory is only kept once the scene has been seen to its end.
   call_hook(hooks.save_hold);
@@ -622,7 +623,11 @@ void event_script::run(const story::action& a) {
       set_notice_text(a.n);
       break;
     case verb::armor_name:
-      eng::log::debug("story: armor " + std::to_string(a.n) + "'s name comes with the armor texts");
+      if (text != nullptr) {
+        text->set_text_armor_name(a.n);
+      } else {
+        eng::log::debug("story: no text lookup for armor " + std::to_string(a.n) + "'s name");
+      }
       break;
     case verb::armor_new:
       armor_script::get_armor_num = a.n;
@@ -670,6 +675,7 @@ void event_script::run(const story::action& a) {
       break;
     case verb::time_scale:
       eng::time::set_time_scale(a.x);
+      slowed_ = a.x != 1.0f;
       break;
     case verb::party_stop:
       player_act::player_go_right_bool = false;
@@ -873,6 +879,13 @@ eng::sequence event_script::event_end() {
     co_return;
   }
 
+  // Slow motion a step left on would stretch the end and every fight after it.
+  if (slowed_ && eng::time::time_scale() != 1.0f) {
+    eng::log::debug("story: stage " + std::to_string(scene_stage_) + "'s scene left the time scale at " +
+                    std::to_string(eng::time::time_scale()) + "; back to 1 for its end");
+    eng::time::set_time_scale(1.0f);
+  }
+  slowed_ = false;
   if (const story::stage_row* row = source().table.find(scene_stage_)) {
     for (const story::action& a : row->end) {
       if (a.v == verb::wait) {

@@ -313,6 +313,7 @@ class event_script : public eng::component {
   const text_table* lines_ = nullptr;  // the table the running scene or part speaks from
   bool hint_opened_ = false;           // the boss hint has been shown in this prologue
   bool save_held_ = false;
+  bool slowed_ = false;  // a step of the running scene set slow motion and none has set it back yet
   int scene_stage_ = 0;
   bool running_ = false;
   int end_count_ = 0;
