@@ -466,6 +466,14 @@ void monster_script::boss_die() {
     play(fig, "g_boss_die");
   } else if (fig != nullptr) {
     if (boss_name == "sin") set_z(fig, hero_z() + 0.1f);
+    // The devils who speak in their stage's scene are still standing when it opens: no death for them
+    // while that scene is ahead.
+    const bool speaks = boss_name == "ares" || boss_name == "mammon" || boss_name == "lilith";
+    if (speaks && event_manager != nullptr && event_manager->scene_ahead(gm::stage_num)) {
+      eng::log::debug("monster_script: " + boss_name + " stays standing for stage " + std::to_string(gm::stage_num) +
+                      "'s scene");
+      return;
+    }
     play(fig, "die");
   }
 }

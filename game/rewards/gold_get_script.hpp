@@ -255,7 +255,9 @@ class gold_get_script : public eng::component {
   text_script* texts = nullptr;
 
  private:
-  void spawn(currency c);
+  // A request takes the first free member of its pool. With every member busy an ordinary request is
+  // lost; one with `credit_when_full` (the story's drops, a promised grant) is credited at once instead.
+  void spawn(currency c, bool credit_when_full = false);
   void step_flight(pickup_pool& p, member& m, float dt);
   void arrive(pickup_pool& p, member& m);
   void gain(pickup_pool& p);

@@ -354,6 +354,7 @@ void gold_get_script::adven_artifact_get(int number) {
 }
 
 // ------------------------------------------------------------------ the story's scripted drops
+// What a story drop throws out is the scene's gift: a pickup its pool cannot take is credited at once.
 
 void gold_get_script::gem_drop_event() { start_coroutine(gem_drop_event_corou()); }
 void gold_get_script::gem_iron_drop_event() { start_coroutine(gem_iron_drop_event_corou()); }
@@ -368,9 +369,9 @@ eng::sequence gold_get_script::gem_drop_event_corou() {
   gem_drop_sound = false;
   for (int b = 0; b < 5; ++b) {
     if (b > 0) co_await wait_01;
-    gem_drop();
-    gem_drop();
-    gem_drop();
+    spawn(currency::gem, true);
+    spawn(currency::gem, true);
+    spawn(currency::gem, true);
   }
   gem_drop_sound = true;
 }
@@ -381,23 +382,23 @@ eng::sequence gold_get_script::gem_iron_drop_event_corou() {
   static constexpr int irons[5] = {2, 1, 1, 1, 2};
   for (int b = 0; b < 5; ++b) {
     if (b > 0) co_await wait_01;
-    gem_drop();
-    gem_drop();
-    gem_drop();
-    for (int i = 0; i < irons[b]; ++i) iron_drop();
+    spawn(currency::gem, true);
+    spawn(currency::gem, true);
+    spawn(currency::gem, true);
+    for (int i = 0; i < irons[b]; ++i) spawn(currency::iron, true);
   }
   gem_drop_sound = true;
 }
 
 eng::sequence gold_get_script::key_drop_event_corou() {
   sound(&sound_script::gem_drop_play);
-  key_drop();
-  key_drop();
-  gem_drop();
+  spawn(currency::key, true);
+  spawn(currency::key, true);
+  spawn(currency::gem, true);
   for (int b = 0; b < 3; ++b) {
     co_await wait_01;
-    key_drop();
-    gem_drop();
+    spawn(currency::key, true);
+    spawn(currency::gem, true);
   }
 }
 

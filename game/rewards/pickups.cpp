@@ -92,7 +92,7 @@ void gold_get_script::start() {
 
 // ------------------------------------------------------------------ spawn
 
-void gold_get_script::spawn(currency c) {
+void gold_get_script::spawn(currency c, bool credit_when_full) {
   const launch& l = k_launch[std::size_t(c)];
   switch (c) {
     case currency::gold:
@@ -126,9 +126,13 @@ void gold_get_script::spawn(currency c) {
       break;
     }
   }
-  // Every member is busy: the pickup and its gain are lost.
+  // Every member is busy: the pickup and its gain are lost, unless the story promised them.
   if (m == nullptr) {
-    ++lost_pickups[std::size_t(c)];
+    if (credit_when_full) {
+      gain(p);
+    } else {
+      ++lost_pickups[std::size_t(c)];
+    }
     return;
   }
 

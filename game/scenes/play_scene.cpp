@@ -240,7 +240,7 @@ void build_play_scene(eng::scene& s) {
   bw.sword = &sword;
   bw.gold_get = &gold_get;
   bw.ads = &ads;
-  build_battle(s, bw);
+  const battle_parts battle = build_battle(s, bw);
   // What the pop-ups' layers cannot dim: the top bar and the stage label over them, and the village's own
   // buttons where the hero's panels leave their layer clear.
   auto& dimmer = s.create_object("hud_dimmer").add_component<hud_dimmer>();
@@ -273,6 +273,8 @@ void build_play_scene(eng::scene& s) {
   sw.summon = &summon;
   sw.sword = &sword;
   sw.armor = &armor;
+  sw.gold_get = &gold_get;
+  sw.monster = battle.monster;
   build_story(s, sw);
   // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
   effects_wiring ew;

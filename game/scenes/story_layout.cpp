@@ -18,7 +18,6 @@
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
-#include "game/story/story_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
 
@@ -375,6 +374,8 @@ void build_story(eng::scene& s, const story_wiring& w) {
   ev.effects = w.effects;
   ev.npc = w.npc;
   ev.summon = w.summon;
+  ev.gold_get = w.gold_get;
+  ev.monster = w.monster;
 
   // The overlay is what the rest of the game tests for "a story scene is on".
   if (w.game != nullptr) w.game->event_pop_obj = &root;
@@ -400,6 +401,7 @@ void build_story(eng::scene& s, const story_wiring& w) {
     ev.hooks.all_idle = [&p] { p.all_idle(); };
     ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
     ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
+    ev.hooks.sad_music_on = [&p] { p.sad_music_on(); };
     ev.hooks.battle_start = [&p] { p.battle_start(); };
     ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
     ev.hooks.revival_light_start = [&p] { p.revival_light_start(); };
@@ -603,8 +605,7 @@ std::string story_open(eng::scene& s, std::string_view name) {
   if (events == nullptr || (name != "story" && name != "story_skip" && name != "story_end")) {
     return "there is no story here";
   }
-  const story::stage_row* row = story::game_story().table.find(game_manager::stage_num);
-  if (row == nullptr || game_manager::event_ok_count >= row->stage) {
+  if (!events->scene_ahead(game_manager::stage_num)) {
     return "the save's stage " + std::to_string(game_manager::stage_num) + " has no story scene ahead (story " +
            "progress " + std::to_string(game_manager::event_ok_count) + "; give --store a save at a story stage " +
            "above its progress)";

@@ -24,6 +24,8 @@ class npc_script;
 class summon_script;
 class sword_script;
 class armor_script;
+class gold_get_script;
+class monster_script;
 
 struct story_wiring {
   event_script* events = nullptr;
@@ -36,6 +38,8 @@ struct story_wiring {
   summon_script* summon = nullptr;
   sword_script* sword = nullptr;
   armor_script* armor = nullptr;
+  gold_get_script* gold_get = nullptr;
+  monster_script* monster = nullptr;
 };
 
 void build_story(eng::scene& s, const story_wiring& w);

@@ -21,6 +21,7 @@
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -170,11 +171,44 @@ constexpr npc_op kActors[] = {
     {"npc_boss_king_hide", &npc_script::npc_boss_king_hide},
 };
 
+struct drop_op {
+  std::string_view name;
+  void (gold_get_script::*drop)();
+};
+constexpr drop_op kDrops[] = {
+    {"gem_drop_event", &gold_get_script::gem_drop_event},
+    {"key_drop_event", &gold_get_script::key_drop_event},
+    {"gem_iron_drop_event", &gold_get_script::gem_iron_drop_event},
+    {"treasure_event", &gold_get_script::treasure_event},
+    {"summon_ent_first_get", &gold_get_script::summon_ent_first_get},
+    {"summon_ares_get", &gold_get_script::summon_ares_get},
+};
+
+struct monster_op {
+  std::string_view name;
+  void (monster_script::*run)();
+};
+constexpr monster_op kDevilOps[] = {
+    {"devil_groggy", &monster_script::devil_groggy},
+    {"devil_die", &monster_script::devil_die},
+    {"devil_hide", &monster_script::devil_hide},
+    {"lilith_pos_x_left", &monster_script::lilith_pos_x_left},
+};
+
 }  // namespace
 
 void event_script::reset_statics() {
   auto_skip_bool = false;
   event_sommon_hide_bool = false;
+}
+
+const story::story_data& event_script::source() const {
+  return story_source != nullptr ? *story_source : story::game_story();
+}
+
+bool event_script::scene_ahead(int stage) const {
+  const story::stage_row* row = source().table.find(stage);
+  return row != nullptr && gm::event_ok_count < row->stage;
 }
 
 // ---------------------------------------------------------------- engine
@@ -186,7 +220,7 @@ void event_script::start() {
   event_sommon_hide_bool = false;
   monster_script::auto_play_true_chk = false;
 
-  const story::story_data& data = story::game_story();
+  const story::story_data& data = source();
   int written = 0;
   for (const story::stage_row& row : data.table.rows) {
     const story::scene* sc = data.find_scene(row.stage);
@@ -227,10 +261,11 @@ void event_script::begin(int stage, int total) {
   scene_stage_ = stage;
   talk_total = total;
   running_ = true;
-  scene_ = story::game_story().find_scene(stage);
+  scene_ = source().find_scene(stage);
   lines_ = scene_ != nullptr ? scene_->lines : nullptr;
   part_ = nullptr;
   part_id_.clear();
+  slowed_ = false;
   // From here until its progress is stored, a full save writes the game as this scene found it: what
   // its steps hand out in memory is only kept once the scene has been seen to its end.
   call_hook(hooks.save_hold);
@@ -244,7 +279,7 @@ void event_script::event_chk() {
     t->set_text("");
     t->set_color(eng::color::white());
   }
-  const story::stage_row* row = story::game_story().table.find(gm::stage_num);
+  const story::stage_row* row = source().table.find(gm::stage_num);
   if (row == nullptr || gm::event_ok_count >= row->stage) {
     call_hook(hooks.next_stage_corou_start);
     return;
@@ -369,7 +404,7 @@ void event_script::dispatch_prologue(int s) {
 
 void event_script::start_step(int number) {
   const story::step* st = scene_ != nullptr ? scene_->find(number) : nullptr;
-  const story::stage_row* row = story::game_story().table.find(scene_stage_);
+  const story::stage_row* row = source().table.find(scene_stage_);
   if (st == nullptr || row == nullptr) {
     eng::log::warn("story: stage " + std::to_string(scene_stage_) + " has no step " + std::to_string(number) +
                    "; the overlay stands");
@@ -588,7 +623,11 @@ void event_script::run(const story::action& a) {
       set_notice_text(a.n);
       break;
     case verb::armor_name:
-      eng::log::debug("story: armor " + std::to_string(a.n) + "'s name comes with the armor texts");
+      if (text != nullptr) {
+        text->set_text_armor_name(a.n);
+      } else {
+        eng::log::debug("story: no text lookup for armor " + std::to_string(a.n) + "'s name");
+      }
       break;
     case verb::armor_new:
       armor_script::get_armor_num = a.n;
@@ -636,6 +675,7 @@ void event_script::run(const story::action& a) {
       break;
     case verb::time_scale:
       eng::time::set_time_scale(a.x);
+      slowed_ = a.x != 1.0f;
       break;
     case verb::party_stop:
       player_act::player_go_right_bool = false;
@@ -748,6 +788,23 @@ void event_script::call(int owner_index, int op, int arg) {
       if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
       if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
       if (info.name == "revival_light_start") call_hook(hooks.revival_light_start);
+      if (info.name == "sad_music_on") call_hook(hooks.sad_music_on);
+      break;
+    case story::owner::drop:
+      if (gold_get == nullptr) {
+        eng::log::debug("story: drop " + std::string(info.name) + ": no drop component in this scene");
+        break;
+      }
+      for (const drop_op& d : kDrops)
+        if (d.name == info.name) (gold_get->*d.drop)();
+      break;
+    case story::owner::monster:
+      if (monster == nullptr) {
+        eng::log::debug("story: monster " + std::string(info.name) + ": no monsters in this scene");
+        break;
+      }
+      for (const monster_op& m : kDevilOps)
+        if (m.name == info.name) (monster->*m.run)();
       break;
     case story::owner::dream:
       dream(info.name, arg);
@@ -822,7 +879,14 @@ eng::sequence event_script::event_end() {
     co_return;
   }
 
-  if (const story::stage_row* row = story::game_story().table.find(scene_stage_)) {
+  // Slow motion a step left on would stretch the end and every fight after it.
+  if (slowed_ && eng::time::time_scale() != 1.0f) {
+    eng::log::debug("story: stage " + std::to_string(scene_stage_) + "'s scene left the time scale at " +
+                    std::to_string(eng::time::time_scale()) + "; back to 1 for its end");
+    eng::time::set_time_scale(1.0f);
+  }
+  slowed_ = false;
+  if (const story::stage_row* row = source().table.find(scene_stage_)) {
     for (const story::action& a : row->end) {
       if (a.v == verb::wait) {
         co_await eng::wait(a.x);

@@ -34,6 +34,8 @@ class effect_script;
 class npc_script;
 class summon_script;
 class music_track;
+class gold_get_script;
+class monster_script;
 
 class text_table;
 
@@ -43,6 +45,7 @@ struct action;
 struct step;
 struct scene;
 struct stage_row;
+struct story_data;
 }  // namespace story
 
 class event_script : public eng::component {
@@ -156,6 +159,12 @@ class event_script : public eng::component {
   bool scene_running() const { return running_; }
   // How many scene ends have started (a test reads it).
   int event_end_count() const { return end_count_; }
+  // Whether the stage is a story stage whose scene has not been seen yet (its row exists and the story
+  // progress is below it).
+  bool scene_ahead(int stage) const;
+  // Where the director reads the stage table, the scenes and the prologue: the game's own story unless a
+  // test puts a fixture here.
+  const story::story_data* story_source = nullptr;
   // The dialog typewriters' pace, in code points per second.
   static constexpr float type_chars_per_second = 40.0f;
 
@@ -168,6 +177,7 @@ class event_script : public eng::component {
     std::function<void()> all_idle;
     std::function<void()> friend_show_chk;
     std::function<void()> new_battle_home_show;
+    std::function<void()> sad_music_on;
     std::function<void()> battle_start;
     std::function<void()> player_act_ani;
     std::function<void()> king_sword_get;
@@ -252,8 +262,12 @@ class event_script : public eng::component {
   effect_script* effects = nullptr;
   npc_script* npc = nullptr;
   summon_script* summon = nullptr;
+  // The drops a step hands out, and the battle's boss figure a step moves.
+  gold_get_script* gold_get = nullptr;
+  monster_script* monster = nullptr;
 
  private:
+  const story::story_data& source() const;
   void begin(int stage, int total);
   void start_step(int number);
   void dispatch_prologue(int s);
@@ -299,6 +313,7 @@ class event_script : public eng::component {
   const text_table* lines_ = nullptr;  // the table the running scene or part speaks from
   bool hint_opened_ = false;           // the boss hint has been shown in this prologue
   bool save_held_ = false;
+  bool slowed_ = false;  // a step of the running scene set slow motion and none has set it back yet
   int scene_stage_ = 0;
   bool running_ = false;
   int end_count_ = 0;

@@ -83,7 +83,7 @@ void event_script::begin_prologue_part(int total) {
 }
 
 void event_script::open_part(std::string_view id) {
-  const story::prologue& intro = story::game_story().intro;
+  const story::prologue& intro = source().intro;
   part_ = intro.find(id);
   part_id_ = std::string(id);
   lines_ = intro.lines;
@@ -279,7 +279,7 @@ void event_script::set_black_text_alpha(float a) {
 
 void event_script::set_black_text(std::string_view key) {
   const int column = text_column(text_script::language_string);
-  const text_table* lines = story::game_story().intro.lines;
+  const text_table* lines = source().intro.lines;
   if (intro_all_black_text_Text == nullptr || lines == nullptr || column < 0) return;
   if (const std::string* s = lines->find(key, column)) intro_all_black_text_Text->set_text(*s);
 }

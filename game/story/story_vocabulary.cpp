@@ -71,7 +71,7 @@ constexpr op_info k_player_ops[] = {
     {"all_idle", true},
     {"new_battle_home_show", true},
     {"friend_show_chk", true},
-    {"sad_music_on", false},
+    {"sad_music_on", true},
     {"revival_light_start", true},
 };
 
@@ -221,17 +221,18 @@ constexpr op_info k_sound_ops[] = {
     {"level_up_play", true},
 };
 
-// The pickups and grants a step drops: they come with the rewards' story drops.
+// The pickups and grants a step drops (the drop component's story drops).
 constexpr op_info k_drop_ops[] = {
-    {"gem_drop_event", false},       {"key_drop_event", false},       {"gem_iron_drop_event", false},
-    {"treasure_event", false},       {"summon_ent_first_get", false}, {"summon_ares_get", false},
+    {"gem_drop_event", true},       {"key_drop_event", true},       {"gem_iron_drop_event", true},
+    {"treasure_event", true},       {"summon_ent_first_get", true}, {"summon_ares_get", true},
 };
 
+// The battle's devil boss figure, which stays standing for its scene.
 constexpr op_info k_monster_ops[] = {
-    {"devil_groggy", false},
-    {"devil_die", false},
-    {"devil_hide", false},
-    {"lilith_pos_x_left", false},
+    {"devil_groggy", true},
+    {"devil_die", true},
+    {"devil_hide", true},
+    {"lilith_pos_x_left", true},
 };
 
 // The director's dream flashbacks (1 fades in, 2 fades back out) and the fallen allies' fade-outs.
