@@ -25,9 +25,11 @@ class fixture_story {
  public:
   // `table` is a stages.story text; each scene is (stage, scene file text); `lines` (a text table, may be
   // empty) is every scene's table. A prologue text, when given, needs `prologue_lines` with its two
-  // black-screen rows.
+  // black-screen rows. `keep_faulty` keeps a scene the checks find fault with, as one that slipped past them,
+  // to try the director's own guards.
   fixture_story(std::string_view table, const std::vector<std::pair<int, std::string>>& scenes,
-                std::string_view lines = {}, std::string_view prologue = {}, std::string_view prologue_lines = {}) {
+                std::string_view lines = {}, std::string_view prologue = {}, std::string_view prologue_lines = {},
+                bool keep_faulty = false) {
     using namespace qm::story;
     data_.table = parse_stage_table("data/story/stages.story", table, data_.problems);
     for (const auto& [stage, text] : scenes) {
@@ -37,7 +39,8 @@ class fixture_story {
         continue;
       }
       scene sc;
-      if (parse_scene(scene_path(*row), text, data_.table, table_of(lines_table(stage), lines), sc, data_.problems)) {
+      if (parse_scene(scene_path(*row), text, data_.table, table_of(lines_table(stage), lines), sc, data_.problems) ||
+          keep_faulty) {
         data_.scenes.push_back(std::move(sc));
       }
     }
@@ -71,7 +74,7 @@ class fixture_story {
 // A story of one stage (tagged "test", with no arrival): its end records the progress, and its scene has
 // the given steps, each written as its actions one per line (indented here).
 inline std::unique_ptr<fixture_story> one_scene(int stage, const std::vector<std::string>& steps,
-                                                std::string_view lines = {}) {
+                                                std::string_view lines = {}, bool keep_faulty = false) {
   const std::string n = std::to_string(stage);
   std::string table = "stage " + n + " test " + std::to_string(steps.size()) + " no_arrival\n\tprogress\n";
   std::string scene = "scene " + n + " test\n";
@@ -80,7 +83,8 @@ inline std::unique_ptr<fixture_story> one_scene(int stage, const std::vector<std
     std::istringstream in(steps[i]);
     for (std::string l; std::getline(in, l);) scene += "\t" + l + "\n";
   }
-  return std::make_unique<fixture_story>(table, std::vector<std::pair<int, std::string>>{{stage, scene}}, lines);
+  return std::make_unique<fixture_story>(table, std::vector<std::pair<int, std::string>>{{stage, scene}}, lines,
+                                         std::string_view{}, std::string_view{}, keep_faulty);
 }
 
 // The opening every fixture scene's first step needs: the party stopped.
@@ -94,6 +98,13 @@ class scene_fixture : public story_fixture {
     start_at(stage, stage - 1);
     story = one_scene(stage, steps);
     ASSERT_EQ(story->faults(), "");
+    ev().story_source = &story->data();
+  }
+  // The same with a scene the checks find `fault` in, played as if it had slipped past them.
+  void play_faulty(int stage, const std::vector<std::string>& steps, const std::string& fault) {
+    start_at(stage, stage - 1);
+    story = one_scene(stage, steps, {}, true);
+    ASSERT_NE(story->faults().find(fault), std::string::npos) << story->faults();
     ev().story_source = &story->data();
   }
   // Presses the next button once it shows; false when it does not within the limit.

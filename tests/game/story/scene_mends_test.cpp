@@ -59,6 +59,8 @@ struct slow_case {
   const char* name;
   const char* step_1;
   const char* step_2;
+  bool faulty;  // the scene check finds it at fault (a step hands on a slowed game): played all the same, as
+                // one that slipped past the check, to try the director's guard behind it
   bool mended;  // the director sets the time scale back at the end, with its line
 };
 
@@ -68,7 +70,13 @@ class slow_motion : public scene_mends, public ::testing::WithParamInterface<slo
 
 TEST_P(slow_motion, NeverOutlivesItsScene) {
   const slow_case& c = GetParam();
-  play(28, {std::string(kStop) + c.step_1 + "\nwait 0.1\nnext", std::string(c.step_2) + "\nnext"});
+  const std::vector<std::string> steps = {std::string(kStop) + c.step_1 + "\nwait 0.1\nnext",
+                                          std::string(c.step_2) + "\nnext"};
+  if (c.faulty) {
+    play_faulty(28, steps, "leaves the time scale at");
+  } else {
+    play(28, steps);
+  }
   ev().event_chk();
   ASSERT_TRUE(press_next(30.0));
   ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 30.0));
@@ -85,11 +93,12 @@ TEST_P(slow_motion, NeverOutlivesItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     scenes, slow_motion,
-    ::testing::Values(slow_case{"left_on", "time_scale 0.2", "show none", true},
-                      slow_case{"left_on_by_a_later_step", "show none", "time_scale 0.5", true},
-                      slow_case{"set_back_in_its_step", "time_scale 0.2\nwait 0.1\ntime_scale 1", "show none", false},
-                      slow_case{"set_back_by_the_next_step", "time_scale 0.2", "time_scale 1", false},
-                      slow_case{"never_slowed", "show none", "show none", false}),
+    ::testing::Values(slow_case{"left_on", "time_scale 0.2", "show none", true, true},
+                      slow_case{"left_on_by_a_later_step", "show none", "time_scale 0.5", true, true},
+                      slow_case{"set_back_in_its_step", "time_scale 0.2\nwait 0.1\ntime_scale 1", "show none", false,
+                                false},
+                      slow_case{"set_back_by_the_next_step", "time_scale 0.2", "time_scale 1", true, false},
+                      slow_case{"never_slowed", "show none", "show none", false, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The prologue's own slow motion (its defeat's chain) is the prologue's business.
