@@ -265,7 +265,22 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
     a.width = m.width_em(a.face, a.bold, a.d == dir::rtl, text.substr(a.begin, a.end - a.begin)) * float(a.size);
   }
 
-  // 2. Lines: greedy filling; spaces at a soft break are dropped.
+  // 2. Lines: greedy filling; spaces at a soft break are dropped. A break is weighed with the whole stretch
+  // that cannot break from there on (a word with its trailing punctuation, a character with the closing
+  // marks after it), so that no such stretch sticks out past the wrap width behind a piece that fitted.
+  std::vector<float> stretch(atoms.size(), 0.0f);
+  std::vector<std::size_t> stretch_end(atoms.size(), 0);  // its last atom
+  for (std::size_t i = atoms.size(); i-- > 0;) {
+    stretch_end[i] = i;
+    if (atoms[i].hard) continue;
+    stretch[i] = atoms[i].width;
+    const bool joined =
+        i + 1 < atoms.size() && !atoms[i + 1].hard && !atoms[i + 1].space && !atoms[i + 1].break_before;
+    if (joined) {
+      stretch[i] += stretch[i + 1];
+      stretch_end[i] = stretch_end[i + 1];
+    }
+  }
   int line = 0;
   int line_count = 1;
   float line_w = 0.0f;
@@ -273,7 +288,27 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
   bool has_content = false;
   bool soft_start = false;
   std::size_t first_pending = atoms.size();
+  std::size_t line_first = 0;  // the line's first atom that is drawn
   const bool wrap = req.wrap_width > 0.0f;
+  const dir base_dir = rtl_base ? dir::rtl : dir::ltr;
+  // Whether the line would outgrow the wrap width with the stretch from atom i. A line that will be drawn as
+  // one piece is measured as that piece is (kerning and rounding make it differ from the sum of its atoms).
+  const auto too_wide = [&](std::size_t i) {
+    const atom& f = atoms[line_first];
+    const std::size_t last = stretch_end[i];
+    bool one_piece = true;
+    for (std::size_t k = line_first; k <= last && one_piece; ++k) {
+      const atom& b = atoms[k];
+      one_piece = !b.hard && b.run == f.run && b.face == f.face && b.bold == f.bold && b.size == f.size &&
+                  (b.d == dir::neutral || b.d == base_dir);
+    }
+    if (one_piece) {
+      const float w =
+          m.width_em(f.face, f.bold, rtl_base, text.substr(f.begin, atoms[last].end - f.begin)) * float(f.size);
+      return w > req.wrap_width;
+    }
+    return line_w + pending + stretch[i] > req.wrap_width;
+  };
   for (std::size_t i = 0; i < atoms.size(); ++i) {
     atom& a = atoms[i];
     if (a.hard) {
@@ -292,15 +327,18 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
         a.dropped = true;
         continue;
       }
+      if (!has_content && first_pending == atoms.size()) line_first = i;  // leading spaces are drawn
       if (first_pending == atoms.size()) first_pending = i;
       pending += a.width;
       continue;
     }
-    if (wrap && has_content && a.break_before && line_w + pending + a.width > req.wrap_width) {
+    if (!has_content && first_pending == atoms.size()) line_first = i;
+    if (wrap && has_content && a.break_before && too_wide(i)) {
       for (std::size_t k = first_pending; k < i; ++k) atoms[k].dropped = atoms[k].space;
       ++line;
       ++line_count;
       line_w = a.width;
+      line_first = i;
       soft_start = true;
     } else {
       line_w += pending + a.width;

@@ -16,6 +16,7 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/story_boxes.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/interface_texts.hpp"
@@ -31,9 +32,8 @@ using namespace ui_build;
 // Canvas units of the 1080 x 1920 reference, origin at the centre, y up. The bubbles' own positions (x
 // -130 or -30 on the left, heights 250 and 320) are the director's; these place the overlay around them.
 namespace layout {
-// Texts: no smaller than this, and this far inside their frames.
-constexpr int text_min = 28;
-constexpr float pad = 16.0f;
+// The text boxes and the frames around them (story_boxes.hpp).
+using namespace story_boxes;
 
 // The overlay's root sits low on the screen, so the bubbles stand below the figures' feet.
 constexpr float root_y = -560.0f;
@@ -41,30 +41,11 @@ constexpr float root_y = -560.0f;
 constexpr float band_top = -30.0f;
 constexpr float band_bottom = -1060.0f;  // past the screen's edge, so the band raised in the village still reaches it
 
-// A bubble: the tail takes the first 46 units of its side; the frame and its shadow 5 and 20 more.
-constexpr float bubble_w = 800.0f;
-constexpr float bubble_h = 300.0f;
+// A bubble's place; its frame, face, plate and line are the story boxes'.
 constexpr float right_x = 130.0f;
-constexpr float tail = 46.0f;
-constexpr float frame = 5.0f;
-constexpr float frame_bottom = 20.0f;
-constexpr float content_near = -bubble_w * 0.5f + tail + pad;       // on the tail's side
-constexpr float content_far = bubble_w * 0.5f - frame - pad;        // on the other side
-constexpr float content_top = bubble_h * 0.5f - frame - pad;
-constexpr float content_bottom = -bubble_h * 0.5f + frame_bottom + pad;
-// The speaker's face beside the tail, the plate over the line.
-constexpr float face = 140.0f;
 constexpr float face_x = content_near + face * 0.5f;
-constexpr float text_near = content_near + face + pad;
-constexpr float plate_w = 340.0f;
-constexpr float plate_h = 70.0f;
 constexpr float plate_y = content_top - plate_h * 0.5f;
-constexpr int plate_size = 30;
-constexpr float line_top = content_top - plate_h - 8.0f;
-constexpr float line_w = content_far - text_near;
-constexpr float line_h = line_top - content_bottom;
 constexpr float line_y = (line_top + content_bottom) * 0.5f;
-constexpr int line_size = 34;
 // The dark glass of the bubbles, so that white, cyan and red lines all read on it.
 constexpr eng::color bubble_tint{0.20f, 0.18f, 0.26f, 0.95f};
 
@@ -90,26 +71,11 @@ constexpr float skip_text_h = 60.0f;
 
 // The notice panel: its root just under the top bar; shown at 60 above it, away at 400 (behind the bar).
 constexpr float info_root_y = 600.0f;
-constexpr float info_w = 880.0f;
-constexpr float info_h = 200.0f;
-constexpr float info_frame = 14.0f;
-constexpr float icon = 120.0f;
-constexpr float icon_x = -info_w * 0.5f + info_frame + pad + icon * 0.5f;
-constexpr float info_text_x0 = icon_x + icon * 0.5f + pad;
-constexpr float info_text_x1 = info_w * 0.5f - info_frame - pad;
-constexpr float info_text_w = info_text_x1 - info_text_x0;
 constexpr float info_text_x = (info_text_x0 + info_text_x1) * 0.5f;
 constexpr float title_y = 40.0f;
-constexpr float title_h = 60.0f;
-constexpr int title_size = 40;
 constexpr float body_y = -36.0f;
-constexpr float body_h = 76.0f;
-constexpr int body_size = 32;
 
-// The black story screen: its text in the middle, its button low on the right.
-constexpr float black_text_w = 920.0f;
-constexpr float black_text_h = 1100.0f;
-constexpr int black_text_size = 46;
+// The black story screen: its button low on the right.
 constexpr float black_next_x = next_x;
 constexpr float black_next_y = -760.0f;
 
@@ -181,6 +147,15 @@ eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* paren
   return t;
 }
 
+// A text in one of the story boxes, at the box's size and best-fit range.
+eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y,
+                       const story_boxes::line_box& box, eng::color colour, eng::text_anchor anchor) {
+  auto& t = label(s, std::move(name), parent, "", x, y, box.width, box.height, box.font_size, 0xFFFFFF, anchor);
+  t.set_best_fit_min_size(box.min_size);
+  t.set_color(colour);
+  return t;
+}
+
 struct bubble_parts {
   eng::scene_object* obj = nullptr;
   eng::ui_text* line = nullptr;
@@ -204,9 +179,9 @@ bubble_parts bubble(eng::scene& s, eng::scene_object* root, bool left) {
   const float text_x = m * (text_near + line_w * 0.5f);
   auto& plate = image(s, "event_plate_" + side, b.obj, "ui_name_plate", m * (text_near + plate_w * 0.5f), plate_y,
                       plate_w, plate_h);
-  b.name = &text_box(s, "event_text_" + side + "_name_text", &plate.object(), 0, 0, plate_w - 2.0f * pad,
-                     plate_h - 2.0f * pad, plate_size, eng::color::rgb(gold_ink), eng::text_anchor::middle_center);
-  b.line = &text_box(s, "event_text_" + side, b.obj, text_x, line_y, line_w, line_h, line_size, eng::color::white(),
+  b.name = &text_box(s, "event_text_" + side + "_name_text", &plate.object(), 0, 0, story_boxes::plate,
+                     eng::color::rgb(gold_ink), eng::text_anchor::middle_center);
+  b.line = &text_box(s, "event_text_" + side, b.obj, text_x, line_y, story_boxes::bubble_line, eng::color::white(),
                      eng::text_anchor::upper_left);
   b.line->set_effect(eng::text_effect::shadow, eng::color::rgb(0x000000, 0.6f), {2.0f, -2.0f});
   b.typewriter = &b.line->object().add_component<eng::typewriter>();
@@ -267,9 +242,9 @@ void build_story(eng::scene& s, const story_wiring& w) {
     icons[i]->set_preserve_aspect(true);
     icons[i]->set_color({1, 1, 1, 0});
   }
-  ev.info_text_1 = &text_box(s, "info_text_1", panel, info_text_x, title_y, info_text_w, title_h, title_size,
+  ev.info_text_1 = &text_box(s, "info_text_1", panel, info_text_x, title_y, story_boxes::notice_title,
                              eng::color::rgb(ink), eng::text_anchor::middle_left);
-  ev.info_text_2 = &text_box(s, "info_text_2", panel, info_text_x, body_y, info_text_w, body_h, body_size,
+  ev.info_text_2 = &text_box(s, "info_text_2", panel, info_text_x, body_y, story_boxes::notice_body,
                              eng::color::rgb(ink), eng::text_anchor::middle_left);
 
   // ---- the command tutorial, over the battle screen and the band
@@ -307,8 +282,8 @@ void build_story(eng::scene& s, const story_wiring& w) {
   black_canvas.add_component<eng::ui_canvas>().set_sort_order(1);
   eng::ui_image& black = image(s, "intro_all_black_obj", &black_canvas, "ui_story_black", 0, 0, 1080, 1920, true);
   black.set_color({1, 1, 1, 0});
-  eng::ui_text& story_text = text_box(s, "intro_all_black_text_Text", &black.object(), 0, 0, black_text_w,
-                                      black_text_h, black_text_size, {1, 1, 1, 0}, eng::text_anchor::middle_center);
+  eng::ui_text& story_text = text_box(s, "intro_all_black_text_Text", &black.object(), 0, 0, story_boxes::black_screen,
+                                      {1, 1, 1, 0}, eng::text_anchor::middle_center);
   built_button black_next = button(s, "intro_all_black_next_btn_obj", &black.object(), "ui_button_next",
                                    black_next_x, black_next_y, next_w, next_h,
                                    [&ev] { ev.intro_all_black_hide_btn_click(); });

@@ -155,10 +155,65 @@ TEST(TextLayout, HanAndKanaBreakBetweenCharactersButNotBeforeClosingMarks) {
   const text_layout l = lay("漢字漢字漢字", 12.0f, font_face::cjk_jp);  // 5 wide each
   ASSERT_EQ(l.lines.size(), 3u);
   EXPECT_EQ(line_texts(l, 0), std::vector<std::string>{"漢字"});
-  const text_layout k = lay("漢字。漢", 10.0f, font_face::cjk_jp);
+  const text_layout k = lay("漢字。漢", 15.0f, font_face::cjk_jp);
   ASSERT_EQ(k.lines.size(), 2u);
   EXPECT_EQ(line_texts(k, 0), std::vector<std::string>{"漢字。"});
   EXPECT_EQ(line_texts(k, 1), std::vector<std::string>{"漢"});
+  // Without room for the mark, the character before it goes down with it rather than the mark sticking out.
+  const text_layout n = lay("漢字。漢", 10.0f, font_face::cjk_jp);
+  ASSERT_EQ(n.lines.size(), 3u);
+  EXPECT_EQ(line_texts(n, 0), std::vector<std::string>{"漢"});
+  EXPECT_EQ(line_texts(n, 1), std::vector<std::string>{"字。"});
+  EXPECT_LE(n.width, 10.0f);
+}
+
+// A word keeps its punctuation, and the two go down together when they do not fit: a line never sticks out
+// past the wrap width behind a first piece that fitted.
+TEST(TextLayout, AWordAndItsPunctuationWrapTogether) {
+  const struct {
+    const char* text;
+    float wrap;
+    std::vector<std::string> first_line;
+  } cases[] = {
+      {"aaa bbb.", 35.0f, {"aaa"}},                                          // "bbb" would fit, "bbb." does not
+      {"aaa bbb.", 40.0f, {"aaa bbb."}},   {"aaa bb...cc", 50.0f, {"aaa"}},  // no break between "..." and "cc"
+      {"aaa l'bbb", 40.0f, {"aaa"}},  // the apostrophe joins the word's two halves
+      {"aaa l'bbb", 45.0f, {"aaa l'bbb"}},
+  };
+  for (const auto& c : cases) {
+    const text_layout l = lay(c.text, c.wrap);
+    EXPECT_EQ(line_texts(l, 0), c.first_line) << c.text << " in " << c.wrap;
+    EXPECT_LE(l.width, c.wrap) << c.text << " in " << c.wrap;
+  }
+}
+
+// A line is measured as it will be drawn: one string, whose width (kerning, rounding) differs from the sum of
+// its words' and spaces' widths.
+TEST(TextLayout, ALineIsWeighedAtTheWidthItIsDrawn) {
+  // Half an em a code point, and each space between two words a fifth of an em wider in context.
+  class spaced_metrics final : public eng::platform::text_metrics {
+   public:
+    bool provides(font_face, char32_t) override { return true; }
+    float width_em(font_face, bool, bool, std::string_view text) override {
+      float n = 0.0f;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        n += 0.5f;
+        if (text[i] == ' ' && i > 0 && i + 1 < text.size()) n += 0.2f;
+      }
+      return n;
+    }
+  };
+  for (const float wrap : {26.0f, 27.0f}) {
+    spaced_metrics m;
+    layout_request r;
+    r.text = "aa bb";  // the words and the space 25 wide apart, 27 together
+    r.base_size = 10;
+    r.wrap_width = wrap;
+    text_layout out;
+    eng::platform::layout_text(r, m, out);
+    EXPECT_EQ(out.lines.size(), wrap < 27.0f ? 2u : 1u) << wrap;
+    EXPECT_LE(out.width, wrap) << wrap;
+  }
 }
 
 TEST(TextLayout, StyledRunsBecomePiecesAndTheLargestSizeSetsTheLine) {

@@ -7,7 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
-#include "tests/game/texts/script_check.hpp"
+#include "game/texts/script_check.hpp"
 
 namespace qm_test {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(banner_play, TheTitleIsInTheSavesLanguage) {
   h->advance(1.0);
   const std::string title = line("stage_banner_name");
   EXPECT_FALSE(title.empty());
-  EXPECT_EQ(wrong_script("RUSIA", title), "") << title;
+  EXPECT_EQ(qm::wrong_script("RUSIA", title), "") << title;
 }
 
 TEST_F(banner_play, APlayedStoryLeavesTheTitleLineEmptyAndThePlateAway) {

@@ -11,7 +11,7 @@
 #include "game/embedded_data.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/language_codes.hpp"
-#include "tests/game/texts/script_check.hpp"
+#include "game/texts/script_check.hpp"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST(interface_table, EveryArabicTextIsWrittenInArabic) {
     const std::string& cell = r.cells[std::size_t(egypt)];
     EXPECT_FALSE(cell.empty()) << r.key;
     if (!cell.empty()) {
-      EXPECT_EQ(qm_test::wrong_script("EGYPT", cell), "") << r.key << ": " << cell;
+      EXPECT_EQ(qm::wrong_script("EGYPT", cell), "") << r.key << ": " << cell;
     }
   }
 }

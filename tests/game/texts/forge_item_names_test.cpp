@@ -8,7 +8,7 @@
 
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
-#include "tests/game/texts/script_check.hpp"
+#include "game/texts/script_check.hpp"
 
 namespace {
 
@@ -59,8 +59,8 @@ TEST_F(forge_item_names, EachCodeNamesTheItemInItsOwnLanguage) {
     std::set<std::string> latin_names;
     for (std::string_view code : qm::kLanguageCodes) {
       const std::string got = name(code, n);
-      EXPECT_EQ(qm_test::wrong_script(code, got), "") << n << " " << code << ": \"" << got << "\"";
-      if (qm_test::scripts_of(got) == qm_test::latin) {
+      EXPECT_EQ(qm::wrong_script(code, got), "") << n << " " << code << ": \"" << got << "\"";
+      if (qm::scripts_of(got) == qm::script::latin) {
         EXPECT_TRUE(latin_names.insert(got).second) << n << " " << code << ": the same text as another column";
       }
     }

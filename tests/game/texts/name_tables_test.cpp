@@ -7,7 +7,7 @@
 
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_table.hpp"
-#include "tests/game/texts/script_check.hpp"
+#include "game/texts/script_check.hpp"
 
 namespace {
 
@@ -46,10 +46,10 @@ TEST(name_tables, EveryCellIsWrittenAndInItsColumnsLanguage) {
         const std::string& cell = r.cells[c];
         EXPECT_FALSE(cell.empty()) << name << " " << r.key << " " << code_of(c) << ": no text of its own";
         if (cell.empty()) continue;
-        const std::string why = qm_test::wrong_script(qm::kLanguageCodes[c], cell);
+        const std::string why = qm::wrong_script(qm::kLanguageCodes[c], cell);
         EXPECT_EQ(why, "") << name << " " << r.key << " " << code_of(c) << ": \"" << cell << "\"";
         // A Latin column holding the English text has been left untranslated.
-        if (int(c) != qm::kEnglishColumn && qm_test::scripts_of(cell) == qm_test::latin) {
+        if (int(c) != qm::kEnglishColumn && qm::scripts_of(cell) == qm::script::latin) {
           EXPECT_NE(cell, english) << name << " " << r.key << " " << code_of(c);
         }
       }

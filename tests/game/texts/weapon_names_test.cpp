@@ -10,7 +10,7 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
-#include "tests/game/texts/script_check.hpp"
+#include "game/texts/script_check.hpp"
 
 namespace {
 
@@ -62,8 +62,8 @@ TEST_F(weapon_names, EveryWeaponIsNamedInEveryLanguage) {
       ASSERT_NE(r, nullptr) << n;
       const std::string& cell = r->cells[c];
       EXPECT_FALSE(cell.empty()) << n << " " << code << ": no name of its own";
-      EXPECT_EQ(qm_test::wrong_script(code, cell), "") << n << " " << code << ": \"" << cell << "\"";
-      if (code != "ENGLISH" && qm_test::scripts_of(cell) == qm_test::latin && cell == r->cells[qm::kEnglishColumn]) {
+      EXPECT_EQ(qm::wrong_script(code, cell), "") << n << " " << code << ": \"" << cell << "\"";
+      if (code != "ENGLISH" && qm::scripts_of(cell) == qm::script::latin && cell == r->cells[qm::kEnglishColumn]) {
         EXPECT_TRUE(same_word.contains({code, n})) << n << " " << code << ": left in English";
       }
       const auto [it, fresh] = seen.emplace(cell, n);
