@@ -107,20 +107,19 @@ class story_play : public fight_fixture {
   // A save past the prologue at `stage` with its story ahead (progress stage - 1), left at the boss's wave,
   // with a hero who fells every monster with one strike; `extra` adds "KEY=value" integers.
   void save_at(int stage, std::string_view extra) {
-    kv_store().set_int("INTRO_CHK", 100);
-    kv_store().set_int("STAGE_NUM", stage);
-    kv_store().set_int("EVENT_OK_COUNT", stage - 1);
+    h->store().set_int("INTRO_CHK", 100);
+    h->store().set_int("STAGE_NUM", stage);
+    h->store().set_int("EVENT_OK_COUNT", stage - 1);
     // Left at the boss: the village sends the battle back to the wave before it.
-    kv_store().set_int("STAGE_SUB_NUM", 5);
-    kv_store().set_string("LANGUAGE_STRING", "ENGLISH");
-    kv_store().set_int("PLAYER_LEVEL", 99999);
-    kv_store().set_int("STAT_ATK", 99998);
-    kv_store().set_int("STAT_HP", 99998);
-    kv_store().set_int("SWORD_NOW_NUM", 61);
-    kv_store().set_int("SWORD_61_LEVEL", 300);
-    for (const auto& [k, v] : key_values(extra)) kv_store().set_int(k, std::stoi(v));
+    h->store().set_int("STAGE_SUB_NUM", 5);
+    h->store().set_string("LANGUAGE_STRING", "ENGLISH");
+    h->store().set_int("PLAYER_LEVEL", 99999);
+    h->store().set_int("STAT_ATK", 99998);
+    h->store().set_int("STAT_HP", 99998);
+    h->store().set_int("SWORD_NOW_NUM", 61);
+    h->store().set_int("SWORD_61_LEVEL", 300);
+    for (const auto& [k, v] : key_values(extra)) h->store().set_int(k, std::stoi(v));
   }
-  eng::kv_store& kv_store() { return h->store(); }
 
   // From the village's battle button to the boss's fall: a tap on the side the hit zone asks for every
   // third frame while the input is open. With `auto_at_boss` the battle's auto play is switched on by its
