@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/app_options.hpp"
+#include "engine/core/context.hpp"
 #include "engine/platform/desktop_app.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/game_manager.hpp"
@@ -71,8 +73,9 @@ std::vector<eng::platform::named_choice> panels() {
   out.push_back({"fever_banner", "the boss struck until a fever starts, stopped on the fever banner"});
   out.push_back({"boss_banner", "the waves cleared at once, stopped on the banner of the boss who comes"});
   out.push_back({"blast", "a story scene's bomb over the first wave, stopped as it swells"});
-  out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line"});
-  out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown"});
+  out.push_back({"story", "the story scene of the save's stage, as its boss falls: its first line; with --stage N "
+                          "and --step M, stage N's scene at step M"});
+  out.push_back({"story_skip", "the same scene as if auto play had been on: its skip countdown (also at --step M)"});
   out.push_back({"story_end", "the same scene pressed through to its end: the notice of what it grants"});
   out.push_back({"ending", "the ending page after the last story scene, come to rest"});
   out.push_back({std::string(qm::summon_equip_panel), "the summons, just after equipping the first owned summon not equipped"});
@@ -132,10 +135,7 @@ double open_seconds(const std::string& name) {
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;
-  // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
-  if (name == "story") return 3.0;
-  if (name == "story_skip") return 4.5;
-  if (name == "story_end") return 10.5;
+  if (is_story(name) && name != "ending") return qm::story_open_seconds(name, eng::app_options::current().open_step);
   // The prologue's moments are played up to; the driver stands still once there.
   if (name.starts_with("prologue")) return 60.0;
   return 1.0;
@@ -155,7 +155,7 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
-    if (is_story(name)) return qm::story_open(*s, name);
+    if (is_story(name)) return qm::story_open(*s, name, eng::app_options::current().open_step);
     if (is_mode(name)) {
       const bool dungeon = name == "dungeon_run" || name == "adventure" || name == "adventure_course";
       if (dungeon && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
@@ -197,6 +197,13 @@ int main(int argc, char** argv) {
   game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
   game.open_panel = open_panel;
   game.open_seconds = open_seconds;
+  // A picture of a story scene at a stage: the save (read only) is moved there before the game loads it.
+  game.before_first_scene = [] {
+    const eng::app_options& o = eng::app_options::current();
+    eng::kv_store* store = eng::context().store;
+    if (o.open_stage <= 0 || store == nullptr) return std::string();
+    return qm::story_save_at(*store, o.open_stage, o.open_step);
+  };
   game.choices.settings_env = "QUILLMOOR_SETTINGS";
   for (std::string_view code : qm::kLanguageCodes) game.choices.languages.emplace_back(code);
   game.choices.scenes = {{std::string(qm::kTitleScene), "the title, where the game starts"},
@@ -205,6 +212,13 @@ int main(int argc, char** argv) {
   game.choices.keys = "Left and Right strike in battle and jump on the adventure run; Space jumps there too; Up "
                       "and Down fire the pets' skills; Enter and Space press the story's next button; Escape is the "
                       "back key.";
+  game.choices.stage_panels = {"story", "story_skip", "story_end"};
+  game.choices.step_panels = {"story", "story_skip"};
+  game.choices.stage_note = "plays from a save at story stage N, its story progress N - 1 and its prologue done "
+                            "(without --stage, the save's own stage); a stage that is no story stage, or whose "
+                            "scene is not written yet, is refused";
+  game.choices.step_note = "presses the next button up to step M of the scene and stands there, its next button "
+                           "shown (without --step, the first line); a step outside the scene is refused";
   game.choices.panel_note = "they are in the village (--scene play), one whose building the save has not "
                             "unlocked yet is refused, a battle or a story scene needs a save past the prologue, "
                             "and the prologue's moments a new game";

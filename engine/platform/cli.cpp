@@ -39,6 +39,16 @@ std::string listed(const std::vector<std::string>& names) {
   return out;
 }
 
+// "a", "a or b", "a, b or c".
+std::string or_list(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+    out += names[i];
+  }
+  return out;
+}
+
 std::string bare_names(const std::vector<named_choice>& names) {
   std::string out;
   for (const named_choice& n : names) out += (out.empty() ? "" : ", ") + n.name;
@@ -139,6 +149,16 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
     } else if (a == "--open") {
       for_screenshot();
       if (value(v)) st.options.open_panel = v;
+    } else if (a == "--stage" || a == "--step") {
+      for_screenshot();
+      int n = 0;
+      if (value(v)) {
+        if (!to_int(v, n) || n < 1) {
+          fail(a + " wants a number from 1, not \"" + v + "\"");
+        } else {
+          (a == "--stage" ? st.options.open_stage : st.options.open_step) = n;
+        }
+      }
     } else if (a == "--layout") {
       for_screenshot();
       if (value(v)) {
@@ -193,6 +213,15 @@ std::string check_choices(const launch_settings& st, const game_choices& c) {
     if (c.panels.empty()) return "there is no panel to open here (\"" + panel + "\")";
     return "unknown panel \"" + panel + "\"; the panels are " + bare_names(c.panels);
   }
+  // A stage and a step mean something only to the panels that take them.
+  auto taken_by = [&](const char* option, int given, const std::vector<std::string>& takers) -> std::string {
+    if (given <= 0 || (!panel.empty() && offered(takers, panel, [](const std::string& s) { return s; }))) return {};
+    if (takers.empty()) return std::string(option) + " goes with a panel that takes one, and there is none here";
+    return std::string(option) + " goes with --open " + or_list(takers) +
+           (panel.empty() ? std::string() : ", not --open " + panel);
+  };
+  if (std::string why = taken_by("--stage", st.options.open_stage, c.stage_panels); !why.empty()) return why;
+  if (std::string why = taken_by("--step", st.options.open_step, c.step_panels); !why.empty()) return why;
   if (st.options.debug_panel && !c.debug_panel) {
     return "this build has no debug panel (it is in Debug builds, or Release configured with -DQM_DEBUG_PANEL=ON)";
   }
@@ -224,8 +253,15 @@ std::vector<option_help> option_table(const game_choices& c) {
   rows.push_back({"--open PANEL", "with --screenshot: opens a panel first" +
                                       (c.panels.empty() ? std::string() : ": " + listed(c.panels)) +
                                       (c.panel_note.empty() ? std::string() : "; " + c.panel_note)});
+  auto for_panels = [](const std::vector<std::string>& takers, const std::string& note, const char* fallback) {
+    if (takers.empty()) return std::string("with --open: ") + fallback + " (no panel here takes one)";
+    return "with --open " + or_list(takers) + ": " + (note.empty() ? std::string(fallback) : note);
+  };
+  rows.push_back({"--stage N", for_panels(c.stage_panels, c.stage_note, "opens the panel at stage N") +
+                                   "; the save is only read, and a file given to --store stays as it was"});
+  rows.push_back({"--step M", for_panels(c.step_panels, c.step_note, "opens the panel at step M")});
   rows.push_back({"--layout FILE", "with --screenshot: also writes where each drawn image and text of the "
-                                   "interface lies, one line each, for the layout tests"});
+                                   "interface lies and what each text says, one line each, for the layout tests"});
   rows.push_back({"--headless", "runs without a window and exits after --frames N frames (no display needed)"});
   rows.push_back({"--frames N", "the frames to run: with --headless (default 0), or in a window, which then closes"});
   rows.push_back({"--demo", "the engine's demo scene instead of the game"});

@@ -1,7 +1,8 @@
 // The app's command line: parsing, the checks against what the game offers, and --help.
 //
 //   quillmoor [--store PATH] [--language CODE] [--scene NAME] [--ads=none|sim] [--debug-panel] [--verbose]
-//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--size WxH] [--open PANEL] [--layout FILE]
+//   quillmoor --screenshot PATH [--scene NAME] [--after SECONDS] [--size WxH] [--open PANEL [--stage N] [--step M]]
+//             [--layout FILE]
 //   quillmoor --headless --frames N [--scene NAME]
 //   quillmoor --help
 #pragma once
@@ -46,6 +47,11 @@ struct game_choices {
   std::vector<named_choice> scenes;  // the first is where the game starts
   std::vector<named_choice> panels;
   std::string panel_note;            // where the panels are, what refuses one (--help)
+  // The panels that take a --stage and a --step, and what the two mean for them (--help).
+  std::vector<std::string> stage_panels;
+  std::vector<std::string> step_panels;
+  std::string stage_note;
+  std::string step_note;
   std::string keys;                  // the keys' line of --help ("" = the engine's own)
   bool debug_panel = false;
 };

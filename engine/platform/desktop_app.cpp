@@ -119,9 +119,10 @@ class session {
   session(const session&) = delete;
   session& operator=(const session&) = delete;
 
-  // The save file: the one given, else the default path when `persistent`, else memory only. The debug log's
-  // file goes beside a save on disk.
-  void open_store(const std::string& given, const std::string& game_name, bool persistent) {
+  // The save file: the one given, else the default path when `persistent`, else memory only; `read_only`
+  // takes the given file's values into memory and never writes it. The debug log's file goes beside a
+  // save on disk.
+  void open_store(const std::string& given, const std::string& game_name, bool persistent, bool read_only = false) {
     std::filesystem::path path = given;
     if (path.empty() && persistent) {
       path = default_store_path(game_name);
@@ -131,7 +132,11 @@ class session {
       store_.open_in_memory();
       return;
     }
-    store_.open(path);
+    if (read_only) {
+      store_.open_copy(path);
+    } else {
+      store_.open(path);
+    }
     log::open_file(path.parent_path() / (game_name + ".log"));
   }
 
@@ -184,10 +189,17 @@ int run_headless(const launch_settings& st, const game_hooks& g) {
 
 int run_screenshot(const launch_settings& st, const game_hooks& g) {
   session s(st, [](std::string) { return false; });
-  s.open_store(st.options.store_path, g.name, false);
+  // A picture at another stage moves the save there: the player's file must not follow.
+  s.open_store(st.options.store_path, g.name, false, st.options.open_stage > 0);
   random().seed(rng::default_seed);
   text_system text;  // before any frame, so best fit measures with the real fonts
   register_game(g, s);
+  if (g.before_first_scene) {
+    if (const std::string refused = g.before_first_scene(); !refused.empty()) {
+      std::fprintf(stderr, "error: %s\n", refused.c_str());
+      return 2;
+    }
+  }
   if (!s.load(st.scene, g.first_scene)) return 1;
   int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
   for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);

@@ -26,6 +26,9 @@ struct game_hooks {
   // Screenshot runs: opens the named panel (--open) once the frames have run. "" when it opened, else the one
   // line that says why not (not in this scene, not unlocked yet).
   std::function<std::string(scene_manager&, const std::string&)> open_panel;
+  // Screenshot runs: called once the save is open and before the first scene loads, so the game can set the
+  // save up as the options ask (--stage). "" to go on, else the one line that refuses the run.
+  std::function<std::string()> before_first_scene;
   // Seconds of frames the screenshot runs after opening that panel (1 when empty).
   std::function<double(const std::string&)> open_seconds;
   // The languages, scenes and panels the command line accepts and --help lists (name and first scene are

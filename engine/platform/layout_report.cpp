@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -107,6 +108,25 @@ bool text_box_of(const ui::draw_item& it, const ui_text& t, text_system& text, c
   return x1 > x0 && y1 > y0;
 }
 
+// A text on one line: line breaks as \n (and \r), tabs as \t, backslashes doubled.
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // The object's names from its root down, joined by "/".
 std::string path_of(const scene_object& o) {
   std::string out = o.name();
@@ -174,6 +194,7 @@ bool write_layout_report(const scene& s, text_system& text, const ui_canvas& vie
       out += "text " + std::to_string(k) + " " + std::to_string(up_of(it.object, false)) + " " + fields(box) + " " +
              std::to_string(int(std::lround(size))) + " " + std::to_string(lines) + " " + colour_fields(t.color()) +
              " " + (t.effect() == text_effect::outline ? "1" : "0") + " " + clip_field(view, it) + " " + name + "\n";
+      out += "says " + std::to_string(k) + " " + escaped(t.plain_text()) + "\n";
     }
   }
   std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -6,6 +6,7 @@
 //   canvas <x> <y> <w> <h> <pixels per unit>
 //   image <i> <up> <x> <y> <w> <h> <r> <g> <b> <a> <sliced> <button> <clip> <sprite> <path>
 //   text <i> <up> <x> <y> <w> <h> <size> <lines> <r> <g> <b> <a> <outlined> <clip> <path>
+//   says <i> <the text as drawn>
 //
 // <i> is the item's place in the draw order; <up> the place of the nearest image on the item's own object
 // or above it in the hierarchy (-1: none). An image's box is its drawn area (a picture that keeps its
@@ -15,7 +16,8 @@
 // <clip> is "-" or x,y,w,h: the scroll viewport the item is cut to. <sprite> is "-" for a colour fill. The
 // path is the object's names from its root down, joined by "/" (spaces kept), the rest of the line. Images
 // are listed whatever their alpha (a clear full-screen layer is a pop-up's click blocker); texts only when
-// they show.
+// they show. Each text line is followed by a says line with its text as it is drawn at that moment (a
+// typing line so far), rich-text tags left out, line breaks written \n (\r), tabs \t and backslashes doubled.
 #pragma once
 
 #include <filesystem>

@@ -214,6 +214,36 @@ void kv_store::open_in_memory() {
   problem_.clear();
 }
 
+bool kv_store::open_copy(const fs::path& path) {
+  open_in_memory();
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) {
+    log_line("no save at " + (path.empty() ? std::string("-") : path.string()) + "; starting from an empty one in memory");
+    return false;
+  }
+  // SQLite leaves side files beside a database even when it only reads it: the values are read from a
+  // copy of the file and its journal in a folder of our own, which goes away at once.
+  std::string tmpl = (fs::temp_directory_path(ec) / "kv_store_copy.XXXXXX").string();
+  if (ec || ::mkdtemp(tmpl.data()) == nullptr) {
+    log_line("cannot read the save " + path.string() + " (no temporary folder); starting from an empty one in memory");
+    return false;
+  }
+  const fs::path dir = tmpl;
+  const fs::path copy = dir / "save.db";
+  bool copied = fs::copy_file(path, copy, ec) && !ec;
+  const fs::path journal = path.string() + "-wal";
+  if (copied && fs::is_regular_file(journal, ec)) copied = fs::copy_file(journal, copy.string() + "-wal", ec) && !ec;
+  std::string reason = copied ? std::string() : "it cannot be copied: " + ec.message();
+  const open_result r = copied ? open_file(copy, reason) : open_result::unavailable;
+  close_db();
+  fs::remove_all(dir, ec);
+  path_.clear();
+  if (r == open_result::ok) return true;
+  values_.clear();
+  log_line("cannot read the save " + path.string() + " (" + reason + "); starting from an empty one in memory");
+  return false;
+}
+
 void kv_store::close() {
   if (batch_depth_ > 0 && db_ != nullptr) {
     // A save still open here was cut short: none of it may reach the file, and memory goes back to

@@ -49,6 +49,10 @@ class kv_store {
   bool open(const std::filesystem::path& path);
   // Drops any file and starts an empty store that lives in memory only.
   void open_in_memory();
+  // The file's values in a store that lives in memory only: the file is read and never written, created
+  // or moved aside, whatever the store is asked later. A missing, damaged or unreadable file gives an empty
+  // store (with a log line). True when the file's values were read.
+  bool open_copy(const std::filesystem::path& path);
   // Closes the file; the values stay readable in memory. A batch still open is rolled back (a save
   // cut short never reaches the file) and memory returns to what the file holds.
   void close();

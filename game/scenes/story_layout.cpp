@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -13,6 +14,7 @@
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/battle_layout.hpp"
@@ -411,7 +413,8 @@ void build_story(eng::scene& s, const story_wiring& w) {
 namespace {
 
 // Once the battle's input opens, closes it and hands the stage to the director, as a boss's clear does; then
-// presses the next button whenever it shows, when asked to go through the scene.
+// presses the next button whenever it shows, when asked to go through the scene or up to a step: there it
+// stands, that step's next button shown (in auto play its countdown runs on).
 class story_driver : public eng::component {
  public:
   void update() override {
@@ -420,18 +423,32 @@ class story_driver : public eng::component {
       if (!game_manager::command_start) return;
       started = true;
       game_manager::command_start = false;
+      // The wave's monster goes, as a cleared wave's does: the scene stands on an empty field.
+      if (events->player != nullptr && events->player->monster_1_obj != nullptr) {
+        events->player->monster_1_obj->set_active(false);
+      }
       if (skip) monster_script::auto_play_true_chk = true;
       events->event_chk();
       return;
     }
-    if (through && events->event_next_btn != nullptr && events->event_next_btn->active_in_hierarchy()) {
-      events->next_button_click();
+    if (events->event_next_btn == nullptr || !events->event_next_btn->active_in_hierarchy()) return;
+    if (step > 0 && events->talk_step >= step) {
+      if (!arrived) {
+        arrived = true;
+        eng::log::debug("story_driver: at step " + std::to_string(events->talk_step) + " of stage " +
+                        std::to_string(events->scene_stage()) + " after " +
+                        std::to_string(eng::time::realtime_since_startup()) + " s");
+      }
+      return;
     }
+    if (through || step > 0) events->next_button_click();
   }
   event_script* events = nullptr;
   bool skip = false;
   bool through = false;
+  int step = 0;  // the step to stand at (0: none)
   bool started = false;
+  bool arrived = false;
 };
 
 }  // namespace
@@ -565,7 +582,32 @@ std::string prologue_open(eng::scene& s, std::string_view name) {
   return {};
 }
 
-std::string story_open(eng::scene& s, std::string_view name) {
+std::string story_shot_refusal(int stage, int step) {
+  const int n = stage > 0 ? stage : game_manager::stage_num;
+  const story::stage_row* row = story::game_story().table.find(n);
+  if (row == nullptr) {
+    return "stage " + std::to_string(n) + " is no story stage (data/story/stages.story lists them)";
+  }
+  if ((stage > 0 || step > 0) && story::game_story().find_scene(n) == nullptr) {
+    return "the story scene of stage " + std::to_string(n) + " is not written yet (" + story::scene_path(*row) + ")";
+  }
+  if (step > row->steps) {
+    return "step " + std::to_string(step) + " is outside the story scene of stage " + std::to_string(n) +
+           ", whose steps are 1 to " + std::to_string(row->steps);
+  }
+  return {};
+}
+
+std::string story_save_at(eng::kv_store& store, int stage, int step) {
+  if (stage <= 0) return {};
+  if (std::string why = story_shot_refusal(stage, step); !why.empty()) return why;
+  store.set_int(state::keys::intro_chk, kIntroDone);
+  store.set_int("STAGE_NUM", stage);
+  store.set_int(state::keys::event_ok_count, stage - 1);
+  return {};
+}
+
+std::string story_open(eng::scene& s, std::string_view name, int step) {
   event_script* events = s.find_component<event_script>();
   if (events != nullptr && name == "ending") {
     // The last scene's last step, its page come to rest: the overlay's band on, both bubbles away.
@@ -583,14 +625,40 @@ std::string story_open(eng::scene& s, std::string_view name) {
   if (!events->scene_ahead(game_manager::stage_num)) {
     return "the save's stage " + std::to_string(game_manager::stage_num) + " has no story scene ahead (story " +
            "progress " + std::to_string(game_manager::event_ok_count) + "; give --store a save at a story stage " +
-           "above its progress)";
+           "above its progress, or --stage a story stage)";
+  }
+  if (step > 0) {
+    if (std::string why = story_shot_refusal(0, step); !why.empty()) return why;
   }
   if (!battle_open(s, "battle")) return "the village cannot start a battle now";
   auto& driver = s.create_object("story_driver").add_component<story_driver>();
   driver.events = events;
   driver.skip = name == "story_skip";
   driver.through = name == "story_end";
+  driver.step = name == "story_end" ? 0 : step;
   return {};
+}
+
+double story_open_seconds(std::string_view name, int step) {
+  // The scene starts some 2.3 s after the battle's button, as the battle's input would open: the first
+  // line is on screen by 3 s, its countdown reads "Skip : 2" at 4.5 s, and stage 1's end stands by 10.5 s.
+  if (name == "story_end") return 10.5;
+  if (step <= 0) return name == "story_skip" ? 4.5 : 3.0;
+  // Pressed at once, each step up to the one asked for takes its own waits and the frame of its press.
+  const story::scene* sc = story::game_story().find_scene(game_manager::stage_num);
+  double t = 2.3;
+  for (int k = 1; sc != nullptr && k <= step; ++k) {
+    const story::step* st = sc->find(k);
+    if (st == nullptr) break;
+    for (const story::action& a : st->actions) {
+      if (a.v == story::verb::next) break;
+      if (a.v == story::verb::wait) t += double(a.x);
+      if (a.v == story::verb::ending) t += 10.0;  // the ending page's slide takes its own time
+    }
+    t += 1.0 / 60.0;
+  }
+  // Then the line has typed out; in auto play the countdown stands at "Skip : 2", a second before it presses.
+  return t + (name == "story_skip" ? 1.5 : 3.0);
 }
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 
 namespace eng {
 class scene;
+class kv_store;
 }
 
 namespace qm {
@@ -45,11 +46,21 @@ struct story_wiring {
 void build_story(eng::scene& s, const story_wiring& w);
 
 // For screenshots and tools: starts a battle from the village as its button does and, once its input opens,
-// plays the save's stage's story scene as if the boss had just fallen: "story" shows its first line,
-// "story_skip" the same as if auto play had been on (the skip countdown runs), "story_end" presses through
-// every step to the scene's end and its notice; "ending" shows the last scene's ending page where it comes
-// to rest. An empty text, or why it cannot.
-std::string story_open(eng::scene& s, std::string_view name);
+// plays the save's stage's story scene as if the boss had just fallen: "story" shows its first line, or with
+// a `step` presses the next button up to that step and stands there, its next button shown; "story_skip"
+// the same as if auto play had been on (the skip countdown runs); "story_end" presses through every step to
+// the scene's end and its notice; "ending" shows the last scene's ending page where it comes to rest. An
+// empty text, or why it cannot.
+std::string story_open(eng::scene& s, std::string_view name, int step = 0);
+// Seconds from story_open until the scene shows what it was opened for.
+double story_open_seconds(std::string_view name, int step);
+// Why a story scene cannot be opened at `stage` (0: the save's) and `step` (0: none asked for): a stage that
+// is no story stage, a scene not written yet (when a stage or a step is asked for), a step outside it. ""
+// when it can.
+std::string story_shot_refusal(int stage, int step);
+// Moves the save to story stage `stage` with its scene ahead (progress stage - 1, the prologue done), for a
+// picture of that scene; nothing for stage 0. "" or why it cannot (story_shot_refusal).
+std::string story_save_at(eng::kv_store& store, int stage, int step);
 
 // For screenshots and tools: plays a new game's prologue up to one of its moments (`prologue` its first
 // line, `prologue_boss`, `prologue_tutorial`, `prologue_timer`, `prologue_fever`, `prologue_hint`,

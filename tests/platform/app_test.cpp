@@ -67,6 +67,13 @@ TEST(CommandLine, SwitchesFillTheOptionsTheGameReads) {
   EXPECT_EQ(o.options.open_panel, "state");
   EXPECT_EQ(o.options.settings_path, "q.ini");
 
+  const launch_settings st = parse({"--screenshot", "s.png", "--open", "story", "--stage", "13", "--step=4"});
+  EXPECT_EQ(st.error, "");
+  EXPECT_EQ(st.options.open_stage, 13);
+  EXPECT_EQ(st.options.open_step, 4);
+  EXPECT_EQ(o.options.open_stage, 0) << "none given";
+  EXPECT_EQ(o.options.open_step, 0);
+
   EXPECT_EQ(parse({"--frames", "3", "--help"}).mode, run_mode::help);
 }
 
@@ -74,6 +81,7 @@ TEST(CommandLine, BadSwitchesAreRefusedWithAReason) {
   const char* bad[][2] = {
       {"--frames", "many"}, {"--frames", "-1"}, {"--after", "soon"}, {"--after", "-3"},
       {"--ads", "lots"},    {"--size", "big"},  {"--size", "10x10"}, {"--bogus", ""},
+      {"--stage", "0"},     {"--stage", "x1"},  {"--step", "-2"},    {"--step", "1.5"},
   };
   for (const auto& b : bad) {
     std::vector<std::string> args{b[0]};
@@ -82,8 +90,9 @@ TEST(CommandLine, BadSwitchesAreRefusedWithAReason) {
   }
   EXPECT_NE(parse({"--screenshot"}).error, "");  // a value is missing
   // What only a screenshot uses means nothing elsewhere.
-  for (const char* opt : {"--open", "--after", "--size"}) {
-    const std::string value = std::string(opt) == "--size" ? "540x960" : std::string(opt) == "--after" ? "1" : "state";
+  for (const char* opt : {"--open", "--after", "--size", "--stage", "--step"}) {
+    const std::string o = opt;
+    const std::string value = o == "--size" ? "540x960" : o == "--open" ? "state" : "1";
     EXPECT_NE(parse({opt, value}).error.find("--screenshot"), std::string::npos) << opt;
     EXPECT_NE(parse({"--headless", opt, value}).error, "") << opt;
     EXPECT_EQ(parse({"--screenshot", "s.png", opt, value}).error, "") << opt;
@@ -122,6 +131,43 @@ TEST(CommandLine, NamesTheGameDoesNotOfferAreRefusedWithTheChoices) {
   // A game without a language list takes any code.
   c.languages.clear();
   EXPECT_EQ(eng::platform::check_choices(parse({"--language", "KLINGON"}), c), "");
+}
+
+// A stage and a step go with the panels the game says take them, and --help names those panels.
+TEST(CommandLine, AStageAndAStepGoOnlyWithThePanelsThatTakeThem) {
+  eng::platform::game_choices c;
+  c.panels = {{"state", ""}, {"scene", ""}, {"scene_skip", ""}, {"scene_end", ""}};
+  c.stage_panels = {"scene", "scene_skip", "scene_end"};
+  c.step_panels = {"scene", "scene_skip"};
+  struct row {
+    std::vector<std::string> args;
+    const char* says;  // "" = accepted
+  } rows[] = {
+      {{"--open", "scene", "--stage", "2", "--step", "3"}, ""},
+      {{"--open", "scene_skip", "--step", "3"}, ""},
+      {{"--open", "scene_end", "--stage", "2"}, ""},
+      {{"--open", "state", "--stage", "2"}, "--stage goes with --open scene, scene_skip or scene_end, not --open state"},
+      {{"--stage", "2"}, "--stage goes with --open scene, scene_skip or scene_end"},
+      {{"--open", "scene_end", "--step", "3"}, "--step goes with --open scene or scene_skip, not --open scene_end"},
+      {{"--open", "nothing", "--stage", "2"},
+       "unknown panel \"nothing\"; the panels are state, scene, scene_skip, scene_end"},
+  };
+  for (const row& r : rows) {
+    std::vector<std::string> args{"--screenshot", "s.png"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const std::string said = eng::platform::check_choices(parse(args), c);
+    EXPECT_EQ(said, r.says) << r.args[0] << " " << r.args[1];
+  }
+  // A game none of whose panels takes a stage refuses one.
+  c.stage_panels.clear();
+  EXPECT_NE(eng::platform::check_choices(parse({"--screenshot", "s.png", "--open", "scene", "--stage", "2"}), c), "");
+  c.stage_panels = {"scene", "scene_skip", "scene_end"};
+  c.stage_note = "plays the scene of stage N";
+  const std::string help = eng::platform::usage("quillmoor", c);
+  EXPECT_NE(help.find("--stage N\n      with --open scene, scene_skip or scene_end: plays the scene of stage N"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("--step M\n      with --open scene or scene_skip:"), std::string::npos) << help;
 }
 
 TEST(AudioOutput, WithoutADeviceTheGameRunsSilent) {

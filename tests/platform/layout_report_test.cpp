@@ -25,6 +25,7 @@ struct line {
   int index = 0, up = 0;
   float x = 0, y = 0, w = 0, h = 0;
   std::string path;
+  std::string says;  // a text's words, from the says line after it
 };
 
 std::vector<line> read(const std::filesystem::path& p) {
@@ -34,6 +35,15 @@ std::vector<line> read(const std::filesystem::path& p) {
     std::istringstream ls(s);
     line l;
     ls >> l.kind;
+    if (l.kind == "says") {
+      int index = -1;
+      ls >> index;
+      ls.get();  // the blank before the words
+      std::string words;
+      std::getline(ls, words);
+      if (!out.empty() && out.back().kind == "text" && out.back().index == index) out.back().says = words;
+      continue;
+    }
     if (l.kind != "text" && l.kind != "image") continue;
     ls >> l.index >> l.up >> l.x >> l.y >> l.w >> l.h;
     std::string field;
@@ -102,12 +112,13 @@ TEST_P(LayoutReport, TextBoxesHoldAndHugTheirGlyphsAndImagesAreTheirRects) {
     const char* text;
     float y;
     eng::text_anchor anchor;
+    const char* says;  // as the report writes it
   };
   const row rows[] = {
-      {"left", "Hello Mg", 600, eng::text_anchor::middle_left},
-      {"centre", "Hello Mg", 300, eng::text_anchor::middle_center},
-      {"right", "Hello Mg", 0, eng::text_anchor::lower_right},
-      {"two_lines", "Hello\nMarigold", -400, eng::text_anchor::upper_center},
+      {"left", "Hello Mg", 600, eng::text_anchor::middle_left, "Hello Mg"},
+      {"centre", "<color=#FFFFFF>Hello</color> Mg", 300, eng::text_anchor::middle_center, "Hello Mg"},
+      {"right", "Hello \\Mg", 0, eng::text_anchor::lower_right, "Hello \\\\Mg"},
+      {"two_lines", "Hello\nMarigold", -400, eng::text_anchor::upper_center, "Hello\\nMarigold"},
   };
   for (const row& r : rows) {
     auto& o = s.create_object(r.name, &frame);
@@ -139,6 +150,7 @@ TEST_P(LayoutReport, TextBoxesHoldAndHugTheirGlyphsAndImagesAreTheirRects) {
     const line* t = find(lines, std::string("canvas/frame/") + r.name);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->up, f->index);
+    EXPECT_EQ(t->says, r.says) << "the words drawn, on one line";
     // The glyphs inside the text's rect, and the reported box around them.
     const int rx0 = int(140 * k), rx1 = int(940 * k);
     const int ry0 = int((960 - r.y - 100) * k), ry1 = int((960 - r.y + 100) * k);

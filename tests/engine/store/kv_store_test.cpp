@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -646,6 +647,62 @@ TEST_F(KvStore, InMemoryStoreTouchesNoFile) {
   EXPECT_EQ(s.get_int("B"), 2);
   EXPECT_FALSE(s.persistent());
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// A copy reads every value, those still in the journal of a game that runs too, and whatever is set
+// afterwards reaches neither the file nor its journal.
+TEST_F(KvStore, ACopyReadsTheSaveAndNeverWritesIt) {
+  eng::kv_store game;
+  ASSERT_TRUE(game.open(file()));
+  for (const auto& c : ints) game.set_int64(c.key, c.value);
+  for (const auto& c : floats) game.set_float(c.key, c.value);
+  for (const auto& c : strings) game.set_string(c.key, c.value);
+  ASSERT_TRUE(game.checkpoint());
+  game.set_int("IN_THE_JOURNAL", 5);
+  auto listing = [&] {
+    std::vector<std::pair<fs::path, std::string>> out;
+    for (const auto& e : fs::directory_iterator(dir_)) out.emplace_back(e.path(), read_bytes(e.path()));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto before = listing();
+  ASSERT_EQ(before.size(), 3u) << "the save, its journal and the journal's index";
+
+  eng::kv_store copy;
+  EXPECT_TRUE(copy.open_copy(file()));
+  expect_all(copy);
+  EXPECT_EQ(copy.get_int("IN_THE_JOURNAL"), 5);
+  EXPECT_FALSE(copy.persistent());
+  copy.set_int("STAGE_NUM", 77);
+  copy.batch([&] { copy.set_string("LANGUAGE_STRING", "EGYPT"); });
+  copy.delete_key("ZERO");
+  copy.delete_all();
+  EXPECT_EQ(copy.size(), 0u);
+  copy.close();
+  EXPECT_TRUE(listing() == before) << "the files beside it are as they were";
+  game.close();
+  eng::kv_store again;
+  ASSERT_TRUE(again.open(file()));
+  expect_all(again);
+  EXPECT_EQ(again.get_int("IN_THE_JOURNAL"), 5);
+}
+
+TEST_F(KvStore, ACopyOfAMissingOrDamagedSaveIsEmptyAndCreatesOrMovesNothing) {
+  eng::kv_store copy;
+  EXPECT_FALSE(copy.open_copy(file()));
+  EXPECT_EQ(copy.size(), 0u);
+  copy.set_int("A", 1);
+  EXPECT_EQ(copy.get_int("A"), 1);
+  EXPECT_TRUE(fs::is_empty(dir_)) << "no save created";
+  EXPECT_TRUE(eng::log::contains("no save at"));
+
+  write_bytes(file(), "this is not a store of ours, nor SQLite at all");
+  eng::kv_store damaged;
+  EXPECT_FALSE(damaged.open_copy(file()));
+  EXPECT_EQ(damaged.size(), 0u);
+  EXPECT_EQ(read_bytes(file()), "this is not a store of ours, nor SQLite at all");
+  EXPECT_TRUE(corrupt_files(dir_).empty()) << "a copy moves nothing aside";
+  EXPECT_TRUE(eng::log::contains("cannot read the save"));
 }
 
 class ScopedEnv {

@@ -1,0 +1,172 @@
+// The story played stage by stage as a player meets it: the boss struck down by taps, the stage's scene
+// pressed through by its next button as it shows, or left to auto play's skip countdown, and then what the
+// scene's end grants and the next stage, started once. A stage whose scene file is not written yet runs
+// its end at once when its boss falls; once its file is written the same row expects the scene's steps.
+//
+// Adding a stage is one row of kStages, with what its end grants as the story's stage table tells it.
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "tests/e2e/story_e2e.hpp"
+
+namespace qm_test {
+namespace {
+
+using gm = qm::game_manager;
+
+struct story_stage {
+  int stage;
+  int steps;            // its scene's steps
+  double hold;          // seconds from the end's start to the progress stored
+  const char* save;     // what the save holds beyond the progress ("KEY=value" integers): what the end takes back
+  const char* notice;   // the title of the notice the end shows, in English ("" for none)
+  const char* keys;     // the integers the end stores beyond the progress ("KEY=value")
+  const char* armor;    // the armor letters owned after it ("" for none)
+  const char* badges;   // the menus' badges it lights
+  const char* figures;  // the party's figures and skill buttons shown after it ("-name": hidden)
+};
+
+const story_stage kStages[] = {
+    // The forge opens; the blacksmith walks off after 1 s and the progress is stored 2 s later.
+    {1, 10, 3.0, "", "Blacksmith activity!  ", "", "", "new_blacksmith", ""},
+    // The healing pet joins.
+    {2, 10, 3.0, "", "Healing magic active!", "PET_1_LEVEL=1", "", "", "pet_heal_obj"},
+    // Robin joins the party when his notice has stood 3 s.
+    {6, 6, 3.0, "", "Robin Joins!", "FRIEND_1_GET_BOOL=1", "", "", "friend_1"},
+    // Robin leaves and armor 1 is owned, a second after the scene.
+    {7, 6, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "a", "new_cloth_obj", "-friend_1"},
+    // The dungeon opens.
+    {13, 9, 3.0, "", "Dungeon!", "", "", "new_dungeon", ""},
+};
+
+enum class way { press, countdown };
+
+void PrintTo(const story_stage& s, std::ostream* os) { *os << "stage " << s.stage; }
+void PrintTo(way w, std::ostream* os) { *os << (w == way::press ? "pressed" : "by the countdown"); }
+
+// A frame of 1/60 s and a half, either side.
+constexpr double kTolerance = 1.5 / 60.0;
+
+class story_e2e : public story_play, public ::testing::WithParamInterface<std::tuple<story_stage, way>> {
+ protected:
+  float panel_y() { return h->object("event_info_set_obj")->local_position().y; }
+};
+
+TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce) {
+  const story_stage& row = std::get<0>(GetParam());
+  const bool by_countdown = std::get<1>(GetParam()) == way::countdown;
+  const int n = row.stage;
+  save_at(n, row.save);
+  ASSERT_TRUE(fight_to_the_boss(by_countdown)) << "the boss of stage " << n << " did not fall";
+  EXPECT_TRUE(met_boss) << "the fight reached its boss";
+  EXPECT_EQ(gm::stage_num, n);
+  std::map<std::string, bool> badges_before;
+  for (const char* b : kBadges) badges_before[b] = lit(b);
+
+  // ---- the scene, when its file is written
+  const bool written = scene_file_written(n);
+  const auto lines = tsv_column("story_" + std::to_string(n), "ENGLISH");
+  if (written) {
+    EXPECT_FALSE(lines.empty()) << "a written scene speaks from data/texts/story_" << n << ".tsv";
+  }
+  std::set<std::string> seen;
+  int buttons = 0;
+  int presses = 0;
+  double shown_at = -1.0;
+  int step_shown = 0;
+  const double scene_began = now();
+  while (ev().event_end_count() == 0 && now() - scene_began < 10.0 * row.steps + 10.0) {
+    if (shown_at < 0.0 && shown("event_next_btn")) {
+      ++buttons;
+      shown_at = now();
+      step_shown = ev().talk_step;
+      EXPECT_TRUE(shown("event_pop_obj")) << "step " << step_shown;
+      const std::string line = line_on_screen();
+      if (!line.empty()) {
+        const bool in_table = std::any_of(lines.begin(), lines.end(), [&](const auto& r) { return r.second == line; });
+        EXPECT_TRUE(in_table) << "step " << step_shown << " shows \"" << line << "\", no line of its table";
+        seen.insert(line);
+      }
+      EXPECT_EQ(text_of("skip_text"), by_countdown ? "Skip : 3" : "") << "step " << step_shown;
+      if (!by_countdown) {
+        ASSERT_TRUE(h->click("event_next_btn"));
+        ++presses;
+        shown_at = -1.0;
+        continue;
+      }
+    }
+    h->frame();
+    if (shown_at >= 0.0 && (ev().talk_step != step_shown || ev().event_end_count() > 0)) {
+      EXPECT_NEAR(now() - shown_at, 3.0, kTolerance) << "the countdown of step " << step_shown;
+      shown_at = -1.0;
+    }
+  }
+  ASSERT_EQ(ev().event_end_count(), 1) << "the scene reached its end";
+  EXPECT_EQ(buttons, written ? row.steps : 0) << "a next button for every step";
+  EXPECT_EQ(presses, by_countdown || !written ? 0 : row.steps);
+  for (const auto& [key, text] : lines) {
+    EXPECT_EQ(seen.count(text), 1u) << "the line " << key << " of story_" << n << ".tsv was shown";
+  }
+
+  // ---- the end: its notice, the progress stored after its hold, the next stage half a second later
+  const double end_began = now();
+  EXPECT_FALSE(shown("event_pop_obj")) << "the overlay closes";
+  EXPECT_EQ(shown("auto_play_bottom_obj"), by_countdown) << "auto play's bar returns after a scene it met";
+  float lowest = panel_y();
+  std::string title;
+  while (h->store().get_int("EVENT_OK_COUNT", -1) != n && now() - end_began < row.hold + 2.0) {
+    h->frame();
+    lowest = std::min(lowest, panel_y());
+    if (title.empty()) title = text_of("info_text_1");
+  }
+  EXPECT_NEAR(now() - end_began, row.hold, kTolerance) << "the progress is stored after the end's hold";
+  EXPECT_EQ(h->store().get_int("EVENT_OK_COUNT", -1), n);
+  EXPECT_EQ(gm::event_ok_count, n);
+  if (row.notice[0] != '\0') {
+    EXPECT_EQ(title, row.notice);
+    EXPECT_LT(lowest, 100.0f) << "the notice slides in";
+  } else {
+    EXPECT_GT(lowest, 300.0f) << "no notice";
+  }
+  EXPECT_EQ(gm::stage_num, n) << "the next stage waits for the stored progress";
+  while (gm::stage_num == n && now() - end_began < row.hold + 2.0) h->frame();
+  EXPECT_NEAR(now() - end_began, row.hold + 0.5, kTolerance) << "the next stage half a second later";
+  h->advance(3.0);
+  EXPECT_EQ(gm::stage_num, n + 1) << "the next stage starts once";
+  EXPECT_EQ(h->store().get_int("STAGE_NUM", -1), n + 1);
+  EXPECT_EQ(ev().event_end_count(), 1) << "the scene ends once";
+
+  // ---- what it grants
+  for (const auto& [key, value] : key_values(row.keys)) {
+    EXPECT_EQ(h->store().get_int(key, -1), std::stoi(value)) << key;
+  }
+  std::string armor = h->store().get_string("ARMOR_SAVE_STRING", "");
+  std::erase(armor, '0');  // the armor panel's filler
+  EXPECT_EQ(armor, row.armor);
+  const std::vector<std::string> lit_now = words(row.badges);
+  for (const char* b : kBadges) {
+    const bool want = badges_before[b] || std::find(lit_now.begin(), lit_now.end(), b) != lit_now.end();
+    EXPECT_EQ(lit(b), want) << b;
+  }
+  for (const std::string& f : words(row.figures)) {
+    const bool hidden = f.starts_with('-');
+    const std::string name = hidden ? f.substr(1) : f;
+    ASSERT_NE(h->object(name), nullptr) << name;
+    EXPECT_EQ(lit(name), !hidden) << name;
+  }
+}
+
+std::string row_name(const ::testing::TestParamInfo<std::tuple<story_stage, way>>& info) {
+  return "stage_" + std::to_string(std::get<0>(info.param).stage) +
+         (std::get<1>(info.param) == way::press ? "_pressed" : "_by_countdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, story_e2e,
+                         ::testing::Combine(::testing::ValuesIn(kStages), ::testing::Values(way::press, way::countdown)),
+                         row_name);
+
+}  // namespace
+}  // namespace qm_test
