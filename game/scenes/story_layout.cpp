@@ -21,6 +21,7 @@
 #include "game/scenes/story_boxes.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
+#include "game/story/story_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
 

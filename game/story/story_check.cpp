@@ -35,7 +35,7 @@ int stage_of_name(const std::string& name) {
 
 class checker {
  public:
-  explicit checker(const fs::path& root) : root_(root) {}
+  checker(const fs::path& root, const check_options& options) : root_(root), options_(options) {}
 
   check_report run() {
     std::string bytes;
@@ -73,6 +73,19 @@ class checker {
       (void)parse_prologue(kPrologueFile, bytes, table_for(kPrologueLines), p, report_.problems);
       for (const prologue_part& part : p.parts) report_.steps += int(part.steps.size());
     }
+
+    // Every text of the story's tables: the scenes' lines, the notices, the plates.
+    const text_table* speakers = table_for("speaker_names");
+    (void)table_for("story_notices");
+    const text_table none;
+    bool fitted = options_.fit;
+    for (const auto& [name, t] : tables_) {
+      if (t.empty() || !is_story_table(name)) continue;
+      const std::string file = "data/texts/" + name + ".tsv";
+      check_story_texts(name, file, t, speakers != nullptr ? *speakers : none, report_.problems);
+      if (fitted) fitted = check_story_fit(name, file, t, report_.problems, options_.follow);
+    }
+    report_.fitted = fitted;
 
     // A scene's lines without their scene.
     for (const fs::directory_entry& e : fs::directory_iterator(root_ / "data/texts", ec)) {
@@ -121,12 +134,15 @@ class checker {
   }
 
   fs::path root_;
+  check_options options_;
   check_report report_;
   std::map<std::string, text_table> tables_;
 };
 
 }  // namespace
 
-check_report check_story_files(const fs::path& root) { return checker(root).run(); }
+check_report check_story_files(const fs::path& root, const check_options& options) {
+  return checker(root, options).run();
+}
 
 }  // namespace qm::story

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/fonts.hpp"
+#include "engine/platform/painter.hpp"
 #include "tests/harness/app_run.hpp"
 
 namespace {
@@ -42,6 +44,34 @@ TEST_F(story_check_command, TheCheckoutHasNoFault) {
   EXPECT_EQ(run({"--root", QM_SOURCE_DIR}), 0) << out() << err();
   EXPECT_EQ(out(), "");
   EXPECT_NE(err().find("0 faults"), std::string::npos) << err();
+  // With the game's fonts every text is laid out in its box as well.
+  eng::platform::text_system fonts;
+  if (fonts.fonts().installed(eng::platform::font_face::latin) &&
+      fonts.fonts().installed(eng::platform::font_face::cjk_kr)) {
+    EXPECT_NE(err().find("every text laid out in its box"), std::string::npos) << err();
+  }
+}
+
+TEST_F(story_check_command, ALineTooLongForItsBubbleIsFound) {
+  eng::platform::text_system fonts;
+  if (!fonts.fonts().installed(eng::platform::font_face::latin)) GTEST_SKIP() << "Noto fonts not installed";
+  const fs::path root = dir / "checkout";
+  fs::create_directories(root / "data");
+  fs::copy(fs::path(QM_SOURCE_DIR) / "data/story", root / "data/story", fs::copy_options::recursive);
+  fs::copy(fs::path(QM_SOURCE_DIR) / "data/texts", root / "data/texts", fs::copy_options::recursive);
+  // Stage 1's third line, in French, made far longer than the bubble holds.
+  std::string table = slurp(root / "data/texts/story_1.tsv");
+  const std::string line = "Le chemin du village est sûr, maintenant.";
+  const std::size_t at = table.find(line);
+  ASSERT_NE(at, std::string::npos);
+  std::string longer;
+  for (int i = 0; i < 6; ++i) longer += line + " ";
+  table.replace(at, line.size(), longer);
+  std::ofstream(root / "data/texts/story_1.tsv", std::ios::binary) << table;
+  EXPECT_EQ(run({"--root", root.string()}), 1) << err();
+  EXPECT_NE(out().find("data/texts/story_1.tsv:4: "), std::string::npos) << out();
+  EXPECT_NE(out().find("FRANCE"), std::string::npos) << out();
+  EXPECT_EQ(run({"--root", root.string(), "--no-fit"}), 0) << out();
 }
 
 TEST_F(story_check_command, AFaultIsOneLineWithItsFileAndLine) {

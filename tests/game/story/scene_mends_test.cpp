@@ -114,7 +114,10 @@ TEST_F(scene_mends, AProloguePartsSlowMotionIsLeftAsItIs) {
   start_at(2, 1);
   story = std::make_unique<fixture_story>("stage 2 test 1 no_arrival\n\tprogress\n",
                                           std::vector<std::pair<int, std::string>>{}, "", prologue, lines);
-  ASSERT_EQ(story->faults(), "");
+  // The check holds the prologue's steps to the same rule; played all the same, the director still leaves
+  // the prologue's time as it finds it.
+  ASSERT_EQ(story->faults(), "data/story/prologue.story:15: step 1 leaves the time scale at 0.5: set it back "
+                             "(\"time_scale 1\") later in the same step\n");
   ev().story_source = &story->data();
   h->object("event_pop_obj")->set_active(true);  // on since the prologue's fight began
 

@@ -47,10 +47,14 @@ class story_folder : public ::testing::Test {
   void write(const std::string& file, const std::string& text) {
     std::ofstream(root / file, std::ios::binary) << text;
   }
-  static std::string table(std::initializer_list<const char*> keys) {
+  // A table whose every row is one short line written in all fifteen sets.
+  static std::string table(std::initializer_list<const char*> keys, const char* korean = "좋아요") {
     std::string t = "key\tKOREA\tENGLISH\tJAPAN\tRUSIA\tTAIWAN\tCHINA\tPOLAND\tITALY\tFRANCE\tGERMANY\tPORTUGAL\t"
                     "INDONESIA\tSPAIN\tTURKEY\tEGYPT\n";
-    for (const char* k : keys) t += std::string(k) + "\t\tLine\t\t\t\t\t\t\t\t\t\t\t\t\t\n";
+    for (const char* k : keys) {
+      t += std::string(k) + "\t" + korean +
+           "\tFine\tいいですよ\tХорошо\t好的\t好的\tDobrze\tBene\tBien\tGut\tBom\tBaik\tVale\tPeki\tحسنا\n";
+    }
     return t;
   }
   bool has(const check_report& r, const std::string& file, int line, const std::string& says) {
@@ -75,6 +79,13 @@ TEST_F(story_folder, AWrittenSceneIsReadFromTheFolderNotFromTheProgram) {
   EXPECT_TRUE(has(again, "data/story/stage_1_blacksmith.story", 5, "line \"3\" is not a key of data/texts/story_1.tsv"))
       << all(again);
   EXPECT_TRUE(has(again, "data/texts/story_1.tsv", 3, "line \"2\" is never shown")) << all(again);
+}
+
+TEST_F(story_folder, ALineLeftInEnglishOnDiskIsFound) {
+  write("data/texts/story_1.tsv", table({"1", "2"}, "Fine"));
+  const check_report r = check_story_files(root);
+  EXPECT_TRUE(has(r, "data/texts/story_1.tsv", 2, "KOREA")) << all(r);
+  EXPECT_TRUE(has(r, "data/texts/story_1.tsv", 3, "KOREA")) << all(r);
 }
 
 TEST_F(story_folder, TheFoldersOtherFaultsAreNamed) {
