@@ -35,6 +35,14 @@ class story_check_command : public ::testing::Test {
   int run(const std::vector<std::string>& args) {
     return qm_test::run_app_process(QM_STORY_CHECK_PATH, args, dir / "out.txt", dir / "err.txt");
   }
+  // A copy of the checkout's story and text tables, to write a slip into.
+  fs::path copy_checkout() {
+    const fs::path root = dir / "checkout";
+    fs::create_directories(root / "data");
+    fs::copy(fs::path(QM_SOURCE_DIR) / "data/story", root / "data/story", fs::copy_options::recursive);
+    fs::copy(fs::path(QM_SOURCE_DIR) / "data/texts", root / "data/texts", fs::copy_options::recursive);
+    return root;
+  }
   std::string out() { return slurp(dir / "out.txt"); }
   std::string err() { return slurp(dir / "err.txt"); }
   fs::path dir;
@@ -55,10 +63,7 @@ TEST_F(story_check_command, TheCheckoutHasNoFault) {
 TEST_F(story_check_command, ALineTooLongForItsBubbleIsFound) {
   eng::platform::text_system fonts;
   if (!fonts.fonts().installed(eng::platform::font_face::latin)) GTEST_SKIP() << "Noto fonts not installed";
-  const fs::path root = dir / "checkout";
-  fs::create_directories(root / "data");
-  fs::copy(fs::path(QM_SOURCE_DIR) / "data/story", root / "data/story", fs::copy_options::recursive);
-  fs::copy(fs::path(QM_SOURCE_DIR) / "data/texts", root / "data/texts", fs::copy_options::recursive);
+  const fs::path root = copy_checkout();
   // Stage 1's third line, in French, made far longer than the bubble holds.
   std::string table = slurp(root / "data/texts/story_1.tsv");
   const std::string line = "Le chemin du village est sûr, maintenant.";
@@ -75,11 +80,8 @@ TEST_F(story_check_command, ALineTooLongForItsBubbleIsFound) {
 }
 
 TEST_F(story_check_command, AFaultIsOneLineWithItsFileAndLine) {
-  // A copy of the checkout's story with one slip in stage 1's scene.
-  const fs::path root = dir / "checkout";
-  fs::create_directories(root / "data");
-  fs::copy(fs::path(QM_SOURCE_DIR) / "data/story", root / "data/story", fs::copy_options::recursive);
-  fs::copy(fs::path(QM_SOURCE_DIR) / "data/texts", root / "data/texts", fs::copy_options::recursive);
+  // The checkout's story with one slip in stage 1's scene.
+  const fs::path root = copy_checkout();
   std::string scene = slurp(root / "data/story/stage_1_blacksmith.story");
   const std::string good = "step 5 say left player 2";
   const std::size_t at = scene.find(good);

@@ -2,28 +2,12 @@
 // hands out in memory is kept only once the scene has been seen to its end (quitting in the middle plays
 // the scene again from the same state, and cannot hand it out twice); what the scene's end stores at once
 // stays stored.
-#include "tests/game/story/story_fixture.hpp"
+#include "tests/game/story/fixture_story.hpp"
 
 namespace qm_test {
 namespace {
 
-class scene_save : public story_fixture {
- protected:
-  qm::game_manager& game() { return *h->find<qm::game_manager>("game_manager"); }
-  int stored(const char* key) { return h->store().get_int(key, -1); }
-  // Presses the next button as it shows until the scene's end has started.
-  void press_to_end() {
-    const int ends = ev().event_end_count();
-    for (int i = 0; i < 5000 && ev().event_end_count() == ends; ++i) {
-      if (shown("event_next_btn")) {
-        h->click("event_next_btn");
-      } else {
-        h->frame();
-      }
-    }
-    ASSERT_NE(ev().event_end_count(), ends) << "the scene did not end";
-  }
-};
+class scene_save : public scene_fixture {};
 
 TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
   start_at(1, 0);
