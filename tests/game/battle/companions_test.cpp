@@ -209,7 +209,9 @@ TEST_P(companion_spacings, TheRefreshShowsThePartyAtItsSpacings) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(companion(n).object().active_self(), in.count(n) == 1);
-    if (c.spacing[std::size_t(n - 1)] != 0) EXPECT_EQ(player().friend_x_pos[std::size_t(n - 1)], c.spacing[std::size_t(n - 1)]);
+    if (c.spacing[std::size_t(n - 1)] != 0) {
+      EXPECT_EQ(player().friend_x_pos[std::size_t(n - 1)], c.spacing[std::size_t(n - 1)]);
+    }
   }
   EXPECT_EQ(qm::player_act::friend_total, int(c.party.size()));
   // Aron swings from afar at 250 and close at 130 or 180.
