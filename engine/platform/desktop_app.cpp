@@ -189,8 +189,21 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
   text_system text;  // before any frame, so best fit measures with the real fonts
   register_game(g, s);
   if (!s.load(st.scene, g.first_scene)) return 1;
-  int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
-  for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  int frames = 0;
+  if (st.after_given || !g.came_in) {
+    frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
+    for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  } else {
+    // A scene fades in from black: the picture waits for it, as a player would.
+    constexpr int kLongestComeIn = int(10.0 / kFrame);
+    do {
+      s.loop().frame(kFrame);
+      ++frames;
+    } while (!g.came_in(s.scenes()) && frames < kLongestComeIn);
+    if (!g.came_in(s.scenes())) {
+      log::warn("screenshot: the scene has not come in after " + std::to_string(frames) + " frames");
+    }
+  }
   if (!st.options.open_panel.empty()) {
     const std::string refused = g.open_panel ? g.open_panel(s.scenes(), st.options.open_panel)
                                              : "there is no panel to open here (\"" + st.options.open_panel + "\")";
