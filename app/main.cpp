@@ -6,8 +6,10 @@
 #include "engine/core/context.hpp"
 #include "engine/platform/desktop_app.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/core/title_script.hpp"
 #include "game/content/content.hpp"
 #include "game/game_info.hpp"
 #include "game/scenes/battle_layout.hpp"
@@ -141,6 +143,20 @@ double open_seconds(const std::string& name) {
   return 1.0;
 }
 
+// A scene has come in once its fade from black is over: the title's name at full strength, the village's black
+// cover gone.
+bool came_in(eng::scene_manager& scenes) {
+  const eng::scene* s = scenes.current();
+  if (s == nullptr) return true;
+  if (const auto* title = s->find_component<qm::title_script>()) {
+    return title->title_text == nullptr || title->title_text->color().a >= 1.0f;
+  }
+  if (const auto* gm = s->find_component<qm::game_manager>()) {
+    return gm->bg_all_black_obj == nullptr || !gm->bg_all_black_obj->active_self();
+  }
+  return true;
+}
+
 // Opens a panel for a screenshot the way its button would, or says why it cannot.
 std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
   eng::scene* s = scenes.current();
@@ -204,6 +220,7 @@ int main(int argc, char** argv) {
     if (o.open_stage <= 0 || store == nullptr) return std::string();
     return qm::story_save_at(*store, o.open_stage, o.open_step);
   };
+  game.came_in = came_in;
   game.choices.settings_env = "QUILLMOOR_SETTINGS";
   for (std::string_view code : qm::kLanguageCodes) game.choices.languages.emplace_back(code);
   game.choices.scenes = {{std::string(qm::kTitleScene), "the title, where the game starts"},

@@ -1,11 +1,44 @@
 #include "engine/platform/audio_output.hpp"
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/music_synth.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng::platform {
+
+namespace {
+
+// ALSA's own error lines (eight of them when a machine has no sound card) go to the debug log, not the
+// terminal: the game says what it means for the player in its one warning.
+void alsa_line(const char* file, int line, const char* function, int /*err*/, const char* fmt, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt != nullptr ? fmt : "", args);
+  va_end(args);
+  log::debug(std::string("audio: ALSA ") + (file != nullptr ? file : "?") + ":" + std::to_string(line) + " (" +
+             (function != nullptr ? function : "?") + ") " + text);
+}
+
+// SDL loads ALSA's library itself, by the same name, so a handler set in it here is the one SDL's ALSA uses.
+// The library stays loaded for the life of the process.
+void route_alsa_lines() {
+  using handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static const bool routed = [] {
+    void* lib = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) return false;
+    auto* set = reinterpret_cast<int (*)(handler)>(::dlsym(lib, "snd_lib_error_set_handler"));
+    return set != nullptr && set(&alsa_line) == 0;
+  }();
+  (void)routed;
+}
+
+}  // namespace
 
 audio_output::~audio_output() { close(); }
 
@@ -18,6 +51,7 @@ void audio_output::callback(void* user, Uint8* stream, int len) {
 
 bool audio_output::open() {
   if (device_ != 0) return true;
+  route_alsa_lines();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::warn(std::string("audio: no sound output (") + SDL_GetError() + "); running silent");
     return false;

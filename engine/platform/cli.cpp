@@ -128,6 +128,7 @@ launch_settings parse_command_line(const std::vector<std::string>& args) {
     } else if (a == "--after") {
       for_screenshot();
       if (value(v) && !to_seconds(v, st.after_seconds)) fail("--after wants seconds, not \"" + v + "\"");
+      st.after_given = true;
     } else if (a == "--language") {
       if (value(v)) st.options.language_override = v;
     } else if (a == "--headless") {
@@ -248,7 +249,8 @@ std::vector<option_help> option_table(const game_choices& c) {
                                    "-DQM_DEBUG_PANEL=ON; other builds refuse this option)"});
   rows.push_back({"--verbose", "shows every line of the debug log on the terminal, not only warnings and errors"});
   rows.push_back({"--screenshot PATH", "renders one frame offscreen to a PNG file and exits (no display needed)"});
-  rows.push_back({"--after SECONDS", "with --screenshot: runs this many seconds of 1/60 s frames first (default 0)"});
+  rows.push_back({"--after SECONDS", "with --screenshot: runs this many seconds of 1/60 s frames first (by default "
+                                     "as many as the scene takes to come in, its fade from black over)"});
   rows.push_back({"--size WxH", "with --screenshot: the picture's size in pixels (default 1080x1920)"});
   rows.push_back({"--open PANEL", "with --screenshot: opens a panel first" +
                                       (c.panels.empty() ? std::string() : ": " + listed(c.panels)) +

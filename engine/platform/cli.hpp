@@ -24,6 +24,7 @@ struct launch_settings {
   std::string layout_path;    // screenshot: also a report of the drawn UI's boxes ("" = none)
   std::string scene;          // "" = the game's first scene
   double after_seconds = 0.0; // screenshot: seconds of 1/60 s frames before the picture
+  bool after_given = false;   // --after was given; else the frames run until the scene has come in
   int frames = -1;            // headless: frames to run (-1: none given)
   int width = 1080;           // screenshot size in pixels
   int height = 1920;

@@ -201,8 +201,21 @@ int run_screenshot(const launch_settings& st, const game_hooks& g) {
     }
   }
   if (!s.load(st.scene, g.first_scene)) return 1;
-  int frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
-  for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  int frames = 0;
+  if (st.after_given || !g.came_in) {
+    frames = std::max(1, int(std::lround(st.after_seconds / kFrame)));
+    for (int i = 0; i < frames; ++i) s.loop().frame(kFrame);
+  } else {
+    // A scene fades in from black: the picture waits for it, as a player would.
+    constexpr int kLongestComeIn = int(10.0 / kFrame);
+    do {
+      s.loop().frame(kFrame);
+      ++frames;
+    } while (!g.came_in(s.scenes()) && frames < kLongestComeIn);
+    if (!g.came_in(s.scenes())) {
+      log::warn("screenshot: the scene has not come in after " + std::to_string(frames) + " frames");
+    }
+  }
   if (!st.options.open_panel.empty()) {
     const std::string refused = g.open_panel ? g.open_panel(s.scenes(), st.options.open_panel)
                                              : "there is no panel to open here (\"" + st.options.open_panel + "\")";
@@ -272,6 +285,46 @@ bool invisible_driver(const char* driver) {
   const std::string_view d(driver);
   return (d == "offscreen" || d == "dummy" || d == "evdev") && !driver_asked_for(d);
 }
+std::string env_value(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr ? std::string(v) : std::string();
+}
+
+// Wayland's client library prints that XDG_RUNTIME_DIR is not set when it cannot even look for a compositor,
+// a line that sends the player after the wrong thing. Where no compositor can be reached (no socket path, and
+// no folder to find one in) SDL is not asked to try one; SDL_VIDEODRIVER, when set, chooses as it always does.
+void skip_unreachable_wayland() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
+  if (env_value("WAYLAND_DISPLAY").starts_with('/') || env_value("XDG_RUNTIME_DIR").starts_with('/')) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* d = SDL_GetVideoDriver(i);
+    if (d == nullptr || std::string_view(d) == "wayland") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += d;
+  }
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Why no window opened where the player can see it: no desktop session named at all, or the display named
+// does not answer.
+std::string no_display_reason() {
+  const std::string x = env_value("DISPLAY");
+  const std::string wayland = env_value("WAYLAND_DISPLAY");
+  if (x.empty() && wayland.empty()) {
+    return "DISPLAY is not set (nor WAYLAND_DISPLAY), so there is no desktop session here";
+  }
+  std::string why;
+  if (!x.empty()) {
+    why = "DISPLAY is \"" + x + "\", but no X server answers there (none runs there, or it does not let this user in)";
+  }
+  if (!wayland.empty()) {
+    if (!why.empty()) why += "; ";
+    why += "WAYLAND_DISPLAY is \"" + wayland + "\", but no Wayland compositor answers there";
+  }
+  return why;
+}
+
 // How the window is drawn. QM_RENDERER=software|accelerated chooses; otherwise SDL's software renderer where
 // the only OpenGL is a software rasterizer (or there is none), since there a frame that redraws only what
 // changed costs a small part of a full one, and the GPU's renderer elsewhere, where full frames are cheap.
@@ -387,16 +440,20 @@ int run_window(const launch_settings& st, const game_hooks& g) {
       first_pages.pages = decode_pages_of(sprite_catalog::global(), g.first_pictures(first_scene), half);
     }
   });
+  skip_unreachable_wayland();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "error: no display (%s). --screenshot and --headless run without one.\n", SDL_GetError());
+    std::fprintf(stderr,
+                 "error: no display for a window: %s (SDL: %s). Start the game from a desktop session, or use "
+                 "--screenshot or --headless, which need no display.\n",
+                 no_display_reason().c_str(), SDL_GetError());
     return 1;
   }
   if (const char* driver = SDL_GetCurrentVideoDriver(); invisible_driver(driver)) {
     std::fprintf(stderr,
-                 "error: no display for a window: SDL found no desktop session (DISPLAY, WAYLAND_DISPLAY) and fell "
-                 "back to its \"%s\" video driver, which shows nothing. Start the game from a desktop session, or use "
-                 "--screenshot or --headless (SDL_VIDEODRIVER=%s runs the window invisibly on purpose).\n",
-                 driver, driver);
+                 "error: no display for a window: %s; SDL fell back to its \"%s\" video driver, which shows "
+                 "nothing. Start the game from a desktop session, or use --screenshot or --headless, which need no "
+                 "display (SDL_VIDEODRIVER=%s runs the window invisibly on purpose).\n",
+                 no_display_reason().c_str(), driver, driver);
     SDL_Quit();
     return 1;
   }

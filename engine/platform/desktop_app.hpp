@@ -31,6 +31,9 @@ struct game_hooks {
   std::function<std::string()> before_first_scene;
   // Seconds of frames the screenshot runs after opening that panel (1 when empty).
   std::function<double(const std::string&)> open_seconds;
+  // Screenshot runs without --after: whether the current scene has come in (its fade from black is over). The
+  // frames run until it has (one frame when empty).
+  std::function<bool(scene_manager&)> came_in;
   // The languages, scenes and panels the command line accepts and --help lists (name and first scene are
   // filled in from the fields above).
   game_choices choices;

@@ -14,7 +14,7 @@ sprite_catalog::sprite_catalog() {
   missing_.fill = color::rgb(0xFF00FF);
   missing_.outline = color::black();
   missing_.outline_width = 4.0f;
-  missing_.label = "?";
+  missing_.label = '?';
   missing_.label_color = color::black();
 }
 

@@ -75,7 +75,7 @@ void bg_repeat_script::check_pictures() {
   set_count_ = n;
   if (!equal || n < min_sets) {
     std::string line = "backdrop: picture lists of";
-    for (const layer& l : layers) line += " " + std::to_string(l.sprites.size());
+    for (const layer& l : layers) line.append(1, ' ').append(std::to_string(l.sprites.size()));
     line += " pictures, " + std::to_string(min_sets) + " or more of equal length expected; " + std::to_string(n) +
             " sets are shown";
     eng::log::warn(line);

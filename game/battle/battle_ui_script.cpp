@@ -196,7 +196,7 @@ void battle_ui_script::hp_player_set() {
   std::string pct = percent_text(p);
   if (!(p > eng::decimal(0))) {
     pct = "0%";
-    now_text = "0";
+    now_text = '0';
   }
   if (pct == "0%" && hp_player_now > eng::decimal(0)) pct = "1%";
   set_text(hp_player_text, now_text + "/" + max_text);

@@ -92,12 +92,12 @@ std::string unbalanced_tags(std::string_view s) {
     if (!closing) {
       open.push_back(name);
     } else if (open.empty() || open.back() != name) {
-      return "</" + std::string(name) + "> closes no open <" + std::string(name) + ">";
+      return std::string("</").append(name).append("> closes no open <").append(name).append(">");
     } else {
       open.pop_back();
     }
   }
-  if (!open.empty()) return "<" + std::string(open.back()) + "> is never closed";
+  if (!open.empty()) return std::string("<").append(open.back()).append("> is never closed");
   return "";
 }
 
@@ -217,9 +217,9 @@ const text_table& interface_table() {
   static const text_table& table = []() -> const text_table& {
     const text_table& t = game_text_table(kTable);
     for (const interface_problem& p : check_interface_table(t)) {
-      eng::log::error(std::string(kTable) + ".tsv:" + std::to_string(p.line) + ": " + p.key +
-                      (p.column >= 0 ? " " + std::string(kLanguageCodes[std::size_t(p.column)]) : std::string()) +
-                      ": " + p.what);
+      std::string where = std::string(kTable) + ".tsv:" + std::to_string(p.line) + ": " + p.key;
+      if (p.column >= 0) where.append(1, ' ').append(kLanguageCodes[std::size_t(p.column)]);
+      eng::log::error(where + ": " + p.what);
     }
     return t;
   }();

@@ -287,6 +287,37 @@ TEST_F(App, AWindowWithoutADisplayIsRefusedUnlessAskedForOnPurpose) {
   }
 }
 
+// Without a display the player reads which it is, no desktop session named at all or a display named that does
+// not answer, in the game's one line: none of the window libraries' own lines about where they looked.
+TEST_F(App, AWindowWithoutADisplaySaysWhichDisplayIsMissing) {
+  const std::string store = (dir / "save.db").string();
+  struct row {
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string says;
+  } rows[] = {
+      {{{"XDG_RUNTIME_DIR", ""}}, "DISPLAY is not set (nor WAYLAND_DISPLAY)"},
+      {{{"DISPLAY", ":65533"}, {"XDG_RUNTIME_DIR", ""}}, "DISPLAY is \":65533\", but no X server answers there"},
+      {{{"WAYLAND_DISPLAY", "qm-no-such-compositor"}, {"XDG_RUNTIME_DIR", dir.string()}},
+       "WAYLAND_DISPLAY is \"qm-no-such-compositor\", but no Wayland compositor answers there"},
+  };
+  for (const row& r : rows) {
+    const run_result got = run({"--demo", "--frames", "2", "--store", store}, r.env);
+    EXPECT_EQ(got.code, 1) << r.says;
+    EXPECT_NE(got.err.find("error: no display for a window: " + r.says), std::string::npos) << got.err;
+    EXPECT_EQ(line_count(got.err), 1u) << got.err;
+  }
+}
+
+// A window on a machine without a sound card: the game's one warning that it runs silent, not the sound
+// library's own lines.
+TEST_F(App, AWindowWithoutASoundCardSaysSoInOneLine) {
+  const run_result got = run({"--demo", "--frames", "2", "--store", (dir / "save.db").string()},
+                             {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "qm_none"}});
+  EXPECT_EQ(got.code, 0) << got.err;
+  EXPECT_NE(got.err.find("running silent"), std::string::npos) << got.err;
+  EXPECT_EQ(line_count(got.err), 1u) << got.err;
+}
+
 TEST_F(App, BadOptionsAndNamesTheGameDoesNotHaveGetOneLineAndExitCode2) {
   const std::string shot = (dir / "x.png").string();
   const std::string store = (dir / "save.db").string();

@@ -92,6 +92,7 @@ struct size_case {
   int w;
   int h;
 };
+void PrintTo(const size_case& c, std::ostream* os) { *os << c.w << "x" << c.h << " pixels"; }
 
 class ScreenshotRoundTrip : public ScreenshotWriter, public ::testing::WithParamInterface<size_case> {};
 

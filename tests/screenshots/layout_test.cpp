@@ -469,6 +469,9 @@ struct shot_case {
   int width;
   int height;
 };
+void PrintTo(const shot_case& c, std::ostream* os) {
+  *os << c.name << " in " << c.language << " at " << c.width << "x" << c.height;
+}
 
 std::vector<shot_case> all_cases() {
   std::vector<shot_case> out;

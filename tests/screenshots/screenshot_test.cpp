@@ -152,6 +152,33 @@ TEST_F(village_shot, ShowsTheVillageWithItsBuildingsAndMenu) {
   EXPECT_GT(labels, 300) << "no menu labels";
 }
 
+// Without --after a screenshot waits for its scene to come in: the village and the title both fade in from
+// black, and a picture of their first frame would be black.
+TEST_F(village_shot, WithoutAfterTheScreenIsShotOnceItHasComeIn) {
+  struct row {
+    const char* name;
+    const char* args;
+    float from, to;  // the band of rows to look in
+    bool (*lit)(const std::uint8_t*);
+    int at_least;
+  } rows[] = {
+      // A new game's village, its prologue starting: sky above the rooftops.
+      {"new_village", "--scene play", 0.08f, 0.25f,
+       [](const std::uint8_t* p) { return p[2] > 200 && p[1] > 170 && p[0] < 190; }, 20000},
+      // The title's gold letters.
+      {"title", "--scene kelvo_load", 0.22f, 0.40f,
+       [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 180 && p[2] > 100 && p[2] < 210; }, 2000},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const auto path = shoot(r.name, std::string(r.args) + " --language ENGLISH");
+    ASSERT_FALSE(path.empty()) << "the app did not write a screenshot";
+    const auto img = read_png(path);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_GT(count_in_rows(*img, r.from, r.to, r.lit), r.at_least);
+  }
+}
+
 class status_shot : public shots {};
 
 TEST_F(status_shot, ShowsTheStatusScreenWithItsLines) {

@@ -22,8 +22,9 @@ foreach(prop COMPILE_OPTIONS LINK_OPTIONS)
 endforeach()
 target_compile_options(qm_atlas PRIVATE -O2)
 
-# qm_art_packs(<source folder> <output folder> <out var>): one tool run per group folder; the packs' paths
-# (and their groups, in <out var>_GROUPS) are returned.
+# qm_art_packs(<source folder> <output folder> <out var> [group...]): one tool run per group folder; the packs'
+# paths (and their groups, in <out var>_GROUPS) are returned. The groups named after <out var> hold faults planted
+# for the tests: the tool keeps them out of the build's output.
 function(qm_art_packs src_root out_dir out_var)
   file(GLOB entries LIST_DIRECTORIES true ${src_root}/*)
   set(packs "")
@@ -38,10 +39,14 @@ function(qm_art_packs src_root out_dir out_var)
       continue()
     endif()
     set(pack ${out_dir}/${group}.pack)
+    set(planted "")
+    if(group IN_LIST ARGN)
+      set(planted --faults-expected)
+    endif()
     add_custom_command(
       OUTPUT ${pack} ${out_dir}/${group}.index.pack
       BYPRODUCTS ${out_dir}/${group}.atlas
-      COMMAND qm_atlas --group ${group} --src ${dir} --out ${out_dir}
+      COMMAND qm_atlas --group ${group} --src ${dir} --out ${out_dir} ${planted}
       DEPENDS qm_atlas ${svgs}
       COMMENT "Rasterizing the ${group} pictures"
       VERBATIM)
@@ -119,12 +124,13 @@ target_sources(game PRIVATE ${QM_ART_DIR}/art_table.cpp)
 # Fixture pictures for the pipeline's own tests (a nine-slice panel, a bar, a two-part figure).
 if(QM_BUILD_TESTS)
   set(QM_ART_FIXTURE_DIR ${CMAKE_BINARY_DIR}/art_fixtures)
-  qm_art_packs(${CMAKE_SOURCE_DIR}/tests/game/content/fixtures/art ${QM_ART_FIXTURE_DIR} qm_art_fixtures)
+  qm_art_packs(${CMAKE_SOURCE_DIR}/tests/game/content/fixtures/art ${QM_ART_FIXTURE_DIR} qm_art_fixtures faulty)
   add_custom_target(art_fixtures DEPENDS ${qm_art_fixtures})
   foreach(t test_game_content test_platform)
     if(TARGET ${t})
       add_dependencies(${t} art_fixtures)
-      target_compile_definitions(${t} PRIVATE QM_ART_FIXTURES="${QM_ART_FIXTURE_DIR}" QM_ART_SOURCE="${QM_ART_SOURCE}")
+      target_compile_definitions(${t} PRIVATE QM_ART_FIXTURES="${QM_ART_FIXTURE_DIR}" QM_ART_SOURCE="${QM_ART_SOURCE}"
+                                 QM_ATLAS_PATH="$<TARGET_FILE:qm_atlas>")
     endif()
   endforeach()
 endif()

@@ -1,11 +1,12 @@
-// qm_atlas --group NAME --src DIR --out DIR
+// qm_atlas --group NAME --src DIR --out DIR [--faults-expected]
 //
 // Rasterizes every SVG under DIR (the group's folder, data/art/<group>) and writes into --out:
 //   <group>.pack      the index and the PNG pages in one file, embedded into the game
 //   <group>.atlas     the index as text, for people
 //   <group>.<n>.png, <group>.<n>.half.png   the pages, for people
 // A file that cannot be read or rendered is listed in the index as broken (the validator names it); the tool
-// fails only when it cannot write its output.
+// fails only when it cannot write its output. --faults-expected is for a group whose faults are planted for the
+// tests: they go into the index alone, so the build does not print them as if something were wrong.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -346,7 +347,7 @@ page_set build_pages(std::vector<picture>& pics, bool half) {
   return ps;
 }
 
-int run(const std::string& group, const fs::path& src, const fs::path& out_dir) {
+int run(const std::string& group, const fs::path& src, const fs::path& out_dir, bool faults_expected) {
   const double default_raster = group == "ui" ? 1.0 : 1.25;
   std::vector<fs::path> files;
   std::error_code ec;
@@ -381,11 +382,11 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
   std::map<std::string, std::string> owner;  // name -> file
   for (file_result& r : results) {
     for (const std::string& w : r.warnings) {
-      std::fprintf(stderr, "%s: warning: %s\n", r.path.c_str(), w.c_str());
+      if (!faults_expected) std::fprintf(stderr, "%s: warning: %s\n", r.path.c_str(), w.c_str());
       index << "warn " << r.src << " " << one_line(w) << "\n";
     }
     if (!r.broken.empty()) {
-      std::fprintf(stderr, "%s: error: %s\n", r.path.c_str(), r.broken.c_str());
+      if (!faults_expected) std::fprintf(stderr, "%s: error: %s\n", r.path.c_str(), r.broken.c_str());
       index << "broken " << r.src << " " << one_line(r.broken) << "\n";
       continue;
     }
@@ -393,8 +394,10 @@ int run(const std::string& group, const fs::path& src, const fs::path& out_dir) 
     for (const picture& p : r.pictures) {
       auto [it, fresh] = owner.emplace(p.name, r.src);
       if (!fresh) {
-        std::fprintf(stderr, "%s: error: gives the name %s, which %s gives too\n", r.path.c_str(), p.name.c_str(),
-                     it->second.c_str());
+        if (!faults_expected) {
+          std::fprintf(stderr, "%s: error: gives the name %s, which %s gives too\n", r.path.c_str(),
+                       p.name.c_str(), it->second.c_str());
+        }
         index << "duplicate " << p.name << " " << it->second << " " << r.src << "\n";
         clash = true;
       }
@@ -498,15 +501,26 @@ int main(int argc, char** argv) {
   std::string group;
   std::string src;
   std::string out;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool faults_expected = false;
+  bool bad = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string k = argv[i];
-    if (k == "--group") group = argv[i + 1];
-    else if (k == "--src") src = argv[i + 1];
-    else if (k == "--out") out = argv[i + 1];
+    if (k == "--faults-expected") {
+      faults_expected = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      bad = true;
+      break;
+    }
+    if (k == "--group") group = argv[++i];
+    else if (k == "--src") src = argv[++i];
+    else if (k == "--out") out = argv[++i];
+    else bad = true;
   }
-  if (group.empty() || out.empty() || group.find_first_of("/ ") != std::string::npos) {
-    std::fprintf(stderr, "usage: qm_atlas --group NAME --src DIR --out DIR\n");
+  if (bad || group.empty() || out.empty() || group.find_first_of("/ ") != std::string::npos) {
+    std::fprintf(stderr, "usage: qm_atlas --group NAME --src DIR --out DIR [--faults-expected]\n");
     return 2;
   }
-  return atlas::run(group, src, out);
+  return atlas::run(group, src, out, faults_expected);
 }

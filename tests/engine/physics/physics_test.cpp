@@ -57,6 +57,7 @@ class PhysicsTest : public eng::testing::physics_fixture {
 struct fall_case {
   float gravity_scale;
 };
+void PrintTo(const fall_case& c, std::ostream* os) { *os << "gravity scale " << c.gravity_scale; }
 
 class FallTest : public PhysicsTest, public ::testing::WithParamInterface<fall_case> {};
 
@@ -86,7 +87,8 @@ TEST_P(FallTest, FallsUnderWorldGravityTimesScaleAndKeepsDepth) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FallTest, ::testing::Values(fall_case{0.0f}, fall_case{1.0f}, fall_case{200.0f}));
+INSTANTIATE_TEST_SUITE_P(Scales, FallTest, ::testing::Values(fall_case{0.0f}, fall_case{1.0f}, fall_case{200.0f}),
+                         [](const auto& p) { return "gravity_scale_" + std::to_string(int(p.param.gravity_scale)); });
 
 TEST_F(PhysicsTest, TossedBodyPeaksWhereTheGameUnitsSayAndReadsBackWhatWasSet) {
   // Placed by code, given gravity scale 300 and an upward speed of 800 units/s: peak 800^2 / (2 x 2943).
@@ -126,6 +128,9 @@ struct spin_case {
   bool fixed_rotation;
   float expected_local_rotation;
 };
+void PrintTo(const spin_case& c, std::ostream* os) {
+  *os << (c.fixed_rotation ? "fixed" : "free") << " rotation, " << c.expected_local_rotation << " degrees after 1 s";
+}
 
 class SpinTest : public PhysicsTest, public ::testing::WithParamInterface<spin_case> {};
 
@@ -144,7 +149,8 @@ TEST_P(SpinTest, RotationIsWrittenBackUnderARotatedParentUnlessFixed) {
   EXPECT_NEAR(obj("wheel").world_rotation(), 30.0f + GetParam().expected_local_rotation, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rotation, SpinTest, ::testing::Values(spin_case{false, 90.0f}, spin_case{true, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Rotation, SpinTest, ::testing::Values(spin_case{false, 90.0f}, spin_case{true, 0.0f}),
+                         [](const auto& p) { return std::string(p.param.fixed_rotation ? "fixed" : "free"); });
 
 // ---- solid contacts ----
 
@@ -222,6 +228,9 @@ struct entry_case {
   bool has_body;
   body_type type;
 };
+void PrintTo(const entry_case& c, std::ostream* os) {
+  *os << "a " << c.label << " carrier" << (c.has_body ? "" : " (a collider without a body)");
+}
 
 class TriggerEntryTest : public PhysicsTest, public ::testing::WithParamInterface<entry_case> {
  protected:
@@ -325,6 +334,7 @@ struct off_case {
   const char* label;
   std::function<void(eng::scene_object& probe, bool on)> set;
 };
+void PrintTo(const off_case& c, std::ostream* os) { *os << c.label; }
 
 class SwitchOffTest : public PhysicsTest, public ::testing::WithParamInterface<off_case> {};
 

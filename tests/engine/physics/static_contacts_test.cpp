@@ -180,6 +180,11 @@ struct sweep_case {
   bool box;
   float out;  // how far past the reach the zone steps out between two visits inside (negative: stays in)
 };
+void PrintTo(const sweep_case& c, std::ostream* os) {
+  *os << (c.box ? "box" : "disc") << " at x " << long(c.base) << ", the zone "
+      << (c.out >= 0.0f ? "stepping out " : "staying ") << std::abs(c.out) << (c.out >= 0.0f ? " past" : " within")
+      << " its reach";
+}
 
 class MovedTriggerTest : public StaticContactsTest, public ::testing::WithParamInterface<sweep_case> {};
 
@@ -237,6 +242,7 @@ struct wake_case {
   // the same step (a moved body makes it look for pairs at once), so the entry runs on with no new notice.
   bool runs_on_when_zone_moves = false;
 };
+void PrintTo(const wake_case& c, std::ostream* os) { *os << c.label; }
 
 class QuietWorldTest : public StaticContactsTest, public ::testing::WithParamInterface<wake_case> {
  protected:
@@ -361,6 +367,7 @@ struct reshape_case {
   const char* label;
   std::function<void(eng::scene_object& probe, bool grow)> change;
 };
+void PrintTo(const reshape_case& c, std::ostream* os) { *os << c.label; }
 
 class ReshapeWhileOffTest : public StaticContactsTest, public ::testing::WithParamInterface<reshape_case> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@ struct locale_case {
   const char* locale;
   const char* code;
 };
+void PrintTo(const locale_case& c, std::ostream* os) { *os << "\"" << c.locale << "\" gives \"" << c.code << "\""; }
 
 class LanguageFromLocale : public ::testing::TestWithParam<locale_case> {};
 
@@ -35,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         locale_case{"ar_EG.UTF-8", "ar"}, locale_case{"EN_us", "en"}, locale_case{" ko_KR ", "ko"},
         locale_case{"C", ""}, locale_case{"POSIX", ""}, locale_case{"", ""}, locale_case{"C.UTF-8", ""},
         locale_case{"nl_NL.UTF-8", ""}, locale_case{"k", ""}, locale_case{"k1_KR", ""}, locale_case{"_KR", ""},
-        locale_case{".UTF-8", ""}, locale_case{"@euro", ""}, locale_case{"korean", ""}));
+        locale_case{".UTF-8", ""}, locale_case{"@euro", ""}, locale_case{"korean", ""}),
+    [](const ::testing::TestParamInfo<locale_case>& p) {
+      // Letters and digits kept, everything else an underscore; the index keeps " ko_KR " apart from "ko_KR".
+      std::string name = "locale_" + std::to_string(p.index) + "_";
+      for (const char* c = p.param.locale; *c != '\0'; ++c) name += std::isalnum((unsigned char)*c) ? *c : '_';
+      return name;
+    });
 
 TEST(LanguageName, NamesEveryCodeAndUnknown) {
   EXPECT_EQ(eng::language_name("ko"), "Korean");

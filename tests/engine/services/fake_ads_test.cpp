@@ -27,6 +27,10 @@ struct mode_case {
   bool shows;
   std::vector<std::string> events;
 };
+void PrintTo(const mode_case& c, std::ostream* os) {
+  *os << (c.shows ? "shows" : "does not show") << ":";
+  for (const std::string& e : c.events) *os << " " << e;
+}
 
 class FakeAdsModes : public FakeAds, public ::testing::WithParamInterface<mode_case> {};
 

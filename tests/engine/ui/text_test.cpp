@@ -50,6 +50,12 @@ struct parse_case {
   std::string plain;
   std::vector<run_want> runs;
 };
+// The source text on one line, its line breaks written as \n.
+void PrintTo(const parse_case& c, std::ostream* os) {
+  *os << "the text \"";
+  for (char ch : c.src) *os << (ch == '\n' ? std::string("\\n") : std::string(1, ch));
+  *os << "\"";
+}
 
 class rich_text_table : public ::testing::TestWithParam<parse_case> {};
 

@@ -204,7 +204,7 @@ TEST_F(backdrop, ASetChangeDimsInTwentyStepsSwapsThePicturesAndComesBackInTwenty
     EXPECT_EQ(steps[k].ground_pic, "ground_0") << k;
     EXPECT_NEAR(steps[k].ground, 1.0f - 0.05f * float(k + 1), 1e-5f) << k;
     EXPECT_EQ(steps[k].wood, steps[k].ground) << k;  // the wood strip fades by alpha instead
-    if (k > 0) EXPECT_LT(steps[k].ground, steps[k - 1].ground);
+    if (k > 0) { EXPECT_LT(steps[k].ground, steps[k - 1].ground); }
   }
   // The last step down goes just below black, and is kept as written.
   EXPECT_LT(steps[19].ground, 0.0f);

@@ -145,7 +145,7 @@ TEST_F(residents, ResidentsWalkAUnitAStepWithinTheirBoundsAndPause) {
       const bool walking = anim(b.a) == "walk";
       if (walking) {
         // Each walk looks the way it goes.
-        if (now != last[i]) EXPECT_EQ(fig(b.a).facing(), now < last[i] ? -1.0f : 1.0f) << int(b.a);
+        if (now != last[i]) { EXPECT_EQ(fig(b.a).facing(), now < last[i] ? -1.0f : 1.0f) << int(b.a); }
         if (walking_since[i] == 0.0f) ++l.walks;
         walking_since[i] += float(frame);
         l.longest = std::max(l.longest, walking_since[i]);

@@ -25,6 +25,7 @@ struct period_case {
   int artifact_level;                // artifacts 22 and 24 both at this level
   std::array<double, 5> period;      // Robin, Elisha, Duncan, Aron, Kundu
 };
+void PrintTo(const period_case& c, std::ostream* os) { *os << "artifacts 22 and 24 at level " << c.artifact_level; }
 
 class companion_periods : public companions, public ::testing::WithParamInterface<period_case> {};
 
@@ -55,7 +56,8 @@ TEST_P(companion_periods, EachCompanionStrikesOncePerPeriodTheFirstTimeAFullPeri
 
 INSTANTIATE_TEST_SUITE_P(ArtifactLevels, companion_periods,
                          ::testing::Values(period_case{0, {2.5, 3.3, 3.1, 3.4, 3.6}},
-                                           period_case{10, {2.1, 2.904, 2.704, 3.004, 3.204}}));
+                                           period_case{10, {2.1, 2.904, 2.704, 3.004, 3.204}}),
+                         [](const auto& p) { return "artifact_level_" + std::to_string(p.param.artifact_level); });
 
 // A strike lands 0.5 s after its wind-up, with the companion's damage and its number.
 TEST_F(companions, AStrikeLandsHalfASecondAfterItsWindUp) {
@@ -194,6 +196,13 @@ struct spacing_case {
   std::vector<int> party;
   std::array<int, 5> spacing;  // 0 where the companion is not in the party
 };
+void PrintTo(const spacing_case& c, std::ostream* os) {
+  *os << "companions";
+  for (int n : c.party) *os << " " << n;
+  if (c.party.empty()) *os << " none";
+  *os << ", spaced";
+  for (int x : c.spacing) *os << " " << x;
+}
 
 class companion_spacings : public companions, public ::testing::WithParamInterface<spacing_case> {};
 
@@ -209,7 +218,9 @@ TEST_P(companion_spacings, TheRefreshShowsThePartyAtItsSpacings) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(companion(n).object().active_self(), in.count(n) == 1);
-    if (c.spacing[std::size_t(n - 1)] != 0) EXPECT_EQ(player().friend_x_pos[std::size_t(n - 1)], c.spacing[std::size_t(n - 1)]);
+    if (c.spacing[std::size_t(n - 1)] != 0) {
+      EXPECT_EQ(player().friend_x_pos[std::size_t(n - 1)], c.spacing[std::size_t(n - 1)]);
+    }
   }
   EXPECT_EQ(qm::player_act::friend_total, int(c.party.size()));
   // Aron swings from afar at 250 and close at 130 or 180.
@@ -226,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                       spacing_case{{1, 3}, {250, 0, 120, 0, 0}}, spacing_case{{1, 5}, {250, 0, 0, 0, 140}},
                       spacing_case{{2, 5}, {0, 120, 0, 0, 140}}, spacing_case{{3}, {0, 0, 180, 0, 0}},
                       spacing_case{{}, {0, 0, 0, 0, 0}},
-                      spacing_case{{1, 2, 3, 4, 5}, {250, 120, 120, 250, 140}}));
+                      spacing_case{{1, 2, 3, 4, 5}, {250, 120, 120, 250, 140}}),
+    [](const auto& p) {
+      std::string name = "party";
+      for (int n : p.param.party) name += "_" + std::to_string(n);
+      return p.param.party.empty() ? std::string("no_party") : name;
+    });
 
 TEST_F(companions, TheUpgradedLooksAndTheFallenDuncan) {
   seed_companions({1, 2});

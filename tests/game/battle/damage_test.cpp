@@ -122,9 +122,9 @@ TEST_F(damage_formula, ACriticalRollOfAtMostTheChanceIsCritical) {
       ASSERT_EQ(critical, damage().cri_rate <= total) << "roll " << damage().cri_rate << " against " << total;
       criticals += critical ? 1 : 0;
     }
-    if (total < 0) EXPECT_EQ(criticals, 0);
-    if (total == 0) EXPECT_GT(criticals, 0) << "a roll of 0 is critical even at no chance";
-    if (total >= 99) EXPECT_EQ(criticals, 1000);
+    if (total < 0) { EXPECT_EQ(criticals, 0); }
+    if (total == 0) { EXPECT_GT(criticals, 0) << "a roll of 0 is critical even at no chance"; }
+    if (total >= 99) { EXPECT_EQ(criticals, 1000); }
   }
 }
 

@@ -53,6 +53,9 @@ struct heal_case {
   const char* label;
   std::int64_t heal_tenths;  // tenths of a percent of the maximum
 };
+void PrintTo(const heal_case& c, std::ostream* os) {
+  *os << "charge " << c.charge << ", bonus " << c.bonus << ": " << c.label;
+}
 
 class heal_amounts : public pets, public ::testing::WithParamInterface<heal_case> {};
 
@@ -76,7 +79,11 @@ TEST_P(heal_amounts, TheHealRestoresItsShareOfTheMaximumAndTheLabelSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Charges, heal_amounts,
                          ::testing::Values(heal_case{0, 0, "10%", 100}, heal_case{55, 0, "15%", 155},
-                                           heal_case{55, 20, "35%", 355}, heal_case{9, 0, "10%", 109}));
+                                           heal_case{55, 20, "35%", 355}, heal_case{9, 0, "10%", 109}),
+                         [](const auto& p) {
+                           return "charge_" + std::to_string(p.param.charge) + "_bonus_" +
+                                  std::to_string(p.param.bonus);
+                         });
 
 TEST_F(pets, AHealNeverLiftsTheHitPointsAboveTheMaximum) {
   open_with({1});
@@ -383,6 +390,10 @@ struct hit_case {
   const char* heal_label;
   const char* magic_label;
 };
+void PrintTo(const hit_case& c, std::ostream* os) {
+  *os << "charges " << c.heal_before << " and " << c.magic_before << " become " << c.heal_after << " and "
+      << c.magic_after;
+}
 
 class hit_labels : public pets, public ::testing::WithParamInterface<hit_case> {};
 
@@ -403,7 +414,11 @@ TEST_P(hit_labels, AHitTakesFiftyFromEachChargeAndRewritesTheLabels) {
 INSTANTIATE_TEST_SUITE_P(Charges, hit_labels,
                          ::testing::Values(hit_case{70, 120, 20, 70, "12%", "270%"},
                                            hit_case{40, 45, 0, 0, "10%", "200%"},
-                                           hit_case{0, 75, 0, 25, "10%", "220%"}));
+                                           hit_case{0, 75, 0, 25, "10%", "220%"}),
+                         [](const auto& p) {
+                           return "heal_" + std::to_string(p.param.heal_before) + "_magic_" +
+                                  std::to_string(p.param.magic_before);
+                         });
 
 // ------------------------------------------------------------------ the dragon
 

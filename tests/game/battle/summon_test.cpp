@@ -136,6 +136,10 @@ struct letter_case {
   int charges;
   std::array<float, 4> pet_heights;
 };
+void PrintTo(const letter_case& c, std::ostream* os) {
+  *os << "letter " << c.letter << ": rig " << c.rig << ", skin " << (c.skin != nullptr ? c.skin : "none") << ", "
+      << c.charges << " charges";
+}
 
 class summon_letters : public summon, public ::testing::WithParamInterface<letter_case> {};
 
@@ -163,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(letter_case{"a", 1, "ent", 1, k_lifted}, letter_case{"f", 1, "crab", 1, k_lifted},
                       letter_case{"g", 2, "golem", 2, k_lifted}, letter_case{"l", 2, "sking", 2, k_lifted},
                       letter_case{"m", 3, "oger", 3, k_ogre_lifted}, letter_case{"n", 3, "ogerking", 3, k_ogre_lifted},
-                      letter_case{"o", 4, nullptr, 5, k_lifted}));
+                      letter_case{"o", 4, nullptr, 5, k_lifted}),
+    [](const auto& p) { return std::string("letter_") + p.param.letter; });
 
 TEST_F(summon, WithoutASummonNothingIsPreparedAndNothingComes) {
   open_battle();

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -257,6 +259,40 @@ TEST(art_tool, the_index_holds_what_the_files_say) {
   ASSERT_NE(green, nullptr);
   ASSERT_EQ(green->parts.size(), 1u);
   EXPECT_EQ(green->parts[0].name, "front_arm");
+}
+
+// The faulty fixtures' faults are planted: the build rasterizes them without printing them as errors, while
+// the same faults in any other group are printed for whoever builds. Either way the index keeps them.
+TEST(art_tool, planted_faults_stay_out_of_the_build_output) {
+  std::string tmpl = (fs::temp_directory_path() / "qm-atlas-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const fs::path dir = tmpl;
+  const auto run = [&](const std::string& flag) {
+    const fs::path out = dir / (flag.empty() ? "plain" : "planted");
+    const std::string cmd = std::string("\"") + QM_ATLAS_PATH + "\" --group faulty --src \"" +
+                            (kFixtures / "faulty").string() + "\" --out \"" + out.string() + "\" " + flag +
+                            " >\"" + (out.string() + ".out") + "\" 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out.string() + ".out");
+    const std::string printed{std::istreambuf_iterator<char>(in), {}};
+    std::ifstream atlas(out / "faulty.atlas");
+    const std::string index{std::istreambuf_iterator<char>(atlas), {}};
+    return std::tuple{status, printed, index};
+  };
+  const auto [planted_status, planted_out, planted_index] = run("--faults-expected");
+  EXPECT_EQ(planted_status, 0);
+  EXPECT_EQ(planted_out, "");
+  const auto [plain_status, plain_out, plain_index] = run("");
+  EXPECT_EQ(plain_status, 0);
+  EXPECT_NE(plain_out.find("not_xml.svg: error:"), std::string::npos) << plain_out;
+  EXPECT_NE(plain_out.find("with_text.svg: warning:"), std::string::npos) << plain_out;
+  for (const std::string& index : {planted_index, plain_index}) {
+    EXPECT_NE(index.find("broken faulty/not_xml.svg"), std::string::npos) << index;
+    EXPECT_NE(index.find("warn faulty/with_text.svg"), std::string::npos) << index;
+    EXPECT_NE(index.find("duplicate rig/twin/default/body"), std::string::npos) << index;
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 TEST(art_tool, registering_a_pack_twice_changes_nothing_and_stand_ins_never_replace_pictures) {

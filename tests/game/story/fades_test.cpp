@@ -118,7 +118,7 @@ TEST_F(fades, EachDreamLaddersTheBackdropAndItsTwoFiguresInTenthsOverNineTenthsO
       EXPECT_EQ(alpha(d.second), phase == 1 ? 0.0f : 1.0f);
       // The figures a dream leaves alone keep their alpha.
       for (int f = 0; f <= kKundu; ++f) {
-        if (f != d.first && f != d.second) EXPECT_EQ(alpha(f), 0.6f) << "figure " << f;
+        if (f != d.first && f != d.second) { EXPECT_EQ(alpha(f), 0.6f) << "figure " << f; }
       }
     }
   }
@@ -201,7 +201,7 @@ TEST_F(fades, AFallenAllyFadesOutWhereHeLiesAndAgainWhenStartedAgain) {
       EXPECT_EQ(o->active_self(), active);
       EXPECT_EQ(o->world_position().x, at.x);
       for (int f = 0; f <= kKundu; ++f) {
-        if (f != c.figure) EXPECT_EQ(alpha(f), 1.0f) << "figure " << f;
+        if (f != c.figure) { EXPECT_EQ(alpha(f), 1.0f) << "figure " << f; }
       }
       h->frames(20);
     }
