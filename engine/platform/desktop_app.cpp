@@ -39,6 +39,7 @@
 #include "engine/services/simulated_ads.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "engine/store/kv_store.hpp"
+#include "engine/store/save_lock.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_input.hpp"
@@ -68,6 +69,16 @@ simulated_ads_settings ads_settings(const app_options& o) {
   simulated_ads_settings s;
   s.never_fill = o.ads_mode == "none";
   return s;
+}
+
+// The save file a run plays from: the one given, else for a window the default path; empty for memory only
+// (a headless run or a screenshot without --store).
+std::filesystem::path store_file(const launch_settings& st, const game_hooks& g) {
+  if (!st.options.store_path.empty()) return st.options.store_path;
+  if (st.mode != run_mode::window) return {};
+  std::filesystem::path path = default_store_path(g.name);
+  if (path.empty()) log::warn("store: no home folder for the save file; this game is not saved");
+  return path;
 }
 
 // Everything a running game reaches through eng::context(), for one run of the app.
@@ -119,15 +130,9 @@ class session {
   session(const session&) = delete;
   session& operator=(const session&) = delete;
 
-  // The save file: the one given, else the default path when `persistent`, else memory only; `read_only`
-  // takes the given file's values into memory and never writes it. The debug log's file goes beside a
-  // save on disk.
-  void open_store(const std::string& given, const std::string& game_name, bool persistent, bool read_only = false) {
-    std::filesystem::path path = given;
-    if (path.empty() && persistent) {
-      path = default_store_path(game_name);
-      if (path.empty()) log::warn("store: no home folder for the save file; this game is not saved");
-    }
+  // The save file (see store_file; empty: memory only); `read_only` takes the file's values into memory and
+  // never writes it. The debug log's file goes beside a save on disk.
+  void open_store(const std::filesystem::path& path, const std::string& game_name, bool read_only = false) {
     if (path.empty()) {
       store_.open_in_memory();
       return;
@@ -173,9 +178,9 @@ void register_game(const game_hooks& g, session& s) {
   if (g.register_scenes) g.register_scenes(s.scenes());
 }
 
-int run_headless(const launch_settings& st, const game_hooks& g) {
+int run_headless(const launch_settings& st, const game_hooks& g, const std::filesystem::path& save) {
   session s(st, [](std::string) { return false; });
-  s.open_store(st.options.store_path, g.name, false);
+  s.open_store(save, g.name);
   random().seed(rng::default_seed);
   register_game(g, s);
   if (!s.load(st.scene, g.first_scene)) return 1;
@@ -187,10 +192,10 @@ int run_headless(const launch_settings& st, const game_hooks& g) {
   return 0;
 }
 
-int run_screenshot(const launch_settings& st, const game_hooks& g) {
+int run_screenshot(const launch_settings& st, const game_hooks& g, const std::filesystem::path& save) {
   session s(st, [](std::string) { return false; });
   // A picture at another stage moves the save there: the player's file must not follow.
-  s.open_store(st.options.store_path, g.name, false, st.options.open_stage > 0);
+  s.open_store(save, g.name, st.options.open_stage > 0);
   random().seed(rng::default_seed);
   text_system text;  // before any frame, so best fit measures with the real fonts
   register_game(g, s);
@@ -420,7 +425,7 @@ class background_job {
   std::thread worker_;
 };
 
-int run_window(const launch_settings& st, const game_hooks& g) {
+int run_window(const launch_settings& st, const game_hooks& g, const std::filesystem::path& save) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
   // The game's content (pictures' indexes, rigs, synthesised sounds: no SDL in it) is built while SDL opens
@@ -509,7 +514,7 @@ int run_window(const launch_settings& st, const game_hooks& g) {
     router.set_window_size(ww, wh);
 
     if (audio.open()) audio_context::shared().set_backend(audio.mixer());
-    s.open_store(st.options.store_path, g.name, true);
+    s.open_store(save, g.name);
     content.wait();
     for (auto& [page, surface] : first_pages.pages) painter.pictures().adopt(page, surface);
     first_pages.pages.clear();
@@ -631,16 +636,32 @@ int run_app(const launch_settings& st, const game_hooks& game) {
   log::set_verbose(st.verbose);
   const game_hooks demo = st.demo ? demo_hooks() : game_hooks{};
   const game_hooks& g = st.demo ? demo : game;
+  if (st.mode == run_mode::help) {
+    std::fputs(usage(st.options.args.empty() ? "" : st.options.args[0], choices_of(g)).c_str(), stdout);
+    return 0;
+  }
+  // Two games on one save would each write their own game over the other's: the second one stops here,
+  // before it touches the save or the log beside it.
+  save_lock lock;
+  const std::filesystem::path save = store_file(st, g);
+  if (!save.empty()) {
+    std::string why;
+    switch (lock.acquire(save, why)) {
+      case save_lock::result::held: break;
+      case save_lock::result::taken:
+        std::fprintf(stderr, "error: the save %s is open in another game; close that game first\n",
+                     save.string().c_str());
+        return exit_save_in_use;
+      case save_lock::result::unavailable:
+        log::warn("store: " + why + "; another game could open this save at the same time");
+        break;
+    }
+  }
   switch (st.mode) {
-    case run_mode::help:
-      std::fputs(usage(st.options.args.empty() ? "" : st.options.args[0], choices_of(g)).c_str(), stdout);
-      return 0;
-    case run_mode::headless:
-      return run_headless(st, g);
-    case run_mode::screenshot:
-      return run_screenshot(st, g);
-    case run_mode::window:
-      return run_window(st, g);
+    case run_mode::help: return 0;
+    case run_mode::headless: return run_headless(st, g, save);
+    case run_mode::screenshot: return run_screenshot(st, g, save);
+    case run_mode::window: return run_window(st, g, save);
   }
   return 0;
 }

@@ -44,6 +44,10 @@ struct game_hooks {
   std::function<void(int)> frame_presented;
 };
 
+// The exit code of a game that another game's hold on its save keeps from starting (a bad option is 2, a
+// game that cannot run 1).
+inline constexpr int exit_save_in_use = 3;
+
 // Runs the app as the settings say; the process exit code.
 int run_app(const launch_settings& settings, const game_hooks& game);
 

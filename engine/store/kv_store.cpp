@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,6 +111,23 @@ std::string query_text(sqlite3* db, const char* sql, int& rc) {
   return out;
 }
 
+constexpr const char* disk_full = "the disk is full";
+// Less room than this on the save's disk when a write fails is a full disk.
+constexpr std::uint64_t low_space = 256 * 1024;
+
+std::uint64_t statvfs_free(const fs::path& dir) {
+  struct statvfs st {};
+  if (::statvfs(dir.c_str(), &st) != 0) return UINT64_MAX;  // unknown: not taken for full
+  // Root may still fill the blocks kept back for it.
+  const std::uint64_t blocks = ::geteuid() == 0 ? st.f_bfree : st.f_bavail;
+  return blocks * st.f_frsize;
+}
+
+kv_store::free_space_fn& free_space_probe() {
+  static kv_store::free_space_fn probe = statvfs_free;
+  return probe;
+}
+
 bool is_corruption(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -153,6 +171,24 @@ std::string writable_why(const fs::path& path) {
 
 }  // namespace
 
+bool make_private_folders(const fs::path& dir, std::string& reason) { return ensure_dir(dir, reason); }
+
+void kv_store::set_free_space(free_space_fn probe) { free_space_probe() = probe != nullptr ? probe : statvfs_free; }
+
+std::string kv_store::failure_words() const {
+  if (db_ == nullptr) return "no database";
+  const int primary = sqlite3_extended_errcode(db_) & 0xff;
+  if (primary == SQLITE_FULL) return disk_full;
+  // A disk that fills while the journal or its index grows comes back as a bare I/O error: the room left
+  // on the disk tells them apart.
+  if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) {
+    const int sys = sqlite3_system_errno(db_);
+    const fs::path dir = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    if (sys == ENOSPC || sys == EDQUOT || free_space_probe()(dir) < low_space) return disk_full;
+  }
+  return sqlite3_errmsg(db_);
+}
+
 fs::path default_store_path(std::string_view game) {
   fs::path base;
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -182,6 +218,8 @@ bool kv_store::open(const fs::path& path) {
   path_ = path;
   write_error_logged_ = false;
   problem_.clear();
+  write_problem_.clear();
+  moved_aside_.clear();
   if (path.empty()) {
     fall_back_to_memory("there is no folder to keep the save in (no XDG_DATA_HOME or HOME)");
     return false;
@@ -212,6 +250,8 @@ void kv_store::open_in_memory() {
   values_.clear();
   path_.clear();
   problem_.clear();
+  write_problem_.clear();
+  moved_aside_.clear();
 }
 
 bool kv_store::open_copy(const fs::path& path) {
@@ -306,7 +346,7 @@ kv_store::open_result kv_store::open_file(const fs::path& path, std::string& rea
 
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, vfs());
   if (rc != SQLITE_OK) {
-    const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const std::string why = db_ != nullptr ? failure_words() : std::string(sqlite3_errstr(rc));
     close_db();
     return open_read_only(path, "the save file cannot be opened (" + why + ")", "it cannot be opened to write: " + why,
                           reason);
@@ -320,34 +360,40 @@ kv_store::open_result kv_store::open_file(const fs::path& path, std::string& rea
     reason = why;
     return open_result::corrupt;
   }
+  // A file found empty becomes a save now: it is the player's alone, like one the store creates.
+  if (checked == open_result::ok && fresh) ::chmod(path.c_str(), 0600);
   if (checked != open_result::ok) {
     // Readable but not writable here, such as a read-only folder where the journal's side files
     // cannot be made: read the values without them.
     close_db();
     values_.clear();
-    return open_read_only(path, "the save file cannot be opened (" + why + ")", "its journal cannot be written: " + why,
-                          reason);
+    // On a full disk the side files find no room: that is all there is to say.
+    const bool full = why.ends_with(disk_full);
+    return open_read_only(path, full ? std::string(disk_full) : "the save file cannot be opened (" + why + ")",
+                          full ? std::string(disk_full) : "its journal cannot be written: " + why, reason);
   }
 
   // From here on the values are loaded: a file that cannot be written is read-only.
   auto read_only = [&](const std::string& what) {
-    reason = "the save can only be read (" + (what.empty() ? writable_why(path) : what) + ")";
+    // A full disk is the whole story: the save itself could be written once there is room.
+    reason =
+        what == disk_full ? what : "the save can only be read (" + (what.empty() ? writable_why(path) : what) + ")";
     return open_result::read_only;
   };
   if (sqlite3_db_readonly(db_, "main") == 1) return read_only({});
   const std::string mode = query_text(db_, "PRAGMA journal_mode=WAL", rc);
-  if (rc != SQLITE_OK) return read_only(sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK) return read_only(failure_words());
   if (mode != "wal") log_line("WAL journal unavailable (journal mode " + mode + "); saves stay atomic");
-  if (!exec("PRAGMA synchronous=NORMAL")) return read_only(sqlite3_errmsg(db_));
-  if (fresh && !create_schema()) return read_only(sqlite3_errmsg(db_));
-  if (!prepare_statements()) return read_only(sqlite3_errmsg(db_));
+  if (!exec("PRAGMA synchronous=NORMAL")) return read_only(failure_words());
+  if (fresh && !create_schema()) return read_only(failure_words());
+  if (!prepare_statements()) return read_only(failure_words());
   return open_result::ok;
 }
 
 kv_store::open_result kv_store::check_and_load(bool& fresh, std::string& reason) {
   int rc = SQLITE_OK;
   auto fail = [&](const char* what) {
-    reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+    reason = std::string(what) + ": " + failure_words();
     return is_corruption(rc) ? open_result::corrupt : open_result::unavailable;
   };
   const std::string app_id = query_text(db_, "PRAGMA application_id", rc);
@@ -404,7 +450,9 @@ kv_store::open_result kv_store::open_read_only(const fs::path& path, const std::
       log_line("the journal beside " + path.string() + " cannot be read with it; its latest changes are missing");
     }
     const std::string writable = writable_why(path);
-    reason = "the save can only be read (" + (writable.empty() ? cause : writable) + ")";
+    reason = writable.empty() && cause == disk_full
+                 ? cause
+                 : "the save can only be read (" + (writable.empty() ? cause : writable) + ")";
     return open_result::read_only;
   }
   close_db();
@@ -484,6 +532,7 @@ void kv_store::move_aside(const fs::path& path) {
   if (exists(wal)) std::rename(wal.c_str(), (aside + "-wal").c_str());
   ::unlink((path.string() + "-shm").c_str());
   ::unlink((path.string() + "-journal").c_str());
+  moved_aside_ = aside;
   log_line("moved the bad store to " + aside + "; starting a fresh store");
 }
 
@@ -582,7 +631,10 @@ bool kv_store::run(sqlite3_stmt* stmt, std::string_view what) {
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);  // the bound views must not be read later
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) {
+    if (batch_depth_ == 0) write_reached_file();
+    return true;
+  }
   if (batch_depth_ > 0) batch_failed_ = true;
   write_failed(what);
   return false;
@@ -591,10 +643,18 @@ bool kv_store::run(sqlite3_stmt* stmt, std::string_view what) {
 bool kv_store::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void kv_store::write_failed(std::string_view what) {
+  write_problem_ = failure_words();
   if (write_error_logged_) return;
   write_error_logged_ = true;
-  log_line("writing " + quoted(what) + " to " + path_.string() + " failed (" + sqlite3_errmsg(db_) +
+  log_line("writing " + quoted(what) + " to " + path_.string() + " failed (" + write_problem_ +
            "); values are kept in memory");
+}
+
+void kv_store::write_reached_file() {
+  if (write_problem_.empty()) return;
+  write_problem_.clear();
+  write_error_logged_ = false;  // a later failure is said again
+  log_line("writes reach " + path_.string() + " again");
 }
 
 bool kv_store::checkpoint() {
@@ -603,7 +663,7 @@ bool kv_store::checkpoint() {
   int copied = 0;
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
   if (rc != SQLITE_OK) {
-    log_line(std::string("a checkpoint failed (") + sqlite3_errmsg(db_) + "); the journal keeps the saves");
+    log_line(std::string("a checkpoint failed (") + failure_words() + "); the journal keeps the saves");
     return false;
   }
   return copied == frames;  // both -1 without a WAL journal: nothing to copy
@@ -630,7 +690,8 @@ void kv_store::begin_batch() {
   batch_failed_ = false;
   if (db_ != nullptr && !exec("BEGIN IMMEDIATE")) {
     batch_failed_ = true;
-    log_line(std::string("cannot start a save batch (") + sqlite3_errmsg(db_) + "); it will not be stored");
+    write_problem_ = failure_words();
+    log_line("cannot start a save batch (" + write_problem_ + "); it will not be stored");
   }
 }
 
@@ -638,8 +699,12 @@ void kv_store::end_batch(std::uint64_t serial) {
   if (serial != batch_serial_ || batch_depth_ == 0) return;
   if (--batch_depth_ > 0) return;
   if (db_ == nullptr) return;
-  if (!batch_failed_ && exec("COMMIT")) return;
-  const std::string why = sqlite3_errmsg(db_);
+  if (!batch_failed_ && exec("COMMIT")) {
+    write_reached_file();
+    return;
+  }
+  const std::string why = failure_words();
+  write_problem_ = why;
   if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
   log_line("a save batch failed (" + why + "); rolled back, none of it was stored");
   batch_failed_ = false;

@@ -9,10 +9,13 @@
 // - A get of a missing key returns the default; a get of a key holding another type returns the
 //   default and logs a line.
 // - A file that opens but fails SQLite's checks (not a store of ours, damaged) is moved aside to
-//   "<name>.corrupt-<UTC time>" and a fresh store is started. A file that cannot be opened at all is
+//   "<name>.corrupt-<UTC time>" and a fresh store is started (moved_aside() says where it went). A file
+//   that cannot be opened at all is
 //   left alone; one that can be read but not written (a read-only file or folder) has its values
 //   loaded read-only. Either way the store says so once in the log, keeps working in memory only and
 //   tells why in problem().
+// - A write that fails later (a full disk) keeps the value in memory; write_problem() says why until a
+//   write reaches the file again.
 // Keys and string values are arbitrary bytes (UTF-8 expected), empty ones included.
 // One thread only.
 #pragma once
@@ -34,6 +37,10 @@ namespace eng {
 // "$HOME/.local/share/<game>/save.db"; empty when neither can be found.
 std::filesystem::path default_store_path(std::string_view game);
 
+// Creates each missing folder of dir with mode 0700 (whatever the umask). False, with the reason, when a
+// part of the path is no folder or cannot be made.
+bool make_private_folders(const std::filesystem::path& dir, std::string& reason);
+
 class kv_store {
  public:
   class batch_guard;
@@ -44,8 +51,8 @@ class kv_store {
   kv_store& operator=(const kv_store&) = delete;
 
   // Opens (creating when missing) the store file and loads it. Missing folders are created with
-  // mode 0700, a new file gets mode 0600. Returns true when the values are backed by the file;
-  // false when the store fell back to memory (the reason is in the log). Either way it is usable.
+  // mode 0700, a new file (or an empty one found there) gets mode 0600. Returns true when the values are backed by the
+  // file; false when the store fell back to memory (the reason is in the log). Either way it is usable.
   bool open(const std::filesystem::path& path);
   // Drops any file and starts an empty store that lives in memory only.
   void open_in_memory();
@@ -62,8 +69,19 @@ class kv_store {
   // Why the values live in memory only, in words for the player ("" while the file backs them, and
   // after open_in_memory(), which is a choice, not a fault).
   const std::string& problem() const { return problem_; }
+  // Why the last write to the file did not reach it, in words for the player ("the disk is full"); ""
+  // while writes reach the file.
+  const std::string& write_problem() const { return write_problem_; }
+  // Where the last open() moved a damaged file ("" when it moved none, or once forgotten: the player has
+  // been told).
+  const std::filesystem::path& moved_aside() const { return moved_aside_; }
+  void forget_moved_aside() { moved_aside_.clear(); }
   // The SQLite file system the next open() uses; empty for the default.
   void set_vfs(std::string name) { vfs_ = std::move(name); }
+  // The bytes a folder's disk still has room for, asked when a write fails (null: the disk's own count;
+  // tests stand in a disk that fills). One for the process.
+  using free_space_fn = std::uint64_t (*)(const std::filesystem::path& dir);
+  static void set_free_space(free_space_fn probe);
   // Copies every commit from the journal into the main file (after a full save), so that a journal
   // damaged later can lose only what was written after it. False when it could not, or inside a batch.
   bool checkpoint();
@@ -137,7 +155,10 @@ class kv_store {
   bool write_value(std::string_view key, const value& v);
   bool run(sqlite3_stmt* stmt, std::string_view what);
   bool exec(const char* sql);
+  // SQLite's words for its last failure, a full disk said plainly.
+  std::string failure_words() const;
   void write_failed(std::string_view what);
+  void write_reached_file();
   void begin_batch();
   void end_batch(std::uint64_t serial);
 
@@ -152,6 +173,8 @@ class kv_store {
   bool batch_failed_ = false;
   bool write_error_logged_ = false;
   std::string problem_;
+  std::string write_problem_;
+  std::filesystem::path moved_aside_;
   std::string vfs_;
 };
 

@@ -325,7 +325,8 @@ void battle_ui_script::player_exp_set() {
         hp_player_set();
         if (effects != nullptr) effects->level_up_effect_show();
         if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->level_up_play();
-        gm::stat_total += 1;
+        // The point of the level, while the hero holds fewer than the most the save keeps.
+        if (gm::stat_total < kMaxStatPoints) gm::stat_total += 1;
         if (home != nullptr) home->auto_new_stat_chk();
       }
       const std::string next_text = shown(next_exp);

@@ -252,11 +252,12 @@ void damage_num_script::damage_num_show_player() {
 eng::sequence damage_num_script::damage_num_player_show() {
   ran_chk = eng::random().range_float(0.8f, 1.2f);
   damage_ran = gm::monster_power * eng::decimal(ran_chk);
-  // The defence takes at most nine tenths of a hit: a hit never heals the hero.
-  const float d = std::clamp(float(gm::defense_bonus) * 0.01f, 0.0f, defence_cap);
+  // The defence takes its share of the hit; one of 100 or more takes all of it, and the hit comes to
+  // nothing rather than healing the hero. A defence below zero adds nothing.
+  const float d = std::max(float(gm::defense_bonus) * 0.01f, 0.0f);
   damage_ran = damage_ran - damage_ran * eng::decimal(d);
   if (gm::dark_defence_item_bool) {
-    const float t = std::clamp(d + float(gm::combo_count) * 0.001f, 0.0f, 0.9f);
+    const float t = std::min(d + float(gm::combo_count) * 0.001f, 0.9f);
     defence_total_chk = t;
     damage_ran = damage_ran - damage_ran * eng::decimal(t);
   }

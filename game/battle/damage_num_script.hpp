@@ -42,8 +42,6 @@ class damage_num_script : public eng::component {
   // The green channel (and size) of a normal and of a critical or skill strike's number.
   static constexpr float green_normal = 0.89f;
   static constexpr float green_strong = 0.59f;
-  // A hit on the hero keeps at least this share of its amount, whatever the defence.
-  static constexpr float defence_cap = 0.9f;
 
   // One floating number.
   struct number {

@@ -116,7 +116,7 @@ void player_act::dungeon_start_adven() {
 void player_act::dungeon_enter(int cost, bool& run_flag) {
   gm::key_total -= cost;
   if (gold_get != nullptr) gold_get->key_total_set();
-  archive_script::dungeon_count += 1;
+  archive_script::count_up(archive_script::dungeon_count);
   run_flag = true;
   if (backdrop != nullptr) backdrop->bg_set();
   show(dungeon_pop_obj, false);

@@ -282,8 +282,15 @@ decimal exp_rate(std::int64_t s) {
       }
     }
   }
-  if (s >= 501) rate = rate * exact(33, 2);
   return rate;
+}
+
+decimal exp_of(const decimal& hp, std::int64_t s) {
+  // The stage's rate first, then past the story the 0.33 on the product: folded into the rate first, it
+  // rounds differently once the product needs all the digits an amount has.
+  decimal exp = hp * exp_rate(s);
+  if (s >= 501) exp = exp * exact(33, 2);
+  return exp;
 }
 
 std::int64_t roll(std::int64_t lo, std::int64_t hi) {

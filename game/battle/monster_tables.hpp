@@ -46,9 +46,12 @@ eng::decimal rush_threshold(const eng::decimal& strongest_hp, int friend_total);
 // The current monster's attack. `ordinary` is a wave monster; otherwise boss_name picks the row.
 eng::decimal monster_power(bool ordinary, std::string_view boss_name, std::int64_t s, const eng::decimal& hp);
 
-// Experience per hit point of a monster at stage s (the factor 0.33 from stage 501 included). Never
-// negative: from stage 70,000 the rate would fall below zero and is held at zero.
+// Experience per hit point of a monster at stage s, by the stage's row. Never negative: from stage 70,000
+// the rate would fall below zero and is held at zero.
 eng::decimal exp_rate(std::int64_t s);
+// The experience of a monster of `hp` hit points at stage s: hp times the rate, then times 0.33 from
+// stage 501.
+eng::decimal exp_of(const eng::decimal& hp, std::int64_t s);
 
 // A random integer in [lo, hi) from the engine's generator; lo when hi <= lo. Bounds beyond the 32-bit
 // range are held at its ends.

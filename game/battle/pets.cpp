@@ -186,7 +186,7 @@ void player_act::skill_heal() {
   pet_top_look(1, 0);
   pet_heal_count_start();
   start_coroutine(pet_heal_effect_start(), &heal_fx_token_);
-  archive_script::heal_count += 1;
+  archive_script::count_up(archive_script::heal_count);
   // (10 + bonus + charge / 10) percent of the maximum.
   heal_plus = eng::decimal(gm::pet_heal_bonus + 10);
   heal_plus = heal_plus + eng::decimal(float(heal_combo_count) * 0.1f);
@@ -247,7 +247,7 @@ void player_act::skill_attack() {
     player_skelton_ani->add_animation(0, "swing", true, 0.0f);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
-  archive_script::magic_count += 1;
+  archive_script::count_up(archive_script::magic_count);
   skill_attack_bool = true;
   battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
   if (effects != nullptr) effects->lightning_effect_show();

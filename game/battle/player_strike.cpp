@@ -118,7 +118,7 @@ void player_act::monster_kill_chk() {
         if (gold_get != nullptr) gold_get->item_drop();
         if (hud != nullptr) hud->hp_boss_die();
         grant_exp();
-        archive_script::monster_kill_count_2 += 1;
+        archive_script::count_boss_kill();
         if (hud != nullptr) hud->player_exp_set();
         if (effects != nullptr) {
           effects->kill_effect_show();
@@ -162,7 +162,7 @@ void player_act::monster_kill_chk() {
         }
       }
       grant_exp();
-      archive_script::monster_kill_count += 1;
+      archive_script::count_kill();
       if (hud != nullptr) {
         hud->player_exp_set();
         hud->hp_monster_set();
@@ -198,7 +198,7 @@ void player_act::grant_exp() {
 
 void player_act::exp_plus_set() {
   const std::int64_t s = gm::stage_num < 1 ? 1 : gm::stage_num;
-  exp_plus = monster_script::monster_hp * monsters::exp_rate(s);
+  exp_plus = monsters::exp_of(monster_script::monster_hp, s);
 }
 
 }  // namespace qm

@@ -339,10 +339,7 @@ void game_manager::game_save() {
     auto batch = st.batch();
     if (!held_.empty()) {
       // The countdowns' progress is time gone by, not something the scene handed out: it stays current.
-      for (std::string_view key : {"BLACKSMITH_TIME_PROGRESS", "X2_TIME_PROGRESS", "BONUS_TIME_PROGRESS",
-                                   "BONUS_TIME_PROGRESS_2"}) {
-        state::refresh(held_, key);
-      }
+      for (std::string_view key : state::keys::countdown_progress) state::refresh(held_, key);
       for (state::held_row& r : held_) state::save(r, st, close_time);
     } else {
       for (const state::field& f : state::fields()) {

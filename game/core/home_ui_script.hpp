@@ -96,13 +96,15 @@ inline constexpr const char* remember_dark_shop_key = "REMEMBER_DARK_SHOP_STAGE"
 // Stat points spent by one click with `unspent` points left (0 when there are none).
 int stat_spend_step(int unspent);
 
-// The gem reward of a revival and its three shares.
+// The gem reward of a revival and its three shares. The shares and their sum are 64-bit: at the largest
+// levels and stages the level's and the stage's share pass the 32-bit range, and only the gems granted
+// are held at it.
 struct revival_reward {
-  int weapons = 0;  // W
-  int level = 0;    // G_L
-  int stage = 0;    // G_S
-  int bonus = 0;    // B
-  int total = 0;    // W + G_L + G_S + B
+  std::int64_t weapons = 0;  // W
+  std::int64_t level = 0;    // G_L
+  std::int64_t stage = 0;    // G_S
+  std::int64_t bonus = 0;    // B
+  int total = 0;             // W + G_L + G_S + B, held at 0..INT32_MAX
 };
 // levels: the 72 weapon levels; gem_bonus_percent: 3 x the level of artifact 19.
 revival_reward compute_revival_reward(const int* weapon_levels, int player_level, int stage_num, int gem_bonus_percent);

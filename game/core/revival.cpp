@@ -26,12 +26,13 @@ revival_reward compute_revival_reward(const int* weapon_levels, int player_level
   for (int n = 1; n < kSwordCount; ++n) {
     if (weapon_levels[n] >= 1) r.weapons += (n + 1) / 2;
   }
-  r.level = static_cast<int>(eng::rhe_i64(static_cast<float>(player_level) * 1.2f));
-  r.stage = static_cast<int>(eng::rhe_i64(static_cast<float>(stage_num) * 4.5f));
-  const std::int64_t t = std::int64_t(r.weapons) + r.level + r.stage;
+  r.level = eng::rhe_i64(static_cast<float>(player_level) * 1.2f);
+  r.stage = eng::rhe_i64(static_cast<float>(stage_num) * 4.5f);
+  const std::int64_t t = r.weapons + r.level + r.stage;
   const float b = static_cast<float>(gem_bonus_percent) * 0.01f * static_cast<float>(t);
-  r.bonus = static_cast<int>(eng::trunc_i64(b));
-  const std::int64_t total = t + r.bonus;
+  r.bonus = eng::trunc_i64(b);
+  // The shares reach about 2^34 at most; the bonus, held to half the 64-bit range, cannot carry the sum out.
+  const std::int64_t total = t + std::clamp(r.bonus, INT64_MIN / 2, INT64_MAX / 2);
   r.total = total > INT32_MAX ? INT32_MAX : (total < 0 ? 0 : static_cast<int>(total));
   return r;
 }
@@ -39,7 +40,7 @@ revival_reward compute_revival_reward(const int* weapon_levels, int player_level
 void home_ui_script::revival_gem_count_void() {
   const revival_reward r = compute_revival_reward(game_manager::sword_level, game_manager::player_level,
                                                   game_manager::stage_num, game_manager::revival_gem_bonus);
-  revival_gem = r.weapons;
+  revival_gem = static_cast<int>(r.weapons);
   if (revival_reward_gem_1 != nullptr) revival_reward_gem_1->set_text(std::to_string(r.weapons));
   if (revival_reward_gem_2 != nullptr) revival_reward_gem_2->set_text(std::to_string(r.level));
   if (revival_reward_gem_3 != nullptr) revival_reward_gem_3->set_text(std::to_string(r.stage));

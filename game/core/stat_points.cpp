@@ -83,10 +83,17 @@ companion_line build_companion_line(int base_atk, int armor_bonus, float period,
 
 // ------------------------------------------------------------------------------------------ spending
 
+namespace {
+// The points of `wanted` that a stat still takes: none past the most a hero can hold, which is also what
+// the save keeps.
+int room_for(int which, int wanted) { return std::clamp(kMaxStatPoints - stat_field(which), 0, wanted); }
+}  // namespace
+
 void home_ui_script::spend(int which) {
   if (game_manager::stat_total < 1) return;
+  const int s = room_for(which, stat_spend_step(game_manager::stat_total));
+  if (s < 1) return;
   click_sound();
-  const int s = stat_spend_step(game_manager::stat_total);
   game_manager::stat_total -= s;
   stat_field(which) += s;
   stat_totals_refresh(which, true);
@@ -225,8 +232,9 @@ void home_ui_script::auto_stat_up() {
   const int choice = game_manager::auto_stat_int;
   if (choice >= 1 && choice <= 4) {
     const int which = choice - 1;
-    stat_field(which) += game_manager::stat_total;
-    game_manager::stat_total = 0;
+    const int s = room_for(which, game_manager::stat_total);
+    stat_field(which) += s;
+    game_manager::stat_total -= s;
     stat_totals_refresh(which, false);
     stat_pop_set();
   }

@@ -94,14 +94,16 @@ std::vector<field> build() {
   range(b.integer("PLAYER_LEVEL", "player_level", &gm::player_level, gmr, step::hero), 0, kMaxPlayerLevel);
   range(b.integer("STAGE_NUM", "stage_num", &gm::stage_num, gmr, step::collection), 0, kMaxStage);
   range(b.integer("STAGE_SUB_NUM", "stage_sub_num", &gm::stage_sub_num, gmr, step::collection), 0, 5);
-  range(b.integer("BLACKSMITH_TIME_PROGRESS", "blacksmith_time_progress", &gm::blacksmith_time_progress, gmr,
-                  step::forge_progress),
+  range(b.integer(std::string(keys::blacksmith_time_progress), "blacksmith_time_progress",
+                  &gm::blacksmith_time_progress, gmr, step::forge_progress),
         0, INT32_MAX);
-  range(b.integer("X2_TIME_PROGRESS", "x2_time_progress", &gm::x2_time_progress, gmr, step::boost_progress), 0,
-        INT32_MAX);
-  range(b.integer("BONUS_TIME_PROGRESS", "bonus_time_progress", &gm::bonus_time_progress, gmr, step::bonus_progress), 0,
-        INT32_MAX);
-  range(b.integer("BONUS_TIME_PROGRESS_2", "bonus_time_progress_2", &gm::bonus_time_progress_2, gmr,
+  range(b.integer(std::string(keys::x2_time_progress), "x2_time_progress", &gm::x2_time_progress, gmr,
+                  step::boost_progress),
+        0, INT32_MAX);
+  range(b.integer(std::string(keys::bonus_time_progress), "bonus_time_progress", &gm::bonus_time_progress, gmr,
+                  step::bonus_progress),
+        0, INT32_MAX);
+  range(b.integer(std::string(keys::bonus_time_progress_2), "bonus_time_progress_2", &gm::bonus_time_progress_2, gmr,
                   step::bonus_progress_2),
         0, INT32_MAX);
   {
@@ -507,10 +509,17 @@ std::vector<held_row> hold() {
   return out;
 }
 
-void refresh(std::vector<held_row>& held, std::string_view key) {
+bool refresh(std::vector<held_row>& held, std::string_view key) {
+  bool found = false;
   for (held_row& r : held) {
-    if (r.f->key == key) take(r);
+    if (r.f->key != key) continue;
+    take(r);
+    found = true;
   }
+  // A row that only loads is stored at once by its owner and has nothing held; a key of no row is a slip.
+  if (!found && find(key) == nullptr)
+    eng::log::warn("game_save: \"" + shown(key) + "\" is no stored key; nothing taken");
+  return found;
 }
 
 void save(held_row& row, eng::kv_store& store, std::string_view close_time) {

@@ -35,6 +35,14 @@ inline constexpr std::string_view gold_total = "GOLD_TOTAL";
 inline constexpr std::string_view iron_total = "IRON_TOTAL";
 inline constexpr std::string_view key_total = "KEY_TOTAL";
 inline constexpr std::string_view gem_total = "GEM_TOTAL";
+// The countdowns' progress: time gone by, which a full save writes as it is now even while a story scene
+// holds the rest of the game.
+inline constexpr std::string_view blacksmith_time_progress = "BLACKSMITH_TIME_PROGRESS";
+inline constexpr std::string_view x2_time_progress = "X2_TIME_PROGRESS";
+inline constexpr std::string_view bonus_time_progress = "BONUS_TIME_PROGRESS";
+inline constexpr std::string_view bonus_time_progress_2 = "BONUS_TIME_PROGRESS_2";
+inline constexpr std::string_view countdown_progress[] = {blacksmith_time_progress, x2_time_progress,
+                                                          bonus_time_progress, bonus_time_progress_2};
 }  // namespace keys
 
 enum class kind : std::uint8_t {
@@ -130,8 +138,9 @@ struct held_row {
 };
 // The full save's rows with their values now, in the full save's order.
 std::vector<held_row> hold();
-// Takes the value now of one key into the held rows (a key stored at once meanwhile).
-void refresh(std::vector<held_row>& held, std::string_view key);
+// Takes the value now of one key into the held rows (a key stored at once meanwhile). False when no held
+// row has the key (with a log line when no row of the table has it).
+bool refresh(std::vector<held_row>& held, std::string_view key);
 // Writes a held row as it was held (a close-time row: the given text).
 void save(held_row& row, eng::kv_store& store, std::string_view close_time = {});
 

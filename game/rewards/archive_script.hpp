@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,15 @@ class archive_script : public eng::component {
   static inline int dungeon_count = 0;
   static inline int heal_count = 0;
   static inline int magic_count = 0;
+
+  // One more of a counted thing. A counter at the top of its range stays there: it is stored, and what
+  // the game stores must load back as it was.
+  template <class T>
+  static void count_up(T& counter) {
+    if (counter < std::numeric_limits<T>::max()) ++counter;
+  }
+  static void count_kill() { count_up(monster_kill_count); }
+  static void count_boss_kill() { count_up(monster_kill_count_2); }
 
   // What the goal-text lookup writes for the panel to read at once.
   static inline std::string archive_info_text;

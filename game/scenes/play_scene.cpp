@@ -9,6 +9,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/core/cloud_save.hpp"
 #include "game/core/debug_panel.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
@@ -60,6 +61,10 @@ constexpr float text_h = 52.0f;
 constexpr int text_size = 44;
 constexpr int text_min = 28;
 }  // namespace top_bar
+
+// The store's notice, low over the ground; the soft ink of the damaged save's file name.
+constexpr float store_notice_y = -230.0f;
+constexpr std::uint32_t store_damaged_soft_ink = 0x6B4A2A;
 
 eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string name, float x, float y, float w, float h,
                          int size, eng::text_anchor anchor = eng::text_anchor::middle_center) {
@@ -122,10 +127,10 @@ void build_play_scene(eng::scene& s) {
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
   auto& reward_layer = s.create_object("reward_ui", &canvas);
 
-  // A line under the top bar that says, when the save cannot be written, that progress is not saved and
-  // why; a tap puts it away.
+  // A line that says, when the save cannot be written, that progress is not saved and why; a tap puts it
+  // away. It lies low over the ground, where neither the village's buttons nor the battle's bars are.
   auto& notice = s.create_object("store_notice", &canvas);
-  notice.set_local_position(0, 600, 0);
+  notice.set_local_position(0, store_notice_y, 0);
   notice.add_component<eng::ui_rect>(1000.0f, 130.0f);
   notice.add_component<eng::ui_image>("ui_name_plate");
   auto& notice_button = notice.add_component<eng::ui_button>();
@@ -147,6 +152,34 @@ void build_play_scene(eng::scene& s) {
   auto& black_image = black.add_component<eng::ui_image>("bg_all_black");
   black_image.set_raycast_target(false);
   black.set_active(false);
+
+  // A damaged save's pop-up, over the cover: the game starts new, and the player is told why.
+  {
+    using namespace ui_build;
+    constexpr float w = 900, h = 820;
+    built_panel p =
+        panel(s, "store_damaged_pop", &canvas, 0, 0, w, h, "store_damaged_title", "", true, "ui_panel_small");
+    notice_manager.damaged_pop = p.root;
+    notice_manager.damaged_title = p.title;
+    constexpr float inner = w - 2 * (panel_frame + frame_pad);
+    notice_manager.damaged_line = &label(s, "store_damaged_line", p.body, "", 0, 190, inner, 100, 40);
+    // Up to three lines of a long path.
+    auto& file = label(s, "store_damaged_file", p.body, "", 0, 70, inner, 120, 32, store_damaged_soft_ink);
+    file.set_best_fit_min_size(least_text);
+    notice_manager.damaged_file = &file;
+    notice_manager.damaged_offer = &label(s, "store_damaged_offer", p.body, "", 0, -65, inner, 130, 40);
+    const float answers_y = -h / 2 + panel_frame + frame_pad + 70;
+    built_button load = button(
+        s, "store_damaged_load", p.body, "ui_button_green", -210, answers_y, 380, 130,
+        [&notice_manager] { notice_manager.damaged_load_click(); }, "store_damaged_load_text");
+    built_button close = button(
+        s, "store_damaged_close", p.body, "ui_button_red", 210, answers_y, 380, 130,
+        [&notice_manager] { notice_manager.damaged_close_click(); }, "store_damaged_close_text");
+    notice_manager.damaged_load_btn = load.obj;
+    notice_manager.damaged_load_text = load.caption;
+    notice_manager.damaged_close_btn = close.obj;
+    notice_manager.damaged_close_text = close.caption;
+  }
 
   // Components.
   auto& sound = s.create_object("sound_manager").add_component<sound_script>(eng::context().effects);
@@ -224,6 +257,9 @@ void build_play_scene(eng::scene& s) {
   place_shop_offers(s);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
+  // The damaged save's pop-up lies over everything: the back key answers it first, with the new game.
+  home.back_layers.insert(home.back_layers.begin(),
+                          {notice_manager.damaged_pop, [&notice_manager] { notice_manager.damaged_close_click(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();
 
   // The battle: its world, its screen over the village's, and its components' wiring.
@@ -290,6 +326,7 @@ void build_play_scene(eng::scene& s) {
   build_effects(s, ew);
   text.effect_manager = village.effects;
   wire_interface_labels(s, text);
+  notice_manager.cloud = s.find_component<cloudsave_script>();
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 

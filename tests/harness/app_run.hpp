@@ -14,11 +14,11 @@
 
 namespace qm_test {
 
-// Runs the app at app_path with args and the environment given; stdout goes to out, stderr to err (the same
-// file when they are equal). Its exit code, or -1 when it did not exit.
-inline int run_app_process(const std::string& app_path, const std::vector<std::string>& args,
-                           const std::filesystem::path& out, const std::filesystem::path& err,
-                           const std::vector<std::pair<std::string, std::string>>& env = {}) {
+// Starts the app at app_path with args and the environment given; stdout goes to out, stderr to err (the
+// same file when they are equal). Its process id.
+inline pid_t start_app_process(const std::string& app_path, const std::vector<std::string>& args,
+                               const std::filesystem::path& out, const std::filesystem::path& err,
+                               const std::vector<std::pair<std::string, std::string>>& env = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::unsetenv("DISPLAY");
@@ -40,6 +40,14 @@ inline int run_app_process(const std::string& app_path, const std::vector<std::s
     ::execv(app.c_str(), argv.data());
     std::_Exit(127);
   }
+  return pid;
+}
+
+// The same, waiting for its end: its exit code, or -1 when it did not exit.
+inline int run_app_process(const std::string& app_path, const std::vector<std::string>& args,
+                           const std::filesystem::path& out, const std::filesystem::path& err,
+                           const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  const pid_t pid = start_app_process(app_path, args, out, err, env);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
+
+#include "engine/store/kv_store.hpp"
 
 namespace eng::testing {
 
@@ -42,6 +45,96 @@ int unreadable_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int 
   return base->xOpen(base, name, file, flags, out_flags);
 }
 
+// ---- a disk that fills: every file's methods forward to the real file, but writes fail while it is full.
+struct full_state {
+  bool full = false;
+  bool as_io_error = false;
+};
+full_state disk;
+
+struct wrapped_file {
+  sqlite3_file base;  // first: SQLite sees this
+  sqlite3_file* real;
+};
+sqlite3_file* real_of(sqlite3_file* f) { return reinterpret_cast<wrapped_file*>(f)->real; }
+
+int refuse_write() {
+  errno = ENOSPC;
+  return disk.as_io_error ? SQLITE_IOERR_WRITE : SQLITE_FULL;
+}
+
+int w_close(sqlite3_file* f) {
+  sqlite3_file* r = real_of(f);
+  return r->pMethods != nullptr ? r->pMethods->xClose(r) : SQLITE_OK;
+}
+int w_read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+  return real_of(f)->pMethods->xRead(real_of(f), b, n, o);
+}
+int w_write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+  if (disk.full) return refuse_write();
+  return real_of(f)->pMethods->xWrite(real_of(f), b, n, o);
+}
+int w_truncate(sqlite3_file* f, sqlite3_int64 size) {
+  sqlite3_int64 now = 0;
+  if (disk.full && real_of(f)->pMethods->xFileSize(real_of(f), &now) == SQLITE_OK && size > now) return refuse_write();
+  return real_of(f)->pMethods->xTruncate(real_of(f), size);
+}
+int w_sync(sqlite3_file* f, int flags) { return real_of(f)->pMethods->xSync(real_of(f), flags); }
+int w_size(sqlite3_file* f, sqlite3_int64* s) { return real_of(f)->pMethods->xFileSize(real_of(f), s); }
+int w_lock(sqlite3_file* f, int l) { return real_of(f)->pMethods->xLock(real_of(f), l); }
+int w_unlock(sqlite3_file* f, int l) { return real_of(f)->pMethods->xUnlock(real_of(f), l); }
+int w_reserved(sqlite3_file* f, int* out) { return real_of(f)->pMethods->xCheckReservedLock(real_of(f), out); }
+int w_control(sqlite3_file* f, int op, void* arg) { return real_of(f)->pMethods->xFileControl(real_of(f), op, arg); }
+int w_sector(sqlite3_file* f) { return real_of(f)->pMethods->xSectorSize(real_of(f)); }
+int w_device(sqlite3_file* f) { return real_of(f)->pMethods->xDeviceCharacteristics(real_of(f)); }
+int w_shm_map(sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
+  return real_of(f)->pMethods->xShmMap(real_of(f), pg, sz, extend, p);
+}
+int w_shm_lock(sqlite3_file* f, int o, int n, int fl) { return real_of(f)->pMethods->xShmLock(real_of(f), o, n, fl); }
+void w_shm_barrier(sqlite3_file* f) { real_of(f)->pMethods->xShmBarrier(real_of(f)); }
+int w_shm_unmap(sqlite3_file* f, int del) { return real_of(f)->pMethods->xShmUnmap(real_of(f), del); }
+int w_fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+  // Pages read in place would bypass the wrapper's writes; reads through xRead are all there is here.
+  (void)f;
+  (void)o;
+  (void)n;
+  *p = nullptr;
+  return SQLITE_OK;
+}
+int w_unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) {
+  (void)f;
+  (void)o;
+  (void)p;
+  return SQLITE_OK;
+}
+
+const sqlite3_io_methods wrapped_methods = {
+    3,         w_close,  w_read,   w_write,   w_truncate, w_sync,        w_size,      w_lock,  w_unlock,  w_reserved,
+    w_control, w_sector, w_device, w_shm_map, w_shm_lock, w_shm_barrier, w_shm_unmap, w_fetch, w_unfetch,
+};
+
+shim disk_shim;
+
+int disk_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+  sqlite3_vfs* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+  auto* w = reinterpret_cast<wrapped_file*>(file);
+  w->real = reinterpret_cast<sqlite3_file*>(w + 1);
+  w->real->pMethods = nullptr;
+  const int rc = base->xOpen(base, name, w->real, flags, out_flags);
+  // SQLite closes a file whose methods are set even when its open failed.
+  file->pMethods = w->real->pMethods != nullptr ? &wrapped_methods : nullptr;
+  return rc;
+}
+
+// What the disk says of its room: none while full.
+std::uint64_t disk_free_space(const std::filesystem::path&) { return disk.full ? 0 : UINT64_MAX; }
+
+int disk_last_error(sqlite3_vfs* vfs, int n, char* out) {
+  if (disk.full) return ENOSPC;
+  sqlite3_vfs* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+  return base->xGetLastError(base, n, out);
+}
+
 const char* registered(shim& s, const char* name,
                        int (*open)(sqlite3_vfs*, const char*, sqlite3_file*, int, int*)) {
   if (s.base == nullptr) {
@@ -67,6 +160,23 @@ void hand_over(const std::filesystem::path& dir, uid_t uid, gid_t gid) {
 }
 
 }  // namespace
+
+const char* vfs_disk_that_fills() {
+  if (disk_shim.base == nullptr) {
+    registered(disk_shim, "qm_test_disk_that_fills", disk_open);
+    // Room for the real file behind each wrapped one; errors say what the disk says.
+    sqlite3_vfs_unregister(&disk_shim.vfs);
+    disk_shim.vfs.szOsFile = int(sizeof(wrapped_file)) + disk_shim.base->szOsFile;
+    disk_shim.vfs.xGetLastError = disk_last_error;
+    sqlite3_vfs_register(&disk_shim.vfs, 0);
+    eng::kv_store::set_free_space(disk_free_space);
+  }
+  return "qm_test_disk_that_fills";
+}
+void set_disk_full(bool full, bool as_io_error) {
+  disk.full = full;
+  disk.as_io_error = as_io_error;
+}
 
 const char* vfs_no_new_files() { return registered(no_new_files_shim, "qm_test_no_new_files", no_new_files_open); }
 const char* vfs_unreadable_store() { return registered(unreadable_shim, "qm_test_unreadable", unreadable_open); }

@@ -18,6 +18,12 @@ const char* vfs_no_new_files();
 // The main store file cannot be opened at all, as one without read permission.
 const char* vfs_unreadable_store();
 
+// Files open as usual, but while the disk is set full every write to them fails, as on a disk with no room
+// left: SQLite's own answer to that (`SQLITE_FULL`), or, with `as_io_error`, the bare I/O error it gives
+// for a full disk met elsewhere, its system error ENOSPC.
+const char* vfs_disk_that_fills();
+void set_disk_full(bool full, bool as_io_error = false);
+
 // Runs `body` as a user whom file permissions bind: inline when the tests do not run as root, else in
 // a child process that has handed `dir` (and everything in it) to the user "nobody" and become it. The
 // body returns "" when everything held, else a description of what did not. nullopt: no such user

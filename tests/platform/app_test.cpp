@@ -1,9 +1,11 @@
 // The command line, the sound output and the built app itself: a screenshot and a headless run need no
 // display, a window does; bad options are refused with one line; the log goes to its file.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,11 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/audio_output.hpp"
 #include "engine/platform/cli.hpp"
+#include "engine/store/save_lock.hpp"
 #include "tests/harness/app_run.hpp"
 
 namespace {
@@ -350,6 +351,47 @@ TEST_F(App, BadOptionsAndNamesTheGameDoesNotHaveGetOneLineAndExitCode2) {
   EXPECT_EQ(run({"--headless", "--frames", "1", "--debug-panel"}).code, 0);
 #endif
   EXPECT_EQ(run({"--screenshot", shot, "--scene", "play", "--after", "0.5", "--open", "state"}).code, 0);
+}
+
+// Two games on one save would each erase the other's progress: while one runs, a second one on the same save
+// (window, headless or screenshot) says so in one line and exits with status 3; once the first has ended,
+// even killed, the save opens again.
+TEST_F(App, ASecondGameOnASaveAnotherGameHoldsSaysSoAndExitsWithStatus3) {
+  const auto save = dir / "data" / "save.db";
+  const pid_t first =
+      qm_test::start_app_process(QM_APP_PATH, {"--headless", "--frames", "2000000000", "--store", save.string()},
+                                 dir / "first.txt", dir / "first.txt");
+  ASSERT_GT(first, 0);
+  // The first game takes its lock before it opens the save: the save's file says it has it.
+  for (int i = 0; i < 1200 && !std::filesystem::exists(save); ++i) ::usleep(50 * 1000);
+  ASSERT_TRUE(std::filesystem::exists(save)) << slurp(dir / "first.txt");
+  {
+    eng::save_lock probe;
+    std::string why;
+    ASSERT_EQ(probe.acquire(save, why), eng::save_lock::result::taken) << why;
+  }
+  const std::vector<std::vector<std::string>> second = {
+      {"--headless", "--frames", "1", "--store", save.string()},
+      {"--screenshot", (dir / "x.png").string(), "--store", save.string()},
+      {"--frames", "1", "--store", save.string()},  // a window: refused before it opens
+  };
+  for (const auto& args : second) {
+    const run_result got = run(args);
+    EXPECT_EQ(got.code, 3) << args.front() << ": " << got.err;
+    EXPECT_EQ(line_count(got.err), 1u) << got.err;
+    EXPECT_TRUE(got.err.starts_with("error: ")) << got.err;
+    EXPECT_NE(got.err.find(save.string()), std::string::npos) << got.err;
+    EXPECT_NE(got.err.find("open in another game"), std::string::npos) << got.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+  EXPECT_EQ(slurp(dir / "data" / "quillmoor.1.log"), "") << "the second game left the first one's log alone";
+  // A save of its own is no trouble.
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--store", (dir / "other" / "save.db").string()}).code, 0);
+  ::kill(first, SIGKILL);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  const run_result after = run({"--headless", "--frames", "1", "--store", save.string()});
+  EXPECT_EQ(after.code, 0) << after.err;
 }
 
 // The rows of a table of `| `option` | what it does |` lines after the line that starts with `heading`.

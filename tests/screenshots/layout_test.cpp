@@ -3,10 +3,10 @@
 // two texts drawn over each other, a label that touches or leaves its frame, a text written over a picture
 // instead of beside it, text too small to read, a button sticking out of its panel, light text on parchment
 // or dark text over the world, and a pop-up that leaves something behind it undimmed.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +20,9 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/store/kv_store.hpp"
+#include "game/core/cloud_save.hpp"
+#include "game/core/reset_statics.hpp"
 
 namespace {
 
@@ -616,6 +616,61 @@ TEST_P(layout, NothingOverlapsOrLeavesItsFrameAndWhatIsBehindAPopUpIsDimmed) {
     }
   }
 }
+
+// A damaged save's pop-up over the new game's prologue, with the backup beside it offered or without one.
+class damaged_save_layout : public layout {};
+
+TEST_P(damaged_save_layout, NothingOverlapsOrLeavesItsFrameAndWhatIsBehindIsDimmed) {
+  const shot_case& c = GetParam();
+  std::ofstream(dir_ / "save.db", std::ios::binary) << std::string(5000, '\x5a');
+  if (c.name == "damaged_backup") {
+    qm::reset_all_statics();
+    std::ofstream(dir_ / "cloud_save.txt", std::ios::binary) << qm::SaveData::capture().ToBytes();
+  }
+  const std::string cmd = "\"" QM_APP_PATH "\" --screenshot \"" + (dir_ / "shot.png").string() + "\" --layout \"" +
+                          (dir_ / "layout.txt").string() + "\" --store \"" + (dir_ / "save.db").string() +
+                          "\" --size " + std::to_string(c.width) + "x" + std::to_string(c.height) + " --language " +
+                          c.language + " --scene play --after 1 >\"" + (dir_ / "out.txt").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir_ / "out.txt");
+  const auto rep = read_report(dir_ / "layout.txt");
+  ASSERT_TRUE(rep.has_value());
+  ASSERT_TRUE(std::any_of(rep->items.begin(), rep->items.end(), [](const item& it) {
+    return it.is_text && it.path.find("store_damaged_file") != std::string::npos;
+  })) << "no pop-up";
+  EXPECT_EQ(std::any_of(rep->items.begin(), rep->items.end(),
+                        [](const item& it) {
+                          return it.is_text && it.path.find("store_damaged_load_text") != std::string::npos;
+                        }),
+            c.name == "damaged_backup");
+  checker ch{*rep, {}};
+  ch.find_layer();
+  ch.texts_apart();
+  ch.texts_in_frames();
+  ch.texts_clear_of_other_pictures();
+  ch.buttons_in_frames();
+  ch.behind_dimmed();
+  std::erase_if(ch.defects, [](const std::string& d) {
+    return d.rfind("undimmed:", 0) != 0 && d.find("store_damaged") == std::string::npos;
+  });
+  std::string all;
+  for (const std::string& d : ch.defects) all += "\n  " + d;
+  EXPECT_TRUE(ch.defects.empty()) << ch.defects.size() << " defects:" << all;
+}
+
+std::vector<shot_case> damaged_cases() {
+  std::vector<shot_case> out;
+  for (const char* name : {"damaged_backup", "damaged_none"}) {
+    for (const char* lang : {"ENGLISH", "KOREA", "EGYPT"}) {
+      for (int w : {1080, 540}) out.push_back({name, lang, w, w * 16 / 9});
+    }
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, damaged_save_layout, ::testing::ValuesIn(damaged_cases()),
+                         [](const ::testing::TestParamInfo<shot_case>& i) {
+                           return i.param.name + "_" + i.param.language + "_" + std::to_string(i.param.width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, layout, ::testing::ValuesIn(all_cases()),
                          [](const ::testing::TestParamInfo<shot_case>& i) {

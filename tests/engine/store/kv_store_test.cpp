@@ -1,3 +1,6 @@
+#include "engine/store/kv_store.hpp"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,7 +26,6 @@
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/store/kv_store.hpp"
 #include "tests/harness/store_faults.hpp"
 
 namespace {
@@ -445,6 +447,7 @@ TEST_F(KvStore, BadFileIsMovedAsideAndAFreshStoreStarts) {
       EXPECT_TRUE(s.open(file()));
       EXPECT_TRUE(s.persistent());
       EXPECT_EQ(s.size(), 0u);
+      EXPECT_EQ(s.moved_aside(), aside) << "the game is told where the bad file went";
       s.set_string("AFTER", "fresh");
     }
     EXPECT_EQ(read_bytes(aside), bad);  // kept byte for byte for a later look
@@ -453,6 +456,7 @@ TEST_F(KvStore, BadFileIsMovedAsideAndAFreshStoreStarts) {
     eng::kv_store s;
     EXPECT_TRUE(s.open(file()));
     EXPECT_EQ(s.get_string("AFTER"), "fresh");
+    EXPECT_TRUE(s.moved_aside().empty()) << "a sound file is moved nowhere";
     EXPECT_TRUE(corrupt_files(dir_).size() == 1);
     s.close();
     fs::remove(aside);
@@ -755,6 +759,88 @@ TEST_F(KvStore, NewFolderIsPrivateAndNewFileOwnerOnly) {
   eng::kv_store s;
   EXPECT_TRUE(s.open(p));
   EXPECT_EQ(s.get_int("A"), 1);
+}
+
+TEST_F(KvStore, AnEmptyFileFoundThereBecomesOwnerOnlyLikeANewOne) {
+  const mode_t old_mask = ::umask(0);
+  {
+    const int fd = ::open(file().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  ASSERT_EQ(mode_of(file()), 0644u);
+  {
+    eng::kv_store s;
+    ASSERT_TRUE(s.open(file()));
+    s.set_int("A", 1);
+    EXPECT_EQ(mode_of(file().string() + "-wal"), 0600u);
+  }
+  ::umask(old_mask);
+  EXPECT_EQ(mode_of(file()), 0600u);
+  // A save with a game in it keeps the mode its player gave it.
+  ::chmod(file().c_str(), 0640);
+  eng::kv_store s;
+  ASSERT_TRUE(s.open(file()));
+  EXPECT_EQ(s.get_int("A"), 1);
+  EXPECT_EQ(mode_of(file()), 0640u);
+}
+
+// A disk that fills while the game plays: the values stay in memory, the store says in plain words that the
+// disk is full (whatever code SQLite gave), and once there is room again the next write reaches the file.
+TEST_F(KvStore, AFullDiskIsSaidPlainlyAndTheNextWriteAfterItReachesTheFile) {
+  for (bool as_io_error : {false, true}) {
+    SCOPED_TRACE(as_io_error ? "as an I/O error" : "as a full database");
+    eng::log::clear();
+    {
+      eng::kv_store s;
+      s.set_vfs(eng::testing::vfs_disk_that_fills());
+      ASSERT_TRUE(s.open(file()));
+      s.set_int("STAGE_NUM", 10);
+      EXPECT_EQ(s.write_problem(), "");
+      eng::testing::set_disk_full(true, as_io_error);
+      s.set_int("STAGE_NUM", 11);
+      s.batch([&] {
+        s.set_string("GOLD_TOTAL", "500");
+        s.set_int("GEM_TOTAL", 3);
+      });
+      EXPECT_EQ(s.write_problem(), "the disk is full");
+      EXPECT_EQ(s.get_int("STAGE_NUM"), 11);  // play goes on from memory
+      EXPECT_EQ(s.get_string("GOLD_TOTAL"), "500");
+      EXPECT_TRUE(eng::log::contains("the disk is full"));
+      EXPECT_FALSE(eng::log::contains("disk I/O error"));
+      EXPECT_FALSE(eng::log::contains("database or disk is full"));
+      eng::testing::set_disk_full(false);
+      s.batch([&] {
+        s.set_int("STAGE_NUM", 12);
+        s.set_string("GOLD_TOTAL", "600");
+      });
+      EXPECT_EQ(s.write_problem(), "");
+      EXPECT_TRUE(eng::log::contains("again"));
+    }
+    eng::kv_store s;
+    ASSERT_TRUE(s.open(file()));
+    EXPECT_EQ(s.get_int("STAGE_NUM"), 12);
+    EXPECT_EQ(s.get_string("GOLD_TOTAL"), "600");
+    s.close();
+    fs::remove(file());
+  }
+}
+
+// A new save on a full disk: nothing can be written, and the reason is the full disk.
+TEST_F(KvStore, ANewSaveOnAFullDiskSaysTheDiskIsFull) {
+  for (bool as_io_error : {false, true}) {
+    eng::kv_store s;
+    s.set_vfs(eng::testing::vfs_disk_that_fills());
+    eng::testing::set_disk_full(true, as_io_error);
+    EXPECT_FALSE(s.open(file()));
+    eng::testing::set_disk_full(false);
+    EXPECT_EQ(s.problem(), "the disk is full") << as_io_error;
+    s.set_int("A", 1);
+    EXPECT_EQ(s.get_int("A"), 1);
+    s.close();
+    std::error_code ec;
+    for (const char* tail : {"", "-wal", "-shm"}) fs::remove(file().string() + tail, ec);
+  }
 }
 
 }  // namespace

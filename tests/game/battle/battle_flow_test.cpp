@@ -274,13 +274,45 @@ TEST(Experience, RateByStage) {
     std::int64_t s;
     const char* rate;
   } rows[] = {
-      {25, "0.19"},      {26, "0.18"},       {100, "0.16"},     {350, "0.0075"},    {351, "0.00325"},
-      {500, "0.0004"},   {501, "0.000066"},  // 0.0002 x 0.33
-      {1100, "0.0000264"},                   // 0.00008 x 0.33
-      {1200, "0.000022704"},                 // (0.00007 - 0.0000012) x 0.33
-      {70001, "0"},      {100000, "0"},      // held at zero where it would turn negative
+      {25, "0.19"},        {26, "0.18"},    {100, "0.16"},   {350, "0.0075"},
+      {351, "0.00325"},    {500, "0.0004"}, {501, "0.0002"},  // the row's rate: the 0.33 comes on the product
+      {1100, "0.00008"},                                      //
+      {1200, "0.0000688"},                                    // 0.00007 - 0.0000012
+      {70001, "0"},        {100000, "0"},                     // held at zero where it would turn negative
   };
   for (const row& r : rows) EXPECT_EQ(mt::exp_rate(r.s), *eng::decimal::parse(r.rate)) << "stage " << r.s;
+}
+
+// Past the story a monster is worth its hit points times the stage's rate, and that times 0.33: in this
+// order, which the last digit shows once the product fills the digits of an amount.
+TEST_F(flow, PastTheStoryTheThirdComesOnTheProductOfHitPointsAndRate) {
+  start_game();
+  const auto dec = [](const char* t) { return *eng::decimal::parse(t); };
+  struct row {
+    int stage;
+    const char* hp;
+    const char* exp;
+  } rows[] = {
+      {500, "1000", "0.4"},        // 1000 x 0.0004, no third before stage 501
+      {501, "1000", "0.066"},      // 1000 x 0.0002 x 0.33
+      {1100, "1000", "0.0264"},    // 1000 x 0.00008 x 0.33
+      {1200, "1000", "0.022704"},  // 1000 x (0.00007 - 0.0000012) x 0.33
+  };
+  for (const row& r : rows) {
+    gm::stage_num = r.stage;
+    ms::monster_hp = dec(r.hp);
+    player().exp_plus_set();
+    EXPECT_EQ(pa::exp_plus, dec(r.exp)) << "stage " << r.stage;
+  }
+  // A boss of stage 1785 at level 28664: its 26 digits of hit points times 0.000068215 (0.00007 less
+  // 1785 x 10^-9) fill an amount, and the product rounds before the third is taken of it.
+  gm::stage_num = 1785;
+  const eng::decimal hp = dec("11614951540466145000089250");
+  ms::monster_hp = hp;
+  player().exp_plus_set();
+  const eng::decimal in_order = (hp * dec("0.000068215")) * dec("0.33");
+  EXPECT_EQ(pa::exp_plus, in_order);
+  EXPECT_NE(in_order, hp * (dec("0.000068215") * dec("0.33"))) << "the boss shows the order";
 }
 
 TEST_F(flow, AThousandHitPointsAtStageThirtyAreWorthOneHundredEighty) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "engine/numeric/decimal.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
@@ -108,6 +109,15 @@ TEST_F(damage_formula, ANormalStrikeIsTheDamageTimesItsRandomFactor) {
   }
   // The top of the range: 1.21 exactly, so 1210 and not 1210.0000381.
   EXPECT_EQ(decimal(1000) * decimal(1.21f), decimal(1210));
+}
+
+TEST_F(damage_formula, ADrawAtTheTopOfTheRangeStrikesFor1210On1000) {
+  never_critical();
+  // This seed's critical roll comes first, then a factor draw at the very top of its range.
+  eng::random().seed(456962);
+  EXPECT_EQ(strike(), decimal(1210));
+  EXPECT_EQ(damage().ran_chk, 1.21f);
+  EXPECT_EQ(damage().damage_total_string, "1210");
 }
 
 TEST_F(damage_formula, ACriticalRollOfAtMostTheChanceIsCritical) {
@@ -220,9 +230,16 @@ TEST_F(hero_hit, DefenceAndRelicLTakeTheirShares) {
       {"relic l at combo 100", 30, true, 100, "0.42"},
       // t is held at 0.9: 0.7 x 0.1.
       {"relic l at combo 1000", 30, true, 1000, "0.07"},
-      // A defence past 90 takes nine tenths at most: the hero is never healed by a hit.
-      {"defence 150", 150, false, 0, "0.1"},
-      {"defence 150 with relic l", 150, true, 0, "0.01"},
+      // Every defence below 100 takes its own share, those past 90 too.
+      {"defence 95", 95, false, 0, "0.05"},
+      // 99 x 0.01 in single precision is 0.98999995, kept to seven digits as 0.9899999.
+      {"defence 99", 99, false, 0, "0.0100001"},
+      // d 0.95, t held at 0.9: 0.05 x 0.1.
+      {"defence 95 with relic l", 95, true, 0, "0.005"},
+      // A defence of 100 or more takes the whole hit, and the hero is never healed by one.
+      {"defence 100", 100, false, 0, "0"},
+      {"defence 150", 150, false, 0, "0"},
+      {"defence 150 with relic l", 150, true, 0, "0"},
       // A negative defence (a damaged save) adds nothing to the hit.
       {"defence -20", -20, false, 0, "1"},
   };

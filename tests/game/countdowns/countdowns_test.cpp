@@ -229,6 +229,44 @@ TEST_F(play_fixture, AdBonusEndStoresItsFlagSoTheNextStartDoesNotRunIt) {
   EXPECT_EQ(text("shop_bonus_text_2"), "");
 }
 
+// A story scene holds the game as it found it, but the countdowns' progress is time gone by: a save made
+// while the scene holds the rest writes each one as it stands then, and the next start goes on from there.
+TEST_F(play_fixture, CountdownsRunningWhileAStorySceneHoldsTheSaveKeepTheirSecondsThroughTheSave) {
+  start_game();
+  settle();
+  store().set_int("SELECT_MAKE_SWORD_NUM", 7);
+  store().set_int("BLACKSMITH_TIME_TOTAL", 3000);
+  game_manager::blacksmith_time_total = 3000;
+  gm().blacksmith_make_time_go();
+  gm().x2_time_go_start();
+  gm().bonus_time_go();
+  h->click("bonus_pop_close");
+  gm().bonus_time_go_2();
+  settle();
+  h->frame();
+  gm().scene_save_hold();
+  h->advance(100.0);
+  gm().game_save();
+  const struct {
+    const char* key;
+    int& progress;
+  } rows[] = {
+      {"BLACKSMITH_TIME_PROGRESS", game_manager::blacksmith_time_progress},
+      {"X2_TIME_PROGRESS", game_manager::x2_time_progress},
+      {"BONUS_TIME_PROGRESS", game_manager::bonus_time_progress},
+      {"BONUS_TIME_PROGRESS_2", game_manager::bonus_time_progress_2},
+  };
+  for (const auto& r : rows) {
+    EXPECT_GE(r.progress, 100) << r.key;
+    EXPECT_EQ(store().get_int(r.key, -1), r.progress) << r.key << ": the seconds while the scene held the save";
+  }
+  // The forge's time left after a restart counts those seconds.
+  const int forged = game_manager::blacksmith_time_progress;
+  gm().scene_save_release();
+  restart_after(0);
+  EXPECT_EQ(text("blacksmith_maje_time_text"), qm::split_remainder(3000 - forged - 1).text());
+}
+
 TEST_F(play_fixture, ForgeThatFinishedWhileClosedHandsOutTheWeaponDuringTheLoad) {
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 7);

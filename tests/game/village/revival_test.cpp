@@ -44,6 +44,23 @@ TEST_F(revival, RewardShares) {
     EXPECT_EQ(got.stage, r.by_stage);
     EXPECT_EQ(got.total, r.total);
   }
+  // Shares past the 32-bit range are added as they are, and the reward is held at the most gems there are.
+  struct wide_row {
+    int level, stage;
+    std::int64_t by_level, by_stage;
+  };
+  const wide_row wide[] = {
+      {2'000'000'000, 1, 2'400'000'000, 4},                          // 2e9 x 1.2
+      {1, 500'000'000, 1, 2'249'999'872},                            // 5e8 x 4.5 in single precision
+      {2'147'483'647, 2'147'483'647, 2'576'980'480, 9'663'676'416},  // 2^31 x 1.2 and x 4.5
+  };
+  for (const wide_row& r : wide) {
+    int levels[72] = {};
+    const qm::revival_reward got = qm::compute_revival_reward(levels, r.level, r.stage, 0);
+    EXPECT_EQ(got.level, r.by_level) << r.level;
+    EXPECT_EQ(got.stage, r.by_stage) << r.stage;
+    EXPECT_EQ(got.total, 2'147'483'647) << r.level << " " << r.stage;
+  }
   // A recipe (-1) or a weapon never found (0) adds nothing.
   int levels[72] = {};
   levels[5] = -1;

@@ -164,6 +164,33 @@ TEST_F(stat_points, AutoStatMovesEveryPointOrWithTheChoiceOffOnlyHidesTheBadges)
   EXPECT_EQ(h.store().get_int("STAT_LUCKY"), 7);
 }
 
+// A stat holds at most the points a hero can gain, which is what the save keeps: a spend fills it up to
+// there and the rest stays unspent, by tap and by the automatic choice alike.
+TEST_F(stat_points, AStatTakesNoPointPastTheMostTheSaveKeeps) {
+  constexpr int most = qm::kMaxPlayerLevel - 1;  // one point per level-up from level 1
+  start();
+  open_status();
+  game_manager::stat_total = 1001;
+  game_manager::stat_atk = most - 30;
+  press("btn_hp_atk");
+  release("btn_hp_atk");
+  h.frame();
+  EXPECT_EQ(game_manager::stat_atk, most);
+  EXPECT_EQ(game_manager::stat_total, 971);
+  EXPECT_EQ(h.store().get_int("STAT_ATK"), most);
+  press("btn_hp_atk");
+  release("btn_hp_atk");
+  h.frame();
+  EXPECT_EQ(game_manager::stat_total, 971) << "a full stat takes nothing";
+
+  game_manager::stat_hp = most - 5;
+  home().auto_stat_set(1);
+  home().auto_stat_up();
+  EXPECT_EQ(game_manager::stat_hp, most);
+  EXPECT_EQ(game_manager::stat_total, 966);
+  EXPECT_EQ(h.store().get_int("STAT_TOTAL"), 966);
+}
+
 TEST_F(stat_points, CompanionLines) {
   struct row {
     int atk, armor;

@@ -70,8 +70,9 @@ TEST_F(unsaved_notice, ASaveThatCanOnlyBeReadLoadsAndTheVillageSaysNothingIsSave
   EXPECT_EQ(game_manager::stage_num, 42);
   EXPECT_EQ(qm::text_script::language_string, "FRANCE");
   ASSERT_TRUE(shown("store_notice"));
+  // In the save's language, with the store's own reason.
   const std::string says = text_of("store_notice_text");
-  EXPECT_NE(says.find("will not be saved"), std::string::npos) << says;
+  EXPECT_TRUE(says.starts_with("La progression ne sera pas sauvegardée : ")) << says;
   EXPECT_NE(says.find("can only be read"), std::string::npos) << says;
   game_manager::stage_num = 43;
   game().game_save();

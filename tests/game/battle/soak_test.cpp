@@ -1,0 +1,90 @@
+// The auto play soak: its hero is the strongest the save keeps and passes the story bosses, past stage 1000
+// too; a stage that stands still stops it with where and why; and game time is the engine's, which runs a
+// frame of at most a third of a second.
+#include "tools/soak/soak.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/store/kv_store.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/state_fields.hpp"
+
+namespace {
+
+TEST(Soak, AFrameLongerThanTheEnginesThirdOfASecondIsRefused) {
+  EXPECT_EQ(qm::soak::frame_refused(1.0 / 60.0), "");
+  EXPECT_EQ(qm::soak::frame_refused(1.0 / 3.0), "");
+  for (double frame : {0.34, 0.5, 2.0, 0.0, -1.0}) {
+    EXPECT_NE(qm::soak::frame_refused(frame), "") << frame;
+  }
+  qm::soak::options o;
+  o.frame = 0.5;
+  const qm::soak::report r = qm::soak::run(o);
+  EXPECT_NE(r.error, "");
+  EXPECT_EQ(r.game_seconds, 0.0);
+}
+
+// Every value the soak seeds is one the load keeps as it stands: nothing of its hero is clamped away.
+TEST(Soak, TheHerosValuesAreOnesTheSaveKeeps) {
+  eng::kv_store store;
+  store.open_in_memory();
+  qm::soak::seed_hero(store);
+  int seeded = 0;
+  for (const qm::state::field& f : qm::state::fields()) {
+    if (!store.has_key(f.key) || f.type != qm::state::kind::int32) continue;
+    const std::string text = std::to_string(store.get_int(f.key));
+    const qm::state::verdict v = qm::state::check(f, text);
+    EXPECT_EQ(v.why, qm::state::fault::none) << f.key << " " << text;
+    EXPECT_EQ(v.text, text) << f.key;
+    ++seeded;
+  }
+  EXPECT_GE(seeded, 8);
+  EXPECT_EQ(store.get_int("PET_4_LEVEL"), 1) << "the fourth pet, without which the stage-1000 boss cannot fall";
+  EXPECT_EQ(store.get_int("STAT_ATK"), qm::kMaxPlayerLevel - 1);
+}
+
+TEST(Soak, TheHeroPassesTheStage1000BossAndGoesOn) {
+  qm::soak::options o;
+  o.hours = 0.1;
+  o.frame = 0.1;
+  o.seed = [](eng::kv_store& s) { qm::soak::seed_hero(s, 997); };
+  const qm::soak::report r = qm::soak::run(o);
+  ASSERT_EQ(r.error, "");
+  EXPECT_FALSE(r.stalled) << r.stall_stage << ": " << r.stall_why;
+  EXPECT_EQ(r.first_stage, 997);
+  EXPECT_GT(r.last_stage, 1001);
+  EXPECT_EQ(r.falls, 0);
+  EXPECT_TRUE(r.auto_play_on);
+  EXPECT_NEAR(r.game_seconds, 360.0, 0.2);
+  EXPECT_NEAR(r.stages_per_game_hour(), r.stages_cleared() * 10.0, 0.1);
+}
+
+// The hero the soak used to play, at level 300 with 300 points of CRI and without the fourth pet, loses to
+// stage 1000's story boss:
+// auto play goes back to the fourth wave after it, again and again. The soak stops there and says so.
+TEST(Soak, AStageThatStandsStillStopsTheSoakWithWhereAndWhy) {
+  qm::soak::options o;
+  o.hours = 1.0;
+  o.frame = 0.1;
+  o.stall_seconds = 300.0;
+  o.seed = [](eng::kv_store& s) {
+    qm::soak::seed_hero(s, 1000);
+    s.set_int("PET_4_LEVEL", 0);
+    s.set_int("PLAYER_LEVEL", 300);
+    s.set_int("STAT_CRI", 300);
+  };
+  std::string said;
+  const qm::soak::report r = qm::soak::run(o, [&said](const std::string& line) { said += line; });
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.stalled);
+  EXPECT_EQ(r.stall_stage, 1000);
+  EXPECT_EQ(r.last_stage, 1000);
+  EXPECT_NEAR(r.game_seconds, 300.0, 1.0) << "it stops where it stands, not at the end of its hour";
+  EXPECT_NE(r.stall_why.find("lost to the stage's boss"), std::string::npos) << r.stall_why;
+  EXPECT_NE(said.find("stage 1000 has not advanced"), std::string::npos) << said;
+  EXPECT_NE(said.find(r.stall_why), std::string::npos) << said;
+}
+
+}  // namespace
