@@ -641,10 +641,12 @@ int run_app(const launch_settings& st, const game_hooks& game) {
     return 0;
   }
   // Two games on one save would each write their own game over the other's: the second one stops here,
-  // before it touches the save or the log beside it.
+  // before it touches the save or the log beside it. A picture of another stage only reads a copy of the
+  // save and leaves nothing beside it.
   save_lock lock;
   const std::filesystem::path save = store_file(st, g);
-  if (!save.empty()) {
+  const bool reads_only = st.mode == run_mode::screenshot && st.options.open_stage > 0;
+  if (!save.empty() && !reads_only) {
     std::string why;
     switch (lock.acquire(save, why)) {
       case save_lock::result::held: break;
