@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "game/battle/battle_ui_script.hpp"
+#include "game/actors/npc_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
@@ -185,6 +186,8 @@ void player_act::party_follow(float dt) {
   for (std::size_t i = 0; i < 5; ++i) {
     eng::skeleton_animation* f = friend_skelton_ani[i];
     if (owned[i] != 1 || f == nullptr) continue;
+    // A companion a story walk moves (into a scene, off it, to his place) is the walk's until it ends.
+    if (npc != nullptr && npc->walking(actor(std::size_t(actor::friend_1) + i))) continue;
     const follower& row = i == 4 ? k_companion_5 : k_companion;
     const float sx = i == 4 ? row.scale : float(friend_scale_direct_right);
     f->object().set_local_scale(left ? -sx : sx, row.scale);

@@ -73,6 +73,12 @@ constexpr figure_row k_figures[] = {
 void build_actors(eng::scene& s, npc_script& npc, const actor_wiring& w) {
   npc.player_obj = w.hero;
   for (const figure_row& f : k_figures) {
+    const std::size_t companion = std::size_t(f.id) - std::size_t(actor::friend_1);
+    if (f.id >= actor::friend_1 && f.id <= actor::friend_5 && w.party[companion] != nullptr) {
+      npc.obj[std::size_t(f.id)] = &w.party[companion]->object();
+      npc.ani[std::size_t(f.id)] = w.party[companion];
+      continue;
+    }
     const roster_row& r = roster_of(f.id);
     auto& o = s.create_object(std::string(r.object));
     o.set_local_position(f.x, f.y, f.z);

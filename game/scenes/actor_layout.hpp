@@ -3,9 +3,12 @@
 // component. Every position is a named constant in actor_layout.cpp.
 #pragma once
 
+#include <array>
+
 namespace eng {
 class scene;
 class scene_object;
+class skeleton_animation;
 }  // namespace eng
 
 namespace qm {
@@ -17,6 +20,9 @@ struct actor_wiring {
   eng::scene_object* hero = nullptr;      // the hero's figure, the origin of every story placement
   eng::scene_object* merchant = nullptr;  // the dark merchant's figure, which the village already shows
   blacksmith_script* forge = nullptr;     // its start of forging sends the blacksmith to his anvil
+  // The five companions' party figures: a scene's walks move the companion the player sees behind the
+  // hero, so each companion is one figure on the field whether he fights, talks or walks off.
+  std::array<eng::skeleton_animation*, 5> party{};
 };
 
 void build_actors(eng::scene& s, npc_script& npc, const actor_wiring& w);

@@ -341,6 +341,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   std::array<eng::skeleton_animation*, 5> party_figs{};
   for (std::size_t i = 0; i < 5; ++i) {
     auto& f = figure(s, party[i].first, party[i].second, -300.0f - 150.0f * float(i), -6, -8.0f + 0.1f * float(i));
+    // Facing the foe at the size the party and the story's walks give him.
+    const float size = roster_of(actor(std::size_t(actor::friend_1) + i)).size;
+    f.object().set_local_scale(size, size);
     f.object().set_active(false);
     party_figs[i] = &f;
   }
@@ -351,7 +354,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   auto& npc = s.create_object("npc_manager").add_component<npc_script>();
   out.npc = &npc;
   // ---- the actors: the residents, the guards and the story's figures (game/scenes/actor_layout.cpp)
-  build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith});
+  build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith, party_figs});
   // ---- end of the actors
   auto& fx = s.create_object("effect_manager").add_component<effect_script>();
   fx.camera_obj = w.camera;

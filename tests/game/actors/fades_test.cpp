@@ -37,7 +37,9 @@ TEST_F(fades, EveryStoryFigureLooksLeftUntilAMoveTurnsItWhateverItsRigsSign) {
   for (const roster_row& r : roster) {
     eng::skeleton_animation* f = npc().ani_of(r.id);
     if (f == nullptr || r.id <= actor::people_3) continue;  // the residents' lives turn them
-    EXPECT_EQ(f->facing(), -1.0f) << r.object;
+    // The companions are the party's own figures, behind the hero and facing the foe as he does.
+    const bool companion = r.id >= actor::friend_1 && r.id <= actor::friend_5;
+    EXPECT_EQ(f->facing(), companion ? 1.0f : -1.0f) << r.object;
     EXPECT_EQ(std::fabs(obj(r.id).local_scale().x), r.size) << r.object;
     EXPECT_EQ(obj(r.id).local_scale().y, r.size) << r.object;
   }

@@ -41,6 +41,8 @@ class walks : public actors_fixture {
     }
     hero_at(0.0f, -7.0f);
     gm::stage_num = 150;
+    // Walks run in story scenes, over whose dialog the party keeps still: the companions are the walks'.
+    if (eng::scene_object* overlay = h.object("event_pop_obj")) overlay->set_active(true);
   }
   eng::skeleton_animation& body(actor a) { return *obj(a).get_component<eng::skeleton_animation>(); }
   int facing(actor a) { return body(a).facing() < 0.0f ? L : R; }

@@ -7,7 +7,7 @@
 #include "game/actors/npc_script.hpp"
 #include "game/actors/walks.hpp"
 #include "game/story/story_vocabulary.hpp"
-#include "story_fixture.hpp"
+#include "tests/game/story/fixture_story.hpp"
 
 namespace qm_test {
 namespace {
@@ -46,6 +46,37 @@ TEST_F(walk_calls_scene, StageOnesFirstStepWalksTheBlacksmithInFromTheRight) {
   EXPECT_GE(dx, 244.0f);
   EXPECT_EQ(body->current_animation(), "idle");
   EXPECT_FALSE(h->log_contains("npc_blacksmith_show_right: not in the game yet"));
+}
+
+// A companion is one figure on the field: the one behind the hero in the party is the one a scene walks in
+// and off, and with the overlay closed again he takes his place behind the hero.
+class party_walks : public scene_fixture {};
+
+TEST_F(party_walks, ACompanionInThePartyIsTheFigureTheSceneWalks) {
+  h->store().set_int("FRIEND_4_GET_BOOL", 1);
+  play(28, {std::string(kStop) + "npc npc_friend_4_show_right\nwait 0.1\nnext", "npc npc_friend_4_obj_go_left\nnext"});
+  eng::scene_object* aron = h->object("friend_4");
+  eng::scene_object* hero = h->object("player");
+  ASSERT_NE(aron, nullptr);
+  ASSERT_TRUE(aron->active_in_hierarchy()) << "in the party, behind the hero";
+  EXPECT_LT(aron->world_position().x, hero->world_position().x);
+  qm::npc_script* npc = h->find_component<qm::npc_script>();
+  EXPECT_EQ(npc->object_of(qm::actor::friend_4), aron);
+
+  ev().event_chk();
+  EXPECT_NEAR(aron->world_position().x - hero->world_position().x, 500.0f, 0.5f) << "walks in from the right";
+  ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::friend_4); }, 5.0));
+  EXPECT_NEAR(aron->world_position().x - hero->world_position().x, 250.0f, 6.0f);
+  int arons = 0;
+  for (const char* name : {"friend_4", "npc_friend_4_obj"}) {
+    if (eng::scene_object* o = h->object(name); o != nullptr && o->active_in_hierarchy()) ++arons;
+  }
+  EXPECT_EQ(arons, 1) << "one Aron on the field";
+
+  ASSERT_TRUE(press_next(5.0));  // step 2: he runs back to his place
+  ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::friend_4); }, 5.0));
+  EXPECT_LT(aron->world_position().x, hero->world_position().x - 140.0f);
+  EXPECT_EQ(aron->get_component<eng::skeleton_animation>()->facing(), 1.0f) << "facing the foe again";
 }
 
 }  // namespace
