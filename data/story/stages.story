@@ -136,8 +136,8 @@ stage 12 blacksmith 12
 
 # the dungeon opens
 stage 13 dungeon 9 no_arrival
-	panel up
 	badge new_dungeon
+	panel up
 	notice dungeon_open
 	player new_battle_home_show
 	icon feature 3

@@ -38,8 +38,18 @@ const story_stage kStages[] = {
     {6, 6, 3.0, "", "Robin Joins!", "FRIEND_1_GET_BOOL=1", "", "", "friend_1"},
     // Robin leaves and armor 1 is owned, a second after the scene.
     {7, 6, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "a", "new_cloth_obj", "-friend_1"},
+    // The blacksmith walks off with Duncan still in the party; a second later the progress is stored.
+    {12, 12, 1.0, "FRIEND_3_GET_BOOL=1", "", "", "", "", "friend_3"},
     // The dungeon opens.
-    {13, 9, 3.0, "", "Dungeon!", "", "", "new_dungeon", ""},
+    {13, 9, 3.0, "FRIEND_3_GET_BOOL=1", "Dungeon!", "", "", "new_dungeon", "friend_3"},
+    // Aron joins beside Duncan when his notice has stood 2 s; the progress is stored a second later.
+    {14, 11, 3.0, "FRIEND_3_GET_BOOL=1", "Aron joins!", "FRIEND_4_GET_BOOL=1", "", "", "friend_3 friend_4"},
+    // Aron runs off and is out of the party a second after the scene; Duncan stays.
+    {16, 6, 1.0, "FRIEND_3_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=0", "", "", "friend_3 -friend_4"},
+    // Duncan goes back to the kingdom; the pets stay with the hero.
+    {18, 9, 1.0, "FRIEND_3_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_3_GET_BOOL=0", "", "", "-friend_3 pet_heal_obj"},
+    // The summons open with the Ent at level 1, stored after the notice's 3 s.
+    {19, 23, 3.0, "PET_1_LEVEL=1 PET_2_LEVEL=1", "Summon!", "SUMMON_ENT_LV=1", "", "new_summon", "pet_heal_obj"},
 };
 
 enum class way { press, countdown };

@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/summon_script.hpp"
+#include "game/story/story_script.hpp"
 #include "tests/game/story/story_fixture.hpp"
 
 namespace qm_test {
@@ -209,7 +210,9 @@ class event_end : public story_fixture {
 TEST_F(event_end, EveryStagesEndInStoryOrder) {
   start_at(1, 0);
   record();
-  gm::summon_ent_lv = 1;  // stage 19's own step raises the first summon's level before its end
+  // Stage 19's own step raises the first summon's level before its end; while its scene is not written,
+  // the level stands as that step would leave it.
+  if (qm::story::game_story().find_scene(19) == nullptr) gm::summon_ent_lv = 1;
   std::size_t checked = 0;
   for (const end_case& c : kCases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage));

@@ -1,8 +1,11 @@
 // The story trigger after a cleared stage: a stage with no story, one whose story was seen, one still ahead
 // (with and without its scene written), the overlay's opening around the first step, and the stage the
 // scene keeps although the stage changes under it.
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/story/story_script.hpp"
 #include "tests/game/story/story_fixture.hpp"
 
 namespace qm_test {
@@ -128,6 +131,10 @@ TEST_F(trigger, WithNoSummonOutTheSummonFlagKeepsItsValue) {
 TEST_F(trigger, AStageWhoseSceneIsNotWrittenRunsItsEndAtOnce) {
   start_at(13, 12);
   record();
+  // The game's own story with the dungeon's scene left out, whichever scenes are written.
+  qm::story::story_data unwritten = qm::story::game_story();
+  std::erase_if(unwritten.scenes, [](const qm::story::scene& s) { return s.stage == 13; });
+  ev().story_source = &unwritten;
   ev().event_chk();
   EXPECT_TRUE(h->log_contains("stage_13_dungeon_event!!!!!"));
   EXPECT_TRUE(h->log_contains("story: stage 13 has no scene written yet; its end runs now"));
