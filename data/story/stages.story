@@ -199,8 +199,10 @@ stage 20 friend_1 6
 	armor_grant b
 	badge new_cloth
 
+# the masked warrior walks off
 stage 22 friend_2 10
 	wait 1
+	leave 2
 	progress
 
 # Aron joins
@@ -216,12 +218,16 @@ stage 24 friend_4 7
 	progress
 	wait 0.5
 
+# Kundu runs off
 stage 26 kundu 15
 	wait 1
+	leave 5
 	progress
 
+# Robin runs on ahead
 stage 28 friend_1 11
 	wait 1
+	leave 1
 	progress
 
 # the soldier walks off; armor 3

@@ -50,6 +50,23 @@ const story_stage kStages[] = {
     {18, 9, 1.0, "FRIEND_3_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_3_GET_BOOL=0", "", "", "-friend_3 pet_heal_obj"},
     // The summons open with the Ent at level 1, stored after the notice's 3 s.
     {19, 23, 3.0, "PET_1_LEVEL=1 PET_2_LEVEL=1", "Summon!", "SUMMON_ENT_LV=1", "", "new_summon", "pet_heal_obj"},
+    // Robin runs off again a second after the scene, and armor 2 is owned.
+    {20, 6, 1.0, "", "", "FRIEND_1_GET_BOOL=0", "b", "new_cloth_obj", "-friend_1"},
+    // The masked warrior's walk off is stored; nothing else changes.
+    {22, 10, 1.0, "", "", "FRIEND_2_GET_BOOL=0", "", "", "-friend_2"},
+    // Aron joins when his notice has stood 2 s; the progress half a second later.
+    {24, 7, 2.5, "", "Aron joins!", "FRIEND_4_GET_BOOL=1", "", "", "friend_4"},
+    // Kundu fights the hero and Aron, then runs off; Aron stays.
+    {26, 15, 1.0, "FRIEND_4_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0 FRIEND_4_GET_BOOL=1", "", "", "friend_4 -friend_5"},
+    // Robin drops gems and runs on ahead; Aron stays.
+    {28, 11, 1.0, "FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0 FRIEND_4_GET_BOOL=1", "", "", "friend_4 -friend_1"},
+    // The soldier walks off and armor 3 is owned 2 s after the scene.
+    {30, 9, 2.0, "FRIEND_4_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=1", "c", "new_cloth_obj", "friend_4"},
+    // Robin joins beside Aron when his notice has stood 2 s.
+    {31, 8, 2.0, "FRIEND_4_GET_BOOL=1", "Robin Joins!", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "", "friend_1 friend_4"},
+    // Aron leaves a second after the scene; Robin stays.
+    {32, 7, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 -friend_4"},
 };
 
 enum class way { press, countdown };
