@@ -110,16 +110,26 @@ TEST(story_data, LabelsAndStepNames) {
   EXPECT_EQ(lines_table(1), "story_1");
 }
 
-TEST(story_data, FiftyStagesEndWithASecondsPauseAndTheirProgressOnly) {
-  const std::set<int> plain = {8,   9,   22,  26,  28,  35,  39,  46,  47,  51,  55,  65,  69,  70,  85,  95,  99,
-                               102, 103, 120, 130, 140, 150, 160, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248,
-                               249, 251, 260, 280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
-  ASSERT_EQ(plain.size(), 50u);
+// Stage 47 pauses a second too, and then keeps Kundu out of the party: he runs off for good in its scene,
+// out since stage 44's end, so its "leave 5" changes nothing.
+TEST(story_data, FortyNineStagesEndWithASecondsPauseAndTheirProgressOnly) {
+  const std::set<int> plain = {8,   9,   22,  26,  28,  35,  39,  46,  51,  55,  65,  69,  70,  85,  95,  99,  102,
+                               103, 120, 130, 140, 150, 160, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248, 249,
+                               251, 260, 280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
+  ASSERT_EQ(plain.size(), 49u);
   for (const stage_row& r : data().table.rows) {
     const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
                           r.end[1].v == verb::progress;
     EXPECT_EQ(is_plain, plain.count(r.stage) == 1) << r.stage;
   }
+  const stage_row* kundu = data().table.find(47);
+  ASSERT_NE(kundu, nullptr);
+  ASSERT_EQ(kundu->end.size(), 3u);
+  EXPECT_EQ(kundu->end[0].v, verb::wait);
+  EXPECT_EQ(kundu->end[0].x, 1.0f);
+  EXPECT_EQ(kundu->end[1].v, verb::progress);
+  EXPECT_EQ(kundu->end[2].v, verb::leave);
+  EXPECT_EQ(kundu->end[2].n, 5);
 }
 
 TEST(story_data, TheScenesWrittenSoFarPlayEveryStep) {
