@@ -302,9 +302,11 @@ stage 46 blacksmith 10
 	wait 1
 	progress
 
+# Kundu runs off again: he is out of the party since stage 44, and stays out
 stage 47 kundu 9
 	wait 1
 	progress
+	leave 5
 
 # Robin leaves
 stage 50 - 10 label "stage_50_frind_1_event!!!!!"

@@ -67,6 +67,22 @@ const story_stage kStages[] = {
     // Aron leaves a second after the scene; Robin stays.
     {32, 7, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "",
      "friend_1 -friend_4"},
+    // Lilith visits and walks off; Robin stays.
+    {35, 15, 1.0, "FRIEND_1_GET_BOOL=1", "", "", "", "", "friend_1"},
+    // Kundu joins when his notice has stood 2 s.
+    {38, 16, 2.0, "FRIEND_1_GET_BOOL=1", "Kundu joins!", "FRIEND_5_GET_BOOL=1", "", "", "friend_1 friend_5"},
+    // The orc runs off; the party stays as it was.
+    {39, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // Kundu runs off: out of the party a second after the scene, his figure hidden a second later.
+    {44, 7, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0", "", "", "friend_1 -friend_5"},
+    // Duncan joins when his notice has stood 2 s.
+    {45, 20, 2.0, "FRIEND_1_GET_BOOL=1", "Duncan joins!", "FRIEND_3_GET_BOOL=1", "", "", "friend_1 friend_3"},
+    // Hans's gift of gems and iron falls inside the scene; its end grants nothing.
+    {46, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "", "", "", "friend_1 friend_3"},
+    // Kundu runs off again and stays out of the party.
+    {47, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0", "", "", "friend_3 -friend_5"},
+    // Robin goes back to the kingdom: out of the party 2 s after the scene; Duncan stays.
+    {50, 10, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "", "", "-friend_1 friend_3"},
 };
 
 enum class way { press, countdown };
