@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -110,14 +111,20 @@ TEST(story_data, LabelsAndStepNames) {
   EXPECT_EQ(lines_table(1), "story_1");
 }
 
-TEST(story_data, FiftyStagesEndWithASecondsPauseAndTheirProgressOnly) {
+TEST(story_data, FiftyStagesEndWithASecondsPauseAndTheirProgressOnlyBesidesTheLeavesOfThoseWhoWalkOff) {
   const std::set<int> plain = {8,   9,   22,  26,  28,  35,  39,  46,  47,  51,  55,  65,  69,  70,  85,  95,  99,
                                102, 103, 120, 130, 140, 150, 160, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248,
                                249, 251, 260, 280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
   ASSERT_EQ(plain.size(), 50u);
+  // A companion whose scene walks him off for good is taken out of the party after the progress: the
+  // masked rival at 9.
+  const std::map<int, int> leaves = {{9, 2}};
   for (const stage_row& r : data().table.rows) {
-    const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
-                          r.end[1].v == verb::progress;
+    const auto leave = leaves.find(r.stage);
+    const std::size_t size = leave == leaves.end() ? 2 : 3;
+    const bool is_plain = r.end.size() == size && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
+                          r.end[1].v == verb::progress &&
+                          (size == 2 || (r.end[2].v == verb::leave && r.end[2].n == leave->second));
     EXPECT_EQ(is_plain, plain.count(r.stage) == 1) << r.stage;
   }
 }
