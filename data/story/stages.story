@@ -99,9 +99,11 @@ stage 8 king_boss 10
 	wait 1
 	progress
 
+# the masked rival runs off: never in the party, and her end keeps her out of it
 stage 9 rival 6
 	wait 1
 	progress
+	leave 2
 
 # the achievements open (no badge); the soldier walks off
 stage 10 archive 8

@@ -34,10 +34,24 @@ const story_stage kStages[] = {
     {1, 10, 3.0, "", "Blacksmith activity!  ", "", "", "new_blacksmith", ""},
     // The healing pet joins.
     {2, 10, 3.0, "", "Healing magic active!", "PET_1_LEVEL=1", "", "", "pet_heal_obj"},
+    // The artifacts open; the collector walks off.
+    {3, 9, 3.0, "", "Artifact activity!", "", "", "new_item", ""},
+    // The lightning pet joins.
+    {4, 9, 3.0, "", "Lightning magic active!", "PET_2_LEVEL=1", "", "", "pet_magic_obj"},
+    // The shop opens; the shopkeeper walks off.
+    {5, 7, 3.0, "", "Open shop!", "", "", "new_shop", ""},
     // Robin joins the party when his notice has stood 3 s.
     {6, 6, 3.0, "", "Robin Joins!", "FRIEND_1_GET_BOOL=1", "", "", "friend_1"},
     // Robin leaves and armor 1 is owned, a second after the scene.
     {7, 6, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "a", "new_cloth_obj", "-friend_1"},
+    // Chaos walks off: no notice and no grant, the progress a second after the scene.
+    {8, 10, 1.0, "", "", "", "", "", ""},
+    // The masked rival runs off, and is kept out of the party.
+    {9, 6, 1.0, "", "", "FRIEND_2_GET_BOOL=0", "", "", "-friend_2"},
+    // The achievements open, with no badge; the soldier walks off.
+    {10, 8, 3.0, "", "Achievement open!", "", "", "", ""},
+    // Duncan joins when his notice has stood 2 s; the progress is stored half a second later.
+    {11, 9, 2.5, "", "Duncan joins!", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
     // The blacksmith walks off with Duncan still in the party; a second later the progress is stored.
     {12, 12, 1.0, "FRIEND_3_GET_BOOL=1", "", "", "", "", "friend_3"},
     // The dungeon opens.

@@ -38,13 +38,13 @@ TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
 }
 
 TEST_F(scene_save, AGrantTheEndStoresAtOnceOutlivesAFullSaveBeforeTheProgress) {
-  // Stage 2's end (no scene written) grants the healing pet, stored at once, and stores its progress
-  // 3 s later.
+  // Stage 2's end grants the healing pet, stored at once, and stores its progress 3 s later.
   start_at(2, 1);
   gm::pet_1_level = 0;
   game().game_save();
   ASSERT_EQ(stored("PET_1_LEVEL"), 0);
   ev().event_chk();
+  press_to_end();
   h->advance(1.0);
   ASSERT_EQ(stored("PET_1_LEVEL"), 1);
   ASSERT_EQ(stored("EVENT_OK_COUNT"), 1);
