@@ -6,6 +6,8 @@
 //   canvas <x> <y> <w> <h> <pixels per unit>
 //   image <i> <up> <x> <y> <w> <h> <r> <g> <b> <a> <sliced> <button> <clip> <sprite> <path>
 //   text <i> <up> <x> <y> <w> <h> <size> <lines> <r> <g> <b> <a> <outlined> <clip> <path>
+//   camera <x> <y> <orthographic size> <pixels per world unit>
+//   figure <i> <x> <y> <w> <h> <head x> <head y> <head w> <head h> <a> <rig> <path>
 //
 // <i> is the item's place in the draw order; <up> the place of the nearest image on the item's own object
 // or above it in the hierarchy (-1: none). An image's box is its drawn area (a picture that keeps its
@@ -16,6 +18,10 @@
 // path is the object's names from its root down, joined by "/" (spaces kept), the rest of the line. Images
 // are listed whatever their alpha (a clear full-screen layer is a pop-up's click blocker); texts only when
 // they show.
+//
+// After the UI, the world camera (its position in world units) and the world's skeleton figures that show, back to front (<i> their place in the world's draw
+// order, behind all of the UI): the box of the figure in its setup pose without its shadow, and the box of its
+// head, in output pixels, whatever the figure's animation does to it.
 #pragma once
 
 #include <filesystem>
