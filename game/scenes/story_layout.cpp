@@ -37,9 +37,11 @@ constexpr int text_min = 28;
 constexpr float pad = 16.0f;
 
 // The overlay's root sits low on the screen, so the bubbles stand below the figures' feet.
-constexpr float root_y = -560.0f;
-// The band under the dialog: from the screen's bottom edge up to just under the ground line.
-constexpr float band_top = -30.0f;
+constexpr float root_y = -600.0f;
+// The band under the dialog: from the screen's bottom edge up to just under the figures' feet (in the battle
+// they stand lower, under the battle camera's rest; the village raises the band to its own ground line).
+// Its top fades in over its first part, so it never ends in a hard line.
+constexpr float band_top = -30.0f - player_act::battle_camera_y * 960.0f / 770.0f;
 constexpr float band_bottom = -1060.0f;  // past the screen's edge, so the band raised in the village still reaches it
 
 // A bubble: the tail takes the first 46 units of its side; the frame and its shadow 5 and 20 more.
@@ -420,6 +422,7 @@ void build_story(eng::scene& s, const story_wiring& w) {
   if (w.armor != nullptr) {
     armor_script* a = w.armor;
     ev.hooks.face_first_set = [a] { a->face_first_set(); };
+    ev.hooks.hero_face = [a] { return a->face_sprite(); };
     ev.hooks.armor_equip_set = [a] { a->armor_equip_set(); };
   }
   if (w.sword != nullptr) {
