@@ -564,51 +564,12 @@ bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catal
   const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
   const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
   const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
-  struct span {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void add(float a0, float b0, float a1, float b1) {
-      x0 = std::min(x0, a0), y0 = std::min(y0, b0), x1 = std::max(x1, a1), y1 = std::max(y1, b1);
-    }
-    bool any() const { return x1 > x0 && y1 > y0; }
-    rect as_rect() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0}; }
-  };
-  span body;
-  span head;
-  if (own != nullptr || base != nullptr) {
-    // The skin's own parts over the default skin's, by name.
-    auto visit = [&](const figure_part& part) {
-      if (part.picture == nullptr || !part.picture->is_art() || part.role == part_role::shadow) return;
-      const sprite_art& a = part.picture->art;
-      const float x0 = part.joint.x + a.full.left - a.pivot.x;
-      const float x1 = x0 + a.full.width;
-      const float y1 = part.joint.y + a.pivot.y - a.full.top;
-      const float y0 = y1 - a.full.height;
-      body.add(x0, y0, x1, y1);
-      if (part.role == part_role::head || part.parent == part_parent::head) head.add(x0, y0, x1, y1);
-    };
-    const figure_def& first = base != nullptr ? *base : *own;
-    for (const figure_part& part : first.parts) {
-      const figure_part* replaced = own != nullptr && own != &first ? own->find(part.name) : nullptr;
-      visit(replaced != nullptr ? *replaced : part);
-    }
-    if (own != nullptr && own != &first) {
-      for (const figure_part& part : own->parts) {
-        if (first.find(part.name) == nullptr) visit(part);
-      }
-    }
-  }
-  if (!body.any()) {
-    const float h = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
-    const float w = look != nullptr && look->size.y > 0.0f ? look->size.x : figure_height * 0.5625f;
-    body = {};
-    body.add(-w * 0.5f, 0.0f, w * 0.5f, h);
-  }
-  if (!head.any()) {
-    head = {};
-    head.add(body.x0, body.y1 - 0.4f * (body.y1 - body.y0), body.x1, body.y1);
-  }
-  out.body = body.as_rect();
-  out.head = head.as_rect();
+  if (base == nullptr) std::swap(base, own);
+  if (base != nullptr && setup_extent(*base, own, out)) return true;
+  const float h = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
+  const float w = look != nullptr && look->size.y > 0.0f ? look->size.x : figure_height * 0.5625f;
+  out.body = {0.0f, h * 0.5f, w, h};
+  out.head = {0.0f, h * 0.8f, w, h * 0.4f};
   return true;
 }
 

@@ -98,14 +98,8 @@ struct figure_label {
   color tint{};
 };
 
-// Where a figure stands in its setup pose, in figure space (feet at the origin, y up, one unit a rig unit,
-// facing right): the whole figure without its shadow, and its head with what the head carries (hair, hats).
-// A figure without a head part takes the top two fifths of its box as its head. False for a banner, a
-// figure without a rig and one whose pictures are not in the catalogue and that has no look.
-struct figure_extent {
-  rect body{};  // centre and size
-  rect head{};
-};
+// Where a figure stands in its setup pose (see setup_extent), its look's box for a procedural figure. False for
+// a banner, a figure without a rig and one whose pictures are not in the catalogue and that has no look.
 bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catalog, figure_extent& out);
 
 // Draws the figure. origin: the object's position in target pixels; px_per_unit: target pixels per world

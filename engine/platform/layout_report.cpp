@@ -213,8 +213,8 @@ bool write_layout_report(const scene& s, text_system& text, const ui_canvas& vie
         const float x1 = feet.x + (r.cx + r.w * 0.5f) * sx;
         return px_rect{std::min(x0, x1), feet.y - (r.cy + r.h * 0.5f) * sy, std::fabs(x1 - x0), r.h * sy};
       };
-      char a[16];
-      std::snprintf(a, sizeof a, "%.3f", std::min(alpha, 1.0f));
+      char a[64];
+      std::snprintf(a, sizeof a, "%.1f %.1f %.3f", feet.x, feet.y, std::min(alpha, 1.0f));
       out += "figure " + std::to_string(k) + " " + fields(place(e.body)) + " " + fields(place(e.head)) + " " + a +
              " " + fig.rig_name() + " " + path_of(*it.object) + "\n";
     }

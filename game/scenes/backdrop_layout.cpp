@@ -31,7 +31,7 @@ constexpr float wood_h = 260.0f;
 constexpr float far_1_h = 700.0f;
 constexpr float far_1_top = ground_top + 330.0f;
 constexpr float far_2_h = 1100.0f;
-constexpr float far_2_top = 800.0f;
+constexpr float far_2_top = 870.0f;  // up to the top of the battle view, the camera resting above the fighters
 // The earth under the ground, behind the arrow strips and the tap buttons, down past the lowest view.
 constexpr float fill_h = 760.0f;
 constexpr float fill_pic_w = 1080.0f;  // the plain picture it is made of
@@ -49,7 +49,7 @@ constexpr float wood_z = -20.0f;
 constexpr float trigger_near = 990.0f;
 constexpr float trigger_far = 3000.0f;
 constexpr float trigger_y = 100.0f;
-constexpr float trigger_h = 600.0f;  // the tiles' markers, not the arrow strips far below
+constexpr float trigger_h = 800.0f;  // the tiles' markers at any camera height, not the arrow strips far below
 constexpr float marker = 10.0f;
 }  // namespace world
 
