@@ -127,15 +127,16 @@ double open_seconds(const std::string& name) {
   if (name == "adventure") return 5.0;
   // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
   if (name == "adventure_course") return 7.6;
-  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start.
-  if (name == "party") return 11.8;
+  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start; by
+  // 15.5 s the party stands at the next wave's monster.
+  if (name == "party") return 15.5;
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open.
   if (name == "story") return 3.0;
   if (name == "story_skip") return 4.5;
-  if (name == "story_end") return 10.5;
+  if (name == "story_end") return 8.3;
   // The prologue's moments are played up to; the driver stands still once there.
   if (name.starts_with("prologue")) return 60.0;
   return 1.0;
