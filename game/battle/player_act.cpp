@@ -12,6 +12,7 @@
 #include "engine/time/time.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
@@ -160,7 +161,19 @@ void player_act::update() {
     if (camera_obj != nullptr) {
       eng::vec3 c = camera_obj->local_position();
       c.x = ease(c.x, hero.x + offset, 8.0f, dt);
-      c.y = ease(c.y, battle_camera_y, 16.0f, dt);
+      // On the adventure run the view rises with a jump that would take his head under the HUD.
+      float view_y = battle_camera_y;
+      float view_k = 16.0f;
+      if (adven_bool && party_room_up > 0.0f) {
+        if (!(hero_reach > 0.0f) && player_skelton_ani != nullptr) {
+          hero_reach = content::figure_setup_top(*player_skelton_ani) * hero_scale;
+        }
+        // With room for the arms he throws up as he jumps.
+        constexpr float jump_arms = 90.0f;
+        view_y += std::max(0.0f, hero.y - hero_line_y - (party_room_up - hero_reach - jump_arms));
+        view_k = 40.0f;  // close behind him: a jump is fast
+      }
+      c.y = ease(c.y, view_y, view_k, dt);
       camera_obj->set_local_position(c);
     }
     if (wood_set != nullptr) {

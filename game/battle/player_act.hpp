@@ -274,6 +274,8 @@ class player_act : public eng::component {
   std::array<stand, 4> pet_stand{};
   float summon_rest_lift = 0.0f;
   float summon_line_y = -8.0f;  // the summon's ground (the monsters'), set by the scene
+  float hero_line_y = -6.0f;    // the hero's ground
+  float hero_reach = 0.0f;      // how high he reaches above his feet (from his pictures, once)
   // The height a pet flies at: its stand by the party, or its flight height without one.
   float pet_flight_y(std::size_t pet) const;
   // The view's room for the party, in world units from the hero's feet (set by the scene): behind him to the
