@@ -388,6 +388,8 @@ void monster_script::monster_face_empty() {
   if (monster_face_Image != nullptr && !monster_face_sprite_script.empty()) {
     monster_face_Image->set_sprite(monster_face_sprite_script[0]);
   }
+  // No monster stands there: its panel keeps no other monster's level (the next one writes its own).
+  if (monster_lv_text != nullptr) monster_lv_text->set_text(std::string(no_level_text));
   battle_ui_script::monstart_attack_x_pos = 60.0f;
 }
 

@@ -75,6 +75,8 @@ class monster_script : public eng::component {
 
   // ---- looks
   void monster_face_empty();
+  // The level label while no monster stands in the panel.
+  static constexpr std::string_view no_level_text = "lv. ?";
   void boss_obj_false();
   void boss_ran_show(int num_start, int num_end);
 

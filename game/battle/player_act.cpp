@@ -87,7 +87,9 @@ void player_act::cover_to_hero() {
 }
 
 void player_act::set_cover_alpha(float a) {
-  if (bg_black_bg_sprite != nullptr) bg_black_bg_sprite->set_alpha(a);
+  // Kept between clear and black: a cover that ran on past black would hold the screen black while it comes
+  // back, and one that ran on below clear (the village's long stay) would not darken the next time.
+  if (bg_black_bg_sprite != nullptr) bg_black_bg_sprite->set_alpha(std::clamp(a, 0.0f, 1.0f));
 }
 
 float player_act::cover_alpha() const { return bg_black_bg_sprite != nullptr ? bg_black_bg_sprite->alpha() : 0.0f; }

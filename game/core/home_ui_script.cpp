@@ -177,7 +177,11 @@ void home_ui_script::bars_and_clouds() {
   const float step = eng::time::fixed_delta_time();
   const float f = clamp01(5.0f * step);
   const bool away = home_ui_close;
-  if ((game_manager::battle_start || player_act::battle_ready >= 4) && hero_animation() == "run") {
+  // The bars slide while the hero runs out of the village as well (states 2 and 10 come before the battle
+  // starts): the village's menu is gone by the time the battle's screen comes up under the black cover.
+  const int ready = player_act::battle_ready;
+  const bool running_out = ready == 2 || ready == 10;
+  if ((game_manager::battle_start || ready >= 4 || running_out) && hero_animation() == "run") {
     auto ease_y = [f](eng::scene_object* o, float target) {
       if (o == nullptr) return;
       eng::vec3 p = o->local_position();

@@ -383,7 +383,10 @@ class battle_screen_view : public eng::component {
  public:
   void update() override {
     const bool away = home_ui_script::home_ui_close || player_act::battle_ready != 5;
-    if (battle_root != nullptr) battle_root->set_active(away);
+    // The battle's screen comes with the battle's world, once the village has gone under the black cover:
+    // the village's menu never stands over the strike buttons.
+    const bool village_shown = home_scenery != nullptr && home_scenery->active_self();
+    if (battle_root != nullptr) battle_root->set_active(away && !village_shown);
     if (rebirth != nullptr) rebirth->set_active(!away);
     if (battle_button != nullptr) battle_button->set_active(!away);
     // The battle's backdrop replaces the village's scenery and never shows beside it.
@@ -681,7 +684,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
                                                                   ? ""
                                                                   : monster.monster_face_sprite_script[0],
                                         layout::portrait_x, 0, layout::portrait, layout::portrait);
-    auto& lv = label(s, "lv_monster_text", p, "lv. ?", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
+    auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f, layout::row_top, 150, 44, layout::label_size,
                      gold_ink, eng::text_anchor::middle_left);
     monster.monster_lv_text = &lv;
     player.lv_monster_text = &lv;
