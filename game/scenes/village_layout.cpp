@@ -234,6 +234,7 @@ struct world_parts {
   eng::scene_object* far_hills = nullptr;
   eng::scene_object* clouds = nullptr;
   eng::scene_object* state_backdrop = nullptr;
+  eng::scene_object* showcase = nullptr;
   eng::scene_object* chest = nullptr;
   eng::scene_object* merchant = nullptr;
   eng::scene_object* white = nullptr;
@@ -312,6 +313,10 @@ world_parts build_world(eng::scene& s) {
   back.object().set_local_scale(2.0f, 1.0f);
   back.object().set_active(false);
   wp.state_backdrop = &back.object();
+  // The lit stage of the status, armor and summon screens, under their figures' feet while they are open.
+  auto& showcase = add_sprite("showcase_stage", nullptr, "ui_showcase", 0, 0, home_ui_script::showcase_z);
+  showcase.object().set_active(false);
+  wp.showcase = &showcase.object();
 
   // The white flash of the revival.
   auto& white = add_sprite("bg_white", nullptr, "fx_flash", 0, 0, -40);
@@ -606,19 +611,20 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     // The name labels over the party.
     auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
     home.state_name_set = &name_set;
-    // Under the feet of the hero (who stands at y 305 while the screen is open) and of the companions.
+    // On the front of the lit stage, under the feet of the hero (who stands on it at y 305 while the screen
+    // is open, the camera at its size 770) and of the companions at his sides; the pets' over them.
     auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
       eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
       t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
       return &t;
     };
-    home.state_text_name_player_text = name_label("state_text_name_player", 0, 295, 300, 50, 36);
-    home.state_text_name_left_text = name_label("state_text_name_left", -320, 295, 260, 44, 30);
-    home.state_text_name_right_text = name_label("state_text_name_right", 320, 295, 260, 44, 30);
+    home.state_text_name_player_text = name_label("state_text_name_player", 0, 333, 300, 44, 34);
+    home.state_text_name_left_text = name_label("state_text_name_left", -213, 333, 200, 40, 30);
+    home.state_text_name_right_text = name_label("state_text_name_right", 213, 333, 200, 40, 30);
     home.state_text_name_pudy_text = name_label("state_text_name_pudy", -200, 620, 200, 40, least_text);
     home.state_text_name_nero_text = name_label("state_text_name_nero", 200, 620, 200, 40, least_text);
-    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -380, 640, 200, 40, least_text);
-    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 380, 640, 200, 40, least_text);
+    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -280, 650, 170, 40, least_text);
+    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 280, 650, 170, 40, least_text);
     name_set.set_active(false);
   }
 
@@ -901,6 +907,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.banner_ad_script_ref = w.banner;
   home.event_pop_obj = events.event_pop_obj;
   home.bg_black_bg_state_pop = world.state_backdrop;
+  home.showcase_obj = world.showcase;
   home.camera_obj = w.camera;
   home.player_obj = &hero.object();
   home.player_skelton_ani = &hero;
