@@ -180,7 +180,13 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
            ", and this save is at " + std::to_string(qm::game_manager::event_ok_count) +
            " (give --store a save that has come that far)";
   }
-  if (!qm::village_open_pop(*s, name)) return "there is no panel \"" + name + "\" in the village";
+  if (!qm::village_open_pop(*s, name)) {
+    // A panel's own pop-up the save cannot reach says what it lacks.
+    if (std::string why = qm::village_open_refusal(*s, name); !why.empty()) {
+      return "the panel \"" + name + "\" does not open with this save: " + why;
+    }
+    return "there is no panel \"" + name + "\" in the village";
+  }
   if (qm::home_ui_script::pop_open_name != qm::village_pop_name(name)) {
     return "the village did not open the panel \"" + name + "\" now (another panel is open or the hero is busy)";
   }

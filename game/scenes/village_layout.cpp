@@ -24,6 +24,9 @@
 #include "game/core/small_components.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/shop_script.hpp"
+#include "game/rewards/treasure_script.hpp"
 #include "game/scenes/archive_panel.hpp"
 #include "game/scenes/actor_layout.hpp"
 #include "game/scenes/armor_panel.hpp"
@@ -959,6 +962,56 @@ std::string_view village_pop_name(std::string_view name) {
   if (name == archive_claim_panel) return pop::archive;
   if (name == cloud_load_panel || name == cloud_show_panel) return pop::option;
   return name;
+}
+
+std::string village_open_refusal(eng::scene& s, std::string_view name) {
+  const std::string gems = std::to_string(game_manager::gem_total);
+  auto short_of = [&](std::int64_t price, std::string_view what) {
+    return "no gems for " + std::string(what) + ": it costs " + std::to_string(price) + " gems and the save has " +
+           gems + " (give --store a save with more gems)";
+  };
+  if (name == artifact_upgrade_panel || name == artifact_roll_panel) {
+    int owned = 0;
+    std::int64_t cheapest = -1;
+    for (char c : treasure_script::treasure_save_string) {
+      const int n = treasure_script::artifact_of_code(c);
+      if (n == 0 || game_manager::artifact_level[n] < 1) continue;
+      ++owned;
+      if (game_manager::artifact_level[n] >= kArtifactMaxLevel) continue;
+      const std::int64_t price = std::int64_t(treasure_script::upgrade_step(n)) * game_manager::artifact_level[n];
+      if (cheapest < 0 || price < cheapest) cheapest = price;
+    }
+    if (name == artifact_upgrade_panel) {
+      if (owned == 0) return "no artifact owned, so none to upgrade (give --store a save that owns one)";
+      if (cheapest < 0) return "every artifact owned is at its top level, so none to upgrade";
+      if (game_manager::gem_total < cheapest) return short_of(cheapest, "the upgrade");
+      return {};
+    }
+    if (game_manager::gem_total < treasure_script::treasure_gem_cost) {
+      return short_of(treasure_script::treasure_gem_cost, "the roll");
+    }
+    return "no artifact is left for the roll to give";
+  }
+  if (name == shop_buy_panel) {
+    const shop_script* shop = s.find_component<shop_script>();
+    for (int n = 1; n <= kShopItemCount; ++n) {
+      if (game_manager::artifact_shop[n] == 1) continue;
+      if (shop != nullptr && game_manager::gem_total < shop->price(n)) return short_of(shop->price(n), "the purchase");
+      return {};
+    }
+    return "every shop artifact is owned, so none to buy";
+  }
+  if (name == dark_buy_panel || name == dark_get_panel) {
+    const dark_shop_script* d = s.find_component<dark_shop_script>();
+    if (d == nullptr) return {};
+    for (int k = 1; k <= kRelicCount; ++k) {
+      if (!d->offered(k)) continue;
+      if (game_manager::gem_total < d->cost_of(k)) return short_of(d->cost_of(k), "the purchase");
+      return {};
+    }
+    return "the dark merchant offers nothing this save does not own";
+  }
+  return {};
 }
 
 bool village_open_pop(eng::scene& s, std::string_view name) {
