@@ -214,7 +214,8 @@ bool write_layout_report(const scene& s, text_system& text, const ui_canvas& vie
         return px_rect{std::min(x0, x1), feet.y - (r.cy + r.h * 0.5f) * sy, std::fabs(x1 - x0), r.h * sy};
       };
       char a[64];
-      std::snprintf(a, sizeof a, "%.1f %.1f %.3f", feet.x, feet.y, std::min(alpha, 1.0f));
+      std::snprintf(a, sizeof a, "%.1f %.1f %d %.3f", feet.x, feet.y, fig.facing() < 0.0f ? -1 : 1,
+                    std::min(alpha, 1.0f));
       out += "figure " + std::to_string(k) + " " + fields(place(e.body)) + " " + fields(place(e.head)) + " " + a +
              " " + fig.rig_name() + " " + path_of(*it.object) + "\n";
     }

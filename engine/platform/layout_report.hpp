@@ -7,7 +7,7 @@
 //   image <i> <up> <x> <y> <w> <h> <r> <g> <b> <a> <sliced> <button> <clip> <sprite> <path>
 //   text <i> <up> <x> <y> <w> <h> <size> <lines> <r> <g> <b> <a> <outlined> <clip> <path>
 //   camera <x> <y> <orthographic size> <pixels per world unit>
-//   figure <i> <x> <y> <w> <h> <head x> <head y> <head w> <head h> <feet x> <feet y> <a> <rig> <path>
+//   figure <i> <x> <y> <w> <h> <head x> <head y> <head w> <head h> <feet x> <feet y> <facing> <a> <rig> <path>
 //
 // <i> is the item's place in the draw order; <up> the place of the nearest image on the item's own object
 // or above it in the hierarchy (-1: none). An image's box is its drawn area (a picture that keeps its
@@ -21,7 +21,8 @@
 //
 // After the UI, the world camera (its position in world units) and the world's skeleton figures that show, back to front (<i> their place in the world's draw
 // order, behind all of the UI): the box of the figure in its setup pose without its shadow, and the box of its
-// head, and the point it stands on, in output pixels, whatever the figure's animation does to it.
+// head, and the point it stands on, in output pixels, whatever the figure's animation does to it; <facing>
+// is 1 for a figure that looks right, -1 for one that looks left.
 #pragma once
 
 #include <filesystem>
