@@ -132,8 +132,9 @@ double open_seconds(const std::string& name) {
   if (name == "adventure") return 5.0;
   // The first trap stands at 2000, the hero starts at -400 and runs 360 a second once on the course.
   if (name == "adventure_course") return 7.6;
-  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start.
-  if (name == "party") return 11.8;
+  // The summon comes at 40 strikes, some 5.5 s in; the skills are ready 10 s after the battle's start; by
+  // 15.5 s the party stands at the next wave's monster.
+  if (name == "party") return 15.5;
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;
@@ -195,7 +196,13 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
            ", and this save is at " + std::to_string(qm::game_manager::event_ok_count) +
            " (give --store a save that has come that far)";
   }
-  if (!qm::village_open_pop(*s, name)) return "there is no panel \"" + name + "\" in the village";
+  if (!qm::village_open_pop(*s, name)) {
+    // A panel's own pop-up the save cannot reach says what it lacks.
+    if (std::string why = qm::village_open_refusal(*s, name); !why.empty()) {
+      return "the panel \"" + name + "\" does not open with this save: " + why;
+    }
+    return "there is no panel \"" + name + "\" in the village";
+  }
   if (qm::home_ui_script::pop_open_name != qm::village_pop_name(name)) {
     return "the village did not open the panel \"" + name + "\" now (another panel is open or the hero is busy)";
   }

@@ -551,6 +551,28 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
 
 }  // namespace
 
+bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catalog, figure_extent& out) {
+  if (!figure.has_rig()) return false;
+  const skeleton& sk = figure.skeleton();
+  std::string name;
+  const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), name);
+  if (body_of(look) == figure_body::banner) return false;
+  const std::string& def_skin = sk.rig().default_skin();
+  const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
+  std::string own_name;
+  std::string base_name;
+  const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
+  const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
+  const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
+  if (base == nullptr) std::swap(base, own);
+  if (base != nullptr && setup_extent(*base, own, out)) return true;
+  const float h = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
+  const float w = look != nullptr && look->size.y > 0.0f ? look->size.x : figure_height * 0.5625f;
+  out.body = {0.0f, h * 0.5f, w, h};
+  out.head = {0.0f, h * 0.8f, w, h * 0.4f};
+  return true;
+}
+
 figure_label draw_figure(shape_painter& painter, picture_painter* pictures, const skeleton_animation& figure,
                          const sprite_catalog& catalog, vec2 origin, float px_per_unit, vec2 scale, float rotation) {
   figure_label label;

@@ -98,6 +98,10 @@ struct figure_label {
   color tint{};
 };
 
+// Where a figure stands in its setup pose (see setup_extent), its look's box for a procedural figure. False for
+// a banner, a figure without a rig and one whose pictures are not in the catalogue and that has no look.
+bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catalog, figure_extent& out);
+
 // Draws the figure. origin: the object's position in target pixels; px_per_unit: target pixels per world
 // unit; scale: the object's world scale; rotation: its world rotation in degrees. Without `pictures` every
 // figure is procedural.

@@ -165,15 +165,14 @@ TTF_Font* font_library::open(font_face f, bool bold, bool rtl, int px) {
   ++stats_.fonts_opened;
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   if (synth_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  if (shaping_) {
-    if (rtl) {
-      TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-      TTF_SetFontScriptName(font, "Arab");
-    } else {
-      TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-    }
-  }
+  if (shaping_) TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   return font;
+}
+
+void font_library::shape_as(TTF_Font* font, std::string_view run, bool rtl) const {
+  if (!shaping_ || font == nullptr) return;
+  TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, script_tag(run));
 }
 
 TTF_Font* font_library::measure_font(font_face f, bool bold, bool rtl) {
@@ -201,6 +200,7 @@ float font_library::width_em(font_face f, bool bold, bool rtl, std::string_view 
   int w = 0;
   int hgt = 0;
   const std::string s(text);
+  shape_as(font, text, rtl);
   if (font != nullptr && TTF_SizeUTF8(font, s.c_str(), &w, &hgt) == 0) {
     em = float(w) / float(reference_px);
   } else {

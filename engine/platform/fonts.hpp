@@ -52,6 +52,8 @@ class font_library final : public text_metrics {
   // A font for drawing: the face (bold from its bold file, else synthesised), shaped right to left when rtl,
   // at px pixels (clamped to [4, 512]). Null when the face is not installed or cannot be opened.
   TTF_Font* render_font(font_face f, bool bold, bool rtl, int px);
+  // Sets the font to shape the run in its direction and in the script of its letters (see script_tag).
+  void shape_as(TTF_Font* font, std::string_view run, bool rtl) const;
 
   // The cached layout of a request (valid until the next call).
   const text_layout& layout(const layout_request& req);

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/figure.hpp"
 #include "engine/platform/painter.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -76,7 +80,7 @@ bool text_box_of(const ui::draw_item& it, const ui_text& t, text_system& text, c
   if (!(k > 0.0f)) return false;
   const px_rect area = to_px(view, it.area);
   const float scale = view.fitted().scale * k;
-  const int a = static_cast<int>(t.alignment());
+  const int a = static_cast<int>(text.anchor_of(t));
   const int row = a / 3;  // 0 upper, 1 middle, 2 lower
   const int col = a % 3;  // 0 left, 1 centre, 2 right
   const float block_h = l.height * scale;
@@ -195,6 +199,46 @@ bool write_layout_report(const scene& s, text_system& text, const ui_canvas& vie
              std::to_string(int(std::lround(size))) + " " + std::to_string(lines) + " " + colour_fields(t.color()) +
              " " + (t.effect() == text_effect::outline ? "1" : "0") + " " + clip_field(view, it) + " " + name + "\n";
       out += "says " + std::to_string(k) + " " + escaped(t.plain_text()) + "\n";
+    }
+  }
+  // The world's figures, back to front, where they stand in their setup poses.
+  if (const camera* cam = camera::main_of(s); cam != nullptr) {
+    const letterbox& box = view.fitted();
+    const float view_to_px = box.scale * ui_canvas::reference_width / float(std::max(1, cam->view_width()));
+    const float ppu = cam->pixels_per_unit() * view_to_px;
+    auto to_px = [&](vec3 w) {
+      const vec2 v = cam->world_to_view(w);
+      return vec2{box.offset_x + v.x * view_to_px, box.offset_y + v.y * view_to_px};
+    };
+    {
+      const vec3 c = cam->position();
+      char buf[128];
+      std::snprintf(buf, sizeof buf, "camera %.2f %.2f %.2f %.5f\n", c.x, c.y, cam->orthographic_size(), ppu);
+      out += buf;
+    }
+    draw_list world;
+    world.build(s, cam, catalog);
+    for (std::size_t k = 0; k < world.size(); ++k) {
+      const draw_item& it = world.items()[k];
+      if (it.kind != drawable_kind::skeleton) continue;
+      const skeleton_animation& fig = it.as_skeleton();
+      const float alpha = fig.get_color().a;
+      if (!(alpha > 0.0f)) continue;
+      figure_extent e;
+      if (!figure_bounds(fig, catalog, e)) continue;
+      const vec2 feet = to_px(it.position);
+      const float sx = fig.facing() * std::fabs(it.scale.x) * ppu;
+      const float sy = std::fabs(it.scale.y) * ppu;
+      auto place = [&](const rect& r) {
+        const float x0 = feet.x + (r.cx - r.w * 0.5f) * sx;
+        const float x1 = feet.x + (r.cx + r.w * 0.5f) * sx;
+        return px_rect{std::min(x0, x1), feet.y - (r.cy + r.h * 0.5f) * sy, std::fabs(x1 - x0), r.h * sy};
+      };
+      char a[64];
+      std::snprintf(a, sizeof a, "%.1f %.1f %d %.3f", feet.x, feet.y, fig.facing() < 0.0f ? -1 : 1,
+                    std::min(alpha, 1.0f));
+      out += "figure " + std::to_string(k) + " " + fields(place(e.body)) + " " + fields(place(e.head)) + " " + a +
+             " " + fig.rig_name() + " " + path_of(*it.object) + "\n";
     }
   }
   std::FILE* f = std::fopen(path.c_str(), "wb");

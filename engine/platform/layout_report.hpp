@@ -7,6 +7,8 @@
 //   image <i> <up> <x> <y> <w> <h> <r> <g> <b> <a> <sliced> <button> <clip> <sprite> <path>
 //   text <i> <up> <x> <y> <w> <h> <size> <lines> <r> <g> <b> <a> <outlined> <clip> <path>
 //   says <i> <the text as drawn>
+//   camera <x> <y> <orthographic size> <pixels per world unit>
+//   figure <i> <x> <y> <w> <h> <head x> <head y> <head w> <head h> <feet x> <feet y> <facing> <a> <rig> <path>
 //
 // <i> is the item's place in the draw order; <up> the place of the nearest image on the item's own object
 // or above it in the hierarchy (-1: none). An image's box is its drawn area (a picture that keeps its
@@ -18,6 +20,12 @@
 // are listed whatever their alpha (a clear full-screen layer is a pop-up's click blocker); texts only when
 // they show. Each text line is followed by a says line with its text as it is drawn at that moment (a
 // typing line so far), rich-text tags left out, line breaks written \n (\r), tabs \t and backslashes doubled.
+//
+// After the UI, the world camera (its position in world units) and the world's skeleton figures that show,
+// back to front (<i> their place in the world's draw order, behind all of the UI): the box of the figure in its
+// setup pose without its shadow, and the box of its head, and the point it stands on, in output pixels,
+// whatever the figure's animation does to it; <facing> is 1 for a figure that looks right, -1 for one that
+// looks left.
 #pragma once
 
 #include <filesystem>

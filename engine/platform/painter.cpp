@@ -65,6 +65,17 @@ const text_layout& text_system::layout_of(const ui_text& t, int font_size) {
   return fonts_.layout(req);
 }
 
+text_anchor text_system::anchor_of(const ui_text& t) const {
+  const text_anchor a = t.alignment();
+  if (!right_to_left(primary_)) return a;
+  switch (a) {
+    case text_anchor::upper_left: return text_anchor::upper_right;
+    case text_anchor::middle_left: return text_anchor::middle_right;
+    case text_anchor::lower_left: return text_anchor::lower_right;
+    default: return a;
+  }
+}
+
 // ---- scene_painter ----
 
 scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sprite_catalog& catalog)
@@ -514,7 +525,7 @@ void scene_painter::draw_text(const ui::draw_item& it, const ui_text& t) {
   const vec2 top_left = canvas_px({it.area.cx - std::fabs(it.area.w) * 0.5f, it.area.cy + std::fabs(it.area.h) * 0.5f});
   text_box tb{top_left.x, top_left.y, std::fabs(it.area.w) * s, std::fabs(it.area.h) * s, s * k};
   text_look look;
-  look.alignment = t.alignment();
+  look.alignment = text_.anchor_of(t);
   look.effect = t.effect();
   look.effect_color = t.effect_color();
   look.effect_distance = t.effect_distance();

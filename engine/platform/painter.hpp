@@ -50,6 +50,9 @@ class text_system {
   void sync_language();
   // Layout of a UI text in its own rect units (its ui_rect's width wraps it).
   const text_layout& layout_of(const ui_text& t, int font_size);
+  // Where a text lines up in its box: as it says, but a right-to-left language's texts that line up on the
+  // left of their boxes line up on the right.
+  text_anchor anchor_of(const ui_text& t) const;
 
  private:
   font_library fonts_;

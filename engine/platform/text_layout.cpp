@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fribidi.h>
+
 namespace eng::platform {
 
 namespace {
@@ -62,12 +64,47 @@ font_face cjk_face_for(char32_t cp, font_face primary) {
   return font_face::cjk_sc;
 }
 
-enum class dir : std::uint8_t { ltr, rtl, neutral };
-
-dir direction_of(char32_t cp) {
-  if (is_arabic_letter(cp)) return dir::rtl;
-  if (is_neutral(cp)) return dir::neutral;
-  return dir::ltr;
+// The embedding level of every byte of the text by the Unicode bidirectional algorithm (FriBiDi), one
+// paragraph per line of the text: a paragraph takes the direction of its first strong letter, or the
+// language's when it has none (Arabic: right to left). A byte inside a code point carries the level of the
+// code point's first byte.
+void bidi_levels(std::string_view text, bool rtl_language, std::vector<std::uint8_t>& out) {
+  out.assign(text.size(), rtl_language ? 1 : 0);
+  std::vector<FriBidiChar> cps;
+  std::vector<std::size_t> at;
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiBracketType> brackets;
+  std::vector<FriBidiLevel> levels;
+  auto paragraph = [&](std::size_t from, std::size_t to) {
+    cps.clear();
+    at.clear();
+    for (std::size_t i = from; i < to;) {
+      at.push_back(i);
+      cps.push_back(FriBidiChar(decode_utf8(text.substr(0, to), i)));
+    }
+    if (cps.empty()) return;
+    const auto n = FriBidiStrIndex(cps.size());
+    types.resize(cps.size());
+    brackets.resize(cps.size());
+    levels.resize(cps.size());
+    fribidi_get_bidi_types(cps.data(), n, types.data());
+    fribidi_get_bracket_types(cps.data(), n, types.data(), brackets.data());
+    FriBidiParType base = rtl_language ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_WLTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
+      return;  // out of memory: the language's direction for the whole paragraph
+    }
+    for (std::size_t k = 0; k < cps.size(); ++k) {
+      const std::size_t end = k + 1 < at.size() ? at[k + 1] : to;
+      for (std::size_t b = at[k]; b < end; ++b) out[b] = std::uint8_t(levels[k]);
+    }
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\n') {
+      paragraph(start, i);
+      start = i + 1;
+    }
+  }
 }
 
 struct atom {
@@ -75,7 +112,8 @@ struct atom {
   std::size_t end = 0;
   int run = -1;
   font_face face = font_face::latin;
-  dir d = dir::ltr;
+  std::uint8_t level = 0;  // bidi embedding level: odd runs right to left
+  bool neutral = false;    // spaces and signs, which hang at a line's end (a closing mark past the width)
   bool bold = false;
   int size = 14;
   bool space = false;
@@ -157,6 +195,19 @@ bool is_arabic_letter(char32_t cp) {
          in(cp, 0xFE70, 0xFEFF);
 }
 
+const char* script_tag(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = decode_utf8(text, i);
+    if (is_arabic_letter(cp)) return "Arab";
+    if (is_hangul(cp)) return "Hang";
+    if (is_kana(cp)) return "Kana";
+    if (is_han(cp)) return "Hani";
+    if (in(cp, 0x400, 0x52F)) return "Cyrl";
+    if (in(cp, 'A', 'Z') || in(cp, 'a', 'z') || in(cp, 0xC0, 0x24F) || in(cp, 0x1E00, 0x1EFF)) return "Latn";
+  }
+  return "Zyyy";
+}
+
 font_face choose_face(char32_t cp, font_face primary, font_face current, text_metrics& m) {
   if (is_common(cp) && (cp < 0x20 || m.provides(current, cp))) return current;
   if (m.provides(primary, cp)) return primary;
@@ -195,7 +246,8 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
   if (text.empty()) return;
 
   const int base = std::max(1, req.base_size);
-  const bool rtl_base = right_to_left(req.primary);
+  std::vector<std::uint8_t> level_at;
+  bidi_levels(text, right_to_left(req.primary), level_at);
 
   // 1. Atoms: stretches of one run, face and direction that a line cannot break inside.
   std::vector<atom> atoms;
@@ -224,19 +276,22 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
         continue;
       }
       cur_face = choose_face(cp, req.primary, cur_face, m);
-      const dir d = direction_of(cp);
+      const std::uint8_t lv = level_at[at];
+      const bool nt = is_neutral(cp);
       const bool sp = is_break_space(cp);
       bool bb = false;
       if (have_prev) {
         bb = is_break_space(prev_cp) ||
              ((is_cjk_breakable(cp) || is_cjk_breakable(prev_cp)) && !no_break_before(cp) && !sp);
       }
-      if (open == nullptr || bb || open->face != cur_face || open->d != d || open->space != sp) {
+      if (open == nullptr || bb || open->face != cur_face || open->level != lv || open->neutral != nt ||
+          open->space != sp) {
         atom a;
         a.begin = at;
         a.run = run_index;
         a.face = cur_face;
-        a.d = d;
+        a.level = lv;
+        a.neutral = nt;
         a.bold = bold;
         a.size = size;
         a.space = sp;
@@ -262,7 +317,7 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
 
   for (atom& a : atoms) {
     if (a.hard) continue;
-    a.width = m.width_em(a.face, a.bold, a.d == dir::rtl, text.substr(a.begin, a.end - a.begin)) * float(a.size);
+    a.width = m.width_em(a.face, a.bold, (a.level & 1) != 0, text.substr(a.begin, a.end - a.begin)) * float(a.size);
   }
 
   // 2. Lines: greedy filling; spaces at a soft break are dropped. A break is weighed with the whole stretch
@@ -350,12 +405,12 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
   }
   for (std::size_t k = first_pending; k < atoms.size(); ++k) atoms[k].dropped = atoms[k].space || atoms[k].dropped;
 
-  // 3. Per line: directions of the neutrals, pieces, visual order.
+  // 3. Per line: pieces of one style and level, then the visual order.
   out.lines.resize(std::size_t(line_count));
   std::vector<std::size_t> idx;      // this line's atoms, logical order
-  std::vector<dir> resolved;
   std::vector<layout_piece> logical;  // this line's pieces, logical order
-  std::vector<dir> piece_dir;
+  std::vector<std::uint8_t> piece_level;
+  std::vector<std::size_t> order;
   std::size_t a_i = 0;
   float top = 0.0f;
   for (int ln = 0; ln < line_count; ++ln) {
@@ -364,37 +419,14 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
       if (!atoms[a_i].hard && !atoms[a_i].dropped) idx.push_back(a_i);
       ++a_i;
     }
-    resolved.assign(idx.size(), dir::ltr);
-    for (std::size_t k = 0; k < idx.size(); ++k) {
-      const dir d = atoms[idx[k]].d;
-      if (d != dir::neutral) {
-        resolved[k] = d;
-        continue;
-      }
-      dir before = dir::neutral;
-      for (std::size_t j = k; j-- > 0;) {
-        if (atoms[idx[j]].d != dir::neutral) {
-          before = atoms[idx[j]].d;
-          break;
-        }
-      }
-      dir after = dir::neutral;
-      for (std::size_t j = k + 1; j < idx.size(); ++j) {
-        if (atoms[idx[j]].d != dir::neutral) {
-          after = atoms[idx[j]].d;
-          break;
-        }
-      }
-      resolved[k] = (before == after && before != dir::neutral) ? before : (rtl_base ? dir::rtl : dir::ltr);
-    }
 
     logical.clear();
-    piece_dir.clear();
+    piece_level.clear();
     for (std::size_t k = 0; k < idx.size(); ++k) {
       const atom& a = atoms[idx[k]];
       const bool contiguous = !logical.empty() && logical.back().begin + logical.back().length == a.begin;
       if (contiguous && logical.back().run == a.run && logical.back().face == a.face &&
-          logical.back().bold == a.bold && logical.back().size == a.size && piece_dir.back() == resolved[k]) {
+          logical.back().bold == a.bold && logical.back().size == a.size && piece_level.back() == a.level) {
         layout_piece& p = logical.back();
         p.length = a.end - p.begin;
         p.width += a.width;
@@ -408,13 +440,13 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
       p.run = a.run;
       p.face = a.face;
       p.bold = a.bold;
-      p.rtl = resolved[k] == dir::rtl;
+      p.rtl = (a.level & 1) != 0;
       p.blank = a.space;
       p.size = a.size;
       p.width = a.width;
       p.line = ln;
       logical.push_back(p);
-      piece_dir.push_back(resolved[k]);
+      piece_level.push_back(a.level);
     }
     for (layout_piece& p : logical) {
       if (p.x < 0.0f) {
@@ -423,34 +455,39 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
       }
     }
 
-    // Visual order: runs of one direction; right-to-left runs read backwards, and on a right-to-left line
-    // the runs themselves go from right to left.
+    // Visual order (rule L2): from the highest level down to the lowest odd one, every stretch of pieces at
+    // that level or above turns round. Inside a right-to-left piece the shaper orders the glyphs itself.
+    order.resize(logical.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    int highest = 0;
+    int lowest = 255;
+    for (std::uint8_t lv : piece_level) {
+      highest = std::max(highest, int(lv));
+      lowest = std::min(lowest, int(lv));
+    }
+    for (int lv = highest; lv >= (lowest | 1); --lv) {
+      for (std::size_t k = 0; k < order.size();) {
+        if (piece_level[order[k]] < lv) {
+          ++k;
+          continue;
+        }
+        std::size_t e = k;
+        while (e < order.size() && piece_level[order[e]] >= lv) ++e;
+        std::reverse(order.begin() + std::ptrdiff_t(k), order.begin() + std::ptrdiff_t(e));
+        k = e;
+      }
+    }
+
     layout_line& L = out.lines[std::size_t(ln)];
     L.first_piece = out.pieces.size();
     L.max_size = 0;
-    struct span {
-      std::size_t b, e;
-      dir d;
-    };
-    std::vector<span> dir_runs;
-    for (std::size_t k = 0; k < logical.size(); ++k) {
-      if (!dir_runs.empty() && dir_runs.back().d == piece_dir[k]) {
-        dir_runs.back().e = k + 1;
-      } else {
-        dir_runs.push_back({k, k + 1, piece_dir[k]});
-      }
-    }
-    if (rtl_base) std::reverse(dir_runs.begin(), dir_runs.end());
     float x = 0.0f;
-    for (const span& g : dir_runs) {
-      for (std::size_t n = 0; n < g.e - g.b; ++n) {
-        const std::size_t k = g.d == dir::rtl ? g.e - 1 - n : g.b + n;
-        layout_piece p = logical[k];
-        p.x = x;
-        x += p.width;
-        L.max_size = std::max(L.max_size, p.size);
-        out.pieces.push_back(p);
-      }
+    for (std::size_t k : order) {
+      layout_piece p = logical[k];
+      p.x = x;
+      x += p.width;
+      L.max_size = std::max(L.max_size, p.size);
+      out.pieces.push_back(p);
     }
     L.piece_count = out.pieces.size() - L.first_piece;
     L.width = x;

@@ -1,5 +1,6 @@
 // Text layout without SDL: the font a language starts with, the split of a string into runs by which font
-// has its glyphs, right-to-left ordering for Arabic, and word wrap. The fonts themselves (and real widths)
+// has its glyphs, word wrap, and the order of right-to-left and left-to-right runs on each line by the
+// Unicode bidirectional algorithm (FriBiDi). The fonts themselves (and real widths)
 // come in through text_metrics, so tests can lay out text with fake metrics too.
 //
 // All lengths are in canvas units; a font size is the em height.
@@ -24,8 +25,12 @@ std::string_view face_name(font_face f);
 // The font a language's texts start with, from the BCP 47 tag the UI carries ("ko", "ja", "zh-Hans",
 // "zh-Hant", "ar", and their regional forms); everything else (Latin and Cyrillic scripts, "") is latin.
 font_face face_for_language(std::string_view tag);
-// Arabic lines run right to left.
+// Arabic is written right to left: a line without a letter of either direction (numbers, signs) runs right to
+// left, and its texts align to the right of their boxes.
 inline bool right_to_left(font_face primary) { return primary == font_face::arabic; }
+// The ISO 15924 tag of the script a run is shaped in: that of its first letter ("Arab", "Latn", "Cyrl",
+// "Hang", "Kana", "Hani"), "Zyyy" for a run of digits, spaces and signs.
+const char* script_tag(std::string_view text);
 
 // Decodes the code point at s[i] and moves i past it; a malformed byte decodes as U+FFFD, one byte long.
 char32_t decode_utf8(std::string_view s, std::size_t& i);
@@ -70,7 +75,7 @@ struct layout_piece {
   int run = -1;           // index of the styled run (-1: the plain run)
   font_face face = font_face::latin;
   bool bold = false;
-  bool rtl = false;       // shaped right to left
+  bool rtl = false;       // shaped right to left (an odd bidi level)
   bool blank = false;     // only spaces: takes room, draws nothing
   int size = 14;
   float x = 0.0f;         // left edge from the line's left edge (visual order)

@@ -66,6 +66,7 @@ const text_painter::entry* text_painter::texture_for(const text_layout& l, const
       reverse_code_points(s, scratch_);
       text = scratch_.c_str();
     }
+    fonts_.shape_as(font, s, p.rtl);
     const SDL_Color glyphs{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text, glyphs);
     if (surf != nullptr) {

@@ -98,6 +98,45 @@ std::vector<std::string> sprite_catalog::figure_names() const {
   return out;
 }
 
+bool setup_extent(const figure_def& base, const figure_def* own, figure_extent& out) {
+  struct span {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void add(float a0, float b0, float a1, float b1) {
+      x0 = std::min(x0, a0), y0 = std::min(y0, b0), x1 = std::max(x1, a1), y1 = std::max(y1, b1);
+    }
+    bool any() const { return x1 > x0 && y1 > y0; }
+    rect as_rect() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0}; }
+  };
+  span body;
+  span head;
+  auto visit = [&](const figure_part& part) {
+    if (part.picture == nullptr || !part.picture->is_art() || part.role == part_role::shadow) return;
+    const sprite_art& a = part.picture->art;
+    // The picture's pivot sits on the part's joint; its rect is in picture units from its top-left, y down.
+    const float x0 = part.joint.x + a.full.left - a.pivot.x;
+    const float y1 = part.joint.y + a.pivot.y - a.full.top;
+    body.add(x0, y1 - a.full.height, x0 + a.full.width, y1);
+    if (part.role == part_role::head || part.parent == part_parent::head) {
+      head.add(x0, y1 - a.full.height, x0 + a.full.width, y1);
+    }
+  };
+  if (own == &base) own = nullptr;
+  for (const figure_part& part : base.parts) {
+    const figure_part* replaced = own != nullptr ? own->find(part.name) : nullptr;
+    visit(replaced != nullptr ? *replaced : part);
+  }
+  if (own != nullptr) {
+    for (const figure_part& part : own->parts) {
+      if (base.find(part.name) == nullptr) visit(part);
+    }
+  }
+  if (!body.any()) return false;
+  if (!head.any()) head.add(body.x0, body.y1 - 0.4f * (body.y1 - body.y0), body.x1, body.y1);
+  out.body = body.as_rect();
+  out.head = head.as_rect();
+  return true;
+}
+
 const figure_part* figure_def::find(std::string_view part) const {
   for (const figure_part& p : parts)
     if (p.name == part) return &p;

@@ -124,6 +124,17 @@ struct figure_def {
   const figure_part* find(std::string_view part) const;
 };
 
+// Where a skin's figure stands in its setup pose, in figure units (feet at the origin, y up, facing right):
+// the box of all its parts but the shadow, and that of its head with what the head carries (hair, hats).
+struct figure_extent {
+  rect body{};  // centre and size
+  rect head{};
+};
+// `own` replaces the parts of `base` that share its parts' names and adds its others (a skin over the rig's
+// default skin; null: the base alone). False when no part has an atlas picture; a figure without a head part
+// takes the top two fifths of its box as its head.
+bool setup_extent(const figure_def& base, const figure_def* own, figure_extent& out);
+
 class sprite_catalog {
  public:
   sprite_catalog();

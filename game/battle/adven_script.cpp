@@ -25,6 +25,7 @@ void adven_script::adven_start() {
   start_coroutine(run_icon_corou(), &icon_token_);
   show(trap_obj, true);
   show(trap_ui, true);
+  for (eng::scene_object* o : battle_only) show(o, false);
   start_coroutine(top_set_down(), &top_token_);
   start_coroutine(adven_info_text_ani(), &info_token_);
 
@@ -51,6 +52,7 @@ void adven_script::adven_end() { start_coroutine(top_set_up(), &top_token_); }
 void adven_script::adven_trap_hide() {
   show(trap_obj, false);
   show(trap_ui, false);
+  for (eng::scene_object* o : battle_only) show(o, true);
 }
 
 void adven_script::set_top_y(float y) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
@@ -55,6 +56,8 @@ class adven_script : public eng::component {
   eng::scene_object* trap_obj = nullptr;
   // The run's screen parts that come and go with the trap layer (the hint, the jump faces on the tap buttons).
   eng::scene_object* trap_ui = nullptr;
+  // The battle's screen parts the run does not use, hidden while its screen shows.
+  std::vector<eng::scene_object*> battle_only;
   std::array<eng::scene_object*, trap_set_count> trap_set_obj{};
   eng::scene_object* run_icon = nullptr;
   eng::scene_object* top_set = nullptr;

@@ -12,6 +12,7 @@
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
@@ -251,11 +252,20 @@ void monster_script::boss_obj_false() {
   for (eng::skeleton_animation* f : boss_obj) show(f, false);
 }
 
+void monster_script::fit_boss(eng::skeleton_animation* fig) const {
+  if (fig == nullptr) return;
+  float scale = boss_scale;
+  const float top = content::figure_setup_top(*fig);
+  if (boss_head_room > 0.0f && top * scale > boss_head_room) scale = boss_head_room / top;
+  fig->object().set_local_scale(-scale, scale);  // bosses face the hero
+}
+
 void monster_script::show_boss(const monsters::boss_look& look) {
   boss_name.assign(look.family);
   eng::skeleton_animation* fig = boss_fig(look.rig);
   show(fig, true);
   if (fig != nullptr && !look.skin.empty()) fig->skeleton().set_skin(look.skin);
+  fit_boss(fig);
   monster_face_num = look.portrait;
   if (!look.what.empty()) monster_what.assign(look.what);
 }
@@ -320,11 +330,15 @@ void monster_script::king_boss_set() {
     show(fig, true);
     if (fig != nullptr && !row->look.skin.empty()) fig->skeleton().set_skin(row->look.skin);
     if (fig != nullptr) fig->skeleton().set_to_setup_pose();
+    fit_boss(fig);
     monster_power_set();
     monster_idle();
     play(fig, "walk", "idle");
     monster_face_num = row->look.portrait;
     monster_level = row->level;
+    // The portrait follows the boss now: the power step above showed the one still in place (the empty
+    // portrait of the walk), and the prologue's fight has no wave step after it to put this one up.
+    show_face();
   }
   show_level();
   monster_hp = monsters::story_boss_hp(monster_level, plus_method);
@@ -354,12 +368,16 @@ void monster_script::boss_set_dungeon() {
   gm::stage_sub_num = 5;
 }
 
-void monster_script::monster_power_set() {
-  if (player != nullptr) player->exp_plus_set();
+void monster_script::show_face() {
   if (monster_face_Image != nullptr && monster_face_num >= 0 &&
       std::size_t(monster_face_num) < monster_face_sprite_script.size()) {
     monster_face_Image->set_sprite(monster_face_sprite_script[std::size_t(monster_face_num)]);
   }
+}
+
+void monster_script::monster_power_set() {
+  if (player != nullptr) player->exp_plus_set();
+  show_face();
   gm::monster_power = monsters::monster_power(now_monster_num != 0, boss_name, stage(), monster_hp);
   if (gm::intro_chk <= 99) {
     gm::monster_power = gm::player_max_hp * eng::decimal::from_parts(29, 2, false);
@@ -370,6 +388,8 @@ void monster_script::monster_face_empty() {
   if (monster_face_Image != nullptr && !monster_face_sprite_script.empty()) {
     monster_face_Image->set_sprite(monster_face_sprite_script[0]);
   }
+  // No monster stands there: its panel keeps no other monster's level (the next one writes its own).
+  if (monster_lv_text != nullptr) monster_lv_text->set_text(std::string(no_level_text));
   battle_ui_script::monstart_attack_x_pos = 60.0f;
 }
 

@@ -75,6 +75,8 @@ class monster_script : public eng::component {
 
   // ---- looks
   void monster_face_empty();
+  // The level label while no monster stands in the panel.
+  static constexpr std::string_view no_level_text = "lv. ?";
   void boss_obj_false();
   void boss_ran_show(int num_start, int num_end);
 
@@ -116,6 +118,10 @@ class monster_script : public eng::component {
   eng::scene_object* boss_set_obj = nullptr;  // the boss rig group
   // By boss rig: goblin/orc, stone, orge, wolf, king, devil.
   std::array<eng::skeleton_animation*, monsters::boss_rig_count> boss_obj{};
+  // A boss's scale, and how high above its feet it may reach (world units, 0: no limit) so that its head
+  // stays under the HUD's panels; a taller look is drawn smaller (set by the scene builder).
+  float boss_scale = 175.0f;
+  float boss_head_room = 0.0f;
   eng::scene_object* player_obj = nullptr;
   player_act* player = nullptr;
   event_script* event_manager = nullptr;
@@ -138,6 +144,10 @@ class monster_script : public eng::component {
   void boss_set();
   void boss_set_dungeon();
   void monster_power_set();
+  // The portrait of monster_face_num.
+  void show_face();
+  // The boss figure at its scale, smaller where its look would reach past boss_head_room.
+  void fit_boss(eng::skeleton_animation* fig) const;
   void show_level();
   void show_boss(const monsters::boss_look& look);
   void boss_arrival();

@@ -2,8 +2,11 @@
 // each one walks, the line-up around the hero on the status screen, each companion's attack timer and
 // strike, and the idle poses at scene start.
 #include <algorithm>
+#include <span>
 
+#include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "game/actors/effect_script.hpp"
@@ -11,6 +14,7 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 
@@ -144,6 +148,130 @@ void player_act::friend_show_chk() {
   }
   friend_total = 0;
   for (int n = 1; n <= 5; ++n) friend_total += in_party(n) ? 1 : 0;
+  friend_stand_set();
+}
+
+// ------------------------------------------------------------------ where the party stands in battle
+
+namespace {
+
+// A figure's reach from its feet (world units, facing right): its box toward the hero and away from him,
+// its head's near edge and width, and its top.
+struct reach {
+  float front = 0.0f;
+  float back = 0.0f;
+  float head_front = 0.0f;
+  float head_w = 0.0f;
+  float head_low = 0.0f;  // the head's lower edge above the feet
+  float top = 0.0f;
+};
+
+bool reach_of(const eng::skeleton_animation* f, float scale, reach& out) {
+  eng::figure_extent e;
+  if (f == nullptr || !content::figure_setup_extent(*f, e)) return false;
+  out.front = (e.body.cx + e.body.w * 0.5f) * scale;
+  out.back = -(e.body.cx - e.body.w * 0.5f) * scale;
+  out.head_front = (e.head.cx + e.head.w * 0.5f) * scale;
+  out.head_w = e.head.w * scale;
+  out.head_low = (e.head.cy - e.head.h * 0.5f) * scale;
+  out.top = (e.body.cy + e.body.h * 0.5f) * scale;
+  return true;
+}
+
+// The face is the head's half toward where the figure looks (the back of the head is hair and hats): a
+// figure may stand over another's back of the head, never over its face.
+constexpr float k_face_share = 0.55f;
+constexpr float k_stand_gap = 6.0f;
+constexpr float k_line_depth = 0.01f;
+constexpr float k_depth_step = 0.0005f;
+// The pets' size in battle and how high they hover by the party's feet.
+constexpr float k_pet_scale = 150.0f;
+constexpr float k_pet_hover = 0.0f;
+
+}  // namespace
+
+void player_act::friend_stand_set() {
+  for (std::size_t i = 0; i < 5; ++i) friend_stand[i] = {float(friend_x_pos[i]), 0.0f, i == 4 ? 0.011f : 0.01f};
+  summon_rest_lift = 0.0f;
+  if (!(party_room_behind > 0.0f)) return;
+  reach hero;
+  if (!reach_of(player_skelton_ani, hero_scale, hero)) return;
+  struct member {
+    std::size_t i;
+    reach r;
+  };
+
+  // Lines figures up behind the hero from `start` on, each one clear of the face of the one before him, his
+  // front over that one's back of the head, and drawn in front of him (the first one's face clear of the
+  // hero); `least` gives a figure's own least distance. Returns where the last face ends.
+  auto chain = [&](std::span<member> line, float start, auto least, auto place) {
+    float face_end = 0.0f;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const reach& r = line[k].r;
+      const float d = std::max({least(line[k]), k == 0 ? start + r.head_front + k_stand_gap
+                                                       : face_end + r.front + k_stand_gap});
+      face_end = d - r.head_front + k_face_share * r.head_w;
+      place(k, line[k], d, face_end);
+    }
+    return face_end;
+  };
+
+  // The companions, nearest first as the table orders them. A lone one stands where the table puts him.
+  std::array<member, 5> party{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (!in_party(int(i) + 1)) continue;
+    reach r;
+    if (!reach_of(friend_skelton_ani[i], i == 4 ? 145.0f : float(friend_scale_direct_right), r)) return;
+    party[n++] = {i, r};
+  }
+  std::sort(party.begin(), party.begin() + std::ptrdiff_t(n), [this](const member& a, const member& b) {
+    return friend_x_pos[a.i] != friend_x_pos[b.i] ? friend_x_pos[a.i] < friend_x_pos[b.i] : a.i < b.i;
+  });
+  const auto spec = [this](const member& m) { return float(friend_x_pos[m.i]); };
+  std::size_t on_line = n;
+  float line_top = hero.top;
+  if (n >= 2) {
+    // The hero's line as far as the view reaches; whoever is left stands one line further back, raised until
+    // his face clears every head in front of him.
+    chain(std::span<member>(party.data(), n), hero.back, spec, [&](std::size_t k, const member& m, float d, float end) {
+      if (k > 0 && end > party_room_behind && on_line == n) on_line = k;
+      if (k >= on_line) return;
+      friend_stand[m.i] = {d, 0.0f, k_line_depth + k_depth_step * float(n - k)};
+      line_top = std::max(line_top, m.r.top);
+    });
+    if (on_line < n) {
+      const float first = friend_stand[party[0].i].behind - party[0].r.head_front;
+      chain(std::span<member>(party.data() + on_line, n - on_line), first,
+            [](const member&) { return 0.0f; }, [&](std::size_t k, const member& m, float d, float) {
+              float lift = line_top + k_stand_gap - m.r.head_low;
+              if (party_room_up > 0.0f) lift = std::min(lift, std::max(0.0f, party_room_up - m.r.top));
+              friend_stand[m.i] = {d, lift, k_line_depth + k_depth_step * float(2 * n - k)};
+            });
+    }
+  }
+
+  // The pets keep low by the party's feet, in front of the companions, each one's face clear of the hero
+  // and of the pet before it.
+  const int owned[4] = {gm::pet_1_level, gm::pet_2_level, gm::pet_3_level, gm::pet_4_level};
+  std::array<member, 4> pets{};
+  std::size_t m = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    reach r;
+    if (owned[i] == 0 || !reach_of(pet_skelton_ani[i], k_pet_scale, r)) continue;
+    pets[m++] = {i, r};
+  }
+  chain(std::span<member>(pets.data(), m), hero.back, [](const member&) { return 0.0f; },
+        [&](std::size_t, const member& p, float d, float) { pet_stand[p.i] = {d, k_pet_hover, 0.001f}; });
+
+  // The summon rests behind the hero further back, raised until its face clears his head.
+  for (eng::skeleton_animation* rig : summon_skeleton_ani) {
+    reach r;
+    if (rig == nullptr || !rig->object().active_self() || !reach_of(rig, rig->object().local_scale().y, r)) continue;
+    float lift = hero.top + k_stand_gap - r.head_low;
+    if (party_room_up > 0.0f) lift = std::min(lift, std::max(0.0f, party_room_up - r.top));
+    summon_rest_lift = std::max(summon_rest_lift, lift);
+  }
 }
 
 // ------------------------------------------------------------------ the status screen's formation

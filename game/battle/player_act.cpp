@@ -13,6 +13,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/actors/npc_script.hpp"
 #include "game/battle/monster_script.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
@@ -36,6 +37,8 @@ struct follower {
 constexpr follower k_companion{165.0f, 0.01f};
 constexpr follower k_companion_5{145.0f, 0.011f};
 constexpr follower k_pet{150.0f, 0.001f};
+// The pets' pace by the party: the middle of their random paces.
+constexpr float k_pet_pace = 4.0f;
 
 }  // namespace
 
@@ -85,7 +88,9 @@ void player_act::cover_to_hero() {
 }
 
 void player_act::set_cover_alpha(float a) {
-  if (bg_black_bg_sprite != nullptr) bg_black_bg_sprite->set_alpha(a);
+  // Kept between clear and black: a cover that ran on past black would hold the screen black while it comes
+  // back, and one that ran on below clear (the village's long stay) would not darken the next time.
+  if (bg_black_bg_sprite != nullptr) bg_black_bg_sprite->set_alpha(std::clamp(a, 0.0f, 1.0f));
 }
 
 float player_act::cover_alpha() const { return bg_black_bg_sprite != nullptr ? bg_black_bg_sprite->alpha() : 0.0f; }
@@ -159,7 +164,19 @@ void player_act::update() {
     if (camera_obj != nullptr) {
       eng::vec3 c = camera_obj->local_position();
       c.x = ease(c.x, hero.x + offset, 8.0f, dt);
-      c.y = ease(c.y, 0.0f, 16.0f, dt);
+      // On the adventure run the view rises with a jump that would take his head under the HUD.
+      float view_y = battle_camera_y;
+      float view_k = 16.0f;
+      if (adven_bool && party_room_up > 0.0f) {
+        if (!(hero_reach > 0.0f) && player_skelton_ani != nullptr) {
+          hero_reach = content::figure_setup_top(*player_skelton_ani) * hero_scale;
+        }
+        // With room for the arms he throws up as he jumps.
+        constexpr float jump_arms = 90.0f;
+        view_y += std::max(0.0f, hero.y - hero_line_y - (party_room_up - hero_reach - jump_arms));
+        view_k = 40.0f;  // close behind him: a jump is fast
+      }
+      c.y = ease(c.y, view_y, view_k, dt);
       camera_obj->set_local_position(c);
     }
     if (wood_set != nullptr) {
@@ -170,12 +187,20 @@ void player_act::update() {
     if (gm::summon_active_bool && summon_obj != nullptr) {
       eng::vec3 p = summon_obj->local_position();
       p.x = ease(p.x, hero.x - summon_pos_x, 5.0f, dt);
+      // At rest behind the hero it stands further back, above his line; its strike brings it down to it.
+      p.y = ease(p.y, summon_line_y + (summon_pos_x > 0.0f ? summon_rest_lift : 0.0f), 5.0f, dt);
       p.z = hero.z + 0.05f;
       summon_obj->set_local_position(p);
     }
   }
 
   if (home_ui_script::pop_open_name != pop::state && !shown(event_pop_obj) && !adven_bool) party_follow(dt);
+}
+
+float player_act::pet_flight_y(std::size_t pet) const {
+  if (pet >= pet_stand.size()) return 0.0f;
+  if (!(party_room_behind > 0.0f)) return pet_y_pos[pet];
+  return object().local_position().y + pet_stand[pet].lift;
 }
 
 void player_act::party_follow(float dt) {
@@ -192,9 +217,11 @@ void player_act::party_follow(float dt) {
     const float sx = i == 4 ? row.scale : float(friend_scale_direct_right);
     f->object().set_local_scale(left ? -sx : sx, row.scale);
     eng::vec3 p = f->object().local_position();
-    const float target = left ? hero.x + float(friend_x_pos[i]) : hero.x - float(friend_x_pos[i]);
+    const stand& at = friend_stand[i];
+    const float target = left ? hero.x + at.behind : hero.x - at.behind;
     p.x = ease(p.x, target, 15.0f, dt);
-    p.z = hero.z + row.depth;
+    p.y = ease(p.y, hero.y + at.lift, 15.0f, dt);
+    p.z = hero.z + at.depth;
     f->object().set_local_position(p);
   }
   const int pets[4] = {gm::pet_1_level, gm::pet_2_level, gm::pet_3_level, gm::pet_4_level};
@@ -207,8 +234,11 @@ void player_act::party_follow(float dt) {
     if (pets[i] != 1 || p == nullptr) continue;
     p->object().set_local_scale(left ? -k_pet.scale : k_pet.scale, k_pet.scale);
     eng::vec3 q = p->object().local_position();
-    q.x = ease(q.x, left ? hero.x + distance[i] : hero.x - distance[i], speed[i], dt);
-    q.y = ease(q.y, pet_y_pos[i], 1.0f, dt);
+    // By the party the pets keep their places and one pace, so that a slow one never crosses a quick one.
+    const bool lined_up = party_room_behind > 0.0f;
+    const float behind = lined_up ? pet_stand[i].behind : distance[i];
+    q.x = ease(q.x, left ? hero.x + behind : hero.x - behind, lined_up ? k_pet_pace : speed[i], dt);
+    q.y = ease(q.y, pet_flight_y(i), 1.0f, dt);
     q.z = hero.z + k_pet.depth;
     p->object().set_local_position(q);
   }
@@ -275,7 +305,7 @@ void player_act::fixed_update() {
       eng::skeleton_animation* p = pet_skelton_ani[i];
       if (p == nullptr) continue;
       eng::vec3 q = p->object().local_position();
-      q.y = ease(q.y, pet_y_pos[i], 1.0f, dt);
+      q.y = ease(q.y, pet_flight_y(i), 1.0f, dt);
       q.z = object().local_position().z + 0.03f;
       p->object().set_local_position(q);
     }

@@ -76,6 +76,9 @@ class player_act : public eng::component {
   static constexpr float hero_scale = 175.0f;
   // Hero depth while fighting.
   static constexpr float hero_depth = -7.0f;
+  // Where the battle camera rests above the figures' line (the village's camera stands at 0): the fighters
+  // stand in the lower half of the view, so that a boss's head stays below the HUD's panels.
+  static constexpr float battle_camera_y = 90.0f;
 
   // ---------------------------------------------------------------- engine
   void awake() override;
@@ -256,6 +259,30 @@ class player_act : public eng::component {
   // How far above the hero's line each companion stands (scene content): companions that share a
   // spacing stand one behind the other instead of on top of each other; the status screen keeps it.
   std::array<float, 5> friend_y_offset{};
+  // Where each companion stands in battle: how far behind the hero, how far above his line, and how much
+  // deeper than him it is drawn. A lone companion stands where the follow table puts him; in a larger
+  // party the table's places fall on each other at our figures' sizes, so the party lines up by its own rule
+  // (friend_stand_set); friend_x_pos keeps the table's distances for the rules that read them.
+  struct stand {
+    float behind = 0.0f;
+    float lift = 0.0f;
+    float depth = 0.01f;
+  };
+  std::array<stand, 5> friend_stand{};
+  // Where the pets keep by the party (the follow table's distances and flight heights bring them over the
+  // companions' faces and up under the HUD), and how far above his line the summon rests behind the hero.
+  std::array<stand, 4> pet_stand{};
+  float summon_rest_lift = 0.0f;
+  float summon_line_y = -8.0f;  // the summon's ground (the monsters'), set by the scene
+  float hero_line_y = -6.0f;    // the hero's ground
+  float hero_reach = 0.0f;      // how high he reaches above his feet (from his pictures, once)
+  // The height a pet flies at: its stand by the party, or its flight height without one.
+  float pet_flight_y(std::size_t pet) const;
+  // The view's room for the party, in world units from the hero's feet (set by the scene): behind him to the
+  // screen's edge and above his line to the HUD. 0: the follow table's places, whatever they cover.
+  float party_room_behind = 0.0f;
+  float party_room_up = 0.0f;
+  void friend_stand_set();
   int friend_scale_direct_right = 165;
   int friend_scale_direct_left = -165;
   // The pets' flight heights.

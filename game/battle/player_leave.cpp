@@ -131,6 +131,10 @@ eng::sequence player_act::battle_out_corou() {
   player_taget_x = -100.0f;
   show(home_obj, true);
   set_x(camera_obj, 0.0f);
+  if (camera_obj != nullptr) {
+    eng::vec3 c = camera_obj->local_position();
+    camera_obj->set_local_position(c.x, 0.0f, c.z);  // the village's view
+  }
   set_x(bg_black_bg_obj, 0.0f);
   if (backdrop != nullptr) backdrop->bg_reset_position();
   place_hero(700.0f, -6.0f, -8.8f);

@@ -107,6 +107,7 @@ void player_act::summon_show() {
   if (summon_obj != nullptr) summon_obj->set_local_scale(1.0f, 1.0f);
   gm::summon_active_bool = true;
   pet_y_pos = l->rig == k_ogre_rig ? pet_y_ogre : pet_y_summon;
+  friend_stand_set();  // where this summon rests by the party
   // One attack sequence per appearance: one still waiting from an earlier appearance ends here.
   start_coroutine(summon_act(), &summon_act_token_);
   if (hud != nullptr) hud->summon_start_effect();

@@ -20,6 +20,8 @@ namespace eng {
 class sprite_catalog;
 class rig_library;
 class clip_library;
+class skeleton_animation;
+struct figure_extent;
 }  // namespace eng
 
 namespace qm::content {
@@ -76,6 +78,12 @@ std::string building_button_sprite(std::string_view building, int look);
 
 // Whether a rig plays an animation of that name (the common set or its own).
 bool rig_has_animation(std::string_view rig, std::string_view animation);
+
+// Where a figure stands in its setup pose with the skin it wears, in rig units from its feet (facing right):
+// its box and its head's (see eng::setup_extent). False when the atlases have no picture of it.
+bool figure_setup_extent(const eng::skeleton_animation& figure, eng::figure_extent& out);
+// How far above its feet it reaches in its setup pose, in rig units; 0 without its pictures.
+float figure_setup_top(const eng::skeleton_animation& figure);
 
 std::string rig_sprite(std::string_view rig);
 std::string rig_skin_sprite(std::string_view rig, std::string_view skin);

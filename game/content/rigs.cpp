@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_catalog.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "game/content/content.hpp"
 #include "game/content/content_data.hpp"
@@ -58,6 +60,26 @@ eng::rig_def build(const data::rig_row& row) {
 
 void register_rigs(eng::rig_library& library) {
   for (const auto& row : data::rig_rows()) library.add(build(row));
+}
+
+bool figure_setup_extent(const eng::skeleton_animation& figure, eng::figure_extent& out) {
+  if (!figure.has_rig()) return false;
+  const eng::sprite_catalog& catalog = eng::sprite_catalog::global();
+  const eng::skeleton& sk = figure.skeleton();
+  const std::string& def = sk.rig().default_skin();
+  const std::string base_skin = def.empty() ? std::string("default") : def;
+  const std::string& skin = sk.skin().empty() ? (def.empty() ? base_skin : def) : sk.skin();
+  const std::string prefix = "rig/" + figure.rig_name() + "/";
+  const eng::figure_def* base = catalog.figure(prefix + base_skin);
+  const eng::figure_def* own = catalog.figure(prefix + skin);
+  if (base == nullptr) std::swap(base, own);
+  return base != nullptr && eng::setup_extent(*base, own, out);
+}
+
+float figure_setup_top(const eng::skeleton_animation& figure) {
+  eng::figure_extent e;
+  if (!figure_setup_extent(figure, e)) return 0.0f;
+  return e.body.cy + e.body.h * 0.5f;
 }
 
 bool rig_has_animation(std::string_view rig, std::string_view animation) {

@@ -58,6 +58,23 @@ void home_ui_script::awake() {
 void home_ui_script::update() {
   back_key();
   if (in_village()) village_camera();
+  showcase_follow();
+}
+
+void home_ui_script::showcase_follow() {
+  if (showcase_obj == nullptr) return;
+  // The figure the open screen shows: the hero raised over the status or armor panel in the village, or the
+  // summon over the summons' panel. Not in a battle, where the status screen hides the party.
+  const eng::scene_object* shown_figure = nullptr;
+  if (in_village() && shown(bg_black_bg_state_pop) && (pop_open_name == pop::state || pop_open_name == pop::cloth)) {
+    shown_figure = player_obj;
+  } else if (pop_open_name == pop::summon && summon_script_ref != nullptr) {
+    shown_figure = summon_script_ref->preview_shown();
+  }
+  show(showcase_obj, shown_figure != nullptr);
+  if (shown_figure == nullptr) return;
+  const eng::vec3 feet = shown_figure->world_position();
+  showcase_obj->set_local_position(feet.x, feet.y, showcase_z);
 }
 
 void home_ui_script::fixed_update() { bars_and_clouds(); }
@@ -177,7 +194,11 @@ void home_ui_script::bars_and_clouds() {
   const float step = eng::time::fixed_delta_time();
   const float f = clamp01(5.0f * step);
   const bool away = home_ui_close;
-  if ((game_manager::battle_start || player_act::battle_ready >= 4) && hero_animation() == "run") {
+  // The bars slide while the hero runs out of the village as well (states 2 and 10 come before the battle
+  // starts): the village's menu is gone by the time the battle's screen comes up under the black cover.
+  const int ready = player_act::battle_ready;
+  const bool running_out = ready == 2 || ready == 10;
+  if ((game_manager::battle_start || ready >= 4 || running_out) && hero_animation() == "run") {
     auto ease_y = [f](eng::scene_object* o, float target) {
       if (o == nullptr) return;
       eng::vec3 p = o->local_position();

@@ -309,6 +309,12 @@ class home_ui_script : public eng::component {
   eng::scene_object* state_pop_obj = nullptr;
   eng::scene_object* event_pop_obj = nullptr;
   eng::scene_object* bg_black_bg_state_pop = nullptr;
+  // The lit stage the status, armor and summon screens show their figures on (a world picture behind them,
+  // its pivot where the feet go), placed under the figure's feet while one of them is open.
+  eng::scene_object* showcase_obj = nullptr;
+  // Behind the figures on it (the hero at -9, his companions a hundredth behind him), in front of the
+  // villagers (-8.7 and further back) and the dark backdrop (-5).
+  static constexpr float showcase_z = -8.985f;
 
   // Scene objects this component moves.
   eng::scene_object* camera_obj = nullptr;
@@ -393,6 +399,7 @@ class home_ui_script : public eng::component {
   eng::sequence pop_delay_corou_2();
   void open_by_name(bool timed);
   void village_camera();
+  void showcase_follow();
   void bars_and_clouds();
   void set_look(eng::ui_image* img, sprite_script* looks, int look);
   void set_stat_button_looks();

@@ -292,6 +292,8 @@ eng::sequence home_ui_script::stat_how_arrow_corou() {
 void home_ui_script::close_state_screen(bool from_battle) {
   pop_open_name.clear();
   show(state_pop_obj, false);
+  // The party's name labels go with the screen they name.
+  show(state_name_set, false);
   if (player_obj != nullptr && (from_battle || !game_manager::auto_play)) {
     const float cam_x = camera_obj != nullptr ? camera_obj->local_position().x : 0.0f;
     player_obj->set_local_position(cam_x - 100.0f, p_y, p_z);
@@ -310,13 +312,14 @@ void home_ui_script::state_pop_click() {
   show(state_stat_pop_obj, true);
   set_y(state_pop_obj, 61.0f);
   if (player_act_ref != nullptr) player_act_ref->player_show();
-  show(state_name_set, true);
   click_sound();
+  // The name labels are shown with the screen only: before the prologue's end no screen opens.
   if (game_manager::intro_chk != kIntroDone) return;
   if (shown(state_pop_obj)) {
     close_state_screen(false);
     return;
   }
+  show(state_name_set, true);
   pop_open_name = pop::state;
   show(state_pop_obj, true);
   p_y = -6.0f;

@@ -119,6 +119,10 @@ void armor_script::armor_equip_first_set() {
 
 void armor_script::face_first_set() { set_face(0); }
 
+std::string armor_script::face_sprite() const {
+  return player_face_Image != nullptr ? player_face_Image->sprite_name() : std::string();
+}
+
 // ------------------------------------------------------------------------------------------ the panel
 
 void armor_script::armor_get_set() {

@@ -7,6 +7,7 @@
 // panel pads it with "0" to 20 places, and the full save stores it so.
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
@@ -69,6 +70,8 @@ class armor_script : public eng::component {
   void armor_equip_set();
   void armor_equip_first_set();
   void face_first_set();
+  // The portrait of the hero in what he wears now ("" without the panel's portrait).
+  std::string face_sprite() const;
   void armor_use_click(int num);
   eng::sequence armor_use_effect_corou();
   void armor_box_new_all_hide();

@@ -188,6 +188,15 @@ void summon_script::summon_pos_up() {
   summon_equip_set();
 }
 
+const eng::scene_object* summon_script::preview_shown() const {
+  if (summon_obj == nullptr || !summon_obj->active_in_hierarchy()) return nullptr;
+  for (rk k : {rk::wolf, rk::golem, rk::oger, rk::ares}) {
+    const eng::scene_object* o = rig_obj_of(k);
+    if (o != nullptr && o->active_in_hierarchy()) return o;
+  }
+  return nullptr;
+}
+
 void summon_script::summon_pos_reset() {
   show(summon_obj, false);
   for (rk k : {rk::wolf, rk::golem, rk::oger, rk::ares}) {

@@ -141,6 +141,12 @@ class summon_script : public eng::component {
  private:
   eng::skeleton_animation* rig_of(rig_kind k) const;
   eng::scene_object* rig_obj_of(rig_kind k) const;
+
+ public:
+  // The summon shown over the summons' panel, or null when none shows.
+  const eng::scene_object* preview_shown() const;
+
+ private:
 };
 
 }  // namespace qm

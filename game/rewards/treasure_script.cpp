@@ -172,10 +172,33 @@ void treasure_script::start() {
   treasure_name_set();
 }
 
+void treasure_script::owned_levels_chk() {
+  // Ownership is read from the levels: a code in the owned string whose artifact stands below level 1 (a save
+  // that lost the level) is no artifact of the player's, and its box would offer an upgrade for nothing.
+  std::string kept;
+  for (char c : treasure_save_string) {
+    const int n = artifact_of_code(c);
+    if (n != 0 && gm::artifact_level[n] < 1) {
+      eng::log::info("artifact " + std::to_string(n) + " is in the owned string at level " +
+                     std::to_string(gm::artifact_level[n]) + ": it is not owned, its code is dropped");
+      continue;
+    }
+    kept += c;
+  }
+  if (kept.size() == treasure_save_string.size()) return;
+  treasure_save_string = std::move(kept);
+  state::save_now(save_key);
+}
+
 // ------------------------------------------------------------------------------------------ the panel
 
 void treasure_script::treasure_get_set() {
   gem_upgrade_cost = 200;
+  // The owned string as stored, without the codes the levels do not own, before anything is drawn from it.
+  if (eng::kv_store* st = eng::context().store) {
+    if (const state::field* f = state::find(save_key)) state::load(*f, *st);
+  }
+  owned_levels_chk();
   treasure_dice_all_string.assign(roll_pool_all());
   treasure_name_set();
   if (game_manager_ref != nullptr) game_manager_ref->player_state_set();

@@ -46,6 +46,8 @@ class treasure_script : public eng::component {
   // ---------------------------------------------------------------- the catalogue
   // Artifact number of a code (0 for a character that names none) and the code of a number (0 for none).
   static int artifact_of_code(char code);
+  // Drops from the owned string (logged, stored) every code whose artifact stands below level 1.
+  void owned_levels_chk();
   static char code_of_artifact(int n);
   // The roll's pool before owned codes are taken out: the 24 first artifacts, and from story progress 500
   // the four last ones too.

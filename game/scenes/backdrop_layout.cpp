@@ -31,11 +31,16 @@ constexpr float wood_h = 260.0f;
 constexpr float far_1_h = 700.0f;
 constexpr float far_1_top = ground_top + 330.0f;
 constexpr float far_2_h = 1100.0f;
-constexpr float far_2_top = 800.0f;
+constexpr float far_2_top = 870.0f;  // up to the top of the battle view, the camera resting above the fighters
 // The earth under the ground, behind the arrow strips and the tap buttons, down past the lowest view.
 constexpr float fill_h = 760.0f;
 constexpr float fill_pic_w = 1080.0f;  // the plain picture it is made of
 constexpr float fill_pic_h = 1920.0f;
+// The sky over the farthest layer, for the views that rise above it (the adventure run's jumps).
+constexpr float sky_h = 900.0f;
+// The fills reach this far under their tile's edge (they are drawn behind it), so that no pixel row is left
+// between the two where the view's scale rounds their edges apart.
+constexpr float seam = 4.0f;
 // Depths: the far layers and the ground behind the village's own backdrop (which hides them in the
 // village), the wood strip in front of the figures.
 constexpr float far_2_z = 400.0f;
@@ -49,13 +54,17 @@ constexpr float wood_z = -20.0f;
 constexpr float trigger_near = 990.0f;
 constexpr float trigger_far = 3000.0f;
 constexpr float trigger_y = 100.0f;
-constexpr float trigger_h = 600.0f;  // the tiles' markers, not the arrow strips far below
+constexpr float trigger_h = 800.0f;  // the tiles' markers at any camera height, not the arrow strips far below
 constexpr float marker = 10.0f;
 }  // namespace world
 
 // The earth under each set's ground: its lowest colour, a little darker.
 constexpr std::uint32_t k_fill_colours[content::backdrop_set_count] = {
     0x2A5D24, 0x846A43, 0x1F3715, 0x50535C, 0x464F20, 0x8C959F, 0x8C7D58, 0x1F1826, 0x280C0E,
+};
+// The sky over each set's farthest layer: the colour at its top.
+constexpr std::uint32_t k_sky_colours[content::backdrop_set_count] = {
+    0xBADDF3, 0xBFD4D7, 0xBBDCE0, 0xBCC7E5, 0xB8D9E0, 0xC0DBF1, 0xAAD6EE, 0x666088, 0x75373D,
 };
 
 struct layer_row {
@@ -115,8 +124,15 @@ bg_repeat_script& build_backdrop(eng::scene& s, eng::scene_object* camera) {
       l.renderer[t] = &pic;
       if (i == bg_repeat_script::ground) {
         auto& fill = s.create_object(std::string(bg_repeat_script::tile_names[i][t]) + "_earth", &tile);
-        fill.set_local_position(0.0f, world::ground_bottom - world::fill_h * 0.5f - r.centre_y, world::fill_z);
+        fill.set_local_position(0.0f, world::ground_bottom + world::seam - world::fill_h * 0.5f - r.centre_y,
+                                world::fill_z);
         fill.set_local_scale(world::tile_w / world::fill_pic_w, world::fill_h / world::fill_pic_h);
+        l.fill[t] = &fill.add_component<eng::sprite_renderer>("ui_white");
+      } else if (i == bg_repeat_script::bg_2) {
+        auto& fill = s.create_object(std::string(bg_repeat_script::tile_names[i][t]) + "_sky", &tile);
+        fill.set_local_position(0.0f, world::far_2_top - world::seam + world::sky_h * 0.5f - r.centre_y,
+                                world::fill_z);
+        fill.set_local_scale(world::tile_w / world::fill_pic_w, world::sky_h / world::fill_pic_h);
         l.fill[t] = &fill.add_component<eng::sprite_renderer>("ui_white");
       }
     }
@@ -124,6 +140,8 @@ bg_repeat_script& build_backdrop(eng::scene& s, eng::scene_object* camera) {
   for (std::uint32_t c : k_fill_colours) bg.layers[bg_repeat_script::ground].fill_colours.push_back(eng::color::rgb(c));
   for (eng::sprite_renderer* f : bg.layers[bg_repeat_script::ground].fill)
     f->set_color(eng::color::rgb(k_fill_colours[0]));
+  for (std::uint32_t c : k_sky_colours) bg.layers[bg_repeat_script::bg_2].fill_colours.push_back(eng::color::rgb(c));
+  for (eng::sprite_renderer* f : bg.layers[bg_repeat_script::bg_2].fill) f->set_color(eng::color::rgb(k_sky_colours[0]));
   return bg;
 }
 

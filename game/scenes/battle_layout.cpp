@@ -84,14 +84,18 @@ constexpr float fever_y = 410.0f;
 constexpr float fever_w = 1000.0f;
 constexpr float fever_h = 20.0f;
 
+// The battle camera rests above the fighters' line (player_act::battle_camera_y), at its size 770: the
+// fighters' feet stand this far below the screen's middle, and what the layout lays over the fight follows.
+constexpr float feet_drop = player_act::battle_camera_y * 960.0f / 770.0f;
+
 // The labels over the ground, under the fight: the status label (combo, miss, start; the check label
 // after a wave takes its place), the milestone word, the counter chain's result. The damage numbers fly
 // above them and never come down this far.
-constexpr float combo_y = -150.0f;
+constexpr float combo_y = -110.0f - feet_drop;
 constexpr int combo_size = 60;
-constexpr float milestone_y = -235.0f;
+constexpr float milestone_y = -194.0f - feet_drop;
 constexpr int milestone_size = 56;
-constexpr float result_y = -330.0f;
+constexpr float result_y = -278.0f - feet_drop;
 constexpr int result_size = 72;
 constexpr float word_w = 900.0f;
 constexpr float word_h = 84.0f;
@@ -106,7 +110,7 @@ constexpr int fever_label_size = 30;
 // units in its 0.55 s, which shows as 230 to 340 on the screen. Their parent sits at the fighters' feet,
 // so they stay above the labels on the ground and under the status panels.
 constexpr float numbers_scale = 1.55f;
-constexpr float numbers_y = -150.0f;
+constexpr float numbers_y = -150.0f - feet_drop / numbers_scale;
 constexpr float number_w = 420.0f;
 constexpr float number_h = 90.0f;
 constexpr int number_size = 72;  // a normal strike's number is drawn at 0.8 of it
@@ -209,6 +213,10 @@ namespace world {
 constexpr float monster_y = -8.0f;
 constexpr float monster_scale = 175.0f;
 constexpr float boss_scale = 175.0f;  // the boss rigs are taller by themselves
+// A boss's head stays a text's padding under the fever gauge, the HUD's lowest part, while the camera rests
+// (size 770, player_act::battle_camera_y above the fighters' line).
+constexpr float boss_head_room = (layout::fever_y - layout::fever_h * 0.5f - layout::pad) * 770.0f / 960.0f +
+                                 player_act::battle_camera_y - monster_y;
 constexpr float cover_z = -30.0f;
 // The dark backdrop of skills, fevers and the counter chain: behind the fighters, before the backdrops.
 constexpr float skill_dark_z = 50.0f;
@@ -221,10 +229,14 @@ constexpr float pet_depth = -8.79f;
 constexpr float summon_y = -8.0f;
 constexpr float summon_park_x = -800.0f;
 constexpr float summon_depth = -8.9f;
-constexpr float summon_scale = 175.0f;
+constexpr float summon_scale = 100.0f;  // the wolves, golems and ogres are the bosses' pictures, shown smaller beside the party
 // Robin and Elisha stand a step behind Aron and Duncan, who share their spacings, and Kundu, drawn
 // behind them all, a little further back.
 constexpr std::array<float, 5> companion_y_offset{40.0f, 40.0f, 0.0f, 0.0f, 24.0f};
+// The view's room for the party while the camera rests (size 770, 80 ahead of the hero): behind the hero
+// to the screen's left edge, and above his line to the HUD's lowest edge.
+constexpr float party_room_behind = 770.0f * 1080.0f / 1920.0f - 80.0f - 10.0f;
+constexpr float party_room_up = boss_head_room + monster_y;
 // The heal's sparkle over the hero.
 constexpr float sparkle_depth = -7.05f;
 }  // namespace world
@@ -371,7 +383,10 @@ class battle_screen_view : public eng::component {
  public:
   void update() override {
     const bool away = home_ui_script::home_ui_close || player_act::battle_ready != 5;
-    if (battle_root != nullptr) battle_root->set_active(away);
+    // The battle's screen comes with the battle's world, once the village has gone under the black cover:
+    // the village's menu never stands over the strike buttons.
+    const bool village_shown = home_scenery != nullptr && home_scenery->active_self();
+    if (battle_root != nullptr) battle_root->set_active(away && !village_shown);
     if (rebirth != nullptr) rebirth->set_active(!away);
     if (battle_button != nullptr) battle_button->set_active(!away);
     // The battle's backdrop replaces the village's scenery and never shows beside it.
@@ -406,6 +421,9 @@ namespace {
 // too, shown by the party refresh.
 void build_party_world(eng::scene& s, player_act& player) {
   player.friend_y_offset = world::companion_y_offset;
+  player.party_room_behind = world::party_room_behind;
+  player.party_room_up = world::party_room_up;
+  player.summon_line_y = world::summon_y;
   const float line_y = player.object().local_position().y;
   for (std::size_t i = 0; i < 5; ++i) {
     if (eng::skeleton_animation* f = player.friend_skelton_ani[i]) {
@@ -572,6 +590,8 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   for (std::size_t i = 0; i < monster.boss_obj.size(); ++i) {
     monster.boss_obj[i] = &figure(s, bosses[i].first, &boss_set, bosses[i].second, world::boss_scale);
   }
+  monster.boss_scale = world::boss_scale;
+  monster.boss_head_room = world::boss_head_room;
   monster.player_obj = &hero;
   monster.player = &player;
   build_party_world(s, player);
@@ -664,7 +684,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
                                                                   ? ""
                                                                   : monster.monster_face_sprite_script[0],
                                         layout::portrait_x, 0, layout::portrait, layout::portrait);
-    auto& lv = label(s, "lv_monster_text", p, "lv. ?", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
+    auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f, layout::row_top, 150, 44, layout::label_size,
                      gold_ink, eng::text_anchor::middle_left);
     monster.monster_lv_text = &lv;
     player.lv_monster_text = &lv;
@@ -813,7 +833,10 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
                                                  : damage.command_effect_sprite_script[0],
                                              d, -d * 0.5f, layout::command_fx, layout::command_fx);
   }
-  static constexpr eng::vec2 k_hit_fx_at[4] = {{190.0f, 170.0f}, {260.0f, 110.0f}, {230.0f, 250.0f}, {160.0f, 80.0f}};
+  static constexpr eng::vec2 k_hit_fx_at[4] = {{190.0f, 170.0f - layout::feet_drop},
+                                               {260.0f, 110.0f - layout::feet_drop},
+                                               {230.0f, 250.0f - layout::feet_drop},
+                                               {160.0f, 80.0f - layout::feet_drop}};
   for (std::size_t k = 0; k < damage.hit_effect_images.size(); ++k) {
     damage.hit_effect_images[k] =
         &image(s, "hit_effect_" + std::to_string(k + 1), &root,

@@ -62,14 +62,15 @@ constexpr float top_h = 84.0f;
 constexpr float track_x = -175.0f;
 constexpr float run_icon = 60.0f;
 constexpr float goal_icon = 56.0f;
-// The hint, on the ground under the hero's feet; the jump faces on the two tap buttons.
-constexpr float hint_y = -260.0f;
+// The hint, on the ground under the hero's feet (who stand lower than the screen's middle by the battle
+// camera's rest); the jump faces over the whole of the two tap buttons, whose shape they have.
+constexpr float hint_y = -260.0f - player_act::battle_camera_y * 960.0f / 770.0f;
 constexpr float hint_w = 900.0f;
 constexpr int hint_size = 60;
 constexpr float tap_y = -760.0f;
 constexpr float tap_x = 275.0f;
-constexpr float jump_w = 300.0f;
-constexpr float jump_h = 166.0f;
+constexpr float jump_w = 500.0f;
+constexpr float jump_h = 300.0f;
 }  // namespace layout
 
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -284,6 +285,10 @@ battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::sc
   player.adven = &adven;
   build_course(s, adven);
   if (root != nullptr) build_overlay(s, *root, adven);
+  // What the run does not use goes away while it is on: no monster, no arrow strips, no fever.
+  for (const char* name : {"monster_panel", "command_set_obj", "fever_bar_back", "fever_bar", "stage_num_text"}) {
+    if (eng::scene_object* o = s.find(name)) adven.battle_only.push_back(o);
+  }
   build_hero_contacts(s, player);
   return out;
 }

@@ -34,6 +34,7 @@ constexpr float parked_x = 700;
 // Between the offers and the owned relics: the collection share; where the offers stand, the notice that
 // more relics come after stage 500.
 constexpr float collect_y = -267, collect_w = 480, collect_h = 36;
+constexpr float collect_plate_w = 510, collect_plate_h = 66;
 constexpr float no_500_y = -120, no_500_w = 480, no_500_h = 90;
 constexpr float first_owned_y = -360;
 constexpr float away_y = -120, away_size = 180;  // the merchant's faded likeness while he is away
@@ -155,10 +156,14 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
       list(s, "dark_list", body, list_y, list_frame_w, list_frame_h, list_rim, list_width, list_scale, row_pitch);
   dark.dark_scroll = l.scroll;
   dark.dark_list_top = l.top;
+  // The share heads the owned relics on a plate of its own across the list, so that with few rows around it
+  // it reads as the list's heading, not as a word left in the middle of the paper.
+  auto& plate = ui_build::image(s, "dark_collect_plate", l.top, "ui_box", 0, collect_y, collect_plate_w, collect_plate_h);
+  plate.set_raycast_target(false);
   const float half = collect_w * 0.5f;
-  text(s, "dark_pop_collect_text", l.top, label_text(ui_label::dark_pop_collect_text), -half * 0.5f, collect_y, half, collect_h, 22, ink,
-       eng::text_anchor::middle_right, list_scale);
-  dark.collect_text = &text(s, "collect_text", l.top, "0%", half * 0.5f + 8, collect_y, half - 16, collect_h, 22, ink,
+  text(s, "dark_pop_collect_text", &plate.object(), label_text(ui_label::dark_pop_collect_text), -half * 0.5f, 0, half,
+       collect_h, 22, ink, eng::text_anchor::middle_right, list_scale);
+  dark.collect_text = &text(s, "collect_text", &plate.object(), "0%", half * 0.5f + 8, 0, half - 16, collect_h, 22, ink,
                             eng::text_anchor::middle_left, list_scale);
   auto& away = picture(s, "dark_away_picture", l.top, "portrait_dark", 0, away_y, away_size, away_size);
   away.set_color(eng::color{1, 1, 1, 0.35f});

@@ -39,9 +39,11 @@ namespace layout {
 using namespace story_boxes;
 
 // The overlay's root sits low on the screen, so the bubbles stand below the figures' feet.
-constexpr float root_y = -560.0f;
-// The band under the dialog: from the screen's bottom edge up to just under the ground line.
-constexpr float band_top = -30.0f;
+constexpr float root_y = -600.0f;
+// The band under the dialog: from the screen's bottom edge up to just under the figures' feet (in the battle
+// they stand lower, under the battle camera's rest; the village raises the band to its own ground line).
+// Its top fades in over its first part, so it never ends in a hard line.
+constexpr float band_top = -30.0f - player_act::battle_camera_y * 960.0f / 770.0f;
 constexpr float band_bottom = -1060.0f;  // past the screen's edge, so the band raised in the village still reaches it
 
 // A bubble's place; its frame, face, plate and line are the story boxes'.
@@ -400,6 +402,7 @@ void build_story(eng::scene& s, const story_wiring& w) {
   if (w.armor != nullptr) {
     armor_script* a = w.armor;
     ev.hooks.face_first_set = [a] { a->face_first_set(); };
+    ev.hooks.hero_face = [a] { return a->face_sprite(); };
     ev.hooks.armor_equip_set = [a] { a->armor_equip_set(); };
   }
   if (w.sword != nullptr) {
@@ -642,8 +645,9 @@ std::string story_open(eng::scene& s, std::string_view name, int step) {
 
 double story_open_seconds(std::string_view name, int step) {
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open: the first
-  // line is on screen by 3 s, its countdown reads "Skip : 2" at 4.5 s, and stage 1's end stands by 10.5 s.
-  if (name == "story_end") return 10.5;
+  // line is on screen by 3 s, its countdown reads "Skip : 2" at 4.5 s, and stage 1's end shows its notice
+  // at 8.3 s, before the blacksmith walks off past the hero.
+  if (name == "story_end") return 8.3;
   if (step <= 0) return name == "story_skip" ? 4.5 : 3.0;
   // Pressed at once, each step up to the one asked for takes its own waits and the frame of its press.
   const story::scene* sc = story::game_story().find_scene(game_manager::stage_num);

@@ -24,6 +24,9 @@
 #include "game/core/small_components.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/rewards/dark_shop_script.hpp"
+#include "game/rewards/shop_script.hpp"
+#include "game/rewards/treasure_script.hpp"
 #include "game/scenes/archive_panel.hpp"
 #include "game/scenes/actor_layout.hpp"
 #include "game/scenes/armor_panel.hpp"
@@ -234,6 +237,7 @@ struct world_parts {
   eng::scene_object* far_hills = nullptr;
   eng::scene_object* clouds = nullptr;
   eng::scene_object* state_backdrop = nullptr;
+  eng::scene_object* showcase = nullptr;
   eng::scene_object* chest = nullptr;
   eng::scene_object* merchant = nullptr;
   eng::scene_object* white = nullptr;
@@ -312,6 +316,10 @@ world_parts build_world(eng::scene& s) {
   back.object().set_local_scale(2.0f, 1.0f);
   back.object().set_active(false);
   wp.state_backdrop = &back.object();
+  // The lit stage of the status, armor and summon screens, under their figures' feet while they are open.
+  auto& showcase = add_sprite("showcase_stage", nullptr, "ui_showcase", 0, 0, home_ui_script::showcase_z);
+  showcase.object().set_active(false);
+  wp.showcase = &showcase.object();
 
   // The white flash of the revival.
   auto& white = add_sprite("bg_white", nullptr, "fx_flash", 0, 0, -40);
@@ -609,19 +617,20 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     // The name labels over the party.
     auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
     home.state_name_set = &name_set;
-    // Under the feet of the hero (who stands at y 305 while the screen is open) and of the companions.
+    // On the front of the lit stage, under the feet of the hero (who stands on it at y 305 while the screen
+    // is open, the camera at its size 770) and of the companions at his sides; the pets' over them.
     auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
       eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
       t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
       return &t;
     };
-    home.state_text_name_player_text = name_label("state_text_name_player", 0, 295, 300, 50, 36);
-    home.state_text_name_left_text = name_label("state_text_name_left", -320, 295, 260, 44, 30);
-    home.state_text_name_right_text = name_label("state_text_name_right", 320, 295, 260, 44, 30);
+    home.state_text_name_player_text = name_label("state_text_name_player", 0, 333, 300, 44, 34);
+    home.state_text_name_left_text = name_label("state_text_name_left", -213, 333, 200, 40, 30);
+    home.state_text_name_right_text = name_label("state_text_name_right", 213, 333, 200, 40, 30);
     home.state_text_name_pudy_text = name_label("state_text_name_pudy", -200, 620, 200, 40, least_text);
     home.state_text_name_nero_text = name_label("state_text_name_nero", 200, 620, 200, 40, least_text);
-    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -380, 640, 200, 40, least_text);
-    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 380, 640, 200, 40, least_text);
+    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -280, 650, 170, 40, least_text);
+    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 280, 650, 170, 40, least_text);
     name_set.set_active(false);
   }
 
@@ -904,6 +913,7 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.banner_ad_script_ref = w.banner;
   home.event_pop_obj = events.event_pop_obj;
   home.bg_black_bg_state_pop = world.state_backdrop;
+  home.showcase_obj = world.showcase;
   home.camera_obj = w.camera;
   home.player_obj = &hero.object();
   home.player_skelton_ani = &hero;
@@ -955,6 +965,56 @@ std::string_view village_pop_name(std::string_view name) {
   if (name == archive_claim_panel) return pop::archive;
   if (name == cloud_load_panel || name == cloud_show_panel) return pop::option;
   return name;
+}
+
+std::string village_open_refusal(eng::scene& s, std::string_view name) {
+  const std::string gems = std::to_string(game_manager::gem_total);
+  auto short_of = [&](std::int64_t price, std::string_view what) {
+    return "no gems for " + std::string(what) + ": it costs " + std::to_string(price) + " gems and the save has " +
+           gems + " (give --store a save with more gems)";
+  };
+  if (name == artifact_upgrade_panel || name == artifact_roll_panel) {
+    int owned = 0;
+    std::int64_t cheapest = -1;
+    for (char c : treasure_script::treasure_save_string) {
+      const int n = treasure_script::artifact_of_code(c);
+      if (n == 0 || game_manager::artifact_level[n] < 1) continue;
+      ++owned;
+      if (game_manager::artifact_level[n] >= kArtifactMaxLevel) continue;
+      const std::int64_t price = std::int64_t(treasure_script::upgrade_step(n)) * game_manager::artifact_level[n];
+      if (cheapest < 0 || price < cheapest) cheapest = price;
+    }
+    if (name == artifact_upgrade_panel) {
+      if (owned == 0) return "no artifact owned, so none to upgrade (give --store a save that owns one)";
+      if (cheapest < 0) return "every artifact owned is at its top level, so none to upgrade";
+      if (game_manager::gem_total < cheapest) return short_of(cheapest, "the upgrade");
+      return {};
+    }
+    if (game_manager::gem_total < treasure_script::treasure_gem_cost) {
+      return short_of(treasure_script::treasure_gem_cost, "the roll");
+    }
+    return "no artifact is left for the roll to give";
+  }
+  if (name == shop_buy_panel) {
+    const shop_script* shop = s.find_component<shop_script>();
+    for (int n = 1; n <= kShopItemCount; ++n) {
+      if (game_manager::artifact_shop[n] == 1) continue;
+      if (shop != nullptr && game_manager::gem_total < shop->price(n)) return short_of(shop->price(n), "the purchase");
+      return {};
+    }
+    return "every shop artifact is owned, so none to buy";
+  }
+  if (name == dark_buy_panel || name == dark_get_panel) {
+    const dark_shop_script* d = s.find_component<dark_shop_script>();
+    if (d == nullptr) return {};
+    for (int k = 1; k <= kRelicCount; ++k) {
+      if (!d->offered(k)) continue;
+      if (game_manager::gem_total < d->cost_of(k)) return short_of(d->cost_of(k), "the purchase");
+      return {};
+    }
+    return "the dark merchant offers nothing this save does not own";
+  }
+  return {};
 }
 
 bool village_open_pop(eng::scene& s, std::string_view name) {

@@ -82,6 +82,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w);
 // ("artifact_roll", "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy": the panel, then
 // the pop-up as its button opens it; "summon_equip", "archive_claim": the panel, then its first equip or claim). False when the scene has no village or the name is unknown.
 bool village_open_pop(eng::scene& s, std::string_view name);
+// Why village_open_pop(name) could not open a panel's own pop-up with this save ("" when the reason is none
+// of the save's: no panel of that name, another panel open): what the pop-up needs and the save lacks.
+std::string village_open_refusal(eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";

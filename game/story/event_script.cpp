@@ -520,7 +520,13 @@ void event_script::set_plate(bool left, std::string_view speaker) {
   }
   text->name_string_set(speaker);
   set_text(left ? event_text_left_name_text : event_text_right_name_text, text->name_string);
-  if (eng::ui_image* face = left ? event_face_left : event_face_right) face->set_sprite(content::portrait_sprite(speaker));
+  if (eng::ui_image* face = left ? event_face_left : event_face_right) {
+    std::string picture = content::portrait_sprite(speaker);
+    if (speaker == "player" && hooks.hero_face) {
+      if (std::string dressed = hooks.hero_face(); !dressed.empty()) picture = std::move(dressed);
+    }
+    face->set_sprite(picture);
+  }
 }
 
 void event_script::set_line(bool left, std::string_view key) {

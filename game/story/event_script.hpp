@@ -186,6 +186,8 @@ class event_script : public eng::component {
     std::function<void()> battle_out;
     std::function<void()> player_state_set;
     std::function<void()> face_first_set;
+    // The portrait of the hero as he is dressed now ("" when there is none): his lines show it.
+    std::function<std::string()> hero_face;
     std::function<void()> armor_equip_set;
     std::function<void()> intro_reset_main_sword_icon;
     // A story scene holds the full save at the state it began with, until its progress is stored; a key

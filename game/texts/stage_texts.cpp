@@ -26,6 +26,8 @@ constexpr float kSlideTick = 60.0f;
 constexpr float kSlideEndX = -kParkedX;
 // A frame longer than this (a hitch) moves the banner no further than this much time would.
 constexpr float kLongestFrame = 1.0f / 3.0f;
+// Below this time scale a pop-up has paused the game (the slow motions run at 0.1 and more).
+constexpr float kPausedScale = 0.01f;
 // The boss wave, which the boss effect announces instead of the banner.
 constexpr int kLastMonsterWave = 4;
 
@@ -112,6 +114,12 @@ void text_script::update() {
   if (stage_name_plate != nullptr && stage_name != nullptr) {
     const bool titled = !stage_name->text().empty();
     if (stage_name_plate->active_self() != titled) stage_name_plate->set_active(titled);
+  }
+  // A pop-up that pauses the game would hold the banner wherever its slide stood, cut at the screen's edge
+  // behind the question: it waits out of sight until the game runs again, and goes on from there.
+  const bool paused = eng::time::time_scale() < kPausedScale;
+  for (eng::scene_object* o : {stage_num_obj, stage_name_obj}) {
+    if (o != nullptr && o->active_self() == paused) o->set_active(!paused);
   }
   if (stage_view_ani_step == 2.0f && stage_view_ani_step_2 == 2.0f) {
     set_x(stage_num_obj, kParkedX);

@@ -23,6 +23,7 @@
 #include "engine/platform/audio_output.hpp"
 #include "engine/platform/cli.hpp"
 #include "engine/store/save_lock.hpp"
+#include "engine/store/kv_store.hpp"
 #include "tests/harness/app_run.hpp"
 
 namespace {
@@ -392,6 +393,33 @@ TEST_F(App, ASecondGameOnASaveAnotherGameHoldsSaysSoAndExitsWithStatus3) {
   ::waitpid(first, &status, 0);
   const run_result after = run({"--headless", "--frames", "1", "--store", save.string()});
   EXPECT_EQ(after.code, 0) << after.err;
+// A panel's own pop-up the save cannot reach is refused with what the save lacks, not as a panel that is not
+// there: an upgrade without an artifact, a roll or a purchase without the gems.
+TEST_F(App, APopUpTheSaveCannotReachSaysWhatTheSaveLacks) {
+  const std::string shot = (dir / "x.png").string();
+  const std::string store = (dir / "save.db").string();
+  {
+    eng::kv_store st;
+    ASSERT_TRUE(st.open(store));
+    st.set_int("INTRO_CHK", 100);
+    st.set_int("EVENT_OK_COUNT", 400);
+    st.set_int("GEM_TOTAL", 3);
+    st.close();
+  }
+  const std::pair<const char*, const char*> rows[] = {
+      {"artifact_upgrade", "no artifact owned"},
+      {"artifact_roll", "no gems for the roll: it costs 300 gems and the save has 3"},
+      {"shop_buy", "no gems for the purchase"},
+  };
+  for (const auto& [panel, says] : rows) {
+    const run_result got = run({"--screenshot", shot, "--store", store, "--scene", "play", "--after", "0.5", "--open",
+                                panel});
+    EXPECT_EQ(got.code, 2) << panel << ": " << got.err;
+    EXPECT_EQ(line_count(got.err), 1u) << got.err;
+    EXPECT_NE(got.err.find(says), std::string::npos) << got.err;
+    EXPECT_EQ(got.err.find("there is no panel"), std::string::npos) << got.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 // The rows of a table of `| `option` | what it does |` lines after the line that starts with `heading`.

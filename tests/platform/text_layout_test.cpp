@@ -262,6 +262,65 @@ TEST(TextLayout, ArabicLinesRunRightToLeftWithLatinAndDigitsKeptInOrder) {
   }
 }
 
+// Mixed lines by the Unicode bidirectional algorithm (UAX #9): each case's visual order worked out by hand
+// from its rules. Numbers after a Latin word count as Latin (W7), a percent sign sticks to the number before
+// it (W5), a line of digits and signs alone reads left to right however its paragraph runs, and on an Arabic
+// line the runs go from right to left while each Latin run reads forwards.
+TEST(TextLayout, MixedArabicLinesFollowTheBidirectionalAlgorithm) {
+  struct mixed {
+    const char* text;
+    const char* visual;  // the pieces left to right, split by "|" (the fake fonts split runs by coverage)
+    const char* rtl;     // per piece: "r" shaped right to left, "l" left to right
+  };
+  const mixed cases[] = {
+      // A number and its percent sign on a line of their own.
+      {"26.7%", "26.7|%", "ll"},
+      // An Arabic word, then a Latin word with a number and a percent sign: the Latin run keeps its sign.
+      {"زيادة ATK 30%", "ATK 30%|زيادة ", "lr"},
+      // A line that starts with a Latin word reads left to right, its unit beside its number.
+      {"ATK : 300% / 4", "ATK : 300% / 4", "l"},
+      // An Arabic word before a colon and a Latin phrase: the Arabic word stands on the right.
+      {"استدعى : Combo 50", "Combo 50|استدعى : ", "lr"},
+      // European digits after an Arabic word are an Arabic number (W2): each one on the left of its word.
+      {"المرحلة 12 من 20", "20| من |12|المرحلة ", "lrlr"},
+  };
+  for (const mixed& c : cases) {
+    SCOPED_TRACE(c.text);
+    const text_layout l = lay(c.text, 0.0f, font_face::arabic);
+    ASSERT_EQ(l.lines.size(), 1u);
+    std::string visual;
+    std::string rtl;
+    for (const std::string& piece : line_texts(l, 0)) visual += (visual.empty() ? "" : "|") + piece;
+    for (const auto& p : l.pieces) rtl += p.rtl ? "r" : "l";
+    EXPECT_EQ(visual, c.visual);
+    EXPECT_EQ(rtl, c.rtl);
+    // The pieces lie side by side from the line's left edge.
+    float x = 0.0f;
+    for (const auto& p : l.pieces) {
+      EXPECT_FLOAT_EQ(p.x, x);
+      x += p.width;
+    }
+  }
+  // A paragraph's first letter sets its direction in any language: an Arabic one runs right to left, a Latin
+  // one left to right.
+  EXPECT_EQ(line_texts(lay("استدعى : Combo 50", 0.0f, font_face::latin), 0),
+            (std::vector<std::string>{"Combo 50", "استدعى : "}));
+  EXPECT_EQ(line_texts(lay("Combo 50 : استدعى", 0.0f, font_face::latin), 0),
+            (std::vector<std::string>{"Combo 50 : ", "استدعى"}));
+  // Each line of a text is a paragraph of its own.
+  const text_layout two = lay("زيادة 5%\n26.7%", 0.0f, font_face::arabic);
+  ASSERT_EQ(two.lines.size(), 2u);
+  EXPECT_EQ(line_texts(two, 1), std::vector<std::string>{"26.7%"});
+}
+
+TEST(TextLayout, RunsAreShapedInTheScriptOfTheirLetters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ATK", "Latn"}, {"Комбо", "Cyrl"}, {"استدعى", "Arab"}, {"콤보", "Hang"},
+      {"コンボ", "Kana"}, {"連擊", "Hani"}, {"12.5%", "Zyyy"}, {" : 300", "Zyyy"}, {"50 Combo", "Latn"},
+  };
+  for (const auto& [text, tag] : cases) EXPECT_STREQ(eng::platform::script_tag(text), tag) << text;
+}
+
 // ---- with the installed fonts ----
 
 class RealFonts : public ::testing::Test {
@@ -347,6 +406,33 @@ TEST(TextSystem, BestFitUsesRealMetricsAndFollowsTheLanguage) {
   eng::ui_text::set_language_hint("");
   text.sync_language();
   EXPECT_EQ(text.primary(), font_face::latin);
+}
+
+TEST(TextSystem, ArabicTextsThatLineUpLeftLineUpRight) {
+  eng::scene s("t");
+  auto& o = s.create_object("label");
+  auto& t = o.add_component<eng::ui_text>("نص");
+  using eng::text_anchor;
+  const std::pair<text_anchor, text_anchor> arabic[] = {
+      {text_anchor::upper_left, text_anchor::upper_right},     {text_anchor::middle_left, text_anchor::middle_right},
+      {text_anchor::lower_left, text_anchor::lower_right},     {text_anchor::middle_center, text_anchor::middle_center},
+      {text_anchor::upper_right, text_anchor::upper_right},    {text_anchor::lower_center, text_anchor::lower_center},
+  };
+  eng::ui_text::set_language_hint("ar");
+  {
+    eng::platform::text_system text;
+    for (const auto& [set, drawn] : arabic) {
+      t.set_alignment(set);
+      EXPECT_EQ(text.anchor_of(t), drawn) << int(set);
+    }
+    eng::ui_text::set_language_hint("en");
+    text.sync_language();
+    for (const auto& [set, drawn] : arabic) {
+      t.set_alignment(set);
+      EXPECT_EQ(text.anchor_of(t), set) << int(set);
+    }
+  }
+  eng::ui_text::set_language_hint("");
 }
 
 TEST(TextSystem, GoingAwayRestoresTheHeadlessEstimate) {

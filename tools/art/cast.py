@@ -107,6 +107,10 @@ def hero_skins():
     return out
 
 
+# The companions are drawn tall to tell them apart, and shown a little smaller, so that a whole party fits the
+# battle's view under its HUD beside the hero: viewBox units per rig unit (175 for every other figure).
+RIG_UNITS = {'robin': 206, 'elisha': 190, 'duncan': 206, 'aron': 206, 'kundu': 206}
+
 ROBIN = Build(290, head=0.98, girth=0.95, leg=1.08)
 ELISHA = Build(276, girth=0.9, limb=0.92)
 DUNCAN = Build(322, head=0.86, girth=1.75, limb=1.4, leg=1.12, width=280)

@@ -15,7 +15,7 @@ from svgkit import Layer, circle_d, ellipse_d, fmt, light_of, mix, outline_of, s
 import person  # noqa: E402
 from person import Build, outfit  # noqa: E402
 from head import head_picture  # noqa: E402
-from cast import hero_skins, others  # noqa: E402
+from cast import RIG_UNITS, hero_skins, others  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ART = os.path.join(ROOT, 'data', 'art')
@@ -59,15 +59,16 @@ def attr_pt(p):
     return '%s %s' % (fmt(p[0]), fmt(p[1]))
 
 
-def figure_svg(b, o):
+def figure_svg(b, o, units=175):
     rows = []
     for name, L, pivot, extra in parts_of(b, o):
         a = ' data-part="%s" data-pivot="%s"' % (name, attr_pt(pivot))
         for k, v in extra.items():
             a += ' %s="%s"' % (k, attr_pt(v) if isinstance(v, tuple) else v)
         rows.append(L.xml(a))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s" data-units="175" '
-            'data-origin="%s">\n%s\n</svg>\n' % (fmt(b.W), fmt(b.H), fmt(b.W), fmt(b.H), attr_pt((b.ox, b.oy)), '\n'.join(rows)))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s" data-units="%s" '
+            'data-origin="%s">\n%s\n</svg>\n' % (fmt(b.W), fmt(b.H), fmt(b.W), fmt(b.H), fmt(units), attr_pt((b.ox, b.oy)),
+                                                '\n'.join(rows)))
 
 
 def face_svg(b, o, bg):
@@ -107,7 +108,7 @@ def write(path, text):
 def main():
     n = 0
     for rig, skin, b, o, face in hero_skins() + others():
-        write(os.path.join(ART, 'characters', rig, skin + '.svg'), figure_svg(b, o))
+        write(os.path.join(ART, 'characters', rig, skin + '.svg'), figure_svg(b, o, RIG_UNITS.get(rig, 175)))
         n += 1
         if face is not None:
             idx, bg = face

@@ -195,7 +195,9 @@ def nero_parts(up):
 
 # ---------------------------------------------------------------- the dragon
 
-DRAGON = dict(W=280, H=250, origin=(150, 232))
+# The flyers are shown smaller than they are drawn (viewBox units per rig unit), so that the pets fly
+# over the party under the battle's HUD.
+DRAGON = dict(W=280, H=250, origin=(150, 232), units=270)
 
 
 def dragon_parts():
@@ -267,7 +269,7 @@ def dragon_parts():
 
 # ---------------------------------------------------------------- Sin
 
-SIN = dict(W=300, H=290, origin=(156, 272))
+SIN = dict(W=300, H=290, origin=(156, 272), units=270)
 
 
 def sin_parts(scale=1.0, prefix='s'):
@@ -331,7 +333,7 @@ def sin_parts(scale=1.0, prefix='s'):
 # ---------------------------------------------------------------- files
 
 def figure(cfg, parts, comment):
-    return rk.figure_file(cfg['W'], cfg['H'], cfg['origin'], parts, WRITER, comment)
+    return rk.figure_file(cfg['W'], cfg['H'], cfg['origin'], parts, WRITER, comment, cfg.get('units', 175))
 
 
 def rigs():

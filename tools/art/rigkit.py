@@ -18,8 +18,8 @@ def attr_pt(p):
     return '%s %s' % (fmt(p[0]), fmt(p[1]))
 
 
-def figure_file(W, H, origin, parts, writer, comment=''):
-    """parts: [(name, layer, pivot, {extra attributes})] in drawing order."""
+def figure_file(W, H, origin, parts, writer, comment='', units=175):
+    """parts: [(name, layer, pivot, {extra attributes})] in drawing order; units: viewBox units per rig unit."""
     rows = []
     for name, L, pivot, extra in parts:
         a = ' data-part="%s" data-pivot="%s"' % (name, attr_pt(pivot))
@@ -29,8 +29,9 @@ def figure_file(W, H, origin, parts, writer, comment=''):
     head = '<!-- Written by tools/art/%s: change the generator, then run it. -->\n' % writer
     if comment:
         head += '<!-- %s -->\n' % comment
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s" data-units="175" '
-            'data-origin="%s">\n%s%s\n</svg>\n' % (fmt(W), fmt(H), fmt(W), fmt(H), attr_pt(origin), head, '\n'.join(rows)))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s" data-units="%s" '
+            'data-origin="%s">\n%s%s\n</svg>\n' % (fmt(W), fmt(H), fmt(W), fmt(H), fmt(units), attr_pt(origin), head,
+                                                '\n'.join(rows)))
 
 
 def write(path, text):

@@ -504,7 +504,19 @@ TEST_F(backdrop_in_battle, TheFiguresStandOnTheGroundsPathAndTheLayersFillTheVie
   const eng::scene_object* earth = h.object("ground_set_1_earth");
   ASSERT_NE(earth, nullptr);
   const float earth_h = pictures.get("ui_white").size.y * earth->world_scale().y;
-  EXPECT_FLOAT_EQ(earth->world_position().y + earth_h * 0.5f, ground_lo);
+  // It reaches a little under the ground picture, behind it: no row of pixels is left open between them,
+  // where the far layers' light would show as a line across the screen.
+  const float earth_top = earth->world_position().y + earth_h * 0.5f;
+  EXPECT_GT(earth_top, ground_lo);
+  EXPECT_LT(earth_top, ground_lo + 10.0f);
+  EXPECT_GT(earth->world_position().z, bg->layers[bg_repeat_script::ground].tile[0]->world_position().z);
+  // Over the farthest layer the sky goes on in its top colour, for the views that rise above it.
+  const eng::scene_object* sky =
+      h.object(std::string(bg_repeat_script::tile_names[bg_repeat_script::bg_2][0]) + "_sky");
+  ASSERT_NE(sky, nullptr);
+  const float sky_h = pictures.get("ui_white").size.y * sky->world_scale().y;
+  EXPECT_LT(sky->world_position().y - sky_h * 0.5f, far_2_hi);
+  EXPECT_GT(sky->world_position().y + sky_h * 0.5f, cam->world_position().y + c->orthographic_size() + 500.0f);
   EXPECT_LT(earth->world_position().y - earth_h * 0.5f, -900.0f);
   // Depths: the far layers behind the ground, the ground behind the figures, the wood strip in front.
   const float hero_z = hero->world_position().z;

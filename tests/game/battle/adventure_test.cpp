@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.hpp"
 #include "game/battle/adven_script.hpp"
+#include "game/content/content.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/battle_modes_layout.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
@@ -164,6 +165,49 @@ TEST_F(adventure, TheJumpIsReArmedAfterPointThreeSeconds) {
     }
   }
   EXPECT_TRUE(jumped);
+}
+
+// The run's screen shows what the run uses: no monster's panel, no arrow strips, no fever gauge and no stage
+// label while it is on (the jump faces cover the tap buttons); the battle's screen comes back with the village.
+TEST_F(adventure, TheRunsScreenShowsOnlyWhatTheRunUses) {
+  const char* battle_only[] = {"monster_panel", "command_set_obj", "fever_bar_back", "fever_bar", "stage_num_text"};
+  start_game();
+  for (const char* name : battle_only) EXPECT_TRUE(h->object(name)->active_self()) << name;
+  press_start();
+  ASSERT_TRUE(run_until([] { return pa::battle_ready == 100; }, 3.0));
+  for (const char* name : battle_only) EXPECT_FALSE(h->object(name)->active_in_hierarchy()) << name;
+  EXPECT_TRUE(h->object("adven_jump_left")->active_in_hierarchy());
+  EXPECT_TRUE(h->object("adven_jump_right")->active_in_hierarchy());
+  player().battle_out();
+  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 5.0));
+  for (const char* name : battle_only) EXPECT_TRUE(h->object(name)->active_self()) << name;
+}
+
+// However high he jumps, the view rises with him so that his head (and the arms he throws up) stays under
+// the HUD's lowest edge, and it comes back down to rest when he lands.
+TEST_F(adventure, TheViewKeepsTheJumpingHeroUnderTheHud) {
+  enter_course();
+  no_traps();
+  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 2.0));
+  h->frames(5);
+  eng::scene_object* cam = h->object("Main Camera");
+  const float rest_y = cam->world_position().y;
+  const float reach = qm::content::figure_setup_top(*player().player_skelton_ani) * pa::hero_scale;
+  ASSERT_GT(reach, 100.0f);
+  // The HUD's lowest edge (the fever gauge's, 400 canvas units over the middle) at the camera's size 770.
+  const float hud_over_camera = 400.0f * 770.0f / 960.0f;
+  player().player_jump();
+  float highest = 0.0f;
+  for (int i = 0; i < 90; ++i) {
+    h->frame();
+    const float head = player().object().world_position().y + reach;
+    highest = std::max(highest, player().object().world_position().y);
+    EXPECT_LT(head, cam->world_position().y + hud_over_camera) << "frame " << i;
+  }
+  EXPECT_GT(highest, rest_y + 200.0f) << "the jump went high enough to need the view";
+  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 3.0));
+  h->advance(0.5);
+  EXPECT_NEAR(cam->world_position().y, rest_y, 1.0f);
 }
 
 // On the keyboard: either arrow or the space bar.

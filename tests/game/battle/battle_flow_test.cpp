@@ -5,6 +5,8 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/rewards/archive_script.hpp"
@@ -51,6 +53,7 @@ class flow : public battle_fixture {
     kill_by_tap();
   }
   std::string stage_label() { return h->find<eng::ui_text>("stage_num_text")->text(); }
+  bool h_battle_screen_up() { return h->object("battle_ui_set")->active_in_hierarchy(); }
 };
 
 TEST_F(flow, InputOpensTwoPointThreeSecondsAfterTheBattleButton) {
@@ -73,6 +76,62 @@ TEST_F(flow, InputOpensTwoPointThreeSecondsAfterTheBattleButton) {
   // The first strike's check at 1 hit point stepped the walk target 20 forward.
   EXPECT_FLOAT_EQ(player().player_taget_x, -80.0f);
   EXPECT_EQ(h->find<eng::ui_text>("combo_text")->text(), "START!");
+}
+
+// The way into a battle is one fade the eye follows: the village darkens as the hero runs off, the battle's
+// screen comes up under the black cover once the village's menu has slid away, and the cover clears at once
+// from there (never past black, so no stretch of black world while it comes back).
+TEST_F(flow, TheBattleComesUpUnderOneFadeAfterTheVillagesMenuHasGone) {
+  start_game();
+  h->advance(5.0);  // a while in the village first
+  eng::scene_object* battle_screen = h->object("battle_ui_set");
+  eng::scene_object* menu = h->object("home_bottom_ui_set");
+  const float menu_home = menu->local_position().y;
+  ASSERT_FALSE(battle_screen->active_in_hierarchy());
+  start_battle();
+  double black_from = -1.0;
+  double black_until = -1.0;
+  bool came_up = false;
+  float last = 0.0f;
+  for (int i = 0; i < 150; ++i) {
+    h->frame();
+    const float a = player().bg_black_bg_sprite->alpha();
+    EXPECT_GE(a, 0.0f);
+    EXPECT_LE(a, 1.0f);
+    if (a >= 0.999f && black_from < 0.0) black_from = now();
+    if (a >= 0.999f) black_until = now();
+    if (!came_up && battle_screen->active_in_hierarchy()) {
+      came_up = true;
+      EXPECT_GT(a, 0.9f) << "the battle's screen comes up under the black cover";
+      EXPECT_NEAR(menu->local_position().y, 200.0f, 0.05f * std::fabs(menu_home - 200.0f))
+          << "the village's menu has gone";
+      EXPECT_FALSE(player().home_obj->active_self());
+    }
+    if (came_up && pa::battle_ready == 3) {
+      EXPECT_LE(a, last + 1e-6f) << "clearing";
+    }
+    last = a;
+  }
+  EXPECT_TRUE(came_up);
+  ASSERT_GE(black_from, 0.0) << "the village went dark";
+  EXPECT_LT(black_until - black_from, 0.35) << "black for no longer than a blink";
+  EXPECT_FLOAT_EQ(player().bg_black_bg_sprite->alpha(), 0.0f);
+}
+
+// Between two battles the monster's panel shows no monster's values: the demon king's level from the
+// prologue, or the last battle's monster, stays behind until the next monster writes its own.
+TEST_F(flow, TheMonstersPanelKeepsNoOtherMonstersValues) {
+  open_battle();
+  eng::ui_text* level = h->find<eng::ui_text>("lv_monster_text");
+  ASSERT_NE(level->text(), "lv. ?");
+  player().battle_out();
+  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 5.0));
+  h->advance(1.0);
+  start_battle();
+  ASSERT_TRUE(run_until([this] { return h_battle_screen_up(); }, 3.0));
+  EXPECT_EQ(level->text(), "lv. ?");
+  EXPECT_EQ(h->find<eng::ui_text>("hp_monster_text")->text(), "?/?");
+  EXPECT_EQ(h->find<eng::ui_image>("monster_face")->sprite_name(), "monster_face_0");
 }
 
 TEST_F(flow, AWaveEndWalksOnAndTheNextWaveComesAtTwoPointFiveFive) {
@@ -408,6 +467,8 @@ TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
   ASSERT_TRUE(run_until([] { return pa::battle_ready == 1; }, 3.0));
   EXPECT_EQ(monster().boss_name, "king");
   EXPECT_EQ(monster().monster_level, 9999);
+  // The panel's portrait shows him, not the empty one of the walk in.
+  EXPECT_EQ(h->find<eng::ui_image>("monster_face")->sprite_name(), "monster_face_51");
   EXPECT_EQ(gm::stage_sub_num, 5);
   ASSERT_TRUE(run_until([] { return gm::intro_chk == 1; }, 2.0)) << "the prologue's boss scene takes over";
   EXPECT_EQ(h->find<eng::ui_text>("stage_num_text")->text(), "PROLOGUE");

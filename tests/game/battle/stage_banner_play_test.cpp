@@ -6,6 +6,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
+#include "engine/time/time.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "game/texts/script_check.hpp"
 
@@ -50,6 +51,29 @@ TEST_F(banner_play, TheBattleButtonSlidesInTheStageAndItsTitle) {
   h->advance(2.0);
   EXPECT_EQ(x("stage_num_obj"), 800.0f) << "parked again 2.9 s after the button";
   EXPECT_EQ(x("stage_name_obj"), 800.0f);
+}
+
+// A pop-up that pauses the game would hold the banner half slid out, cut at the screen's edge behind it: the
+// banner waits out of sight until the game runs again, then goes on from where its slide stood.
+TEST_F(banner_play, APausingPopUpTakesTheBannerOutOfSightUntilTheGameRunsAgain) {
+  save_at(12, 11, "ENGLISH");
+  start_game();
+  start_battle();
+  h->advance(2.3);  // sliding out
+  const float num_x = x("stage_num_obj");
+  ASSERT_LT(num_x, 0.0f);
+  ASSERT_GT(num_x, -800.0f);
+  eng::time::set_time_scale(0.0f);  // as the pausing pop-ups set it
+  h->frames(2);
+  EXPECT_FALSE(h->object("stage_num_obj")->active_self());
+  EXPECT_FALSE(h->object("stage_name_obj")->active_self());
+  EXPECT_FLOAT_EQ(x("stage_num_obj"), num_x) << "held where it stood";
+  eng::time::set_time_scale(1.0f);
+  h->frame();
+  EXPECT_TRUE(h->object("stage_num_obj")->active_self());
+  EXPECT_TRUE(h->object("stage_name_obj")->active_self());
+  h->frames(10);
+  EXPECT_LT(x("stage_num_obj"), num_x) << "and goes on";
 }
 
 TEST_F(banner_play, TheTitleIsInTheSavesLanguage) {

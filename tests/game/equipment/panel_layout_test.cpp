@@ -153,6 +153,50 @@ TEST_F(panel_layout, TheArmorPanelLeavesTheHeroInViewAboveIt) {
   EXPECT_EQ(hero->local_position().y, -6.0f);
 }
 
+// A figure raised over a panel stands on the lit stage, not in the sky over the village's rooftops: the
+// stage lies under his feet while the status, armor or summon screen is open, behind him and in front of
+// the villagers, and goes when the screen closes.
+TEST_F(panel_layout, TheRaisedFiguresStandOnTheLitStage) {
+  start([](eng::kv_store& st) {
+    st.set_string("ARMOR_SAVE_STRING", "ab");
+    st.set_int("EVENT_OK_COUNT", 400);
+    st.set_string("SUMMON_SAVE_STRING", "b");
+    st.set_string("SUMMON_NOW_STRING", "b");
+  });
+  const eng::scene_object* stage = h.object("showcase_stage");
+  ASSERT_NE(stage, nullptr);
+  h.frame();
+  EXPECT_FALSE(stage->active_self()) << "no stage in the village itself";
+  const eng::scene_object* hero = h.object("player");
+  for (const char* panel : {"cloth", "state"}) {
+    SCOPED_TRACE(panel);
+    ASSERT_TRUE(qm::village_open_pop(*h.current(), panel));
+    h.frame();
+    ASSERT_TRUE(stage->active_self());
+    EXPECT_FLOAT_EQ(stage->world_position().x, hero->world_position().x);
+    EXPECT_FLOAT_EQ(stage->world_position().y, hero->world_position().y) << "his feet on it";
+    EXPECT_GT(stage->world_position().z, hero->world_position().z) << "drawn behind him";
+    EXPECT_LT(stage->world_position().z, -8.7f) << "in front of the villagers";
+    if (std::string_view(panel) == "state") {
+      home().state_pop_click();
+    } else {
+      home().pop_close();
+    }
+    h.frame();
+    EXPECT_FALSE(stage->active_self());
+  }
+  ASSERT_TRUE(qm::village_open_pop(*h.current(), "summon"));
+  h.frame();
+  ASSERT_TRUE(stage->active_self());
+  const eng::scene_object* wolf = h.object("summon_preview_wolf");
+  ASSERT_NE(wolf, nullptr);
+  ASSERT_TRUE(wolf->active_in_hierarchy()) << "the equipped summon shows";
+  EXPECT_FLOAT_EQ(stage->world_position().y, wolf->world_position().y);
+  home().pop_close();
+  h.frame();
+  EXPECT_FALSE(stage->active_self());
+}
+
 TEST_F(panel_layout, TheArmorsWithEveryArmorOwned) {
   start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "abcdefghijklmnopqrst"); });
   ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));

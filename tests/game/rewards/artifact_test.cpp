@@ -402,6 +402,28 @@ TEST_F(artifacts, AnArtifactNotOwnedIsNeverUpgraded) {
   EXPECT_EQ(gm::gem_total, 1000);
 }
 
+// A code in the stored string whose artifact stands at level 0 (a save that lost the level) is no owned
+// artifact: no box offers it an upgrade for nothing, and the string keeps only what the levels own.
+TEST_F(artifacts, ACodeWithoutALevelOffersNoUpgradeForNothing) {
+  h.store().set_string("TREASURE_SAVE_STRING", "cab");
+  h.store().set_int("ARTIFACT_1_LEVEL", 2);
+  h.store().set_int("ARTIFACT_2_LEVEL", 4);  // artifact 3 ("c") has no level stored
+  start_at(400);
+  open_artifacts();
+  EXPECT_EQ(treasure_script::treasure_save_string, "ab");
+  EXPECT_EQ(h.store().get_string("TREASURE_SAVE_STRING"), "ab");
+  // The list's rows: the two owned artifacts, then the revival necklace; no row for artifact 3.
+  EXPECT_FLOAT_EQ(local(box(1)).y, -67.0f);
+  EXPECT_FLOAT_EQ(local(box(2)).y, -182.0f);
+  EXPECT_FLOAT_EQ(local(box(0)).y, -297.0f);
+  for (float row : {-67.0f, -182.0f, -297.0f, -412.0f}) EXPECT_NE(local(box(3)).y, row);
+  gm::gem_total = 1000;
+  treasure().treasure_upgrade_click(3);
+  EXPECT_FALSE(shown("treasure_upgrade_pop"));
+  EXPECT_EQ(gm::artifact_level[3], 0);
+  EXPECT_EQ(gm::gem_total, 1000);
+}
+
 TEST_F(artifacts, TheListHasARowForEveryBoxItPlaces) {
   start_at(400);
   const struct {

@@ -6,6 +6,7 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/typewriter.hpp"
+#include "game/content/content.hpp"
 #include "tests/game/story/story_fixture.hpp"
 
 namespace qm_test {
@@ -58,6 +59,18 @@ TEST_F(overlay, StageOnePlaysItsTenStepsAndEnds) {
       << "step 8 sets the blacksmith to work";
   EXPECT_GE(h->audio().one_shot_count("blacksmith"), 2u) << "his anvil rings twice";
   EXPECT_EQ(h->audio().one_shot_count("score_up"), 10u) << "one click per press";
+}
+
+// The hero's lines show him as he is dressed: in his street dress his own portrait, in an armor its face.
+TEST_F(overlay, TheHerosPortraitShowsWhatHeWears) {
+  h->store().set_string("ARMOR_SAVE_STRING", "ab");
+  h->store().set_int("ARMOR_NOW_NUM", 1);
+  start_at(1, 0);
+  ev().event_chk();
+  ASSERT_TRUE(run_until([this] { return shown("event_pop_left"); }, 2.0));
+  const std::string dressed = h->find<eng::ui_image>("player_face")->sprite_name();
+  ASSERT_EQ(dressed, qm::content::player_face_sprite(qm::content::armor_face(1)));
+  EXPECT_EQ(h->find<eng::ui_image>("event_face_left")->sprite_name(), dressed);
 }
 
 TEST_F(overlay, APressTidiesTheOverlayForTheNextLine) {

@@ -333,6 +333,31 @@ TEST_F(stat_points, BeforeThePrologueEndsOnlyTheStatPopUpOpens) {
   EXPECT_TRUE(shown("state_stat_pop"));
   EXPECT_FALSE(shown("state_pop"));
   EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_FALSE(shown("state_name_set")) << "no screen opened, so no names over the party";
+}
+
+// The names over the party belong to the status screen: they go when it closes, whichever way it closes,
+// and do not come back with the armor panel, a battle or the revival question.
+TEST_F(stat_points, ThePartysNamesGoWithTheStatusScreen) {
+  start([](eng::kv_store& s) { s.set_int("EVENT_OK_COUNT", 400); });
+  // Its toggle (the status button, under the open screen) and its confirm button.
+  const std::function<void()> closers[] = {[this] { home().state_pop_click(); },
+                                           [this] { ASSERT_TRUE(h.click("btn_state_pop_close")); }};
+  for (std::size_t k = 0; k < std::size(closers); ++k) {
+    SCOPED_TRACE(k);
+    open_status();
+    EXPECT_TRUE(shown("state_name_set"));
+    closers[k]();
+    h.frame();
+    EXPECT_FALSE(shown("state_pop"));
+    EXPECT_FALSE(shown("state_name_set"));
+  }
+  home().building_click(qm::building::armor);
+  h.frame();
+  EXPECT_FALSE(shown("state_name_set")) << "over the armor panel";
+  home().pop_close();
+  h.click("btn_revival");
+  EXPECT_FALSE(shown("state_name_set")) << "over the revival question";
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ SYMBOLIC = [
     ("btn_state", INFO, 180, 100, "person", 74, False),
     ("btn_revival", "#F2C84A", 220, 110, "rebirth", 82, False),
     ("btn_option", "#7F83A8", 110, 110, "gear", 68, True),
-    ("btn_jump", CONFIRM, 360, 200, "jump", 100, False),
 ]
 
 
@@ -199,6 +198,11 @@ def attack_buttons():
         f = button_body(d, 0, 0, 400, 248, lit, r=42, lip=10, pressed=True)
         symbol(d, f.cx, f.cy, 114, side + "2", outline_of(col))
         d.write()
+    # On the adventure run both strike buttons jump: the face that covers each of them, of the same shape.
+    d = Doc("btn_jump", 420, 260, comment="Jump: the face the strike buttons wear on the adventure run.")
+    f = button_body(d, 0, 0, 420, 260, CONFIRM, r=44, lip=10)
+    symbol(d, f.cx, f.cy, 120, "jump", outline_of(CONFIRM))
+    d.write()
 
 
 def tokens():

@@ -416,8 +416,44 @@ def bars():
                wood="#46301E")
 
 
+def showcase():
+    """The lit stage the status, armor and summon screens show their figures on, above their panels, drawn in
+    the world behind the figures: a plank stage with a gold-trimmed front, in a pool of warm light that fades
+    out upward (no edge to meet the buttons above it). Its pivot is on the stage, where the feet go."""
+    w, h = 720, 420
+    top, face, bottom = 322, 350, 402  # the stage's top surface, its front face, its lower edge
+    d = Doc("ui_showcase", w, h, pivot="%s %s" % (n(w / 2), n(top + 16)),
+            comment="The lit stage over the status, armor and summon panels; the figures stand on it.")
+    light = d.rad("light", [(0, "#FFE9B0", 0.55), (0.55, "#FFD98A", 0.22), (1, "#FFD98A", 0)], 0.5, 0.62, 0.62)
+    d.add(el("ellipse", cx=w / 2, cy=top - 10, rx=w / 2 - 4, ry=top - 6, fill=light))
+    # the top surface: boards seen from above, lit at the back
+    surf = d.lin("surface", [(0, "#D9A56C"), (1, "#B77B45")])
+    d.add('<path d="M%s %sL%s %sL%s %sL%s %sZ" fill="%s" stroke="#6A4026" stroke-width="3" stroke-linejoin="round"/>' % (
+        n(40), n(top), n(w - 40), n(top), n(w - 12), n(face), n(12), n(face), surf))
+    for k in range(1, 8):
+        x0 = 40 + (w - 80) * k / 8.0
+        x1 = 12 + (w - 24) * k / 8.0
+        d.add('<path d="M%s %sL%s %s" stroke="#8A5634" stroke-width="1.5" stroke-opacity="0.6"/>'
+              % (n(x0), n(top + 2), n(x1), n(face - 2)))
+    # the front face: darker planks under a gold trim
+    front = d.lin("front", [(0, "#9A5E34"), (1, "#5E3820")])
+    d.add(rrect(12, face, w - 24, bottom - face, 10, fill=front, stroke="#4A2C18", stroke_width=3))
+    d.add('<path d="M%s %sH%s" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+          % (n(16), n(face + 3), n(w - 16), darken(TRIM, 0.35)))
+    d.add('<path d="M%s %sH%s" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+          % (n(16), n(face + 2), n(w - 16), TRIM))
+    for k in range(1, 6):
+        x = 12 + (w - 24) * k / 6.0
+        d.add('<path d="M%s %sV%s" stroke="#3E2414" stroke-width="2" stroke-opacity="0.6"/>'
+              % (n(x), n(face + 9), n(bottom - 6)))
+    # the stage's soft shadow under its front
+    d.add(el("ellipse", cx=w / 2, cy=bottom + 6, rx=w / 2 - 30, ry=8, fill="#000000", opacity=0.25))
+    d.write()
+
+
 def build():
     panels()
+    showcase()
     plates()
     bubbles()
     banners()
