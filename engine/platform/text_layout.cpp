@@ -345,7 +345,6 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
   std::size_t first_pending = atoms.size();
   std::size_t line_first = 0;  // the line's first atom that is drawn
   const bool wrap = req.wrap_width > 0.0f;
-  const dir base_dir = rtl_base ? dir::rtl : dir::ltr;
   // Whether the line would outgrow the wrap width with the stretch from atom i. A line that will be drawn as
   // one piece is measured as that piece is (kerning and rounding make it differ from the sum of its atoms).
   const auto too_wide = [&](std::size_t i) {
@@ -355,11 +354,11 @@ void layout_text(const layout_request& req, text_metrics& m, text_layout& out) {
     for (std::size_t k = line_first; k <= last && one_piece; ++k) {
       const atom& b = atoms[k];
       one_piece = !b.hard && b.run == f.run && b.face == f.face && b.bold == f.bold && b.size == f.size &&
-                  (b.d == dir::neutral || b.d == base_dir);
+                  b.level == f.level;
     }
     if (one_piece) {
-      const float w =
-          m.width_em(f.face, f.bold, rtl_base, text.substr(f.begin, atoms[last].end - f.begin)) * float(f.size);
+      const float w = m.width_em(f.face, f.bold, (f.level & 1) != 0, text.substr(f.begin, atoms[last].end - f.begin)) *
+                      float(f.size);
       return w > req.wrap_width;
     }
     return line_w + pending + stretch[i] > req.wrap_width;

@@ -393,6 +393,8 @@ TEST_F(App, ASecondGameOnASaveAnotherGameHoldsSaysSoAndExitsWithStatus3) {
   ::waitpid(first, &status, 0);
   const run_result after = run({"--headless", "--frames", "1", "--store", save.string()});
   EXPECT_EQ(after.code, 0) << after.err;
+}
+
 // A panel's own pop-up the save cannot reach is refused with what the save lacks, not as a panel that is not
 // there: an upgrade without an artifact, a roll or a purchase without the gems.
 TEST_F(App, APopUpTheSaveCannotReachSaysWhatTheSaveLacks) {

@@ -61,9 +61,9 @@ struct shot_report {
   }
 };
 
-shot_report read(const std::filesystem::path& p) {
+shot_report read(const std::filesystem::path& file) {
   shot_report out;
-  std::istringstream in(slurp(p));
+  std::istringstream in(slurp(file));
   for (std::string line; std::getline(in, line);) {
     std::istringstream ls(line);
     std::string kind;
