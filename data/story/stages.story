@@ -367,12 +367,16 @@ stage 90 friend_1 9
 	join 1
 	player friend_show_chk
 
+# the masked rival runs off
 stage 95 friend_2 14 label "stage_95_rival_event_1!!!!!"
 	wait 1
+	leave 2
 	progress
 
+# the masked rival runs off
 stage 99 rival 10
 	wait 1
+	leave 2
 	progress
 
 # Duncan is gone; armor 5

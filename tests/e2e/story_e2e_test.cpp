@@ -97,6 +97,23 @@ const story_stage kStages[] = {
     {47, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0", "", "", "friend_3 -friend_5"},
     // Robin goes back to the kingdom: out of the party 2 s after the scene; Duncan stays.
     {50, 10, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "", "", "-friend_1 friend_3"},
+    // The villager walks off and armor 4 is owned a second after the scene; Duncan stays.
+    {77, 9, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "d", "new_cloth_obj", "friend_3"},
+    // Mammon gloats and walks off; nothing changes but the progress.
+    {85, 15, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Robin joins beside Duncan when his notice has stood 2 s.
+    {90, 9, 2.0, "FRIEND_3_GET_BOOL=1", "Robin Joins!", "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "",
+     "friend_1 friend_3"},
+    // The masked rival duels the hero and runs off; the walk off is stored, Robin and Duncan stay.
+    {95, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "", "friend_1 friend_3 -friend_2"},
+    // The masked rival warns the party off and runs off again.
+    {99, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "", "friend_1 friend_3 -friend_2"},
+    // Duncan dies: out of the party 2 s after the scene, and his armor, armor 5, is owned; Robin stays. His
+    // figure stays where he fell, faded out.
+    {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
+     "new_cloth_obj", "friend_1 friend_3"},
 };
 
 enum class way { press, countdown };
