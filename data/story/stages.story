@@ -426,13 +426,17 @@ stage 140 mammon 12
 	wait 1
 	progress
 
+# Duncan runs off at the end of the dream; he is not in the party since stage 100, and stays out
 stage 150 duncan 13
 	wait 1
 	progress
+	leave 3
 
+# Aron walks off with his wolf; he is not in the party since stage 32, and stays out
 stage 160 aron 19 label "stage_160_duncan_event_1!!!!!"
 	wait 1
 	progress
+	leave 4
 
 stage 169 kundu 10
 	wait 1

@@ -114,6 +114,16 @@ const story_stage kStages[] = {
     // figure stays where he fell, faded out.
     {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
      "new_cloth_obj", "friend_1 friend_3"},
+    // Mammon taunts the hero and walks off; Robin and Kundu stay.
+    {140, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // The dream of Duncan: he runs off and stays out of the party; Robin and Kundu are back from the dream.
+    {150, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5 -friend_3"},
+    // Aron walks off with his wolf and stays out of the party; Robin, Kundu and the pets stay.
+    {160, 19, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "",
+     "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "", "friend_1 friend_5 -friend_4 pet_heal_obj pet_magic_obj"},
+    // The orc runs off with its warning; the party stays as it was.
+    {169, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
 };
 
 enum class way { press, countdown };
