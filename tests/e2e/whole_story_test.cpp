@@ -81,7 +81,6 @@ class whole_story : public story_play {
   // the side asked for, then on the other, until the boss strikes the hero down as the story wants.
   bool play_prologue() {
     int right_taps = 0;
-    int taps_made = 0;
     const double began = now();
     while (now() - began < 600.0) {
       if (gm::intro_chk == qm::kIntroDone) return true;
@@ -97,7 +96,6 @@ class whole_story : public story_play {
         }
         if (!want_right) right = !right;
         h->click(right ? "btn_right" : "btn_left");
-        ++taps_made;
         h->frames(5);
       } else {
         h->frame();
