@@ -394,13 +394,17 @@ stage 101 blacksmith 9
 	wait 1
 	progress
 
+# Kundu runs off: he is out of the party since stage 44, and stays out
 stage 102 kundu 9
 	wait 1
 	progress
+	leave 5
 
+# the masked rival runs off: never in the party, and her end keeps her out of it
 stage 103 rival 8
 	wait 1
 	progress
+	leave 2
 
 # Kundu joins
 stage 110 kundu 27
@@ -414,9 +418,11 @@ stage 110 kundu 27
 	join 5
 	player friend_show_chk
 
+# Aron runs off: he is out of the party since stage 32, and stays out
 stage 120 friend_4 13
 	wait 1
 	progress
+	leave 4
 
 stage 130 ares 21
 	wait 1

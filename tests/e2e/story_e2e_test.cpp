@@ -114,6 +114,22 @@ const story_stage kStages[] = {
     // figure stays where he fell, faded out.
     {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
      "new_cloth_obj", "friend_1 friend_3"},
+    // Hans walks back to town; Robin stays.
+    {101, 9, 1.0, "FRIEND_1_GET_BOOL=1", "", "", "", "", "friend_1"},
+    // Kundu runs off; he is out of the party since stage 44 and stays out.
+    {102, 9, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_5"},
+    // The masked rival runs off, never in the party.
+    {103, 8, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
+    // Kundu joins, stored when his notice has shown for 2 s.
+    {110, 27, 2.0, "FRIEND_1_GET_BOOL=1", "Kundu joins!", "FRIEND_5_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 friend_5"},
+    // Aron runs off again: out of the party since stage 32; Robin and Kundu stay.
+    {120, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5 -friend_4"},
+    // Ares and Lilith walk off; the party stays as it was. Step 8 shows Ares's cry for a second before
+    // Kundu's line.
+    {130, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5"},
     // Mammon taunts the hero and walks off; Robin and Kundu stay.
     {140, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
     // The dream of Duncan: he runs off and stays out of the party; Robin and Kundu are back from the dream.
@@ -163,6 +179,12 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   int step_shown = 0;
   const double scene_began = now();
   while (ev().event_end_count() == 0 && now() - scene_began < 10.0 * row.steps + 10.0) {
+    // A line a step shows before another one, ahead of its button (a cry, then the answer).
+    if (const std::string passing = line_on_screen(); !passing.empty() && seen.count(passing) == 0) {
+      const bool in_table = std::any_of(lines.begin(), lines.end(), [&](const auto& r) { return r.second == passing; });
+      EXPECT_TRUE(in_table) << "step " << ev().talk_step << " shows \"" << passing << "\", no line of its table";
+      seen.insert(passing);
+    }
     if (shown_at < 0.0 && shown("event_next_btn")) {
       ++buttons;
       shown_at = now();
