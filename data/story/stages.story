@@ -484,9 +484,11 @@ stage 190 lilith 16
 	wait 1
 	progress
 
+# the masked rival runs off
 stage 199 rival 10
 	wait 1
 	progress
+	leave 2
 
 stage 200 king 16
 	wait 1

@@ -140,6 +140,23 @@ const story_stage kStages[] = {
      "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "", "friend_1 friend_5 -friend_4 pet_heal_obj pet_magic_obj"},
     // The orc runs off with its warning; the party stays as it was.
     {169, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // Kundu's last fight: he dies, and is out of the party 2 s after the scene; Robin stays.
+    {170, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_5_GET_BOOL=0", "", "",
+     "friend_1 -friend_5 pet_heal_obj"},
+    // An orc mourns Kundu: nothing but the progress.
+    {171, 11, 1.0, "FRIEND_1_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "", "", "friend_1 -friend_5"},
+    // Aron joins: his notice, the flag stored 2 s after the scene and the progress half a second later.
+    {180, 12, 2.5, "FRIEND_1_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "Aron joins!", "FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // The wolf warrior's armor (armor 6), owned once the villager has walked off for a second.
+    {181, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "f", "new_cloth_obj",
+     "friend_1 friend_4"},
+    // Lilith's visit changes nothing but the progress.
+    {190, 16, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "", "",
+     "friend_1 friend_4"},
+    // The masked rival runs off: out of the party (the 0 it held) after the progress.
+    {199, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_2_GET_BOOL=0", "", "",
+     "friend_1 friend_4 -friend_2"},
 };
 
 enum class way { press, countdown };
