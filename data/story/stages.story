@@ -317,8 +317,10 @@ stage 50 - 10 label "stage_50_frind_1_event!!!!!"
 	leave 1
 	player friend_show_chk
 
+# Kundu runs off
 stage 51 kundu 18
 	wait 1
+	leave 5
 	progress
 
 stage 55 ares 16
@@ -339,8 +341,10 @@ stage 69 lilith 15
 	wait 1
 	progress
 
+# the masked warrior runs off
 stage 70 king_boss 20 label "stage_70_frind_2_event!!!!!"
 	wait 1
+	leave 2
 	progress
 
 # the villager walks off; armor 4

@@ -97,6 +97,18 @@ const story_stage kStages[] = {
     {47, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0", "", "", "friend_3 -friend_5"},
     // Robin goes back to the kingdom: out of the party 2 s after the scene; Duncan stays.
     {50, 10, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "", "", "-friend_1 friend_3"},
+    // Kundu fells the hero, Duncan beats him back and he runs off; his walk-off is stored, Duncan stays.
+    {51, 18, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0 FRIEND_3_GET_BOOL=1", "", "", "friend_3 -friend_5"},
+    // Ares meets Duncan and walks off again; nothing changes.
+    {55, 16, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // The soldier walks off and the progress is stored 2 s after the scene.
+    {60, 7, 2.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Mammon walks in and off; nothing changes.
+    {65, 13, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Lilith walks in and off; nothing changes.
+    {69, 15, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // The masked warrior fells the hero, Duncan beats the warrior back, who runs off: the walk-off is stored.
+    {70, 20, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_3_GET_BOOL=1", "", "", "friend_3 -friend_2"},
     // The villager walks off and armor 4 is owned a second after the scene; Duncan stays.
     {77, 9, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "d", "new_cloth_obj", "friend_3"},
     // Mammon gloats and walks off; nothing changes but the progress.
