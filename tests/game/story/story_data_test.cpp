@@ -112,13 +112,13 @@ TEST(story_data, LabelsAndStepNames) {
 }
 
 TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
-  const std::set<int> plain = {8,   35,  39,  46,  51,  55,  65,  69,  70,  85,  95,  99,  102, 103, 120, 130,
-                               140, 150, 160, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248, 249, 251, 260,
+  const std::set<int> plain = {8,   35,  39,  46,  51,  55,  65,  69,  70,  85,  95,  99,  102, 103, 120,
+                               130, 140, 150, 160, 169, 171, 190, 199, 220, 230, 240, 248, 249, 251, 260,
                                280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
   // Stages whose scene sends a companion off for good while he is not in the party: the end stores the walk's
   // leave beside its progress, after the pause, and grants nothing else.
-  const std::map<int, int> walk_off = {{9, 2}, {22, 2}, {26, 5}, {28, 1}, {47, 5}};
-  ASSERT_EQ(plain.size(), 45u);
+  const std::map<int, int> walk_off = {{9, 2}, {22, 2}, {26, 5}, {28, 1}, {47, 5}, {200, 2}, {210, 2}};
+  ASSERT_EQ(plain.size(), 43u);
   for (const stage_row& r : data().table.rows) {
     const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
                           r.end[1].v == verb::progress;
