@@ -494,13 +494,17 @@ stage 199 rival 10
 	progress
 	leave 2
 
+# Elisha runs off: not in the party, and her end keeps her out of it
 stage 200 king 16
 	wait 1
 	progress
+	leave 2
 
+# Elisha runs off: not in the party, and her end keeps her out of it
 stage 210 rival 13
 	wait 1
 	progress
+	leave 2
 
 stage 220 mammon 12
 	wait 1

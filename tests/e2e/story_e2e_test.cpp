@@ -169,6 +169,21 @@ const story_stage kStages[] = {
     // The masked rival runs off: out of the party (the 0 it held) after the progress.
     {199, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_2_GET_BOOL=0", "", "",
      "friend_1 friend_4 -friend_2"},
+    // Unmasked, Elisha runs off and is kept out of the party; Robin and Aron stay.
+    {200, 16, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "", "friend_1 friend_4 -friend_2"},
+    // Elisha runs off again, still out of the party.
+    {210, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "", "friend_1 friend_4 -friend_2"},
+    // Mammon walks off after the party's blows; nothing is granted and Robin and Aron stay.
+    {220, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron's cursed wolf walks away; the party stays as it was.
+    {230, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Ares fells the hero and leaves with Mammon; the party stays as it was.
+    {240, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
 };
 
 enum class way { press, countdown };
