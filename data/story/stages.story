@@ -520,8 +520,10 @@ stage 251 ares 19
 	wait 1
 	progress
 
+# Elisha runs off again, still out of the party
 stage 260 rival 10
 	wait 1
+	leave 2
 	progress
 
 # Elisha joins

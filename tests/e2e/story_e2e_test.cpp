@@ -114,6 +114,8 @@ const story_stage kStages[] = {
     // figure stays where he fell, faded out.
     {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
      "new_cloth_obj", "friend_1 friend_3"},
+    // Elisha runs off again and is kept out of the party; Robin stays.
+    {260, 10, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
 };
 
 enum class way { press, countdown };
