@@ -534,9 +534,9 @@ stage 270 rival 15
 	sound get_achive_play
 	fx FX_item_get_play
 	wait 2
-	progress
 	join 2
 	player friend_show_chk
+	progress
 
 stage 280 lilith 10
 	wait 1

@@ -116,6 +116,9 @@ const story_stage kStages[] = {
      "new_cloth_obj", "friend_1 friend_3"},
     // Elisha runs off again and is kept out of the party; Robin stays.
     {260, 10, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
+    // Elisha joins beside Robin when her notice has stood 2 s.
+    {270, 15, 2.0, "FRIEND_1_GET_BOOL=1", "Elisha joins!", "FRIEND_2_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
