@@ -119,6 +119,9 @@ const story_stage kStages[] = {
     // Elisha joins beside Robin when her notice has stood 2 s.
     {270, 15, 2.0, "FRIEND_1_GET_BOOL=1", "Elisha joins!", "FRIEND_2_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Lilith taunts Elisha and walks off; the party stays as it was.
+    {280, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
