@@ -542,8 +542,10 @@ stage 280 lilith 10
 	wait 1
 	progress
 
+# Duncan runs off out of Elisha's dream; he was out of the party already
 stage 290 duncan 14
 	wait 1
+	leave 3
 	progress
 
 stage 300 king_boss 30

@@ -122,6 +122,9 @@ const story_stage kStages[] = {
     // Lilith taunts Elisha and walks off; the party stays as it was.
     {280, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Elisha's dream of Duncan: his run off keeps him out of the party; Robin and Elisha stay.
+    {290, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
 };
 
 enum class way { press, countdown };
