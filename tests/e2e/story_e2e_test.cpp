@@ -125,6 +125,9 @@ const story_stage kStages[] = {
     // Elisha's dream of Duncan: his run off keeps him out of the party; Robin and Elisha stay.
     {290, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
      "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
+    // Chaos fells the party, Ares spares it and Lilith mocks it; nothing changes but the progress.
+    {300, 30, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
