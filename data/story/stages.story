@@ -540,8 +540,10 @@ stage 251 ares 19
 	wait 1
 	progress
 
+# Elisha runs off again, still out of the party
 stage 260 rival 10
 	wait 1
+	leave 2
 	progress
 
 # Elisha joins
@@ -552,16 +554,18 @@ stage 270 rival 15
 	sound get_achive_play
 	fx FX_item_get_play
 	wait 2
-	progress
 	join 2
 	player friend_show_chk
+	progress
 
 stage 280 lilith 10
 	wait 1
 	progress
 
+# Duncan runs off out of Elisha's dream; he was out of the party already
 stage 290 duncan 14
 	wait 1
+	leave 3
 	progress
 
 stage 300 king_boss 30

@@ -184,6 +184,20 @@ const story_stage kStages[] = {
     // Ares fells the hero and leaves with Mammon; the party stays as it was.
     {240, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
      "friend_1 friend_4"},
+    // Elisha runs off again and is kept out of the party; Robin stays.
+    {260, 10, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
+    // Elisha joins beside Robin when her notice has stood 2 s.
+    {270, 15, 2.0, "FRIEND_1_GET_BOOL=1", "Elisha joins!", "FRIEND_2_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith taunts Elisha and walks off; the party stays as it was.
+    {280, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Elisha's dream of Duncan: his run off keeps him out of the party; Robin and Elisha stay.
+    {290, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
+    // Chaos fells the party, Ares spares it and Lilith mocks it; nothing changes but the progress.
+    {300, 30, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
