@@ -197,6 +197,20 @@ const story_stage kStages[] = {
      "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
     // Chaos fells the party, Ares spares it and Lilith mocks it; nothing changes but the progress.
     {300, 30, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+    // Chaos fells the hero and Lilith leaves him be; nothing changes but the progress. Robin and Elisha stay.
+    {315, 27, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Robin's dream of the young Ares; the party stays as it was.
+    {330, 19, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith's challenge: she walks off and nothing is granted.
+    {349, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith falls: her artifact is owned 2 s after the scene, with the artifact menu's badge.
+    {350, 11, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "ARTIFACT_LILITH=1 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "new_item", "friend_1 friend_2"},
+    // The dark merchant walks off a second after the scene; nothing else is granted.
+    {351, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
 };
 
