@@ -266,6 +266,7 @@ void event_script::begin(int stage, int total) {
   part_ = nullptr;
   part_id_.clear();
   slowed_ = false;
+  walked_by_.fill(0);
   // From here until its progress is stored, a full save writes the game as this scene found it: what
   // its steps hand out in memory is only kept once the scene has been seen to its end.
   call_hook(hooks.save_hold);
@@ -420,10 +421,26 @@ eng::sequence event_script::play_step(const story::step* st) {
       co_await eng::wait(a.x);
     } else if (a.v == verb::ending) {
       co_await ending_slide(a.n == 0);
-    } else {
+    } else if (a.v != verb::npc || !walk_gives_way(*st, a)) {
       run(a);
     }
   }
+}
+
+bool event_script::walk_gives_way(const story::step& st, const story::action& a) {
+  static_assert(actor_count <= kFigureSlots);
+  const auto& ops = story::ops(story::owner::npc);
+  if (a.n < 0 || std::size_t(a.n) >= ops.size()) return false;
+  const walks::walk_row* row = walks::find(ops[std::size_t(a.n)].name);
+  if (row == nullptr) return false;
+  int& by = walked_by_[std::size_t(row->who)];
+  if (by > st.number) {
+    eng::log::debug("story: step " + std::to_string(st.number) + "'s " + std::string(ops[std::size_t(a.n)].name) +
+                    " gives way to step " + std::to_string(by) + "'s walk of the same figure");
+    return true;
+  }
+  by = st.number;
+  return false;
 }
 
 // ---------------------------------------------------------------- the overlay

@@ -197,6 +197,7 @@ const story_stage kStages[] = {
      "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
     // Chaos fells the party, Ares spares it and Lilith mocks it; nothing changes but the progress.
     {300, 30, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
     // Chaos fells the hero and Lilith leaves him be; nothing changes but the progress. Robin and Elisha stay.
     {315, 27, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
