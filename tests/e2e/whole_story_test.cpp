@@ -146,6 +146,9 @@ class whole_story : public story_play {
 TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501UnderAutoPlay) {
   const std::map<int, story_row> rows = story_rows();
   ASSERT_EQ(rows.size(), 90u) << "the story's stages in stages.story";
+  std::set<int> written;  // as the game will read them
+  for (const auto& [n, row] : rows)
+    if (scene_file_written(n)) written.insert(n);
   const auto wall_began = std::chrono::steady_clock::now();
 
   start_game();
@@ -199,7 +202,7 @@ TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501Und
 
   for (const auto& [n, row] : rows) {
     EXPECT_EQ(ends[n], 1) << "stage " << n << "'s scene ran to its end once";
-    EXPECT_EQ(steps[n], scene_file_written(n) ? row.steps : 0) << "stage " << n << "'s next buttons, one a step";
+    EXPECT_EQ(steps[n], written.count(n) > 0 ? row.steps : 0) << "stage " << n << "'s next buttons, one a step";
     EXPECT_EQ(checked.count(n), 1u) << "stage " << n << "'s progress was stored";
   }
   for (const auto& [n, count] : ends) EXPECT_EQ(rows.count(n), 1u) << "stage " << n << " has no story, yet a scene ended";
