@@ -114,6 +114,18 @@ const story_stage kStages[] = {
     // figure stays where he fell, faded out.
     {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
      "new_cloth_obj", "friend_1 friend_3"},
+    // Aron's wolf bars the way and walks off; Robin and Aron stay.
+    {248, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Mammon walks off to wait for the fight; the party stays as it was.
+    {249, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron dies in Mammon's blast: out of the party 2 s after the scene, Mammon's artifact owned with the
+    // artifacts' badge; Robin stays.
+    {250, 32, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 ARTIFACT_MAMMON=1 FRIEND_1_GET_BOOL=1", "", "new_item", "friend_1 -friend_4"},
+    // Ares and Lilith come and go; Robin alone stays beside the hero.
+    {251, 19, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=0", "", "", "friend_1 -friend_4"},
 };
 
 enum class way { press, countdown };
