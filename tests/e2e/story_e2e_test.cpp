@@ -184,6 +184,18 @@ const story_stage kStages[] = {
     // Ares fells the hero and leaves with Mammon; the party stays as it was.
     {240, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
      "friend_1 friend_4"},
+    // Aron's wolf bars the way and walks off; Robin and Aron stay.
+    {248, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Mammon walks off to wait for the fight; the party stays as it was.
+    {249, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron dies in Mammon's blast: out of the party 2 s after the scene, Mammon's artifact owned with the
+    // artifacts' badge; Robin stays.
+    {250, 32, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 ARTIFACT_MAMMON=1 FRIEND_1_GET_BOOL=1", "", "new_item", "friend_1 -friend_4"},
+    // Ares and Lilith come and go; Robin alone stays beside the hero.
+    {251, 19, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=0", "", "", "friend_1 -friend_4"},
     // Elisha runs off again and is kept out of the party; Robin stays.
     {260, 10, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
     // Elisha joins beside Robin when her notice has stood 2 s.
