@@ -631,9 +631,11 @@ stage 450 king_boss 34
 	summon_new 14
 	progress
 
+# Duncan runs off at the end of the dream; he is not in the party since stage 100, and stays out
 stage 475 duncan 13
 	wait 1
 	progress
+	leave 3
 
 stage 498 blacksmith 13
 	wait 1

@@ -27,6 +27,7 @@ struct story_stage {
   const char* armor;    // the armor letters owned after it ("" for none)
   const char* badges;   // the menus' badges it lights
   const char* figures;  // the party's figures and skill buttons shown after it ("-name": hidden)
+  const char* summons = nullptr;  // the summon letters owned after it, where the end grants one
 };
 
 const story_stage kStages[] = {
@@ -225,6 +226,16 @@ const story_stage kStages[] = {
     // The dark merchant walks off a second after the scene; nothing else is granted.
     {351, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Ares falls shielding the prince and is owned as the last summon a second after the scene; the summon
+    // menu and the home button are marked new. Robin and Elisha stay.
+    {450, 34, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "new_summon", "friend_1 friend_2", "o"},
+    // The last dream of Duncan: he runs off and stays out of the party; Robin and Elisha stay.
+    {475, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
+    // Hans takes his leave and walks off; nothing changes but the progress.
+    {498, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
@@ -337,6 +348,11 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   std::string armor = h->store().get_string("ARMOR_SAVE_STRING", "");
   std::erase(armor, '0');  // the armor panel's filler
   EXPECT_EQ(armor, row.armor);
+  if (row.summons != nullptr) {
+    std::string summons = h->store().get_string("SUMMON_SAVE_STRING", "");
+    std::erase(summons, '0');
+    EXPECT_EQ(summons, row.summons);
+  }
   const std::vector<std::string> lit_now = words(row.badges);
   for (const char* b : kBadges) {
     const bool want = badges_before[b] || std::find(lit_now.begin(), lit_now.end(), b) != lit_now.end();
