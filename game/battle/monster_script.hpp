@@ -137,6 +137,8 @@ class monster_script : public eng::component {
   game_manager* game_manager_obj_game_manager = nullptr;
   effect_script* effect_manager_effect_script = nullptr;
   std::vector<std::string> monster_face_sprite_script;
+  // The figure of the boss named by boss_name (null for none).
+  eng::skeleton_animation* boss_now() const;
 
  private:
   void plus_method_set();
@@ -152,7 +154,6 @@ class monster_script : public eng::component {
   void show_boss(const monsters::boss_look& look);
   void boss_arrival();
   eng::skeleton_animation* boss_fig(monsters::boss_rig rig) const;
-  eng::skeleton_animation* boss_now() const;
   eng::skeleton_animation* wave_now() const;
   float hero_x() const;
   float hero_z() const;

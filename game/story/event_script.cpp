@@ -562,7 +562,21 @@ void event_script::set_line(bool left, std::string_view key) {
 // ---------------------------------------------------------------- one action
 
 eng::scene_object* event_script::figure(int index) const {
-  return index >= 0 && index < int(figure_obj.size()) ? figure_obj[std::size_t(index)] : nullptr;
+  if (index < 0 || index >= int(figure_obj.size())) return nullptr;
+  if (eng::scene_object* o = figure_obj[std::size_t(index)]) return o;
+  // The foes and visitors after the party, in the vocabulary's order: the figures the walks move, unless the
+  // one named is the stage's own boss, left standing for its story (the king stages), who plays himself.
+  static constexpr actor kActors[] = {actor::boss_king, actor::mammon, actor::lilith,    actor::ares,
+                                      actor::boss_fire, actor::wolf,   actor::ares_human};
+  constexpr int kFirstFoe = 6;
+  if (index < kFirstFoe || index - kFirstFoe >= int(std::size(kActors))) return nullptr;
+  const std::string_view name = story::figures()[std::size_t(index)];
+  const story::stage_row* row = running_ ? source().table.find(scene_stage_) : nullptr;
+  if (row != nullptr && row->king && monster != nullptr &&
+      (name == monster->boss_name || (name == "king_boss" && monster->boss_name == "king"))) {
+    if (eng::skeleton_animation* boss = monster->boss_now()) return &boss->object();
+  }
+  return npc != nullptr ? npc->object_of(kActors[index - kFirstFoe]) : nullptr;
 }
 
 void event_script::run(const story::action& a) {

@@ -112,5 +112,24 @@ TEST_F(late_walks, AnEarlierStepsLateWalkGivesWayToALaterStepsWalkOfTheSameFigur
   }
 }
 
+// The foes a scene animates are the figures on the field: Chaos walked in by a step is the one its next step
+// makes strike, and at a king stage the devil left standing as the stage's boss is the Ares the scene turns.
+class foe_figures : public scene_fixture {};
+
+TEST_F(foe_figures, AStepAnimatesTheChaosItWalkedIn) {
+  play(450, {std::string(kStop) + "npc npc_boss_king_show_right\nwait 0.1\nnext",
+             "anim king_boss attack_2 loop\nqueue king_boss idle\nnext"});
+  qm::npc_script* npc = h->find_component<qm::npc_script>();
+  ASSERT_NE(npc, nullptr);
+  ev().event_chk();
+  ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::boss_king); }, 5.0));
+  ASSERT_TRUE(press_next(5.0));
+  h->frame();
+  auto* body = npc->object_of(qm::actor::boss_king)->get_component<eng::skeleton_animation>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->current_animation(), "attack_2");
+  EXPECT_FALSE(h->log_contains("figure king_boss is not in the scene yet"));
+}
+
 }  // namespace
 }  // namespace qm_test
