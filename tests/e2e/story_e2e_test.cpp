@@ -124,6 +124,9 @@ const story_stage kStages[] = {
      "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "", "friend_1 friend_5 -friend_4 pet_heal_obj pet_magic_obj"},
     // The orc runs off with its warning; the party stays as it was.
     {169, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // Rion buys the hero off with gems and iron inside the scene and walks off; Robin and Elisha stay.
+    {365, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
