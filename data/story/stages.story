@@ -583,9 +583,11 @@ stage 365 blacksmith 14
 	wait 1
 	progress
 
+# Kundu runs off at the end of the dream; he is not in the party since stage 170, and stays out
 stage 380 kundu 11
 	wait 1
 	progress
+	leave 5
 
 stage 399 ares 11
 	wait 1
