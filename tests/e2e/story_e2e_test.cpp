@@ -130,6 +130,9 @@ const story_stage kStages[] = {
     // The dream of Kundu: he runs off and stays out of the party; Robin and Elisha are back from the dream.
     {380, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
      "FRIEND_5_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_5"},
+    // Ares warns the prince and walks off; nothing changes but the progress.
+    {399, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
