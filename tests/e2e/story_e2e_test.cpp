@@ -133,6 +133,9 @@ const story_stage kStages[] = {
     // Ares warns the prince and walks off; nothing changes but the progress.
     {399, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Ares is spared and walks off; armor 7 is owned a second after the scene, Robin and Elisha stay.
+    {400, 22, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "g",
+     "new_cloth_obj", "friend_1 friend_2"},
 };
 
 enum class way { press, countdown };
