@@ -600,9 +600,11 @@ stage 400 ares 22 king no_arrival
 	badge new_cloth
 	progress
 
+# Aron runs off at the end of the dream, his wolf after him; he is not in the party since stage 250, and stays out
 stage 425 aron 10
 	wait 1
 	progress
+	leave 4
 
 # the summon of Ares
 stage 450 king_boss 34

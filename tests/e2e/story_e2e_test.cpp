@@ -136,6 +136,9 @@ const story_stage kStages[] = {
     // Ares is spared and walks off; armor 7 is owned a second after the scene, Robin and Elisha stay.
     {400, 22, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "g",
      "new_cloth_obj", "friend_1 friend_2"},
+    // The dream of Aron: he runs off with his wolf and stays out of the party; Robin and Elisha are back.
+    {425, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_4"},
 };
 
 enum class way { press, countdown };
