@@ -115,7 +115,7 @@ TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
   // The plain ends: a second's pause and the progress (stages not yet written keep theirs from the design).
   const std::set<int> plain = {8,   35,  39,  46,  51,  55,  65,  69,  70,  85,  102, 103, 120, 130,
                                140, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248, 249, 251, 260,
-                               280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
+                               280, 290, 300, 315, 330, 349, 365, 399, 475, 498, 499};
   // Stages whose scene sends a companion off for good while he is not in the party: the end stores the walk's
   // leave beside its progress, after the pause, and grants nothing else. One line per scene that adds one.
   const std::map<int, int> walk_off = {
@@ -128,8 +128,10 @@ TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
       {99, 2},   // the masked rival
       {150, 3},  // Duncan
       {160, 4},  // Aron
+      {380, 5},  // Kundu, at the end of his dream
+      {425, 4},  // Aron, at the end of his dream
   };
-  ASSERT_EQ(plain.size(), 41u);
+  ASSERT_EQ(plain.size(), 39u);
   for (const stage_row& r : data().table.rows) {
     const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
                           r.end[1].v == verb::progress;
