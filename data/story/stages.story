@@ -603,9 +603,11 @@ stage 365 blacksmith 14
 	wait 1
 	progress
 
+# Kundu runs off at the end of the dream; he is not in the party since stage 170, and stays out
 stage 380 kundu 11
 	wait 1
 	progress
+	leave 5
 
 stage 399 ares 11
 	wait 1
@@ -618,9 +620,11 @@ stage 400 ares 22 king no_arrival
 	badge new_cloth
 	progress
 
+# Aron runs off at the end of the dream, his wolf after him; he is not in the party since stage 250, and stays out
 stage 425 aron 10
 	wait 1
 	progress
+	leave 4
 
 # the summon of Ares
 stage 450 king_boss 34

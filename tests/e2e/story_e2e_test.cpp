@@ -226,6 +226,21 @@ const story_stage kStages[] = {
     // The dark merchant walks off a second after the scene; nothing else is granted.
     {351, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Rion buys the hero off with gems and iron inside the scene and walks off; Robin and Elisha stay.
+    {365, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // The dream of Kundu: he runs off and stays out of the party; Robin and Elisha are back from the dream.
+    {380, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_5_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_5"},
+    // Ares warns the prince and walks off; nothing changes but the progress.
+    {399, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Ares is spared and walks off; armor 7 is owned a second after the scene, Robin and Elisha stay.
+    {400, 22, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "g",
+     "new_cloth_obj", "friend_1 friend_2"},
+    // The dream of Aron: he runs off with his wolf and stays out of the party; Robin and Elisha are back.
+    {425, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_4"},
     // Ares falls shielding the prince and is owned as the last summon a second after the scene; the summon
     // menu and the home button are marked new. Robin and Elisha stay.
     {450, 34, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",

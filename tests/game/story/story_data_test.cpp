@@ -114,8 +114,7 @@ TEST(story_data, LabelsAndStepNames) {
 TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
   // The plain ends: a second's pause and the progress (stages not yet written keep theirs from the design).
   const std::set<int> plain = {8,   35,  39,  46,  55,  65,  69,  85,  130, 140, 169, 171, 190, 220,
-                               230, 240, 248, 249, 251, 280, 300, 315, 330, 349, 365, 380, 399, 425,
-                               498, 499};
+                               230, 240, 248, 249, 251, 280, 300, 315, 330, 349, 365, 399, 498, 499};
   // Stages whose scene sends a companion off for good while he is not in the party: the end stores the walk's
   // leave beside its progress, after the pause, and grants nothing else. One line per scene that adds one.
   const std::map<int, int> walk_off = {
@@ -138,9 +137,11 @@ TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
       {210, 2},  // Elisha
       {260, 2},  // Elisha, before she joins
       {290, 3},  // Duncan, out of Elisha's dream
+      {380, 5},  // Kundu, at the end of his dream
+      {425, 4},  // Aron, at the end of his dream
       {475, 3},  // Duncan, after the last dream
   };
-  ASSERT_EQ(plain.size(), 30u);
+  ASSERT_EQ(plain.size(), 28u);
   for (const stage_row& r : data().table.rows) {
     const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
                           r.end[1].v == verb::progress;
