@@ -5,8 +5,8 @@
 #
 # Ares is one figure: the stage's boss (the devil boss in the skin "ares"), still standing when the scene
 # starts (he plays no death while this scene is ahead). Step 2 reels him and steps him aside. Steps 9 and
-# 18 place and walk off boss_king_2_obj, the second figure of the demon king's rig: placing it does not
-# show it, so no second Ares comes on, and Ares stays where step 2 left him until the next stage starts.
+# 18 place and walk off boss_king_2_obj, the demon king's second figure, which for this scene is that boss:
+# Ares stands 250 right of the hero from step 9 and walks off and out of sight at step 18.
 scene 400 ares
 
 step 1

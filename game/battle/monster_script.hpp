@@ -139,6 +139,8 @@ class monster_script : public eng::component {
   std::vector<std::string> monster_face_sprite_script;
   // The figure of the boss named by boss_name (null for none).
   eng::skeleton_animation* boss_now() const;
+  // True while the boss is one of the three devils.
+  bool devil_boss() const;
 
  private:
   void plus_method_set();

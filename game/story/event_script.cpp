@@ -267,6 +267,12 @@ void event_script::begin(int stage, int total) {
   part_id_.clear();
   slowed_ = false;
   walked_by_.fill(0);
+  // At a king stage the devil left standing as the boss is the one figure of him: the demon king's second
+  // figure, which the steps place and walk off for him, is that boss for the scene.
+  const story::stage_row* row = source().table.find(stage);
+  if (row != nullptr && row->king && npc != nullptr && monster != nullptr && monster->devil_boss()) {
+    npc->stand_in(actor::boss_king_2, monster->boss_now());
+  }
   // From here until its progress is stored, a full save writes the game as this scene found it: what
   // its steps hand out in memory is only kept once the scene has been seen to its end.
   call_hook(hooks.save_hold);
@@ -882,6 +888,7 @@ void event_script::call(int owner_index, int op, int arg) {
 
 eng::sequence event_script::event_end() {
   hide_icons();
+  if (npc != nullptr) npc->stand_in(actor::boss_king_2, nullptr);
   set_active(event_pop_obj, false);
   if (monster_script::auto_play_true_chk) call_hook(hooks.auto_play_event_end_re_show);
 
