@@ -571,15 +571,15 @@ eng::scene_object* event_script::figure(int index) const {
   if (index < 0 || index >= int(figure_obj.size())) return nullptr;
   if (eng::scene_object* o = figure_obj[std::size_t(index)]) return o;
   // The foes and visitors after the party, in the vocabulary's order: the figures the walks move, unless the
-  // one named is the stage's own boss, left standing for its story (the king stages), who plays himself.
+  // one named is the devil left standing as the stage's boss for its story (a king stage), who plays himself.
+  // The demon king is always his walking figure: at stage 500 that is the one the scene shows over Hans.
   static constexpr actor kActors[] = {actor::boss_king, actor::mammon, actor::lilith,    actor::ares,
                                       actor::boss_fire, actor::wolf,   actor::ares_human};
   constexpr int kFirstFoe = 6;
   if (index < kFirstFoe || index - kFirstFoe >= int(std::size(kActors))) return nullptr;
   const std::string_view name = story::figures()[std::size_t(index)];
   const story::stage_row* row = running_ ? source().table.find(scene_stage_) : nullptr;
-  if (row != nullptr && row->king && monster != nullptr &&
-      (name == monster->boss_name || (name == "king_boss" && monster->boss_name == "king"))) {
+  if (row != nullptr && row->king && monster != nullptr && monster->devil_boss() && name == monster->boss_name) {
     if (eng::skeleton_animation* boss = monster->boss_now()) return &boss->object();
   }
   return npc != nullptr ? npc->object_of(kActors[index - kFirstFoe]) : nullptr;
