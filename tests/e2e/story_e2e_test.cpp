@@ -28,6 +28,7 @@ struct story_stage {
   const char* badges;   // the menus' badges it lights
   const char* figures;  // the party's figures and skill buttons shown after it ("-name": hidden)
   const char* summons = nullptr;  // the summon letters owned after it, where the end grants one
+  int self_pressed = 0;           // its last steps that show no next button and press on by themselves
 };
 
 const story_stage kStages[] = {
@@ -251,6 +252,13 @@ const story_stage kStages[] = {
     // Hans takes his leave and walks off; nothing changes but the progress.
     {498, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
      "friend_1 friend_2"},
+    // Hans becomes the demon king, who walks off: nothing is granted; Robin and Elisha stay.
+    {499, 26, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // The demon king dies and the ending page presses on by itself (no button at its last step); the king's
+    // sword is owned a second after the scene. Robin and Elisha stay.
+    {500, 43, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "SWORD_62_LEVEL=1 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1",
+     "", "", "friend_1 friend_2", nullptr, 1},
 };
 
 enum class way { press, countdown };
@@ -316,14 +324,19 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
       }
     }
     h->frame();
+    // A line may leave its bubble before the button shows (a cry held 2 s, then both bubbles away).
+    if (const std::string line = line_on_screen(); !line.empty() && seen.insert(line).second) {
+      const bool in_table = std::any_of(lines.begin(), lines.end(), [&](const auto& r) { return r.second == line; });
+      EXPECT_TRUE(in_table) << "step " << ev().talk_step << " shows \"" << line << "\", no line of its table";
+    }
     if (shown_at >= 0.0 && (ev().talk_step != step_shown || ev().event_end_count() > 0)) {
       EXPECT_NEAR(now() - shown_at, 3.0, kTolerance) << "the countdown of step " << step_shown;
       shown_at = -1.0;
     }
   }
   ASSERT_EQ(ev().event_end_count(), 1) << "the scene reached its end";
-  EXPECT_EQ(buttons, written ? row.steps : 0) << "a next button for every step";
-  EXPECT_EQ(presses, by_countdown || !written ? 0 : row.steps);
+  EXPECT_EQ(buttons, written ? row.steps - row.self_pressed : 0) << "a next button for every step that shows one";
+  EXPECT_EQ(presses, by_countdown || !written ? 0 : row.steps - row.self_pressed);
   for (const auto& [key, text] : lines) {
     EXPECT_EQ(seen.count(text), 1u) << "the line " << key << " of story_" << n << ".tsv was shown";
   }

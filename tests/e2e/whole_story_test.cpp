@@ -202,7 +202,10 @@ TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501Und
 
   for (const auto& [n, row] : rows) {
     EXPECT_EQ(ends[n], 1) << "stage " << n << "'s scene ran to its end once";
-    EXPECT_EQ(steps[n], written.count(n) > 0 ? row.steps : 0) << "stage " << n << "'s next buttons, one a step";
+    // The last scene's ending page presses on by itself: its last step shows no button.
+    const int self_pressed = n == 500 ? 1 : 0;
+    EXPECT_EQ(steps[n], written.count(n) > 0 ? row.steps - self_pressed : 0)
+        << "stage " << n << "'s next buttons, one a step";
     EXPECT_EQ(checked.count(n), 1u) << "stage " << n << "'s progress was stored";
   }
   for (const auto& [n, count] : ends) EXPECT_EQ(rows.count(n), 1u) << "stage " << n << " has no story, yet a scene ended";
