@@ -157,10 +157,12 @@ TEST(item_tables, TheSpeakersInTheirOrderWithTheirBubbles) {
       "Le diable Chaos", "Der Teufel Chaos", "O diabo Caos", "Iblis Kekacauan", "El diablo Caos", "Şeytan Kaos",
       "الشيطان الفوضى"};
   EXPECT_EQ(qm::find_speaker("king_boss")->names, king);
+  // Indonesian, Turkish and Arabic name the wolf after Aron as those sets name him (Harun, Aron'un, هارون);
+  // the table as first given had English, a broken genitive and a transliteration there.
   const std::array<std::string_view, 15> wolf = {
       "아론의 늑대", "Aron's wolf", "アーロンのオオカミ", "Волк Аарона", "白狼的狼", "白狼的狼", "Wilk Arona",
-      "Lupo di Aron", "Le loup d'Aron", "Arons Wolf", "Lobo de Aron", "Aron's Wolf", "El lobo de Aron",
-      "Aron'ın Kurt", "آرون وولف"};
+      "Lupo di Aron", "Le loup d'Aron", "Arons Wolf", "Lobo de Aron", "Serigala Harun", "El lobo de Aron",
+      "Aron'un Kurdu", "ذئب هارون"};
   EXPECT_EQ(qm::find_speaker("wolf")->names, wolf);
   for (std::string_view n : qm::find_speaker("?")->names) EXPECT_EQ(n, "???");
   // The dark merchant's Arabic plate names him, not a stage.
