@@ -539,9 +539,14 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
     }
   };
 
+  // A part named as one of the rig's slots is worn only while that slot holds it (a helmet, a mask).
+  auto worn = [&sk](const figure_part& part) {
+    return sk.rig().slot_index(part.name) < 0 || sk.attachment(part.name) == part.name;
+  };
+
   for (std::size_t i = 0; i < n; ++i) {
     const figure_part& part = *list[i];
-    if (part.picture == nullptr) continue;
+    if (part.picture == nullptr || !worn(part)) continue;
     const posed_part q = pose_part(part);
     // The held weapon goes under the front hand, so the hand closes over its grip.
     if (part.role == part_role::front_arm && slots != 0) draw_held(q, part);

@@ -4,6 +4,8 @@
 //
 // A skin with parts in the atlas (the figure "rig/<rig>/<skin>", parts it lacks taken from the rig's default
 // skin) is drawn part by part: each part's picture turns about its pivot, where the setup pose puts its joint.
+// A part that has the name of one of the rig's slots is drawn only while that slot shows it (so an animation
+// that keys the slot puts a mask on or takes it off).
 // The body leans about the hip and carries the head, the arms, wings, tail and anything parented to it; arms
 // swing about the shoulders, legs about the hips; the shadow stays on the ground and shrinks as the figure
 // lifts; a figure without arms and legs bobs, squashes and tilts. A hit flash adds white light on top.

@@ -1,6 +1,7 @@
 #include "engine/skeleton/rig.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.hpp"
 
@@ -45,6 +46,12 @@ std::shared_ptr<const rig_def> rig_library::add(rig_def def) {
       log::debug("rig_library: rig '" + def.name + "' animation '" + a.name + "' has a bad duration; using 0");
       a.duration = 0.0f;
     }
+    // A key on a slot the rig does not have could never show.
+    std::erase_if(a.keys, [&](const rig_slot_key& k) {
+      if (def.slot_index(k.slot) >= 0) return false;
+      log::debug("rig_library: rig '" + def.name + "' animation '" + a.name + "' keys no slot '" + k.slot + "'");
+      return true;
+    });
   }
   auto stored = std::make_shared<const rig_def>(std::move(def));
   rigs_.insert_or_assign(stored->name, stored);

@@ -11,9 +11,17 @@
 
 namespace eng {
 
+// An animation that shows a given attachment in a slot for as long as it plays ("" empties the slot): a figure
+// whose looks differ between families of animations (a helmet worn for some of them) keys them.
+struct rig_slot_key {
+  std::string slot;
+  std::string attachment;
+};
+
 struct rig_animation {
   std::string name;
   float duration = 0.0f;  // seconds of one play-through; queue timing depends on it
+  std::vector<rig_slot_key> keys;
 };
 
 struct rig_slot {

@@ -281,8 +281,14 @@ bool skeleton::set_attachment(std::string_view slot, std::string_view attachment
 const std::string& skeleton::attachment(std::string_view slot) const {
   int i = rig_->slot_index(slot);
   if (i < 0) return kNone;
-  const auto& o = slot_override_[static_cast<std::size_t>(i)];
-  return o ? *o : rig_->slots[static_cast<std::size_t>(i)].default_attachment;
+  if (const auto& o = slot_override_[static_cast<std::size_t>(i)]) return *o;
+  for (int t = track_count - 1; t >= 0; --t) {
+    const int anim = tracks_[t].current.anim;
+    if (anim < 0) continue;
+    for (const rig_slot_key& k : rig_->animations[static_cast<std::size_t>(anim)].keys)
+      if (k.slot == slot) return k.attachment;
+  }
+  return rig_->slots[static_cast<std::size_t>(i)].default_attachment;
 }
 
 }  // namespace eng

@@ -91,15 +91,19 @@ class skeleton {
   void set_complete_listener(listener l) { on_complete_ = std::move(l); }
 
   // --- skin and slots ---
-  // Switches the skin and drops every attachment set with set_attachment (slots show their defaults again).
+  // Switches the skin and drops every attachment set with set_attachment (slots show what the playing
+  // animations key, else their defaults).
   // An unknown skin logs and changes nothing.
   bool set_skin(std::string_view skin);
   const std::string& skin() const { return skin_; }
-  // The setup pose: every slot back to its default attachment. Tracks, skin and colours are untouched.
+  // The setup pose: drops the attachments set with set_attachment. Tracks, skin and colours are untouched.
   void set_to_setup_pose();
   // Shows the named attachment in the slot ("" empties it). An unknown slot logs and changes nothing.
   bool set_attachment(std::string_view slot, std::string_view attachment);
-  // What the slot shows now: the attachment set on it, else its default; "" for an empty or unknown slot.
+  // What the slot shows now: the attachment set on it, else what a playing animation keys on it (the highest
+  // track's, as later tracks draw over earlier ones), else its default; "" for an empty or unknown slot. So a
+  // set attachment holds through later animations until a skin change or the setup pose drops it; keys hold
+  // only while their animation plays.
   const std::string& attachment(std::string_view slot) const;
 
   // --- colour (kept exactly as written, also outside [0, 1]; clamped only when drawn) ---

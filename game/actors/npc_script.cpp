@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
+#include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/sound_script.hpp"
@@ -494,6 +495,9 @@ void npc_script::npc_friend_2_dir_right() { face(actor::friend_2, false); }
 void npc_script::npc_friend_2_face() {
   if (sound_script* s = sound_script::sound_singleton) s->equip_1_play();
   play(actor::friend_2, "g_idle", true);
+  // The mask stays off from here: her run in front of the hero may still end after this with the masked
+  // rival's idle.
+  if (eng::skeleton_animation* s = ani_of(actor::friend_2)) s->skeleton().set_attachment(content::rival_mask_slot, "");
 }
 
 void npc_script::boss_king_2_idle() {

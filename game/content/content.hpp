@@ -50,6 +50,9 @@ const std::vector<std::string>& music_names();  // the six looping themes
 // clips together and in stereo, is as loud as the others of its kind. 1 for a name without a level.
 float sound_event_gain(std::string_view event);
 
+// Elisha's mask: the slot of her rig that her animations key (worn in the masked rival's, off in her own).
+inline constexpr std::string_view rival_mask_slot = "visor";
+
 // ---- sprite naming helpers; an argument outside the family gives "" (draws nothing) ----
 inline constexpr int weapon_count = 72;
 inline constexpr int armor_count = 21;

@@ -14,9 +14,10 @@ constexpr rig_row k_rigs[] = {
      "parrot engineer royal valkyrie paladin gladiator golden",
      "weapon=weapon/000", false},
     {"robin", "Robin", body::person, 0x2E8B57, "m_idle m_run m_attack m_b_walk", "default man_new", "", false},
-    // Elisha fights masked until she joins, so her everyday plate does not give her away.
+    // Elisha: her mask is the "visor" slot, worn in the masked rival's animations and off in her own (keys below),
+    // in either skin.
     {"elisha", "Rival", body::person, 0x8A2BE2, "g_idle g_run g_attack g_b_walk bad_idle bad_run bad_attack_1 bad_dmg",
-     "default girl_new", "", true},
+     "default girl_new", "visor", true},
     {"duncan", "Duncan", body::person, 0xB8860B,
      "duncan_idle duncan_run duncan_attack duncan_dmg duncan_die duncan_b_walk", "", "", false},
     {"aron", "Aron", body::person, 0x708090, "aron_idle aron_run aron_attack aron_s_attack aron_b_walk", "", "", false},
@@ -77,6 +78,13 @@ constexpr rig_row k_rigs[] = {
     // Banners.
     {"banner_level_up", "LEVEL UP", body::banner, 0xFFD700, "levelup:1.6", "", "", false},
     {"banner_boss", "BOSS", body::banner, 0xB22222, "boss:1.6", "", "", false},
+};
+
+// Slots that a family of animations keys while it plays: the masked rival's "bad_" animations show her visor,
+// her own "g_" ones show her face.
+constexpr key_row k_keys[] = {
+    {"elisha", "bad_", "visor", "visor"},
+    {"elisha", "g_", "visor", ""},
 };
 
 struct skin_entry {
@@ -212,6 +220,7 @@ bool ends_with(std::string_view s, std::string_view tail) {
 
 std::span<const rig_row> rig_rows() { return k_rigs; }
 std::span<const armor_row> armor_rows() { return k_armors; }
+std::span<const key_row> key_rows() { return k_keys; }
 
 float default_duration(std::string_view a) {
   struct fixed {

@@ -34,6 +34,16 @@ struct rig_row {
 
 std::span<const rig_row> rig_rows();
 
+// A family of a rig's animations (the names that begin with `family`) that shows `attachment` in `slot` while it
+// plays ("" empties the slot).
+struct key_row {
+  std::string_view rig;
+  std::string_view family;
+  std::string_view slot;
+  std::string_view attachment;
+};
+std::span<const key_row> key_rows();
+
 // Every rig plays these (the base set the game's figures share).
 inline constexpr std::string_view common_animations = "idle run walk die damage attack";
 

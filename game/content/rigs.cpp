@@ -53,6 +53,12 @@ eng::rig_def build(const data::rig_row& row) {
     if (eq != std::string_view::npos) slot.default_attachment = std::string(w.substr(eq + 1));
     def.slots.push_back(std::move(slot));
   }
+  for (const auto& key : data::key_rows()) {
+    if (key.rig != row.name) continue;
+    for (auto& a : def.animations)
+      if (a.name.starts_with(key.family))
+        a.keys.push_back({std::string(key.slot), std::string(key.attachment)});
+  }
   return def;
 }
 

@@ -106,8 +106,13 @@ constexpr int end_line_size = 44;
 constexpr std::uint32_t end_ink = 0x5A3A12;  // warm brown on the cream paper
 constexpr int king_sword = 62;
 
-// The dream backdrop hangs from the camera (at z -10) just behind the hero's depth in battle (-7).
+// The dream backdrop hangs from the camera (at z -10) just behind the hero's depth in battle (-7), and covers
+// its whole view (dream_bg is 2000 high and centred). The battle's wooded strip passes in front of the figures
+// (z -20), so the dream's lower part is drawn again in front of it: dream_bg_front is that part of the same
+// picture, from 1120 under its top edge (30 under the fighters' line, their shadows left clear) down 780.
 constexpr float dream_z = 3.05f;
+constexpr float dream_front_y = 1000.0f - (1120.0f + 780.0f * 0.5f);
+constexpr float dream_front_z = -10.05f;
 
 // The command tutorial, over the battle screen: its strips meet at (0, -470), its tap buttons stand at
 // x -275 and 275, y -760, the monster's attack timer runs at (185, 467) and the fever gauge at y 410.
@@ -325,6 +330,11 @@ void build_story(eng::scene& s, const story_wiring& w) {
     auto& dream_sprite = dream.add_component<eng::sprite_renderer>("dream_bg");
     dream_sprite.set_color({1, 1, 1, 0});
     ev.bg_black_dream = &dream_sprite;
+    auto& front = s.create_object("bg_black_dream_front", w.player->camera_obj);
+    front.set_local_position(0, dream_front_y, dream_front_z);
+    auto& front_sprite = front.add_component<eng::sprite_renderer>("dream_bg_front");
+    front_sprite.set_color({1, 1, 1, 0});
+    ev.bg_black_dream_front = &front_sprite;
   }
 
   // ---- the director's fields

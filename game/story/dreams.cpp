@@ -79,6 +79,7 @@ eng::sequence event_script::dream_ladder(int first, int second, bool start) {
     // The figures take the other ladder's value: the two always add up to 1.
     const float f = start ? kDown[k] : kUp[k];
     if (bg_black_dream != nullptr) bg_black_dream->set_color({1, 1, 1, a});
+    if (bg_black_dream_front != nullptr) bg_black_dream_front->set_color({1, 1, 1, a});
     set_figure_alpha(first, f);
     set_figure_alpha(second, f);
     if (k + 1 < backdrop.size()) co_await eng::wait(kDreamStep);

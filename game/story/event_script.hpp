@@ -254,6 +254,8 @@ class event_script : public eng::component {
   std::vector<std::string> command_now_tutorial_sprite_script;
   // The dream backdrop over the stage, behind the figures a dream leaves in view.
   eng::sprite_renderer* bg_black_dream = nullptr;
+  // Its lower part, drawn again in front of the scenery that passes in front of the figures; faded with it.
+  eng::sprite_renderer* bg_black_dream_front = nullptr;
   // The backdrop the new game moves aside; the prologue's reset puts it back at x 0.
   eng::scene_object* bg_obj = nullptr;
   music_track* battle_music = nullptr;

@@ -234,6 +234,45 @@ TEST_F(Atlas, ASkinWithoutABodyWearsTheDefaultSkinsBody) {
   EXPECT_EQ(count(target, 400, 700, 700, 1200, kArm), 0);
 }
 
+// The masked fixture: its "visor" part is the slot of that name, worn in the "masked_" animations and taken off
+// in "bare_idle"; "idle" keys nothing.
+TEST_F(Atlas, APartNamedAsASlotIsDrawnOnlyWhileTheSlotShowsIt) {
+  eng::rig_def rig;
+  rig.name = "fixture_masked";
+  rig.animations = {{"idle", 1.2f}, {"masked_idle", 1.2f, {{"visor", "visor"}}}, {"bare_idle", 1.2f, {{"visor", ""}}}};
+  rig.skins = {"default"};
+  rig.slots = {{"visor", ""}};
+  rigs.add(rig);
+  eng::scene s("mask");
+  camera(s);
+  auto& o = s.create_object("masked");
+  o.set_local_position(0.0f, -150.0f, 0.0f);
+  o.set_local_scale(175.0f, 175.0f);
+  auto& fig = o.add_component<eng::skeleton_animation>("fixture_masked", rigs);
+  // The head spans 140..220 world units over the feet: pixel rows 960 - 70 * 1920 / 1800 = 885 down to 800.
+  const auto visor = [&] { return count(target, 400, 760, 700, 900, kYellow); };
+  const auto face = [&] { return count(target, 400, 760, 700, 900, kArm); };
+  struct look {
+    const char* animation;
+    bool masked;
+  };
+  for (const look& l : {look{"masked_idle", true}, look{"bare_idle", false}, look{"idle", false}}) {
+    fig.set_animation(0, l.animation, true);
+    painter.draw_scene(&s);
+    if (l.masked) {
+      EXPECT_GT(visor(), 1500) << l.animation;
+    } else {
+      EXPECT_EQ(visor(), 0) << l.animation;
+    }
+    EXPECT_GT(face(), 1500) << l.animation << ": the head around the mask";
+  }
+  // The game's own attachment outranks the animation's: the mask stays off.
+  fig.set_animation(0, "masked_idle", true);
+  fig.skeleton().set_attachment("visor", "");
+  painter.draw_scene(&s);
+  EXPECT_EQ(visor(), 0);
+}
+
 TEST_F(Atlas, AHitFlashLightsTheFigureUp) {
   eng::scene s("flash");
   camera(s);

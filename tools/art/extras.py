@@ -74,20 +74,116 @@ def bg_wood():
     d.write('backdrops/bg_wood.svg')
 
 
-def dream_bg():
-    """A soft dreamy haze: lavender at the edges, clear in the middle, with big soft bubbles."""
-    rng = R(102)
-    d = Doc(2400, 2000, raster=0.1)
-    g = d.radial([(0, '#C8C0FF', 0), (0.5, '#C8C0FF', 0.15), (0.85, '#D8C8FF', 0.55), (1, '#E8D8FF', 0.75)])
-    d.path(rect(0, 0, 2400, 2000), g)
-    for _ in range(18):
-        x, y = rng.uniform(0, 2400), rng.uniform(0, 2000)
-        if abs(x - 1200) < 600 and abs(y - 1000) < 500:
+# The dream backdrop hangs from the battle camera, centred on its view: 1400 x 2000 covers the battle's view
+# (size 770) and the village's (size 900) at the reference shape. The camera rests 90 above the fighters' line,
+# so a world height y is the picture's row DREAM_ROW0 - y; the feet stand on row 1096.
+DREAM_W, DREAM_H, DREAM_ROW0 = 1400, 2000, 1090
+# Its lower part again as a picture of its own, drawn in front of the battle's wooded strip, which passes in
+# front of the figures: from 30 under the fighters' line (their shadows stay clear) to below the view.
+DREAM_FRONT_TOP, DREAM_FRONT_H = 1120, 780
+
+
+def dream_scene(d, rng):
+    """The dream: a deep night of stars over layered banks of cloud, a pale moon to the upper left, a glow where the
+    dreamers stand on a floor of mist, and motes drifting in the dark below; opaque all over."""
+    W = DREAM_W
+    sky = d.linear([(0, '#060919'), (0.3, '#0F1634'), (0.62, '#1D2B4F'), (0.86, '#2B3568'), (1, '#38397A')],
+                   0, 0, 0, 1100, units='user')
+    d.path(rect(0, 0, W, 1100), sky)
+    deep = d.linear([(0, '#2E2A66'), (0.25, '#221F50'), (1, '#0B0A20')], 0, 1100, 0, DREAM_H, units='user')
+    d.path(rect(0, 1100, W, DREAM_H - 1100), deep)
+    # The glow of the dream around the dreamers.
+    glow = d.radial([(0, '#8E6FE0', 0.55), (0.45, '#6A4FB0', 0.3), (1, '#4A3A90', 0)], 700, 1010, 640, units='user')
+    d.path(rect(0, 300, W, 1500), glow)
+    # Stars, thinning toward the horizon, and a few that sparkle.
+    for _ in range(170):
+        x, y = rng.uniform(8, W - 8), rng.uniform(30, 980) ** 1.0
+        y = 30 + (y - 30) * rng.uniform(0.35, 1.0)
+        r = rng.choice([1.4, 1.8, 2.2, 2.8, 3.4])
+        col = rng.choice(['#FFFFFF', '#E8E0FF', '#CFE8FF', '#FFF4B0'])
+        d.path(circle(x, y, r), col, op=rng.uniform(0.45, 1.0))
+    for _ in range(16):
+        x, y = rng.uniform(60, W - 60), rng.uniform(60, 820)
+        r = rng.uniform(9, 16)
+        halo = d.radial([(0, '#E8E0FF', 0.5), (1, '#B46BFF', 0)], x, y, r * 2.6, units='user')
+        d.path(circle(x, y, r * 2.6), halo)
+        d.path(star(x, y, r, r * 0.22, 4, -90), '#FFFFFF', op=0.95)
+    # The moon, lit from the upper left, in its halo, low enough to show under the battle's top bar.
+    mx, my = 400, 740
+    halo = d.radial([(0, '#F4EEDC', 0.45), (0.35, '#CFC8FF', 0.18), (1, '#8E8AE0', 0)], mx, my, 300, units='user')
+    d.path(circle(mx, my, 300), halo)
+    moon = d.radial([(0, '#FFFBEA'), (0.7, '#F4EEDC'), (1, '#D8CFB4')], mx - 22, my - 24, 92, units='user')
+    d.path(circle(mx, my, 74), moon, stroke='#B8AE94', sw=3)
+    for cx, cy, r in ((mx + 22, my + 14, 14), (mx - 18, my + 30, 9), (mx + 8, my - 30, 8)):
+        d.path(circle(cx, cy, r), '#E2D8BC', op=0.8)
+    d.path('M%s,%s A60,60 0 0 1 %s,%s' % (f(mx - 50), f(my - 28), f(mx - 8), f(my - 62)), stroke='#FFFFFF', sw=5,
+           op=0.7)
+    # Far hills of cloud: pale, blue and thin with distance.
+    far = [(x, 905 + 38 * math.sin(x / 170.0) + 22 * math.sin(x / 61.0 + 1.3)) for x in range(-20, W + 41, 40)]
+    d.path(poly([(-20, 1120)] + far + [(W + 20, 1120)]), '#4A5690', op=0.75)
+    d.path(poly(far, close=False), stroke='#8E9AD0', sw=2.5, op=0.6)
+    # The middle bank: rounded puffs with a lit rim and a shadowed underside.
+    x = -60
+    while x < W + 60:
+        r = rng.uniform(55, 95)
+        clump(d, blob(x, 1010 + rng.uniform(-14, 14), r * 1.3, r * 0.75, 7, rng, 0.12), '#5B5EA6',
+              shadow='#3E417E', light='#8C8ED6', outline='#2E3164', sw=3)
+        x += r * 1.6
+    # Wisps drifting over the dark.
+    for _ in range(9):
+        y = rng.uniform(120, 860)
+        x0 = rng.uniform(-100, W - 200)
+        ln = rng.uniform(240, 480)
+        d.path('M%s,%s C%s,%s %s,%s %s,%s' % (f(x0), f(y), f(x0 + ln * 0.3), f(y - 26), f(x0 + ln * 0.6), f(y + 26),
+                                               f(x0 + ln), f(y)), stroke='#B8B0F0', sw=rng.uniform(5, 9),
+               op=rng.uniform(0.12, 0.22))
+    # The floor of mist the dreamers stand on.
+    x = -80
+    while x < W + 80:
+        r = rng.uniform(60, 100)
+        clump(d, blob(x, 1110 + rng.uniform(-10, 10), r * 1.5, r * 0.6, 8, rng, 0.1), '#7C79C4',
+              shadow='#57549A', light='#ABA8EC', outline='#3E3B7A', sw=3.5)
+        x += r * 1.7
+    floor = d.radial([(0, '#D8D0FF', 0.55), (0.6, '#A8A0F0', 0.2), (1, '#A8A0F0', 0)], 700, 1100, 420, units='user')
+    d.path(ellipse(700, 1100, 420, 70), floor)
+    # Lower banks, darker and farther under the floor.
+    for row, (base, sh, li, ol, op) in enumerate((('#4A4690', '#36336E', '#6A66B4', '#26234E', 0.9),
+                                                 ('#36336E', '#27245A', '#4E4A94', '#1C1A3E', 0.8))):
+        x = -60 + row * 70
+        while x < W + 60:
+            r = rng.uniform(70, 110)
+            clump(d, blob(x, 1300 + row * 230 + rng.uniform(-20, 20), r * 1.4, r * 0.55, 8, rng, 0.12), base,
+                  shadow=sh, light=li, outline=ol, sw=3)
+            x += r * 1.9
+    # Motes of light and dream bubbles, kept off the dreamers.
+    for _ in range(60):
+        x, y = rng.uniform(10, W - 10), rng.uniform(100, DREAM_H - 40)
+        if abs(x - 700) < 320 and 780 < y < 1150:
             continue
-        r = rng.uniform(60, 160)
-        bg = d.radial([(0, '#FFFFFF', 0.0), (0.75, '#F4EEFF', 0.25), (0.92, '#FFFFFF', 0.5), (1, '#FFFFFF', 0)])
-        d.path(circle(x, y, r), bg)
+        r = rng.uniform(3, 7)
+        col = rng.choice(['#B46BFF', '#7CF7FF', '#E8E0FF', '#FFD24A'])
+        mote = d.radial([(0, '#FFFFFF', 0.95), (0.35, col, 0.8), (1, col, 0)], x, y, r * 3, units='user')
+        d.path(circle(x, y, r * 3), mote)
+    for _ in range(14):
+        x, y = rng.uniform(40, W - 40), rng.uniform(140, DREAM_H - 100)
+        if abs(x - 700) < 360 and 700 < y < 1180:
+            continue
+        r = rng.uniform(22, 54)
+        d.path(circle(x, y, r), '#CFC8FF', stroke='#E8E0FF', sw=2.5, op=0.16)
+        d.path('M%s,%s A%s,%s 0 0 1 %s,%s' % (f(x - r * 0.62), f(y - r * 0.2), f(r * 0.7), f(r * 0.7), f(x - r * 0.1),
+                                               f(y - r * 0.66)), stroke='#FFFFFF', sw=3, op=0.55)
+
+
+def dream_bg():
+    """The dream backdrop that fades in over the battle, and its lower part for in front of the wooded strip."""
+    d = Doc(DREAM_W, DREAM_H, raster=0.4)
+    dream_scene(d, R(102))
     d.write('backdrops/dream_bg.svg')
+    # The same drawing shifted up, so that the two meet pixel for pixel (1120 x 0.4 is a whole pixel row).
+    front = Doc(DREAM_W, DREAM_FRONT_H, raster=0.4)
+    dream_scene(front, R(102))
+    front.body = ['<g transform="translate(0 %s)">%s</g>' % (f(-DREAM_FRONT_TOP), ''.join(front.body))]
+    front.write('backdrops/dream_bg_front.svg')
 
 
 def adven_ground():

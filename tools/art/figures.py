@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import Layer, circle_d, ellipse_d, fmt, light_of, mix, outline_of, shadow_of  # noqa: E402
 import person  # noqa: E402
 from person import Build, outfit  # noqa: E402
-from head import head_picture  # noqa: E402
+from head import head_picture, worn_picture  # noqa: E402
 from cast import RIG_UNITS, hero_skins, others  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
@@ -27,6 +27,18 @@ def head_part(b, o):
     cx, cy = b.head_c
     L.group(inner, 'translate(%s %s) scale(%s)' % (fmt(cx), fmt(cy), fmt(b.head_s)))
     return L, b.neck
+
+
+def worn_part(b, o):
+    """(name, layer, pivot) of headgear worn as a part of its own, riding the head; None without one."""
+    worn = worn_picture(o, 'hw')
+    if worn is None:
+        return None
+    name, inner = worn
+    L = Layer('hw')
+    cx, cy = b.head_c
+    L.group(inner, 'translate(%s %s) scale(%s)' % (fmt(cx), fmt(cy), fmt(b.head_s)))
+    return name, L, b.neck
 
 
 def parts_of(b, o):
@@ -50,6 +62,10 @@ def parts_of(b, o):
     out.append(('body', L, p, {}))
     L, p = head_part(b, o)
     out.append(('head', L, p, {}))
+    worn = worn_part(b, o)
+    if worn is not None:
+        name, L, p = worn
+        out.append((name, L, p, {'data-parent': 'head'}))
     L, p, x = person.arm(b, o, True)
     out.append(('front_arm', L, p, x))
     return out

@@ -205,12 +205,27 @@ def skull(L, o):
     L.shape(d, s, style='skin')
 
 
-def head_picture(o, prefix='hd'):
-    """The whole head in head-local units, headgear and all."""
-    L = Layer(prefix)
+def headgear_spec(o):
     hg = o['head']
     spec = HEADGEAR.get(hg, HEADGEAR[None]) if not callable(hg) else hg
-    spec = spec(o) if callable(spec) else spec
+    return spec(o) if callable(spec) else spec
+
+
+def worn_picture(o, prefix='hw'):
+    """(part name, layer) of headgear drawn as a part of its own over the head (a mask worn at times), or None."""
+    worn = headgear_spec(o).get('worn')
+    if worn is None:
+        return None
+    name, draw = worn
+    L = Layer(prefix)
+    draw(L, o)
+    return name, L
+
+
+def head_picture(o, prefix='hd'):
+    """The whole head in head-local units, headgear and all (but headgear worn as a part of its own)."""
+    L = Layer(prefix)
+    spec = headgear_spec(o)
     hair = spec.get('hair', 'full')
     if 'back' in spec:
         spec['back'](L, o)
@@ -716,16 +731,18 @@ def hg_feather_cap(o):
 
 
 def hg_mask_rival(o):
-    def front(L, o):
+    def visor(L, o):
         # a visored half mask over the eyes
-        d = smooth_closed([(-18, -12), (20, -16), (58, -12), (58, 10), (40, 18), (24, 12), (8, 20), (-16, 12)], 0.6)
+        # deep enough to hide the eyes under it, short of the blush and the mouth
+        d = smooth_closed([(-18, -13), (20, -17), (60, -13), (60, 14), (44, 27), (28, 23), (12, 29), (-17, 16)], 0.6)
         L.shape(d, o.get('mask_color', '#5A2A8A'), style='metal', sw=3)
-        for x, w in ((14, 8), (42, 6)):
-            L.fill(ellipse_d(x, 2, w, 3.4), '#1A0A2A')
-            L.fill(ellipse_d(x, 2, w * 0.7, 1.6), '#FF7AF0', 0.9)
+        for x, w in ((13, 8), (41, 6)):
+            L.fill(ellipse_d(x, 7, w, 3.4), '#1A0A2A')
+            L.fill(ellipse_d(x, 7, w * 0.7, 1.6), '#FF7AF0', 0.9)
         L.shape(poly_d([(-2, -18), (4, -36), (10, -18)]), '#FFD24A', style='metal', sw=2)
         L.shine(30, -8, 8, 2, -8, 0.75)
-    return dict(hair='full', front=front, eyes=False)
+    # The mask is a part of its own over the face, which the rig shows or takes off by animation.
+    return dict(hair='full', worn=('visor', visor))
 
 
 def hg_straw(o):

@@ -257,6 +257,103 @@ TEST_F(SkeletonTest, UnknownSkinOrSlotLogsAndChangesNothing) {
   EXPECT_EQ(fig.attachment("shield"), "");
 }
 
+// A knight who wears his helmet in his battle animations and takes it off to rest: "helm" is keyed on by
+// "fight_idle" and "fight_run", off by "rest", and left alone by "walk".
+std::shared_ptr<const eng::rig_def> knight_rig(eng::rig_library& lib) {
+  eng::rig_def def;
+  def.name = "knight";
+  def.animations = {{"fight_idle", 1.0f, {{"helm", "helm"}}},
+                    {"fight_run", 0.5f, {{"helm", "helm"}}},
+                    {"rest", 1.0f, {{"helm", ""}}},
+                    {"walk", 1.0f},
+                    {"wave", 0.4f, {{"helm", "crown"}}}};
+  def.skins = {"default", "gold"};
+  def.slots = {{"helm", ""}, {"weapon", ""}};
+  return lib.add(std::move(def));
+}
+
+class KeyedSlots : public SkeletonTest {
+ protected:
+  void SetUp() override {
+    SkeletonTest::SetUp();
+    knight = eng::skeleton(knight_rig(lib));
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) knight.update(kDt);
+  }
+  eng::rig_library lib;
+  eng::skeleton knight;
+};
+
+TEST_F(KeyedSlots, TheSlotShowsWhatThePlayingAnimationKeys) {
+  struct step {
+    const char* animation;
+    const char* helm;  // what the slot shows while it plays
+  };
+  // "walk" keys nothing: the slot falls back to its empty default, not to the last key.
+  const step steps[] = {{"fight_idle", "helm"}, {"rest", ""}, {"fight_run", "helm"}, {"walk", ""}, {"wave", "crown"}};
+  EXPECT_EQ(knight.attachment("helm"), "") << "the setup pose, before any animation";
+  for (const step& s : steps) {
+    ASSERT_TRUE(knight.set_animation(0, s.animation, true));
+    EXPECT_EQ(knight.attachment("helm"), s.helm) << s.animation;
+    EXPECT_EQ(knight.attachment("weapon"), "") << "a slot no animation keys, under " << s.animation;
+  }
+}
+
+TEST_F(KeyedSlots, AQueuedAnimationKeysTheSlotWhenItTakesOver) {
+  knight.set_animation(0, "fight_run", true);
+  knight.add_animation(0, "rest", true, 0.0f);
+  frames(29);  // 0.483 s: still running
+  EXPECT_EQ(knight.attachment("helm"), "helm");
+  frames(2);  // past 0.5 s: resting
+  EXPECT_EQ(knight.current_animation(0), "rest");
+  EXPECT_EQ(knight.attachment("helm"), "");
+}
+
+TEST_F(KeyedSlots, AHigherTrackKeysOverALowerOne) {
+  knight.set_animation(0, "fight_idle", true);
+  knight.set_animation(1, "rest", true);
+  EXPECT_EQ(knight.attachment("helm"), "");
+  knight.set_animation(1, "walk", true);  // keys nothing: track 0's key shows
+  EXPECT_EQ(knight.attachment("helm"), "helm");
+  knight.clear_track(1);
+  knight.set_animation(1, "wave", false);
+  EXPECT_EQ(knight.attachment("helm"), "crown");
+  frames(30);  // the one-shot wave holds its last frame, and its key with it
+  EXPECT_EQ(knight.attachment("helm"), "crown");
+}
+
+TEST_F(KeyedSlots, ASetAttachmentHoldsThroughKeysUntilTheSkinOrSetupPoseDropsIt) {
+  knight.set_animation(0, "fight_idle", true);
+  ASSERT_TRUE(knight.set_attachment("helm", ""));
+  EXPECT_EQ(knight.attachment("helm"), "");
+  knight.set_animation(0, "fight_run", true);
+  EXPECT_EQ(knight.attachment("helm"), "") << "a later keying animation does not put it back";
+  ASSERT_TRUE(knight.set_skin("gold"));
+  EXPECT_EQ(knight.attachment("helm"), "helm") << "the skin change drops it: the key shows again";
+  knight.set_attachment("helm", "crown");
+  knight.set_to_setup_pose();
+  EXPECT_EQ(knight.attachment("helm"), "helm");
+}
+
+TEST(RigLibrary, AKeyOnASlotTheRigDoesNotHaveIsDropped) {
+  eng::log::set_quiet(true);
+  eng::log::clear();
+  eng::rig_library lib;
+  eng::rig_def def;
+  def.name = "squire";
+  def.animations = {{"idle", 1.0f, {{"cloak", "cloak"}, {"helm", "helm"}}}};
+  def.slots = {{"helm", ""}};
+  auto stored = lib.add(std::move(def));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(eng::log::contains("'cloak'"));
+  eng::skeleton squire(stored);
+  squire.set_animation(0, "idle", true);
+  EXPECT_EQ(squire.attachment("helm"), "helm");
+  EXPECT_EQ(squire.attachment("cloak"), "");
+  eng::log::set_quiet(false);
+}
+
 TEST_F(SkeletonTest, AlphaReadsBackExactly) {
   for (float a : {0.37f, 0.0f, 1.0f, -0.25f, 1.5f, 1e-7f, 0.1f + 0.2f}) {
     fig.set_alpha(a);

@@ -429,6 +429,29 @@ TEST_F(content_fixture, the_heros_weapon_slot_takes_every_weapon) {
   }
 }
 
+// Elisha is the masked rival in the "bad_" animations and shows her face in her own "g_" ones, in both skins:
+// her mask is a slot that those animations key, and a part of that name in her pictures.
+TEST_F(content_fixture, elishas_mask_is_on_in_the_rivals_animations_and_off_in_hers) {
+  eng::skeleton elisha(rigs(), c::rig::elisha);
+  const std::string slot(c::rival_mask_slot);
+  const auto* fig = sprites().figure("rig/" + std::string(c::rig::elisha) + "/default");
+  ASSERT_NE(fig, nullptr);
+  const eng::figure_part* mask = fig->find(slot);
+  ASSERT_NE(mask, nullptr) << "her pictures have no part named as the slot";
+  EXPECT_EQ(mask->parent, eng::part_parent::head) << "the mask rides her head";
+  for (const char* skin : {"default", "girl_new"}) {
+    ASSERT_TRUE(elisha.set_skin(skin));
+    for (const char* a : {"bad_idle", "bad_run", "bad_attack_1", "bad_dmg"}) {
+      ASSERT_TRUE(elisha.set_animation(0, a, true));
+      EXPECT_EQ(elisha.attachment(slot), slot) << skin << " " << a;
+    }
+    for (const char* a : {"g_idle", "g_run", "g_attack", "g_b_walk"}) {
+      ASSERT_TRUE(elisha.set_animation(0, a, true));
+      EXPECT_EQ(elisha.attachment(slot), "") << skin << " " << a;
+    }
+  }
+}
+
 TEST_F(content_fixture, a_queued_idle_starts_when_the_one_shot_has_played_through) {
   // Queue timing rests on the rigs' lengths: the boss arrival plays "walk" once, then "idle".
   eng::skeleton boss(rigs(), c::rig::boss_2);
