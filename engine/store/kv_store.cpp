@@ -267,6 +267,12 @@ class kv_store::checkpointer {
       // Busy: another checkpoint runs (the writer's own); the next request does the rest.
       if (ck != SQLITE_OK && ck != SQLITE_BUSY) {
         log_line(std::string("a checkpoint failed (") + sqlite3_errmsg(db) + "); the journal keeps the saves");
+      } else if (ck == SQLITE_OK && frames > 0 && copied == frames) {
+        // The journal, all copied, starts over with the next commit, which syncs its new header first: made
+        // here by a commit that changes nothing (the schema's version written as it is), so the game's
+        // next save syncs once, for itself. A commit of the game's own under way: it starts over then.
+        sqlite3_exec(db, restart_sql_.c_str(), nullptr, nullptr, nullptr);
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
       }
       lock.lock();
       last_whole_ = ck == SQLITE_OK && copied == frames;
@@ -281,6 +287,8 @@ class kv_store::checkpointer {
 
   const std::string path_;
   const std::string vfs_;
+  const std::string restart_sql_ =
+      "BEGIN IMMEDIATE; PRAGMA user_version=" + std::to_string(schema_version) + "; COMMIT";
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_cv_;
