@@ -558,9 +558,18 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (empty(vis)) return true;
   SDL_Texture* from = nullptr;
   SDL_Rect part{0, 0, vis.w, vis.h};
-  if (c.dst.w * c.dst.h <= max_small_pixels) {
-    std::uint64_t h = mix(c.serial, rect_bits(c.src));
-    h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+  // A copy is scaled once at the size it is drawn, whole, and blitted from then on wherever it moves (a
+  // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it kept its size from
+  // one frame to the next (one that grows or shrinks frame by frame has just the part on screen scaled).
+  std::uint64_t h = mix(c.serial, rect_bits(c.src));
+  h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+  const int pixels = c.dst.w * c.dst.h;
+  bool whole = pixels <= max_small_pixels;
+  if (!whole && pixels <= max_sized_pixels) {
+    if (std::find(sized_now_.begin(), sized_now_.end(), h) == sized_now_.end()) sized_now_.push_back(h);
+    whole = small_.find(h) != nullptr || std::find(sized_last_.begin(), sized_last_.end(), h) != sized_last_.end();
+  }
+  if (whole) {
     small_scale* e = small_.find(h);
     if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
         e->h != c.dst.h) {
@@ -724,6 +733,8 @@ std::span<const SDL_Rect> draw_target::finish() {
   const std::uint64_t now = stats_.frames;
   while (kept_.oldest() != nullptr && kept_.oldest()->used + kept_frames < now) kept_.drop_oldest();
   while (small_.oldest() != nullptr && small_.oldest()->used + kept_frames < now) small_.drop_oldest();
+  sized_last_.swap(sized_now_);
+  sized_now_.clear();
   std::swap(cur_, prev_);
   cur_.reset();
   destroy_doomed();

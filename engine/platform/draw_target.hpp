@@ -11,9 +11,11 @@
 // A box drawn again must come out as the full frame would have it, so every call is drawn in a way that does
 // not depend on the clip. SDL's software renderer scales a copy that a clip cuts differently from an uncut one
 // (it rounds the cut source rect), and scales one reaching past the output whole, into a scratch surface as
-// big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, just the
-// pixels the box shows, each from where it lies in the whole copy, and blitted unscaled from a scratch
-// texture. Its textures are made by texture_from(), readable while recording.
+// big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, each pixel from
+// where it lies in the whole copy, and blitted unscaled. A copy drawn at one size is scaled once, whole, and
+// kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
+// kept its size from one frame to the next; one that keeps changing size, or larger still, has just the pixels
+// the box shows scaled. Its textures are made by texture_from(), readable while recording.
 #pragma once
 
 #include <SDL.h>
@@ -82,9 +84,10 @@ class draw_target {
   static constexpr std::size_t max_boxes = 12;
   static constexpr std::size_t max_kept_bytes = std::size_t(8) << 20;
   static constexpr int min_kept_pixels = 64 * 64;
-  static constexpr int max_small_pixels = 320 * 320;
   static constexpr std::uint64_t kept_frames = 120;  // a kept copy not drawn for this long goes
-  static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
+  static constexpr int max_small_pixels = 320 * 320;
+  static constexpr int max_sized_pixels = 1280 * 1280;
+  static constexpr std::size_t max_small_bytes = std::size_t(24) << 20;
 
  private:
   enum class kind : std::uint8_t { clear, fill, geometry, copy, copy_ex };
@@ -195,6 +198,9 @@ class draw_target {
     std::uint64_t used;
   };
   lru_map<small_scale> small_;
+  // The large copies drawn this frame and the last, by texture, source and size.
+  std::vector<std::uint64_t> sized_now_;
+  std::vector<std::uint64_t> sized_last_;
   std::size_t small_bytes_ = 0;
 };
 
