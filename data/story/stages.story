@@ -317,8 +317,10 @@ stage 50 - 10 label "stage_50_frind_1_event!!!!!"
 	leave 1
 	player friend_show_chk
 
+# Kundu runs off
 stage 51 kundu 18
 	wait 1
+	leave 5
 	progress
 
 stage 55 ares 16
@@ -339,8 +341,10 @@ stage 69 lilith 15
 	wait 1
 	progress
 
+# the masked warrior runs off
 stage 70 king_boss 20 label "stage_70_frind_2_event!!!!!"
 	wait 1
+	leave 2
 	progress
 
 # the villager walks off; armor 4
@@ -367,12 +371,16 @@ stage 90 friend_1 9
 	join 1
 	player friend_show_chk
 
+# the masked rival runs off
 stage 95 friend_2 14 label "stage_95_rival_event_1!!!!!"
 	wait 1
+	leave 2
 	progress
 
+# the masked rival runs off
 stage 99 rival 10
 	wait 1
+	leave 2
 	progress
 
 # Duncan is gone; armor 5
@@ -390,13 +398,17 @@ stage 101 blacksmith 9
 	wait 1
 	progress
 
+# Kundu runs off: he is out of the party since stage 44, and stays out
 stage 102 kundu 9
 	wait 1
 	progress
+	leave 5
 
+# the masked rival runs off: never in the party, and her end keeps her out of it
 stage 103 rival 8
 	wait 1
 	progress
+	leave 2
 
 # Kundu joins
 stage 110 kundu 27
@@ -410,9 +422,11 @@ stage 110 kundu 27
 	join 5
 	player friend_show_chk
 
+# Aron runs off: he is out of the party since stage 32, and stays out
 stage 120 friend_4 13
 	wait 1
 	progress
+	leave 4
 
 stage 130 ares 21
 	wait 1
@@ -422,13 +436,17 @@ stage 140 mammon 12
 	wait 1
 	progress
 
+# Duncan runs off at the end of the dream; he is not in the party since stage 100, and stays out
 stage 150 duncan 13
 	wait 1
 	progress
+	leave 3
 
+# Aron walks off with his wolf; he is not in the party since stage 32, and stays out
 stage 160 aron 19 label "stage_160_duncan_event_1!!!!!"
 	wait 1
 	progress
+	leave 4
 
 stage 169 kundu 10
 	wait 1
@@ -470,17 +488,23 @@ stage 190 lilith 16
 	wait 1
 	progress
 
+# the masked rival runs off
 stage 199 rival 10
 	wait 1
 	progress
+	leave 2
 
+# Elisha runs off: not in the party, and her end keeps her out of it
 stage 200 king 16
 	wait 1
 	progress
+	leave 2
 
+# Elisha runs off: not in the party, and her end keeps her out of it
 stage 210 rival 13
 	wait 1
 	progress
+	leave 2
 
 stage 220 mammon 12
 	wait 1
@@ -516,8 +540,10 @@ stage 251 ares 19
 	wait 1
 	progress
 
+# Elisha runs off again, still out of the party
 stage 260 rival 10
 	wait 1
+	leave 2
 	progress
 
 # Elisha joins
@@ -528,16 +554,18 @@ stage 270 rival 15
 	sound get_achive_play
 	fx FX_item_get_play
 	wait 2
-	progress
 	join 2
 	player friend_show_chk
+	progress
 
 stage 280 lilith 10
 	wait 1
 	progress
 
+# Duncan runs off out of Elisha's dream; he was out of the party already
 stage 290 duncan 14
 	wait 1
+	leave 3
 	progress
 
 stage 300 king_boss 30
@@ -575,9 +603,11 @@ stage 365 blacksmith 14
 	wait 1
 	progress
 
+# Kundu runs off at the end of the dream; he is not in the party since stage 170, and stays out
 stage 380 kundu 11
 	wait 1
 	progress
+	leave 5
 
 stage 399 ares 11
 	wait 1
@@ -590,9 +620,11 @@ stage 400 ares 22 king no_arrival
 	badge new_cloth
 	progress
 
+# Aron runs off at the end of the dream, his wolf after him; he is not in the party since stage 250, and stays out
 stage 425 aron 10
 	wait 1
 	progress
+	leave 4
 
 # the summon of Ares
 stage 450 king_boss 34
@@ -603,9 +635,11 @@ stage 450 king_boss 34
 	summon_new 14
 	progress
 
+# Duncan runs off at the end of the dream; he is not in the party since stage 100, and stays out
 stage 475 duncan 13
 	wait 1
 	progress
+	leave 3
 
 stage 498 blacksmith 13
 	wait 1

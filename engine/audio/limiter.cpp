@@ -13,7 +13,7 @@ limiter::limiter(int rate, float ceiling, float release_seconds, float hold_seco
     : ceiling_(ceiling > 0.01f && ceiling <= 1.0f ? ceiling : 0.8912509f) {
   const double r = rate > 0 ? rate : 44100;
   const double s = release_seconds > 0.001f ? release_seconds : 0.12;
-  release_ = static_cast<float>(1.0 - std::exp(-1.0 / (s * r)));
+  release_ = 1.0 - std::exp(-1.0 / (s * r));
   hold_frames_ = static_cast<std::size_t>(std::max(0.0, static_cast<double>(hold_seconds)) * r);
   held_.fill(1.0f);
 }
@@ -47,13 +47,14 @@ void limiter::process(float* left, float* right, std::size_t frames) {
     } else if (hold_left_ > 0) {
       --hold_left_;
     } else {
-      released_ += (1.0f - released_) * release_;
+      released_ += (1.0 - released_) * release_;
       if (minimum < released_) released_ = minimum;
     }
 
     const std::size_t slot = frame_ % L;
-    held_sum_ += static_cast<double>(released_) - static_cast<double>(held_[slot]);
-    held_[slot] = released_;
+    const auto released = static_cast<float>(released_);
+    held_sum_ += static_cast<double>(released) - static_cast<double>(held_[slot]);
+    held_[slot] = released;
     if (slot == 0 && (frame_ & 0xFFFF) == 0) {  // now and then, the exact sum again (no drift)
       double s = 0.0;
       for (float h : held_) s += h;
@@ -69,6 +70,7 @@ void limiter::process(float* left, float* right, std::size_t frames) {
     left[i] = delay_l_[out] * gain;
     if (!mono) right[i] = delay_r_[out] * gain;
     last_gain_ = gain;
+    if (gain < lowest_) lowest_ = gain;
     ++frame_;
   }
 }

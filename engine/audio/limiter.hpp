@@ -27,10 +27,16 @@ class limiter {
   float ceiling() const { return ceiling_; }
   // The gain applied to the last frame out (1 = untouched).
   float gain() const { return last_gain_; }
+  // The lowest gain applied since the last call (1 = untouched all along), and starts over.
+  float take_lowest() {
+    const float l = lowest_;
+    lowest_ = 1.0f;
+    return l;
+  }
 
  private:
   float ceiling_;
-  float release_;  // per-frame recovery toward 1
+  double release_;  // per-frame recovery toward 1
   std::size_t hold_frames_;
   std::size_t hold_left_ = 0;
 
@@ -43,9 +49,11 @@ class limiter {
   // the moving average of the released minimum
   std::array<float, lookahead> held_{};
   double held_sum_ = static_cast<double>(lookahead);
-  float released_ = 1.0f;
+  // In double: recovering in floats would stall a little under 1, and the gain would never be whole again.
+  double released_ = 1.0;
   std::size_t frame_ = 0;  // frames processed, for the rings
   float last_gain_ = 1.0f;
+  float lowest_ = 1.0f;
 };
 
 }  // namespace eng

@@ -91,6 +91,8 @@ class mixer final : public audio_backend {
   int synth_voices() const;
   // The limiter's gain on the last frame (1 = untouched).
   float limiter_gain() const { return limiter_.gain(); }
+  // The limiter's lowest gain since the last call (1 = it left everything untouched), and starts over.
+  float take_limiter_lowest() { return limiter_.take_lowest(); }
 
  private:
   enum class op : std::uint8_t {

@@ -1,5 +1,7 @@
 #include "game/actors/npc_script.hpp"
 
+#include <cmath>
+
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -68,9 +70,35 @@ void npc_script::show(actor a, bool on) {
   if (eng::scene_object* o = object_of(a)) o->set_active(on);
 }
 
+void npc_script::stand_in(actor a, eng::skeleton_animation* figure) {
+  stand_in_state& st = stood_in[std::size_t(a)];
+  if (figure == nullptr) {
+    if (st.left_sign == 0.0f) return;
+    obj[std::size_t(a)] = st.own_obj;
+    ani[std::size_t(a)] = st.own_ani;
+    st = {};
+    return;
+  }
+  if (st.left_sign == 0.0f) {
+    st.own_obj = obj[std::size_t(a)];
+    st.own_ani = ani[std::size_t(a)];
+  }
+  // The stand-in faces the hero, on his left, when it takes the part.
+  const float sx = figure->object().local_scale().x;
+  st.left_sign = sx < 0.0f ? -1.0f : 1.0f;
+  obj[std::size_t(a)] = &figure->object();
+  ani[std::size_t(a)] = figure;
+}
+
 void npc_script::face(actor a, bool left) {
   eng::scene_object* o = object_of(a);
   if (o == nullptr) return;
+  if (const stand_in_state& st = stood_in[std::size_t(a)]; st.left_sign != 0.0f) {
+    const eng::vec2 sc = o->local_scale();
+    const float m = std::abs(sc.x);
+    o->set_local_scale(left ? st.left_sign * m : -st.left_sign * m, sc.y);
+    return;
+  }
   const roster_row& r = roster_of(a);
   const bool positive = left == r.left_at_positive;
   o->set_local_scale(positive ? r.size : -r.size, r.size);

@@ -146,8 +146,17 @@ class npc_script : public eng::component {
   eng::scene_object* player_obj = nullptr;
   std::array<eng::scene_object*, actor_count> obj{};
   std::array<eng::skeleton_animation*, actor_count> ani{};
+  struct stand_in_state {
+    eng::scene_object* own_obj = nullptr;
+    eng::skeleton_animation* own_ani = nullptr;
+    float left_sign = 0.0f;  // 0: the actor is its own figure; else the sign of x scale that faces left
+  };
+  std::array<stand_in_state, actor_count> stood_in{};
   eng::scene_object* object_of(actor a) const { return obj[std::size_t(a)]; }
   eng::skeleton_animation* ani_of(actor a) const { return ani[std::size_t(a)]; }
+  // For one scene, another figure plays the actor (a character is one figure on the field): its walks,
+  // places and turns move that figure at its own size; null gives the actor its own figure back.
+  void stand_in(actor a, eng::skeleton_animation* figure);
 
   // ---- engine calls
   void start() override;

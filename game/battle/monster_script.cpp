@@ -100,6 +100,8 @@ eng::skeleton_animation* monster_script::boss_now() const {
   return nullptr;
 }
 
+bool monster_script::devil_boss() const { return is_devil(boss_name); }
+
 eng::skeleton_animation* monster_script::wave_now() const {
   if (normal_monster_name == "slime") return slime_obj;
   if (normal_monster_name == "goblin") return goblin_obj;

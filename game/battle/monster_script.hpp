@@ -137,6 +137,10 @@ class monster_script : public eng::component {
   game_manager* game_manager_obj_game_manager = nullptr;
   effect_script* effect_manager_effect_script = nullptr;
   std::vector<std::string> monster_face_sprite_script;
+  // The figure of the boss named by boss_name (null for none).
+  eng::skeleton_animation* boss_now() const;
+  // True while the boss is one of the three devils.
+  bool devil_boss() const;
 
  private:
   void plus_method_set();
@@ -152,7 +156,6 @@ class monster_script : public eng::component {
   void show_boss(const monsters::boss_look& look);
   void boss_arrival();
   eng::skeleton_animation* boss_fig(monsters::boss_rig rig) const;
-  eng::skeleton_animation* boss_now() const;
   eng::skeleton_animation* wave_now() const;
   float hero_x() const;
   float hero_z() const;

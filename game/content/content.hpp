@@ -44,6 +44,12 @@ const std::vector<std::string>& rig_names();
 const std::vector<std::string>& clip_names();   // the sound effects
 const std::vector<std::string>& music_names();  // the six looping themes
 
+// ---- the sound player's levels ----
+// The gain (linear) at which the sound player plays every clip of one of its operations, named as it names
+// them ("sword_play", and for a roll the variant: "kill_play.2", "coin_drop_play.1"): each operation, all its
+// clips together and in stereo, is as loud as the others of its kind. 1 for a name without a level.
+float sound_event_gain(std::string_view event);
+
 // ---- sprite naming helpers; an argument outside the family gives "" (draws nothing) ----
 inline constexpr int weapon_count = 72;
 inline constexpr int armor_count = 21;

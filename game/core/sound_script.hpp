@@ -2,7 +2,9 @@
 // effects overlap freely and switching the source off silences them all. Delayed parts (the second
 // blacksmith hammer, the multi-kill variants, the lock releases) wait in scaled game time.
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
@@ -64,8 +66,10 @@ class sound_script : public eng::component {
   static constexpr float kill_sound_delay_time = 0.2f;
 
  private:
-  void play(const char* clip);
-  void kill_variant();
+  void play(const char* clip, float gain);
+  void play_all(std::string_view event, std::initializer_list<const char*> clips);
+  int roll_kill_variant();
+  void kill_variant(int variant, float scale);
   eng::sequence kill_lock_corou();
   eng::sequence kill_many_corou();
   eng::sequence blacksmith_corou();

@@ -266,6 +266,13 @@ void event_script::begin(int stage, int total) {
   part_ = nullptr;
   part_id_.clear();
   slowed_ = false;
+  walked_by_.fill(0);
+  // At a king stage the devil left standing as the boss is the one figure of him: the demon king's second
+  // figure, which the steps place and walk off for him, is that boss for the scene.
+  const story::stage_row* row = source().table.find(stage);
+  if (row != nullptr && row->king && npc != nullptr && monster != nullptr && monster->devil_boss()) {
+    npc->stand_in(actor::boss_king_2, monster->boss_now());
+  }
   // From here until its progress is stored, a full save writes the game as this scene found it: what
   // its steps hand out in memory is only kept once the scene has been seen to its end.
   call_hook(hooks.save_hold);
@@ -420,10 +427,26 @@ eng::sequence event_script::play_step(const story::step* st) {
       co_await eng::wait(a.x);
     } else if (a.v == verb::ending) {
       co_await ending_slide(a.n == 0);
-    } else {
+    } else if (a.v != verb::npc || !walk_gives_way(*st, a)) {
       run(a);
     }
   }
+}
+
+bool event_script::walk_gives_way(const story::step& st, const story::action& a) {
+  static_assert(actor_count <= kFigureSlots);
+  const auto& ops = story::ops(story::owner::npc);
+  if (a.n < 0 || std::size_t(a.n) >= ops.size()) return false;
+  const walks::walk_row* row = walks::find(ops[std::size_t(a.n)].name);
+  if (row == nullptr) return false;
+  int& by = walked_by_[std::size_t(row->who)];
+  if (by > st.number) {
+    eng::log::debug("story: step " + std::to_string(st.number) + "'s " + std::string(ops[std::size_t(a.n)].name) +
+                    " gives way to step " + std::to_string(by) + "'s walk of the same figure");
+    return true;
+  }
+  by = st.number;
+  return false;
 }
 
 // ---------------------------------------------------------------- the overlay
@@ -545,7 +568,21 @@ void event_script::set_line(bool left, std::string_view key) {
 // ---------------------------------------------------------------- one action
 
 eng::scene_object* event_script::figure(int index) const {
-  return index >= 0 && index < int(figure_obj.size()) ? figure_obj[std::size_t(index)] : nullptr;
+  if (index < 0 || index >= int(figure_obj.size())) return nullptr;
+  if (eng::scene_object* o = figure_obj[std::size_t(index)]) return o;
+  // The foes and visitors after the party, in the vocabulary's order: the figures the walks move, unless the
+  // one named is the devil left standing as the stage's boss for its story (a king stage), who plays himself.
+  // The demon king is always his walking figure: at stage 500 that is the one the scene shows over Hans.
+  static constexpr actor kActors[] = {actor::boss_king, actor::mammon, actor::lilith,    actor::ares,
+                                      actor::boss_fire, actor::wolf,   actor::ares_human};
+  constexpr int kFirstFoe = 6;
+  if (index < kFirstFoe || index - kFirstFoe >= int(std::size(kActors))) return nullptr;
+  const std::string_view name = story::figures()[std::size_t(index)];
+  const story::stage_row* row = running_ ? source().table.find(scene_stage_) : nullptr;
+  if (row != nullptr && row->king && monster != nullptr && monster->devil_boss() && name == monster->boss_name) {
+    if (eng::skeleton_animation* boss = monster->boss_now()) return &boss->object();
+  }
+  return npc != nullptr ? npc->object_of(kActors[index - kFirstFoe]) : nullptr;
 }
 
 void event_script::run(const story::action& a) {
@@ -851,6 +888,7 @@ void event_script::call(int owner_index, int op, int arg) {
 
 eng::sequence event_script::event_end() {
   hide_icons();
+  if (npc != nullptr) npc->stand_in(actor::boss_king_2, nullptr);
   set_active(event_pop_obj, false);
   if (monster_script::auto_play_true_chk) call_hook(hooks.auto_play_event_end_re_show);
 

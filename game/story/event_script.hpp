@@ -274,6 +274,9 @@ class event_script : public eng::component {
   void start_step(int number);
   void dispatch_prologue(int s);
   eng::sequence play_step(const story::step* st);
+  // True when a step's walk must give way: a later step has already walked the same figure (the player
+  // pressed on before this step's late walk came due).
+  bool walk_gives_way(const story::step& st, const story::action& a);
   eng::sequence skip_time_go_corou(std::uint64_t showing);
   eng::sequence event_end();
   eng::sequence stage_no_delay_corou();
@@ -316,6 +319,9 @@ class event_script : public eng::component {
   bool hint_opened_ = false;           // the boss hint has been shown in this prologue
   bool save_held_ = false;
   bool slowed_ = false;  // a step of the running scene set slow motion and none has set it back yet
+  // By figure: the last step of the running scene or prologue part that started a walk of it (0: none).
+  static constexpr std::size_t kFigureSlots = 64;  // at least the actors' count (checked where it is used)
+  std::array<int, kFigureSlots> walked_by_{};
   int scene_stage_ = 0;
   bool running_ = false;
   int end_count_ = 0;

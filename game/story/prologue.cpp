@@ -87,6 +87,7 @@ void event_script::open_part(std::string_view id) {
   part_ = intro.find(id);
   part_id_ = std::string(id);
   lines_ = intro.lines;
+  walked_by_.fill(0);
   if (part_ == nullptr) {
     eng::log::error("story: the prologue's part " + part_id_ + " is not in the game (" +
                     std::string(story::kPrologueFile) + " has a fault); the prologue stands");

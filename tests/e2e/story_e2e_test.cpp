@@ -27,6 +27,8 @@ struct story_stage {
   const char* armor;    // the armor letters owned after it ("" for none)
   const char* badges;   // the menus' badges it lights
   const char* figures;  // the party's figures and skill buttons shown after it ("-name": hidden)
+  const char* summons = nullptr;  // the summon letters owned after it, where the end grants one
+  int self_pressed = 0;           // its last steps that show no next button and press on by themselves
 };
 
 const story_stage kStages[] = {
@@ -97,6 +99,166 @@ const story_stage kStages[] = {
     {47, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0", "", "", "friend_3 -friend_5"},
     // Robin goes back to the kingdom: out of the party 2 s after the scene; Duncan stays.
     {50, 10, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=0", "", "", "-friend_1 friend_3"},
+    // Kundu fells the hero, Duncan beats him back and he runs off; his walk-off is stored, Duncan stays.
+    {51, 18, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0 FRIEND_3_GET_BOOL=1", "", "", "friend_3 -friend_5"},
+    // Ares meets Duncan and walks off again; nothing changes.
+    {55, 16, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // The soldier walks off and the progress is stored 2 s after the scene.
+    {60, 7, 2.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Mammon walks in and off; nothing changes.
+    {65, 13, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Lilith walks in and off; nothing changes.
+    {69, 15, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // The masked warrior fells the hero, Duncan beats the warrior back, who runs off: the walk-off is stored.
+    {70, 20, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_3_GET_BOOL=1", "", "", "friend_3 -friend_2"},
+    // The villager walks off and armor 4 is owned a second after the scene; Duncan stays.
+    {77, 9, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "d", "new_cloth_obj", "friend_3"},
+    // Mammon gloats and walks off; nothing changes but the progress.
+    {85, 15, 1.0, "FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=1", "", "", "friend_3"},
+    // Robin joins beside Duncan when his notice has stood 2 s.
+    {90, 9, 2.0, "FRIEND_3_GET_BOOL=1", "Robin Joins!", "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "",
+     "friend_1 friend_3"},
+    // The masked rival duels the hero and runs off; the walk off is stored, Robin and Duncan stay.
+    {95, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "", "friend_1 friend_3 -friend_2"},
+    // The masked rival warns the party off and runs off again.
+    {99, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "", "friend_1 friend_3 -friend_2"},
+    // Duncan dies: out of the party 2 s after the scene, and his armor, armor 5, is owned; Robin stays. His
+    // figure stays where he fell, faded out.
+    {100, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_3_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "e",
+     "new_cloth_obj", "friend_1 friend_3"},
+    // Hans walks back to town; Robin stays.
+    {101, 9, 1.0, "FRIEND_1_GET_BOOL=1", "", "", "", "", "friend_1"},
+    // Kundu runs off; he is out of the party since stage 44 and stays out.
+    {102, 9, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_5_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_5"},
+    // The masked rival runs off, never in the party.
+    {103, 8, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
+    // Kundu joins, stored when his notice has shown for 2 s.
+    {110, 27, 2.0, "FRIEND_1_GET_BOOL=1", "Kundu joins!", "FRIEND_5_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 friend_5"},
+    // Aron runs off again: out of the party since stage 32; Robin and Kundu stay.
+    {120, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5 -friend_4"},
+    // Ares and Lilith walk off; the party stays as it was. Step 8 shows Ares's cry for a second before
+    // Kundu's line.
+    {130, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5"},
+    // Mammon taunts the hero and walks off; Robin and Kundu stay.
+    {140, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // The dream of Duncan: he runs off and stays out of the party; Robin and Kundu are back from the dream.
+    {150, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "FRIEND_3_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "",
+     "friend_1 friend_5 -friend_3"},
+    // Aron walks off with his wolf and stays out of the party; Robin, Kundu and the pets stay.
+    {160, 19, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "",
+     "FRIEND_4_GET_BOOL=0 FRIEND_5_GET_BOOL=1", "", "", "friend_1 friend_5 -friend_4 pet_heal_obj pet_magic_obj"},
+    // The orc runs off with its warning; the party stays as it was.
+    {169, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1", "", "", "", "", "friend_1 friend_5"},
+    // Kundu's last fight: he dies, and is out of the party 2 s after the scene; Robin stays.
+    {170, 40, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_5_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_5_GET_BOOL=0", "", "",
+     "friend_1 -friend_5 pet_heal_obj"},
+    // An orc mourns Kundu: nothing but the progress.
+    {171, 11, 1.0, "FRIEND_1_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "", "", "friend_1 -friend_5"},
+    // Aron joins: his notice, the flag stored 2 s after the scene and the progress half a second later.
+    {180, 12, 2.5, "FRIEND_1_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "Aron joins!", "FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // The wolf warrior's armor (armor 6), owned once the villager has walked off for a second.
+    {181, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "f", "new_cloth_obj",
+     "friend_1 friend_4"},
+    // Lilith's visit changes nothing but the progress.
+    {190, 16, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "", "", "",
+     "friend_1 friend_4"},
+    // The masked rival runs off: out of the party (the 0 it held) after the progress.
+    {199, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1 PET_1_LEVEL=1 PET_2_LEVEL=1", "", "FRIEND_2_GET_BOOL=0", "", "",
+     "friend_1 friend_4 -friend_2"},
+    // Unmasked, Elisha runs off and is kept out of the party; Robin and Aron stay.
+    {200, 16, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "", "friend_1 friend_4 -friend_2"},
+    // Elisha runs off again, still out of the party.
+    {210, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "", "friend_1 friend_4 -friend_2"},
+    // Mammon walks off after the party's blows; nothing is granted and Robin and Aron stay.
+    {220, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron's cursed wolf walks away; the party stays as it was.
+    {230, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Ares fells the hero and leaves with Mammon; the party stays as it was.
+    {240, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron's wolf bars the way and walks off; Robin and Aron stay.
+    {248, 21, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Mammon walks off to wait for the fight; the party stays as it was.
+    {249, 12, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "", "",
+     "friend_1 friend_4"},
+    // Aron dies in Mammon's blast: out of the party 2 s after the scene, Mammon's artifact owned with the
+    // artifacts' badge; Robin stays.
+    {250, 32, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 ARTIFACT_MAMMON=1 FRIEND_1_GET_BOOL=1", "", "new_item", "friend_1 -friend_4"},
+    // Ares and Lilith come and go; Robin alone stays beside the hero.
+    {251, 19, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_4_GET_BOOL=0", "", "", "friend_1 -friend_4"},
+    // Elisha runs off again and is kept out of the party; Robin stays.
+    {260, 10, 1.0, "FRIEND_1_GET_BOOL=1", "", "FRIEND_2_GET_BOOL=0 FRIEND_1_GET_BOOL=1", "", "", "friend_1 -friend_2"},
+    // Elisha joins beside Robin when her notice has stood 2 s.
+    {270, 15, 2.0, "FRIEND_1_GET_BOOL=1", "Elisha joins!", "FRIEND_2_GET_BOOL=1 FRIEND_1_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith taunts Elisha and walks off; the party stays as it was.
+    {280, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Elisha's dream of Duncan: his run off keeps him out of the party; Robin and Elisha stay.
+    {290, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
+    // Chaos fells the party, Ares spares it and Lilith mocks it; nothing changes but the progress.
+    {300, 30, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Chaos fells the hero and Lilith leaves him be; nothing changes but the progress. Robin and Elisha stay.
+    {315, 27, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Robin's dream of the young Ares; the party stays as it was.
+    {330, 19, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith's challenge: she walks off and nothing is granted.
+    {349, 9, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Lilith falls: her artifact is owned 2 s after the scene, with the artifact menu's badge.
+    {350, 11, 2.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "ARTIFACT_LILITH=1 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "new_item", "friend_1 friend_2"},
+    // The dark merchant walks off a second after the scene; nothing else is granted.
+    {351, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Rion buys the hero off with gems and iron inside the scene and walks off; Robin and Elisha stay.
+    {365, 14, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // The dream of Kundu: he runs off and stays out of the party; Robin and Elisha are back from the dream.
+    {380, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_5_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_5"},
+    // Ares warns the prince and walks off; nothing changes but the progress.
+    {399, 11, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Ares is spared and walks off; armor 7 is owned a second after the scene, Robin and Elisha stay.
+    {400, 22, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "g",
+     "new_cloth_obj", "friend_1 friend_2"},
+    // The dream of Aron: he runs off with his wolf and stays out of the party; Robin and Elisha are back.
+    {425, 10, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_4_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_4"},
+    // Ares falls shielding the prince and is owned as the last summon a second after the scene; the summon
+    // menu and the home button are marked new. Robin and Elisha stay.
+    {450, 34, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "new_summon", "friend_1 friend_2", "o"},
+    // The last dream of Duncan: he runs off and stays out of the party; Robin and Elisha stay.
+    {475, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "",
+     "FRIEND_3_GET_BOOL=0 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "", "friend_1 friend_2 -friend_3"},
+    // Hans takes his leave and walks off; nothing changes but the progress.
+    {498, 13, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // Hans becomes the demon king, who walks off: nothing is granted; Robin and Elisha stay.
+    {499, 26, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "",
+     "friend_1 friend_2"},
+    // The demon king dies and the ending page presses on by itself (no button at its last step); the king's
+    // sword is owned a second after the scene. Robin and Elisha stay.
+    {500, 43, 1.0, "FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1", "", "SWORD_62_LEVEL=1 FRIEND_1_GET_BOOL=1 FRIEND_2_GET_BOOL=1",
+     "", "", "friend_1 friend_2", nullptr, 1},
 };
 
 enum class way { press, countdown };
@@ -136,6 +298,12 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   int step_shown = 0;
   const double scene_began = now();
   while (ev().event_end_count() == 0 && now() - scene_began < 10.0 * row.steps + 10.0) {
+    // A line a step shows before another one, ahead of its button (a cry, then the answer).
+    if (const std::string passing = line_on_screen(); !passing.empty() && seen.count(passing) == 0) {
+      const bool in_table = std::any_of(lines.begin(), lines.end(), [&](const auto& r) { return r.second == passing; });
+      EXPECT_TRUE(in_table) << "step " << ev().talk_step << " shows \"" << passing << "\", no line of its table";
+      seen.insert(passing);
+    }
     if (shown_at < 0.0 && shown("event_next_btn")) {
       ++buttons;
       shown_at = now();
@@ -156,14 +324,19 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
       }
     }
     h->frame();
+    // A line may leave its bubble before the button shows (a cry held 2 s, then both bubbles away).
+    if (const std::string line = line_on_screen(); !line.empty() && seen.insert(line).second) {
+      const bool in_table = std::any_of(lines.begin(), lines.end(), [&](const auto& r) { return r.second == line; });
+      EXPECT_TRUE(in_table) << "step " << ev().talk_step << " shows \"" << line << "\", no line of its table";
+    }
     if (shown_at >= 0.0 && (ev().talk_step != step_shown || ev().event_end_count() > 0)) {
       EXPECT_NEAR(now() - shown_at, 3.0, kTolerance) << "the countdown of step " << step_shown;
       shown_at = -1.0;
     }
   }
   ASSERT_EQ(ev().event_end_count(), 1) << "the scene reached its end";
-  EXPECT_EQ(buttons, written ? row.steps : 0) << "a next button for every step";
-  EXPECT_EQ(presses, by_countdown || !written ? 0 : row.steps);
+  EXPECT_EQ(buttons, written ? row.steps - row.self_pressed : 0) << "a next button for every step that shows one";
+  EXPECT_EQ(presses, by_countdown || !written ? 0 : row.steps - row.self_pressed);
   for (const auto& [key, text] : lines) {
     EXPECT_EQ(seen.count(text), 1u) << "the line " << key << " of story_" << n << ".tsv was shown";
   }
@@ -203,6 +376,11 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   std::string armor = h->store().get_string("ARMOR_SAVE_STRING", "");
   std::erase(armor, '0');  // the armor panel's filler
   EXPECT_EQ(armor, row.armor);
+  if (row.summons != nullptr) {
+    std::string summons = h->store().get_string("SUMMON_SAVE_STRING", "");
+    std::erase(summons, '0');
+    EXPECT_EQ(summons, row.summons);
+  }
   const std::vector<std::string> lit_now = words(row.badges);
   for (const char* b : kBadges) {
     const bool want = badges_before[b] || std::find(lit_now.begin(), lit_now.end(), b) != lit_now.end();

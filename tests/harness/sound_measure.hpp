@@ -30,6 +30,37 @@ inline double momentary_max(const std::vector<float>& mono, int rate = 44100) {
   return best;
 }
 
+// The loudest 400 ms of an interleaved buffer (momentary loudness, read every 10 ms), LUFS; the buffer should end
+// in 400 ms of silence for its tail to be measured. -inf for silence.
+inline double momentary_max(const std::vector<float>& interleaved, int channels, int rate) {
+  ebur128_state* st = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_M);
+  const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
+  const std::size_t hop = static_cast<std::size_t>(rate) / 100;
+  double best = -HUGE_VAL;
+  for (std::size_t i = 0; i < frames; i += hop) {
+    const float* at = interleaved.data() + i * static_cast<std::size_t>(channels);
+    ebur128_add_frames_float(st, at, std::min(hop, frames - i));
+    double m = 0.0;
+    if (ebur128_loudness_momentary(st, &m) == EBUR128_SUCCESS && m > best) best = m;
+  }
+  ebur128_destroy(&st);
+  return best;
+}
+
+// The true peak (4x oversampled, as EBU R128 reads it) of an interleaved buffer, dBTP.
+inline double true_peak_db(const std::vector<float>& interleaved, int channels, int rate = 44100) {
+  ebur128_state* st =
+      ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_TRUE_PEAK);
+  ebur128_add_frames_float(st, interleaved.data(), interleaved.size() / static_cast<std::size_t>(channels));
+  double peak = 0.0;
+  for (unsigned c = 0; c < static_cast<unsigned>(channels); ++c) {
+    double p = 0.0;
+    if (ebur128_true_peak(st, c, &p) == EBUR128_SUCCESS) peak = std::max(peak, p);
+  }
+  ebur128_destroy(&st);
+  return 20.0 * std::log10(peak + 1e-300);
+}
+
 // Integrated (gated) loudness of an interleaved buffer, LUFS.
 inline double integrated(const std::vector<float>& interleaved, int channels, int rate = 44100) {
   ebur128_state* st = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_I);

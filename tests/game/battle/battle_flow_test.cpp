@@ -234,9 +234,23 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   const double normal = time_until([] { return eng::time::time_scale() == 1.0f; }, 5.0);
   EXPECT_NEAR(normal, 3.0, 2.0 * frame) << "0.3 s of scaled time";
   // The story boss's loot holds the party 4 s for its chest and 2 s more; then the story director takes the
-  // stage, whose end (stage 250's scene is not written yet) holds 2 s, and the next stage starts 0.5 s after.
-  const double next = time_until([] { return gm::stage_num == 251; }, 12.0);
-  EXPECT_NEAR(next, 4.0 + 2.0 + 2.0 + 0.5, 2.0 * frame);
+  // stage and opens its scene, the party still standing where it fought.
+  const double scene = time_until([this] { return h->object("event_pop_obj")->active_in_hierarchy(); }, 12.0);
+  EXPECT_NEAR(scene, 4.0 + 2.0, 2.0 * frame);
+  EXPECT_FALSE(pa::player_go_right_bool) << "the party stays for the scene";
+  EXPECT_EQ(gm::stage_num, 250);
+  // Pressed through as each button shows, the scene closes; its end holds 2 s and the next stage starts
+  // 0.5 s after.
+  const double through = time_until(
+      [this] {
+        if (h->object("event_next_btn")->active_in_hierarchy()) h->click("event_next_btn");
+        return !h->object("event_pop_obj")->active_in_hierarchy();
+      },
+      120.0);
+  ASSERT_GE(through, 0.0) << "the scene reached its end";
+  EXPECT_FALSE(pa::player_go_right_bool) << "the party waits out the scene's end";
+  const double next = time_until([] { return gm::stage_num == 251; }, 6.0);
+  EXPECT_NEAR(next, 2.0 + 0.5, 2.0 * frame);
   EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
 }
 

@@ -118,8 +118,9 @@ TEST_F(game_mix, each_theme_plays_through_the_synthesizer_at_a_steady_level_and_
     loudness.push_back(l);
     std::fprintf(stderr, "%-17s %5.1f s  %6.1f LUFS  peak %6.1f dBFS\n", name.c_str(), length, l,
                  20.0 * std::log10(m::peak(first)));
-    EXPECT_GT(l, -27.0) << name;
-    EXPECT_LT(l, -21.0) << name;
+    // About -20.5 LUFS: loud enough to carry under a battle's effects (tests/game/sound/play_loudness_test.cpp).
+    EXPECT_GT(l, -23.5) << name;
+    EXPECT_LT(l, -17.5) << name;
     EXPECT_LT(m::peak(first), 0.7f) << name << " leaves headroom for the effects";
     // Across the loop point the music goes on: no window of 0.25 s there is much quieter than the theme.
     auto window_rms = [&](double at) {

@@ -197,7 +197,14 @@ class event_end : public story_fixture {
         h->click("event_next_btn");
         if (ev().event_end_count() != ends) return t;
       } else {
+        const std::size_t before = calls.size();
+        const double t = now();
         h->frame();
+        // A last step that presses on by itself (the ending page) starts the end within this frame.
+        if (ev().event_end_count() != ends) {
+          calls.erase(calls.begin(), calls.begin() + std::ptrdiff_t(before));
+          return t;
+        }
       }
     }
     return now();

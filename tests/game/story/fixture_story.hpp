@@ -78,9 +78,11 @@ inline std::unique_ptr<fixture_story> one_scene(int stage, const std::vector<std
   const std::string n = std::to_string(stage);
   std::string table = "stage " + n + " test " + std::to_string(steps.size()) + " no_arrival\n\tprogress\n";
   std::string scene = "scene " + n + " test\n";
+  // A step's text that starts with "runs_on" line declares it so.
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    scene += "step " + std::to_string(i + 1) + "\n";
-    std::istringstream in(steps[i]);
+    const bool runs_on = steps[i].starts_with("runs_on\n");
+    scene += "step " + std::to_string(i + 1) + (runs_on ? " runs_on\n" : "\n");
+    std::istringstream in(runs_on ? steps[i].substr(8) : steps[i]);
     for (std::string l; std::getline(in, l);) scene += "\t" + l + "\n";
   }
   return std::make_unique<fixture_story>(table, std::vector<std::pair<int, std::string>>{{stage, scene}}, lines,

@@ -112,13 +112,36 @@ TEST(story_data, LabelsAndStepNames) {
 }
 
 TEST(story_data, StagesWithoutGrantsEndWithASecondsPauseAndTheirProgressOnly) {
-  const std::set<int> plain = {8,   35,  39,  46,  51,  55,  65,  69,  70,  85,  95,  99,  102, 103, 120, 130,
-                               140, 150, 160, 169, 171, 190, 199, 200, 210, 220, 230, 240, 248, 249, 251, 260,
-                               280, 290, 300, 315, 330, 349, 365, 380, 399, 425, 475, 498, 499};
+  // The plain ends: a second's pause and the progress (stages not yet written keep theirs from the design).
+  const std::set<int> plain = {8,   35,  39,  46,  55,  65,  69,  85,  130, 140, 169, 171, 190, 220,
+                               230, 240, 248, 249, 251, 280, 300, 315, 330, 349, 365, 399, 498, 499};
   // Stages whose scene sends a companion off for good while he is not in the party: the end stores the walk's
-  // leave beside its progress, after the pause, and grants nothing else.
-  const std::map<int, int> walk_off = {{9, 2}, {22, 2}, {26, 5}, {28, 1}, {47, 5}};
-  ASSERT_EQ(plain.size(), 45u);
+  // leave beside its progress, after the pause, and grants nothing else. One line per scene that adds one.
+  const std::map<int, int> walk_off = {
+      {9, 2},    // the masked rival
+      {22, 2},   // the masked warrior
+      {26, 5},   // Kundu
+      {28, 1},   // Robin
+      {47, 5},   // Kundu
+      {51, 5},   // Kundu
+      {70, 2},   // the masked warrior
+      {95, 2},   // the masked rival
+      {99, 2},   // the masked rival
+      {102, 5},  // Kundu
+      {103, 2},  // the masked rival
+      {120, 4},  // Aron
+      {150, 3},  // Duncan
+      {160, 4},  // Aron
+      {199, 2},  // the masked rival
+      {200, 2},  // Elisha
+      {210, 2},  // Elisha
+      {260, 2},  // Elisha, before she joins
+      {290, 3},  // Duncan, out of Elisha's dream
+      {380, 5},  // Kundu, at the end of his dream
+      {425, 4},  // Aron, at the end of his dream
+      {475, 3},  // Duncan, after the last dream
+  };
+  ASSERT_EQ(plain.size(), 28u);
   for (const stage_row& r : data().table.rows) {
     const bool is_plain = r.end.size() == 2 && r.end[0].v == verb::wait && r.end[0].x == 1.0f &&
                           r.end[1].v == verb::progress;

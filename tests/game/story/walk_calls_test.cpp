@@ -79,5 +79,57 @@ TEST_F(party_walks, ACompanionInThePartyIsTheFigureTheSceneWalks) {
   EXPECT_EQ(aron->get_component<eng::skeleton_animation>()->facing(), 1.0f) << "facing the foe again";
 }
 
+// A step's walk that comes due after the player has pressed on gives way to a later step's walk of the same
+// figure: pressed on quickly, Chaos walks off and hides as the later step has him, and the earlier step's walk,
+// a second late, does not bring him back to stand at the hero's side.
+class late_walks : public scene_fixture {};
+
+TEST_F(late_walks, AnEarlierStepsLateWalkGivesWayToALaterStepsWalkOfTheSameFigure) {
+  for (const bool quick : {true, false}) {
+    SCOPED_TRACE(quick ? "pressed on within the second" : "pressed on after the late walk");
+    play(315, {std::string(kStop) + "npc npc_boss_king_show_right\nwait 0.1\nnext",
+               "runs_on\nnext\nwait 1\nnpc npc_boss_king_obj_go_right_stage_170", "next",
+               "npc npc_boss_king_obj_go_right_and_hide\nnext"});
+    qm::npc_script* npc = h->find_component<qm::npc_script>();
+    ASSERT_NE(npc, nullptr);
+    eng::scene_object* king = npc->object_of(qm::actor::boss_king);
+    ASSERT_NE(king, nullptr);
+    ev().event_chk();
+    ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::boss_king); }, 5.0));
+    ASSERT_TRUE(press_next(5.0));  // step 2: its walk a second after its button
+    if (!quick) {
+      h->advance(1.2);
+      EXPECT_TRUE(npc->walking(qm::actor::boss_king)) << "step 2's late walk runs when nothing came after it";
+    }
+    ASSERT_TRUE(press_next(5.0));  // step 3
+    ASSERT_TRUE(press_next(5.0));  // step 4: Chaos off to the right, and hidden
+    ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::boss_king); }, 10.0));
+    h->advance(2.0);
+    EXPECT_FALSE(npc->walking(qm::actor::boss_king));
+    const float from_hero = king->world_position().x - h->object("player")->world_position().x;
+    EXPECT_FALSE(king->active_in_hierarchy()) << "Chaos stands " << from_hero << " from the hero";
+    EXPECT_EQ(h->log_contains("gives way to step 4's walk of the same figure"), quick);
+  }
+}
+
+// The foes a scene animates are the figures on the field: Chaos walked in by a step is the one its next step
+// makes strike, and at a king stage the devil left standing as the stage's boss is the Ares the scene turns.
+class foe_figures : public scene_fixture {};
+
+TEST_F(foe_figures, AStepAnimatesTheChaosItWalkedIn) {
+  play(450, {std::string(kStop) + "npc npc_boss_king_show_right\nwait 0.1\nnext",
+             "anim king_boss attack_2 loop\nqueue king_boss idle\nnext"});
+  qm::npc_script* npc = h->find_component<qm::npc_script>();
+  ASSERT_NE(npc, nullptr);
+  ev().event_chk();
+  ASSERT_TRUE(run_until([&] { return !npc->walking(qm::actor::boss_king); }, 5.0));
+  ASSERT_TRUE(press_next(5.0));
+  h->frame();
+  auto* body = npc->object_of(qm::actor::boss_king)->get_component<eng::skeleton_animation>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->current_animation(), "attack_2");
+  EXPECT_FALSE(h->log_contains("figure king_boss is not in the scene yet"));
+}
+
 }  // namespace
 }  // namespace qm_test
