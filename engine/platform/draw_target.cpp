@@ -569,7 +569,8 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   // on screen scaled, which is all a picture at rest costs).
   std::uint64_t h = mix(c.serial, rect_bits(c.src));
   h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
-  const int pixels = c.dst.w * c.dst.h;
+  // In 64 bits: a copy may reach far past the screen.
+  const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
   bool whole = pixels <= max_small_pixels;
   if (!whole && pixels <= max_sized_pixels) {
     if (std::find(sized_now_.begin(), sized_now_.end(), h) == sized_now_.end()) sized_now_.push_back(h);
