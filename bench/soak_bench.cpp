@@ -51,6 +51,7 @@ int run_soak(double hours, double dt) {
   } else {
     std::printf("soak: ran its %.2f game-hours; stage %d still advancing\n", hours, r.last_stage);
   }
+  std::printf("soak: at the end: %s\n", r.end.line().c_str());
   std::printf("soak: resident memory every ten game-minutes (kB):");
   for (long kb : r.rss_kb) std::printf(" %ld", kb);
   std::printf("\nsoak: peak resident memory %ld kB, growth from the first ten minutes to the end %ld kB\n",

@@ -1,8 +1,12 @@
-// The game state: the full save of every persisted key into the SQLite store (one transaction), the
-// load of the game scene from a full store, and the number display. Goal: save and load under 2 ms.
+// The game state: the full save of every persisted key into the SQLite store (one durable transaction)
+// beside the floor of a durable save, the load of the game scene from a full store, and the number
+// display. Goals: the full save at most twice the floor, and its longest within a frame (16.7 ms).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +16,7 @@
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/number_display.hpp"
+#include "game/rewards/archive_script.hpp"
 #include "game/core/reset_statics.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
@@ -71,9 +76,56 @@ class state_rig {
   std::filesystem::path dir_;
 };
 
+// The floor of a durable save: one key committed with SQLite's synchronous=FULL in a WAL journal, one sync
+// of the journal a commit.
+void BM_state_durable_floor(benchmark::State& state) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "state_bench.XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) {
+    state.SkipWithError("no temp folder");
+    return;
+  }
+  const std::filesystem::path dir = tmpl;
+  sqlite3* db = nullptr;
+  sqlite3_open((dir / "floor.db").c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE kv (key BLOB PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* put = nullptr;
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv VALUES ('STAGE_NUM', 1, ?)", -1, &put, nullptr);
+  std::int64_t v = 0;
+  double longest = 0.0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    sqlite3_bind_int64(put, 1, ++v);
+    sqlite3_step(put);
+    sqlite3_reset(put);
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["longest_ms"] = longest;
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_state_durable_floor)->Unit(benchmark::kMicrosecond);
+
+// The full save of a stage clear: the stage, the kills and the gold moved on since the last one. The
+// longest one is the frame of the stage clear.
 void BM_state_full_save(benchmark::State& state) {
   state_rig rig;
-  for (auto _ : state) rig.gm->game_save();
+  double longest = 0.0;
+  for (auto _ : state) {
+    ++qm::game_manager::stage_num;
+    qm::archive_script::monster_kill_count += 12;
+    ++qm::archive_script::monster_kill_count_2;
+    qm::game_manager::gold_total = qm::game_manager::gold_total + eng::decimal(1234);
+    const auto t0 = std::chrono::steady_clock::now();
+    rig.gm->game_save();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  rig.store.wait_for_background_checkpoint();
+  state.counters["longest_ms"] = longest;
   state.SetLabel(std::to_string(qm::state::saved_count()) + " keys");
 }
 BENCHMARK(BM_state_full_save)->Unit(benchmark::kMicrosecond);

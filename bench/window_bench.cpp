@@ -4,7 +4,8 @@
 //              a cleared frame right after creating its renderer);
 //   idle CPU   process CPU time over 600 frames at the same fixed pace, vsync off, 540 x 960 (the game: the
 //              village with nothing happening; the bare window: clear and present);
-//   memory     the peak resident size of the idle runs.
+//   memory     the peak resident size of the idle runs;
+//   battle     the same 600 frames in a battle under auto play (the game), against the bare windows' idle runs.
 // The bare window runs on SDL's default renderer and again on its software one, which the game itself picks
 // where OpenGL draws on the CPU: the first is what a bare SDL window costs here, the second the same drawing path.
 // Run: `bench --window [rounds]` (starts Xvfb through xvfb-run when there is no display). One child by hand:
@@ -29,6 +30,8 @@
 #include "engine/platform/desktop_app.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
+#include "engine/core/context.hpp"
+#include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/game_info.hpp"
@@ -38,6 +41,7 @@
 namespace {
 
 constexpr int kWarmFrames = 60;
+constexpr int kBattleWarmFrames = 240;  // the hero runs in and auto play takes over
 constexpr int kIdleFrames = 600;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -119,7 +123,22 @@ int bare_child(bool idle, bool software) {
   return 0;
 }
 
-int game_child(bool idle, const std::string& store) {
+// The game child's runs: its first frame, the idle village, or a battle under auto play.
+enum class game_run { start, idle, battle };
+
+// The hero's battle and its auto play started, as the village's battle button and the auto button do; true
+// once started.
+bool start_auto_battle() {
+  eng::scene_manager* scenes = eng::context().scenes;
+  auto* player = scenes != nullptr && scenes->current() != nullptr ? scenes->current()->find_component<qm::player_act>()
+                                                                   : nullptr;
+  if (player == nullptr) return false;
+  player->battle_start();
+  return true;
+}
+
+int game_child(game_run run, const std::string& store) {
+  const bool idle = run != game_run::start;
   eng::log::set_quiet(true);
   eng::platform::game_hooks game;
   game.name = std::string(qm::kGameName);
@@ -132,21 +151,35 @@ int game_child(bool idle, const std::string& store) {
   game.choices.scenes = {{std::string(qm::kTitleScene), ""}, {std::string(qm::kPlayScene), ""}};
   double cpu0 = 0.0;
   double wall0 = 0.0;
+  bool in_battle = false;
+  const int warm = run == game_run::battle ? kBattleWarmFrames : kWarmFrames;
   game.frame_presented = [&](int frame) {
     if (!idle) {
       if (frame == 1) report("present " + std::to_string(monotonic()));
       return;
     }
-    if (frame == kWarmFrames) {
+    if (run == game_run::battle) {
+      if (frame == 1) in_battle = start_auto_battle();
+      if (in_battle && !qm::game_manager::auto_play && qm::game_manager::command_start) {
+        auto* player = eng::context().scenes->current()->find_component<qm::player_act>();
+        player->auto_play_pop_open();
+        player->auto_play_btn();
+      }
+      if (frame == warm && !qm::game_manager::auto_play) {
+        report("no auto play");
+        return;
+      }
+    }
+    if (frame == warm) {
       cpu0 = cpu_seconds();
       wall0 = monotonic();
-    } else if (frame == kWarmFrames + kIdleFrames) {
+    } else if (frame == warm + kIdleFrames) {
       report("idle " + std::to_string(cpu_seconds() - cpu0) + " " + std::to_string(monotonic() - wall0) + " " +
              renderer_name());
     }
   };
   std::vector<std::string> args = {"quillmoor", "--store", store, "--frames",
-                                   std::to_string(idle ? kWarmFrames + kIdleFrames : 1)};
+                                   std::to_string(idle ? warm + kIdleFrames : 1)};
   if (idle) {
     args.push_back("--scene");
     args.push_back(std::string(qm::kPlayScene));
@@ -250,7 +283,7 @@ int driver(const std::string& self, int rounds) {
   make_store(store);
   // The bare window twice: as SDL opens it by default (here OpenGL, maybe on a CPU rasterizer), and on the
   // software renderer the game itself picks when OpenGL draws on the CPU.
-  series bare, soft, game;
+  series bare, soft, game, battle;
   auto fail = [](const char* what) {
     std::fprintf(stderr, "window bench: the %s run failed\n", what);
     return 1;
@@ -276,7 +309,8 @@ int driver(const std::string& self, int rounds) {
       const char* what;
     } runs[] = {{&bare, {"--window-child", "bare-idle"}, "bare idle"},
                 {&soft, {"--window-child", "soft-idle"}, "bare software idle"},
-                {&game, {"--window-child", "game-idle", store}, "game idle"}};
+                {&game, {"--window-child", "game-idle", store}, "game idle"},
+                {&battle, {"--window-child", "game-battle", store}, "game battle"}};
     for (const auto& run : runs) {
       const run_result r = spawn(self, run.args);
       if (!r.ok) return fail(run.what);
@@ -304,11 +338,14 @@ int driver(const std::string& self, int rounds) {
   char what[64];
   std::snprintf(what, sizeof what, "CPU over %d idle frames", kIdleFrames);
   row(what, bare.cpu, soft.cpu, game.cpu, 1e3, "ms", 1.30);
+  std::snprintf(what, sizeof what, "CPU over %d frames of battle under auto play", kIdleFrames);
+  row(what, bare.cpu, soft.cpu, battle.cpu, 1e3, "ms", 2.00);
   row("peak memory of the idle runs", bare.rss, soft.rss, game.rss, 1.0 / 1024.0, "MB", 1.30);
+  row("peak memory of the battle runs", bare.rss, soft.rss, battle.rss, 1.0 / 1024.0, "MB", 1.30);
   std::printf("  peak memory of the game's start-up run (title) %.1f MB (%s)\n", median(game.rss_start) / 1024.0,
               spread(game.rss_start, 1.0 / 1024.0).c_str());
-  std::printf("  wall time of the idle frames: bare %.2f s, bare software %.2f s, game %.2f s\n", median(bare.wall),
-              median(soft.wall), median(game.wall));
+  std::printf("  wall time of the idle frames: bare %.2f s, bare software %.2f s, game %.2f s, battle %.2f s\n",
+              median(bare.wall), median(soft.wall), median(game.wall), median(battle.wall));
   return 0;
 }
 
@@ -325,8 +362,9 @@ int window_bench_main(int argc, char** argv) {
     if (kind == "bare-idle") return bare_child(true, false);
     if (kind == "soft-start") return bare_child(false, true);
     if (kind == "soft-idle") return bare_child(true, true);
-    if (kind == "game-start") return game_child(false, store);
-    if (kind == "game-idle") return game_child(true, store);
+    if (kind == "game-start") return game_child(game_run::start, store);
+    if (kind == "game-idle") return game_child(game_run::idle, store);
+    if (kind == "game-battle") return game_child(game_run::battle, store);
     if (kind == "store") {
       // For running a child by hand (under a profiler): the village store the idle runs use.
       make_store(store);

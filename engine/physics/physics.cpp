@@ -45,6 +45,16 @@ collider* collider_of(b2Fixture* f) { return reinterpret_cast<collider*>(f->GetU
 
 namespace detail {
 
+// A trigger's shape on a static or kinematic body, in meters on its body, as Box2D would hold it.
+struct own_shape {
+  b2PolygonShape poly;
+  b2CircleShape circle;
+  bool box = true;
+  const b2Shape* shape() const { return box ? static_cast<const b2Shape*>(&poly) : &circle; }
+};
+
+void own_shape_deleter::operator()(own_shape* s) const { delete s; }
+
 struct body_record {
   scene_object* obj = nullptr;
   std::uint64_t id = 0;
@@ -72,8 +82,10 @@ class physics_contacts final : public b2ContactListener {
  public:
   explicit physics_contacts(physics_world& w) : world_(w) {}
   // Only bookkeeping here: Box2D is locked during the step, notices go out after it.
-  void BeginContact(b2Contact* c) override { world_.touch_begin(c->GetFixtureA(), c->GetFixtureB()); }
-  void EndContact(b2Contact* c) override { world_.touch_end(c->GetFixtureA(), c->GetFixtureB()); }
+  void BeginContact(b2Contact* c) override {
+    world_.touch_begin(collider_of(c->GetFixtureA()), collider_of(c->GetFixtureB()));
+  }
+  void EndContact(b2Contact* c) override { world_.touch_end(collider_of(c->GetFixtureA()), collider_of(c->GetFixtureB())); }
 
  private:
   physics_world& world_;
@@ -321,9 +333,10 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   touches_.reserve(64);
   pending_.reserve(64);
   overlaps_.reserve(64);
+  dynamic_overlaps_.reserve(64);
   overlaps_next_.reserve(64);
-  found_.reserve(64);
   entries_.reserve(64);
+  dynamic_entries_.reserve(64);
   awake_.reserve(128);
   still_.reserve(128);
 }
@@ -340,6 +353,7 @@ physics_world::~physics_world() {
       c->world_ = nullptr;
       c->record_ = nullptr;
       c->fixture_ = nullptr;
+      c->own_.reset();
     }
     if (r->joint_comp != nullptr) {
       r->joint_comp->world_ = nullptr;
@@ -443,7 +457,7 @@ void physics_world::detach(rigid_body& c) {
 void physics_world::detach(collider& c) {
   body_record* r = c.record_;
   if (r != nullptr) {
-    if (c.fixture_ != nullptr) {
+    if (c.in_world()) {
       destroy_fixture(c);
       r->mass_dirty = true;
     }
@@ -467,7 +481,7 @@ void physics_world::detach(target_joint& c) {
 void physics_world::remove_record(body_record* r) {
   destroy_joint(*r);
   for (collider* c : r->colliders) {
-    if (c->fixture_ != nullptr) destroy_fixture(*c);
+    if (c->in_world()) destroy_fixture(*c);
   }
   if (r->body != nullptr) {
     world_->DestroyBody(r->body);
@@ -599,29 +613,57 @@ void physics_world::make_fixture(body_record& r, collider& c, const float s[4]) 
   c.built_bounciness_ = c.bounciness_;
 }
 
-void physics_world::destroy_fixture(collider& c) {
-  b2Fixture* f = c.fixture_;
-  if (f == nullptr) return;
-  // Overlaps this world tracks itself end here; Box2D ends its own contacts inside DestroyFixture.
-  for (std::size_t i = 0; i < overlaps_.size();) {
-    if (overlaps_[i].a == f || overlaps_[i].b == f) {
-      const fixture_pair p = overlaps_[i];
-      overlaps_.erase(overlaps_.begin() + static_cast<std::ptrdiff_t>(i));
-      touch_end(p.a, p.b);
-    } else {
-      ++i;
+void physics_world::make_own(collider& c, const float s[4]) {
+  if (c.own_ == nullptr) c.own_.reset(new detail::own_shape);
+  detail::own_shape& o = *c.own_;
+  o.box = c.box_;
+  if (c.box_) {
+    o.poly.SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
+  } else {
+    o.circle.m_radius = s[0];
+    o.circle.m_p.Set(s[2], s[3]);
+  }
+  c.built_a_ = s[0];
+  c.built_b_ = s[1];
+  c.built_cx_ = s[2];
+  c.built_cy_ = s[3];
+  c.built_trigger_ = true;
+  c.built_friction_ = c.friction_;
+  c.built_bounciness_ = c.bounciness_;
+}
+
+void physics_world::end_overlaps_of(const collider& c) {
+  for (auto* held : {&overlaps_, &dynamic_overlaps_}) {
+    for (std::size_t i = 0; i < held->size();) {
+      if ((*held)[i].a == &c || (*held)[i].b == &c) {
+        const fixture_pair p = (*held)[i];
+        held->erase(held->begin() + static_cast<std::ptrdiff_t>(i));
+        touch_end(p.a, p.b);
+      } else {
+        ++i;
+      }
     }
   }
-  f->GetBody()->DestroyFixture(f);
-  c.fixture_ = nullptr;
+}
+
+void physics_world::destroy_fixture(collider& c) {
+  if (!c.in_world()) return;
+  // Overlaps this world tracks itself end here; Box2D ends its own contacts inside DestroyFixture.
+  end_overlaps_of(c);
+  c.own_.reset();
+  if (b2Fixture* f = c.fixture_) {
+    f->GetBody()->DestroyFixture(f);
+    c.fixture_ = nullptr;
+  }
 }
 
 void physics_world::sync_colliders(body_record& r) {
   vec2 ws{};
   bool have_ws = false;
+  const bool dynamic = r.body->GetType() == b2_dynamicBody;
   for (collider* c : r.colliders) {
     if (!c->enabled()) {
-      if (c->fixture_ != nullptr) {
+      if (c->in_world()) {
         destroy_fixture(*c);
         r.mass_dirty = true;
       }
@@ -640,14 +682,20 @@ void physics_world::sync_colliders(body_record& r) {
     } else {
       w = static_cast<circle_collider&>(*c).radius();
     }
-    b2Fixture* f = c->fixture_;
+    // A trigger on a body that does not move by itself is the world's to test; anything else is Box2D's.
+    const bool own = c->trigger_ && !dynamic;
+    if (own ? c->fixture_ != nullptr : c->own_ != nullptr) {
+      // Handed from one to the other: a running contact ends here and begins anew where it goes on.
+      destroy_fixture(*c);
+      r.mass_dirty = true;
+    }
     // Most steps change nothing about a shape: the same inputs make the same meters.
-    const bool same = f != nullptr && w == c->from_w_ && h == c->from_h_ && c->offset_.x == c->from_ox_ &&
+    const bool same = c->in_world() && w == c->from_w_ && h == c->from_h_ && c->offset_.x == c->from_ox_ &&
                       c->offset_.y == c->from_oy_ && ws.x == c->from_sx_ && ws.y == c->from_sy_;
     if (!same) {
       float s[4];
       if (!shape_in_meters(r, *c, ws, s)) {
-        if (f != nullptr) {
+        if (c->in_world()) {
           destroy_fixture(*c);
           r.mass_dirty = true;
         }
@@ -659,6 +707,12 @@ void physics_world::sync_colliders(body_record& r) {
       c->from_oy_ = c->offset_.y;
       c->from_sx_ = ws.x;
       c->from_sy_ = ws.y;
+      if (own) {
+        // Built or reshaped in place: a running contact goes on.
+        make_own(*c, s);
+        continue;
+      }
+      b2Fixture* f = c->fixture_;
       if (f == nullptr) {
         make_fixture(r, *c, s);
         r.mass_dirty = true;
@@ -681,6 +735,8 @@ void physics_world::sync_colliders(body_record& r) {
         r.refresh_proxies = true;
       }
     }
+    b2Fixture* f = c->fixture_;
+    if (f == nullptr) continue;
     // Compared with what was handed over, which Box2D keeps as given, so the fixture stays untouched.
     if (c->built_trigger_ != c->trigger_) {
       f->SetSensor(c->trigger_);
@@ -752,14 +808,21 @@ void physics_world::sync_before(body_record& r, float dt) {
     b->SetType(type);
     r.mass_dirty = true;
   }
-  if (b->IsEnabled() != active) {
-    b->SetEnabled(active);
-    pairs_due_ = pairs_due_ || active;
+  if (!active) {
+    // Nothing of a switched-off body takes part in the step: its shapes, mass and place wait until it is on.
+    if (b->IsEnabled()) b->SetEnabled(false);
+    destroy_joint(r);
+    return;
   }
+  // Shapes are brought up to date before a body comes on, so Box2D takes in the ones it has now.
   sync_colliders(r);
+  if (!b->IsEnabled()) {
+    b->SetEnabled(true);
+    pairs_due_ = true;
+  }
   if (r.mass_dirty) apply_mass(r);
 
-  if (active) {
+  {
     const vec2 pos = r.obj->world_position().xy();
     const float rot = r.obj->world_rotation();
     if (!finite(pos) || !finite(rot)) {
@@ -830,8 +893,8 @@ using detail::core_rect;
 // A shape's core as an axis-aligned rectangle: centre and half extents in meters. A circle's core is its
 // centre point. The boxes are built unrotated on their body, so their core is a rectangle as long as the body
 // is not turned; false for anything else.
-bool core_of(const b2Fixture& f, const b2Transform& xf, core_rect& out) {
-  const b2Shape* shape = f.GetShape();
+bool shape_core(const b2Shape& s, const b2Transform& xf, core_rect& out) {
+  const b2Shape* shape = &s;
   if (shape->GetType() == b2Shape::e_circle) {
     const b2Vec2 c = b2Mul(xf, static_cast<const b2CircleShape*>(shape)->m_p);
     out = {c.x, c.y, 0.0f, 0.0f, shape->m_radius};
@@ -879,117 +942,71 @@ int plain_overlap(const core_rect& a, const core_rect& b) {
   return 0;
 }
 
-// Collects trigger overlaps among static and kinematic bodies, which Box2D never pairs.
-class overlap_query final : public b2QueryCallback {
- public:
-  overlap_query(b2Fixture* self, std::vector<std::pair<b2Fixture*, b2Fixture*>>& out) : self_(self), out_(out) {
-    has_core_ = core_of(*self, self->GetBody()->GetTransform(), core_);
-  }
-  bool ReportFixture(b2Fixture* f) override {
-    const b2Body* other = f->GetBody();
-    const b2Body* mine = self_->GetBody();
-    if (other == mine || other->GetType() == b2_dynamicBody || collider_of(f) == nullptr) return true;
-    core_rect theirs;
-    const int plain = has_core_ && core_of(*f, other->GetTransform(), theirs) ? plain_overlap(core_, theirs) : 0;
-    if (plain > 0 ||
-        (plain == 0 &&
-         b2TestOverlap(self_->GetShape(), 0, f->GetShape(), 0, mine->GetTransform(), other->GetTransform()))) {
-      out_.emplace_back(self_, f);
-    }
-    return true;
-  }
+}  // namespace
 
- private:
-  b2Fixture* self_;
-  std::vector<std::pair<b2Fixture*, b2Fixture*>>& out_;
-  core_rect core_{};
-  bool has_core_ = false;
-};
+void physics_world::add_entry(std::vector<overlap_entry>& to, const collider& c, bool own) {
+  const b2Body* b = c.record_->body;
+  const b2Transform& xf = b->GetTransform();
+  const b2Shape* shape = own ? c.own_->shape() : c.fixture_->GetShape();
+  b2AABB box;
+  if (own) {
+    shape->ComputeAABB(&box, xf, 0);
+  } else {
+    box = c.fixture_->GetAABB(0);
+  }
+  const float size = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                              std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+  overlap_entry e{&c,
+                  shape,
+                  b,
+                  c.id_,
+                  box.lowerBound.x,
+                  box.lowerBound.y,
+                  box.upperBound.x,
+                  box.upperBound.y,
+                  test_margin(size),
+                  {},
+                  false,
+                  own || c.fixture_->IsSensor(),
+                  own};
+  e.has_core = shape_core(*shape, xf, e.core);
+  to.push_back(e);
+}
+
+namespace {
+
+// Whether two entries' shapes overlap by Box2D's test: their boxes first (Box2D's test, ends included, is
+// surely right beyond the margin), then their cores where plain, else Box2D's own test.
+template <class entry>
+bool entries_overlap(const entry& t, const entry& o) {
+  const float gap = std::max(std::max(o.lx - t.ux, t.lx - o.ux), std::max(o.ly - t.uy, t.ly - o.uy));
+  if (gap > std::max(t.margin, o.margin)) return false;
+  const int plain = t.has_core && o.has_core ? plain_overlap(t.core, o.core) : 0;
+  if (plain != 0) return plain > 0;
+  // A polygon first, as Box2D orders a contact of a box and a circle.
+  const bool swap = t.shape->GetType() == b2Shape::e_circle && o.shape->GetType() != b2Shape::e_circle;
+  const entry& a = swap ? o : t;
+  const entry& b = swap ? t : o;
+  return b2TestOverlap(a.shape, 0, b.shape, 0, a.body->GetTransform(), b.body->GetTransform());
+}
 
 }  // namespace
 
-void physics_world::overlap_pass() {
-  // Every trigger meets what Box2D's tree offers for its box (the others whose padded box touches it), and
-  // Box2D's overlap test decides. The few fixtures on static and kinematic bodies are compared here pair by
-  // pair instead: a pair whose boxes touch is offered by the tree for sure; a pair whose boxes are clearly
-  // apart cannot overlap whether offered or not; only a pair a hair apart depends on the padding, and then
-  // the trigger asks the tree after all.
-  found_.clear();
-  entries_.clear();
-  overlaps_next_.clear();
-  for (body_record* rp : still_) {
-    const b2Body* b = rp->body;
-    for (collider* c : rp->colliders) {
-      b2Fixture* f = c->fixture_;
-      if (f == nullptr) continue;
-      const b2AABB& box = f->GetAABB(0);
-      const float size = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
-                                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
-      overlap_entry e{f,          b, c->id_, box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
-                      test_margin(size), {}, false, f->IsSensor()};
-      e.has_core = core_of(*f, b->GetTransform(), e.core);
-      entries_.push_back(e);
-    }
-  }
-  for (const overlap_entry& t : entries_) {
-    if (!t.sensor) continue;
-    const std::size_t mark = overlaps_next_.size();
-    bool ask_tree = false;
-    for (const overlap_entry& o : entries_) {
-      if (o.body == t.body) continue;
-      // Box2D's box test, ends included.
-      const float gap = std::max(std::max(o.lx - t.ux, t.lx - o.ux), std::max(o.ly - t.uy, t.ly - o.uy));
-      if (gap > 0.0f) {
-        if (gap > std::max(t.margin, o.margin)) continue;
-        ask_tree = true;
-        break;
-      }
-      const int plain = t.has_core && o.has_core ? plain_overlap(t.core, o.core) : 0;
-      if (plain > 0 || (plain == 0 && b2TestOverlap(t.fixture->GetShape(), 0, o.fixture->GetShape(), 0,
-                                                    t.body->GetTransform(), o.body->GetTransform()))) {
-        if (t.id < o.id) {
-          overlaps_next_.push_back({t.id, o.id, t.fixture, o.fixture});
-        } else {
-          overlaps_next_.push_back({o.id, t.id, o.fixture, t.fixture});
-        }
-      }
-    }
-    if (ask_tree) {
-      overlaps_next_.resize(mark);
-      overlap_query q(t.fixture, found_);
-      world_->QueryAABB(&q, t.fixture->GetAABB(0));
-    }
-  }
-  for (const auto& [fa, fb] : found_) {
-    const std::uint64_t ia = collider_of(fa)->id_;
-    const std::uint64_t ib = collider_of(fb)->id_;
-    if (ia < ib) {
-      overlaps_next_.push_back({ia, ib, fa, fb});
-    } else {
-      overlaps_next_.push_back({ib, ia, fb, fa});
-    }
-  }
+void physics_world::update_overlaps(std::vector<fixture_pair>& held) {
   const auto less = [](const fixture_pair& x, const fixture_pair& y) {
     return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb;
   };
   const auto same = [](const fixture_pair& x, const fixture_pair& y) { return x.ida == y.ida && x.idb == y.idb; };
-  // Found in much the same order every step, so nearly sorted already: an insertion sort.
-  for (std::size_t k = 1; k < overlaps_next_.size(); ++k) {
-    const fixture_pair p = overlaps_next_[k];
-    std::size_t m = k;
-    for (; m > 0 && less(p, overlaps_next_[m - 1]); --m) overlaps_next_[m] = overlaps_next_[m - 1];
-    overlaps_next_[m] = p;
-  }
+  std::sort(overlaps_next_.begin(), overlaps_next_.end(), less);
   overlaps_next_.erase(std::unique(overlaps_next_.begin(), overlaps_next_.end(), same), overlaps_next_.end());
-
   // Both lists are sorted: walk them together.
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < overlaps_.size() || j < overlaps_next_.size()) {
-    if (j == overlaps_next_.size() || (i < overlaps_.size() && less(overlaps_[i], overlaps_next_[j]))) {
-      touch_end(overlaps_[i].a, overlaps_[i].b);
+  while (i < held.size() || j < overlaps_next_.size()) {
+    if (j == overlaps_next_.size() || (i < held.size() && less(held[i], overlaps_next_[j]))) {
+      touch_end(held[i].a, held[i].b);
       ++i;
-    } else if (i == overlaps_.size() || less(overlaps_next_[j], overlaps_[i])) {
+    } else if (i == held.size() || less(overlaps_next_[j], held[i])) {
       touch_begin(overlaps_next_[j].a, overlaps_next_[j].b);
       ++j;
     } else {
@@ -997,12 +1014,100 @@ void physics_world::overlap_pass() {
       ++j;
     }
   }
-  overlaps_.swap(overlaps_next_);
+  held.swap(overlaps_next_);
+  overlaps_next_.clear();
 }
 
-void physics_world::touch_begin(b2Fixture* fa, b2Fixture* fb) {
-  collider* ca = collider_of(fa);
-  collider* cb = collider_of(fb);
+namespace {
+
+// Calls pair(a, b) for each two entries whose boxes come within their margins of each other: the entries
+// sorted by their left sides, each meets those that start before its right side ends.
+template <class entry, class fn>
+void sweep(std::vector<entry>& entries, fn&& pair) {
+  std::sort(entries.begin(), entries.end(), [](const entry& a, const entry& b) { return a.lx < b.lx; });
+  float reach = 0.0f;
+  for (const entry& e : entries) reach = std::max(reach, e.margin);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const entry& t = entries[i];
+    for (std::size_t k = i + 1; k < entries.size() && !(entries[k].lx - t.ux > reach); ++k) pair(t, entries[k]);
+  }
+}
+
+}  // namespace
+
+void physics_world::overlap_pass() {
+  // Every trigger on a static or kinematic body meets the shapes of the other such bodies, after the step.
+  entries_.clear();
+  for (body_record* rp : still_) {
+    for (collider* c : rp->colliders) {
+      if (c->own_ != nullptr) {
+        add_entry(entries_, *c, true);
+      } else if (c->fixture_ != nullptr) {
+        add_entry(entries_, *c, false);
+      }
+    }
+  }
+  sweep(entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+    if (t.body == o.body || !(t.sensor || o.sensor) || !entries_overlap(t, o)) return;
+    if (t.id < o.id) {
+      overlaps_next_.push_back({t.id, o.id, t.col, o.col});
+    } else {
+      overlaps_next_.push_back({o.id, t.id, o.col, t.col});
+    }
+  });
+  update_overlaps(overlaps_);
+  // What went out of touch with a dynamic body before the step is let go only now: a body that stopped being
+  // dynamic goes on touching the trigger it lies in.
+  for (const fixture_pair& p : ended_) touch_end(p.a, p.b);
+  ended_.clear();
+}
+
+void physics_world::dynamic_overlap_pass() {
+  // The triggers this world keeps meet the shapes of the dynamic bodies where the step finds them, as Box2D
+  // meets a trigger of its own.
+  dynamic_entries_.clear();
+  bool any_dynamic = false;
+  for (body_record* rp : awake_) {
+    const bool dynamic = rp->body->GetType() == b2_dynamicBody;
+    for (collider* c : rp->colliders) {
+      if (c->own_ != nullptr) {
+        add_entry(dynamic_entries_, *c, true);
+      } else if (dynamic && c->fixture_ != nullptr) {
+        add_entry(dynamic_entries_, *c, false);
+        any_dynamic = true;
+      }
+    }
+  }
+  if (any_dynamic) {
+    sweep(dynamic_entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+      if (t.own == o.own || !entries_overlap(t, o)) return;
+      if (t.id < o.id) {
+        overlaps_next_.push_back({t.id, o.id, t.col, o.col});
+      } else {
+        overlaps_next_.push_back({o.id, t.id, o.col, t.col});
+      }
+    });
+  }
+  // Begins now; ends after the step's other passes (see overlap_pass).
+  const auto less = [](const fixture_pair& x, const fixture_pair& y) {
+    return x.ida != y.ida ? x.ida < y.ida : x.idb < y.idb;
+  };
+  std::sort(overlaps_next_.begin(), overlaps_next_.end(), less);
+  std::size_t i = 0;
+  for (const fixture_pair& p : overlaps_next_) {
+    while (i < dynamic_overlaps_.size() && less(dynamic_overlaps_[i], p)) ended_.push_back(dynamic_overlaps_[i++]);
+    if (i < dynamic_overlaps_.size() && !less(p, dynamic_overlaps_[i])) {
+      ++i;
+    } else {
+      touch_begin(p.a, p.b);
+    }
+  }
+  while (i < dynamic_overlaps_.size()) ended_.push_back(dynamic_overlaps_[i++]);
+  dynamic_overlaps_.swap(overlaps_next_);
+  overlaps_next_.clear();
+}
+
+void physics_world::touch_begin(const collider* ca, const collider* cb) {
   if (ca == nullptr || cb == nullptr || ca->record_ == nullptr || cb->record_ == nullptr) return;
   body_record* a = ca->record_;
   body_record* b = cb->record_;
@@ -1018,9 +1123,7 @@ void physics_world::touch_begin(b2Fixture* fa, b2Fixture* fb) {
   pending_.emplace_back(a, b);
 }
 
-void physics_world::touch_end(b2Fixture* fa, b2Fixture* fb) {
-  collider* ca = collider_of(fa);
-  collider* cb = collider_of(fb);
+void physics_world::touch_end(const collider* ca, const collider* cb) {
   if (ca == nullptr || cb == nullptr || ca->record_ == nullptr || cb->record_ == nullptr) return;
   body_record* a = ca->record_;
   body_record* b = cb->record_;
@@ -1061,7 +1164,8 @@ void physics_world::fixed_step(float dt) {
   awake_.clear();
   still_.clear();
   for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
-  if (moving_ == 0 && !pairs_due_ && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
+  dynamic_overlap_pass();
+  if (moving_ == 0 && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
     // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only
     // take in the broad-phase moves (which pair static bodies with none), as this does.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();

@@ -20,9 +20,14 @@
 //   3. Box2D steps;
 //   4. dynamic and kinematic bodies write their position (x, y; z is kept) and rotation back to the object;
 //   5. contact-begin notices go out to the contact_listener components of both objects.
-// Bodies are made lazily at the first fixed step after their component woke. While every enabled body is
-// static and nothing new came up, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do
-// nothing more). Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
+// Bodies are made lazily at the first fixed step after their component woke. While no enabled body moves and
+// nothing touches, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do nothing more).
+// A switched-off body costs a step next to nothing: its shapes, mass and joint are brought up to date when it
+// is on again. Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
+//
+// Triggers on static and kinematic bodies are not given to Box2D: the world tests them itself, so code moving
+// them (a strip of arrows, a scrolling backdrop) never re-sorts Box2D's tree of shapes. Box2D keeps the solid
+// shapes and everything on dynamic bodies.
 //
 // Contacts: a begin notice goes out once per entry of one object into another (several colliders on an
 // object count as one), and again after they separated and touch anew. Contacts exist only between
@@ -30,8 +35,10 @@
 // disabling either ends the contact, enabling again allows a new begin. Triggers see every other body:
 // unlike plain Box2D, a trigger also reports static and kinematic bodies (code-moved objects without a
 // dynamic body still report). Two solid colliders report only when one of them is dynamic, since only
-// then do they collide. Box2D notices a pair with a dynamic body one step after the shapes first overlap;
-// the world notices the other trigger overlaps in the step they begin.
+// then do they collide. A pair with a dynamic body is noticed where the shapes stand at the start of a
+// step (after code moved them), so an overlap that the step's motion makes is told one step later; the
+// world notices the other trigger overlaps in the step they begin. A body switched to dynamic inside a
+// trigger, or from dynamic to static, goes on touching it: no second notice.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +51,7 @@
 #include "engine/scene/scene.hpp"
 
 class b2Body;
+class b2Shape;
 class b2Fixture;
 class b2MouseJoint;
 class b2World;
@@ -58,6 +66,10 @@ class target_joint;
 namespace detail {
 struct body_record;
 class physics_contacts;
+struct own_shape;
+struct own_shape_deleter {
+  void operator()(own_shape* s) const;
+};
 // A shape's core (the shape less Box2D's rounding radius) as an axis-aligned rectangle in meters.
 struct core_rect {
   float cx, cy, hx, hy, radius;
@@ -163,7 +175,7 @@ class collider : public physics_component {
   void set_bounciness(float b);
 
   // True while the world has the shape in its body.
-  bool in_world() const { return fixture_ != nullptr; }
+  bool in_world() const { return fixture_ != nullptr || own_ != nullptr; }
 
  protected:
   collider(bool box, vec2 offset) : box_(box) { set_offset(offset); }
@@ -172,6 +184,8 @@ class collider : public physics_component {
   friend class physics_world;
   bool box_;
   bool trigger_ = false;
+  // A trigger on a static or kinematic body: the world's own shape, no Box2D fixture.
+  std::unique_ptr<detail::own_shape, detail::own_shape_deleter> own_;
   vec2 offset_{};
   float friction_ = 0.4f;
   float bounciness_ = 0.0f;
@@ -318,11 +332,14 @@ class physics_world final : public scene_system {
   void sync_joint(detail::body_record& r);
   bool shape_in_meters(const detail::body_record& r, collider& c, vec2 world_scale, float out[4]);
   void make_fixture(detail::body_record& r, collider& c, const float s[4]);
+  void make_own(collider& c, const float s[4]);
   void destroy_fixture(collider& c);
+  void end_overlaps_of(const collider& c);
   void destroy_joint(detail::body_record& r);
   void overlap_pass();
-  void touch_begin(b2Fixture* a, b2Fixture* b);
-  void touch_end(b2Fixture* a, b2Fixture* b);
+  void dynamic_overlap_pass();
+  void touch_begin(const collider* a, const collider* b);
+  void touch_end(const collider* a, const collider* b);
   void deliver();
 
   float to_m(float units) const { return units / ppm_; }
@@ -359,20 +376,23 @@ class physics_world final : public scene_system {
   std::vector<touch> touches_;
   // Begin notices waiting for delivery after the step.
   std::vector<std::pair<detail::body_record*, detail::body_record*>> pending_;
-  // Trigger overlaps between non-dynamic bodies, which Box2D does not track (sorted by collider ids).
+  // Overlaps the world tracks itself (sorted by collider ids): among non-dynamic bodies, and between their
+  // triggers and dynamic bodies.
   struct fixture_pair {
     std::uint64_t ida;
     std::uint64_t idb;
-    b2Fixture* a;
-    b2Fixture* b;
+    const collider* a;
+    const collider* b;
   };
   std::vector<fixture_pair> overlaps_;
+  std::vector<fixture_pair> dynamic_overlaps_;
   std::vector<fixture_pair> overlaps_next_;
-  std::vector<std::pair<b2Fixture*, b2Fixture*>> found_;
-  // The fixtures the overlap pass weighs this step (on enabled static and kinematic bodies): Box2D's box
-  // around each and, where it is plain, its core.
+  std::vector<fixture_pair> ended_;  // out of touch with a dynamic body this step, let go after the step
+  // The shapes an overlap pass weighs: the box around each (sorted by its left side) and, where it is plain,
+  // its core.
   struct overlap_entry {
-    b2Fixture* fixture;
+    const collider* col;
+    const b2Shape* shape;
     const b2Body* body;
     std::uint64_t id;  // the collider's
     float lx, ly, ux, uy;
@@ -380,8 +400,12 @@ class physics_world final : public scene_system {
     detail::core_rect core;
     bool has_core;
     bool sensor;
+    bool own;
   };
   std::vector<overlap_entry> entries_;
+  std::vector<overlap_entry> dynamic_entries_;
+  void add_entry(std::vector<overlap_entry>& to, const collider& c, bool own);
+  void update_overlaps(std::vector<fixture_pair>& held);
 };
 
 }  // namespace eng

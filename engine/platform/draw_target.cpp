@@ -65,12 +65,17 @@ draw_target::draw_target(SDL_Renderer* renderer)
       small_(1024, [this](small_scale& e) {
         if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
         small_bytes_ -= std::size_t(e.w) * std::size_t(e.h) * 4;
+      }),
+      sized_(64, [this](small_scale& e) {
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        sized_bytes_ -= std::size_t(e.w) * std::size_t(e.h) * 4;
       }) {}
 
 draw_target::~draw_target() {
   destroy_doomed();
   kept_.clear();
   small_.clear();
+  sized_.clear();
   if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
 }
 
@@ -558,10 +563,26 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (empty(vis)) return true;
   SDL_Texture* from = nullptr;
   SDL_Rect part{0, 0, vis.w, vis.h};
-  if (c.dst.w * c.dst.h <= max_small_pixels) {
-    std::uint64_t h = mix(c.serial, rect_bits(c.src));
-    h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
-    small_scale* e = small_.find(h);
+  // A copy is scaled once at the size it is drawn, whole, and blitted from then on wherever it moves (a
+  // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it moved at the size
+  // it had in the frame before (one that grows or shrinks frame by frame, or stands still, has just the part
+  // on screen scaled, which is all a picture at rest costs).
+  std::uint64_t h = mix(c.serial, rect_bits(c.src));
+  h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+  // In 64 bits: a copy may reach far past the screen.
+  const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
+  bool whole = pixels <= max_small_pixels;
+  if (!whole && pixels <= max_sized_pixels) {
+    if (std::find(sized_now_.begin(), sized_now_.end(), h) == sized_now_.end()) sized_now_.push_back(h);
+    whole = sized_.find(h) != nullptr ||
+            (!c.steady && std::find(sized_last_.begin(), sized_last_.end(), h) != sized_last_.end());
+  }
+  if (whole) {
+    const bool small = pixels <= max_small_pixels;
+    lru_map<small_scale>& copies = small ? small_ : sized_;
+    std::size_t& bytes = small ? small_bytes_ : sized_bytes_;
+    const std::size_t budget = small ? max_small_bytes : max_sized_bytes;
+    small_scale* e = copies.find(h);
     if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
         e->h != c.dst.h) {
       e = nullptr;
@@ -569,10 +590,10 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
           SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.dst.w, c.dst.h);
       if (t != nullptr) {
         scale_pixels(c, c.dst, t);
-        small_bytes_ += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        small_.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
-        while (small_bytes_ > max_small_bytes && small_.size() > 1) small_.drop_oldest();
-        e = small_.find(h);
+        bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
+        copies.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
+        while (bytes > budget && copies.size() > 1) copies.drop_oldest();
+        e = copies.find(h);
       }
     }
     if (e != nullptr) {
@@ -724,6 +745,9 @@ std::span<const SDL_Rect> draw_target::finish() {
   const std::uint64_t now = stats_.frames;
   while (kept_.oldest() != nullptr && kept_.oldest()->used + kept_frames < now) kept_.drop_oldest();
   while (small_.oldest() != nullptr && small_.oldest()->used + kept_frames < now) small_.drop_oldest();
+  while (sized_.oldest() != nullptr && sized_.oldest()->used + kept_frames < now) sized_.drop_oldest();
+  sized_last_.swap(sized_now_);
+  sized_now_.clear();
   std::swap(cur_, prev_);
   cur_.reset();
   destroy_doomed();

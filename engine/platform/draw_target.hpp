@@ -11,9 +11,11 @@
 // A box drawn again must come out as the full frame would have it, so every call is drawn in a way that does
 // not depend on the clip. SDL's software renderer scales a copy that a clip cuts differently from an uncut one
 // (it rounds the cut source rect), and scales one reaching past the output whole, into a scratch surface as
-// big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, just the
-// pixels the box shows, each from where it lies in the whole copy, and blitted unscaled from a scratch
-// texture. Its textures are made by texture_from(), readable while recording.
+// big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, each pixel from
+// where it lies in the whole copy, and blitted unscaled. A copy drawn at one size is scaled once, whole, and
+// kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
+// moved at the size it had the frame before; one at rest, one that keeps changing size, or one larger still has
+// just the pixels the box shows scaled. Its textures are made by texture_from(), readable while recording.
 #pragma once
 
 #include <SDL.h>
@@ -73,7 +75,7 @@ class draw_target {
   };
   const counters& stats() const { return stats_; }
   // Bytes of scaled copies kept now.
-  std::size_t kept_bytes() const { return kept_bytes_ + small_bytes_; }
+  std::size_t kept_bytes() const { return kept_bytes_ + small_bytes_ + sized_bytes_; }
   // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away).
   void release(SDL_Texture* texture);
   // A texture of a picture's pixels; while recording one this can scale (null when the renderer refuses).
@@ -82,9 +84,11 @@ class draw_target {
   static constexpr std::size_t max_boxes = 12;
   static constexpr std::size_t max_kept_bytes = std::size_t(8) << 20;
   static constexpr int min_kept_pixels = 64 * 64;
-  static constexpr int max_small_pixels = 320 * 320;
   static constexpr std::uint64_t kept_frames = 120;  // a kept copy not drawn for this long goes
+  static constexpr int max_small_pixels = 320 * 320;
+  static constexpr int max_sized_pixels = 1280 * 1280;
   static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
+  static constexpr std::size_t max_sized_bytes = std::size_t(10) << 20;
 
  private:
   enum class kind : std::uint8_t { clear, fill, geometry, copy, copy_ex };
@@ -195,6 +199,12 @@ class draw_target {
     std::uint64_t used;
   };
   lru_map<small_scale> small_;
+  // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.
+  lru_map<small_scale> sized_;
+  std::size_t sized_bytes_ = 0;
+  // The large copies drawn this frame and the last, by texture, source and size.
+  std::vector<std::uint64_t> sized_now_;
+  std::vector<std::uint64_t> sized_last_;
   std::size_t small_bytes_ = 0;
 };
 

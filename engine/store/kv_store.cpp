@@ -11,10 +11,13 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/datetime.hpp"
@@ -210,6 +213,93 @@ fs::path default_store_path(std::string_view game) {
   return base / fs::path(std::string(game)) / "save.db";
 }
 
+// Checkpoints on a thread of its own, through a connection of its own (SQLite allows one per thread; in WAL
+// mode a checkpoint of one connection runs beside another's reads and writes).
+class kv_store::checkpointer {
+ public:
+  checkpointer(std::string path, std::string vfs) : path_(std::move(path)), vfs_(std::move(vfs)) {
+    thread_ = std::thread([this] { run(); });
+  }
+  ~checkpointer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  checkpointer(const checkpointer&) = delete;
+  checkpointer& operator=(const checkpointer&) = delete;
+
+  void request() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++asked_;
+    }
+    wake_.notify_all();
+  }
+  bool wait() {
+    std::unique_lock lock(mutex_);
+    done_cv_.wait(lock, [this] { return done_ >= asked_ || gone_; });
+    return done_ >= asked_ && last_whole_;
+  }
+
+ private:
+  void run() {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, vfs_.empty() ? nullptr : vfs_.c_str());
+    if (rc != SQLITE_OK) {
+      log_line("cannot open " + path_ + " for its checkpoints (" + (db != nullptr ? sqlite3_errmsg(db) : "no memory") +
+               "); the journal keeps the saves");
+    } else {
+      // A read opens the journal, which a connection that never read has not.
+      sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || done_ < asked_; });
+      if (stop_ || rc != SQLITE_OK) break;
+      const std::uint64_t upto = asked_;
+      lock.unlock();
+      int frames = 0;
+      int copied = 0;
+      const int ck = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+      // Busy: another checkpoint runs (the writer's own); the next request does the rest.
+      if (ck != SQLITE_OK && ck != SQLITE_BUSY) {
+        log_line(std::string("a checkpoint failed (") + sqlite3_errmsg(db) + "); the journal keeps the saves");
+      } else if (ck == SQLITE_OK && frames > 0 && copied == frames) {
+        // The journal, all copied, starts over with the next commit, which syncs its new header first: made
+        // here by a commit that changes nothing (the schema's version written as it is), so the game's
+        // next save syncs once, for itself. A commit of the game's own under way: it starts over then.
+        sqlite3_exec(db, restart_sql_.c_str(), nullptr, nullptr, nullptr);
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      }
+      lock.lock();
+      last_whole_ = ck == SQLITE_OK && copied == frames;
+      done_ = upto;
+      done_cv_.notify_all();
+    }
+    gone_ = true;
+    done_cv_.notify_all();
+    lock.unlock();
+    sqlite3_close(db);
+  }
+
+  const std::string path_;
+  const std::string vfs_;
+  const std::string restart_sql_ =
+      "BEGIN IMMEDIATE; PRAGMA user_version=" + std::to_string(schema_version) + "; COMMIT";
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_cv_;
+  std::uint64_t asked_ = 0;
+  std::uint64_t done_ = 0;
+  bool last_whole_ = false;
+  bool stop_ = false;
+  bool gone_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
+
 kv_store::~kv_store() { close(); }
 
 bool kv_store::open(const fs::path& path) {
@@ -238,7 +328,10 @@ bool kv_store::open(const fs::path& path) {
     result = open_file(path, reason);
     if (result == open_result::corrupt) result = open_result::unavailable;
   }
-  if (result == open_result::ok) return true;
+  if (result == open_result::ok) {
+    file_matches_ = true;
+    return true;
+  }
   close_db();
   if (result == open_result::unavailable) values_.clear();  // a read-only load keeps what it read
   fall_back_to_memory(reason);
@@ -299,6 +392,8 @@ void kv_store::close() {
 }
 
 void kv_store::close_db() {
+  stop_checkpointer();
+  file_matches_ = false;
   sqlite3_finalize(put_);
   sqlite3_finalize(erase_);
   sqlite3_finalize(erase_all_);
@@ -589,9 +684,22 @@ void kv_store::set_int64(std::string_view key, std::int64_t v) { store_value(key
 void kv_store::set_float(std::string_view key, float v) { store_value(key, value(v)); }
 void kv_store::set_string(std::string_view key, std::string_view v) { store_value(key, value(std::string(v))); }
 
+namespace {
+
+bool same_value(const std::variant<std::int64_t, float, std::string>& a,
+                const std::variant<std::int64_t, float, std::string>& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+  return a == b;
+}
+
+}  // namespace
+
 void kv_store::store_value(std::string_view key, value v) {
-  write_value(key, v);
   const auto it = values_.find(key);
+  // A full save sets every key, most of them to what they hold: those cost the file nothing.
+  if (it != values_.end() && file_matches_ && same_value(it->second, v)) return;
+  write_value(key, v);
   if (it != values_.end()) it->second = std::move(v);
   else values_.emplace(std::string(key), std::move(v));
 }
@@ -644,6 +752,7 @@ bool kv_store::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nu
 
 void kv_store::write_failed(std::string_view what) {
   write_problem_ = failure_words();
+  file_matches_ = false;
   if (write_error_logged_) return;
   write_error_logged_ = true;
   log_line("writing " + quoted(what) + " to " + path_.string() + " failed (" + write_problem_ +
@@ -669,6 +778,22 @@ bool kv_store::checkpoint() {
   return copied == frames;  // both -1 without a WAL journal: nothing to copy
 }
 
+void kv_store::checkpointer_end::operator()(checkpointer* c) const { delete c; }
+
+void kv_store::checkpoint_in_background() {
+  if (db_ == nullptr) return;
+  if (sqlite3_threadsafe() == 0) {
+    checkpoint();  // a SQLite built for one thread: here and now
+    return;
+  }
+  if (checkpointer_ == nullptr) checkpointer_.reset(new checkpointer(path_.string(), vfs_));
+  checkpointer_->request();
+}
+
+bool kv_store::wait_for_background_checkpoint() { return checkpointer_ != nullptr && checkpointer_->wait(); }
+
+void kv_store::stop_checkpointer() { checkpointer_.reset(); }
+
 kv_store::batch_guard kv_store::batch() {
   begin_batch();
   return batch_guard(this, batch_serial_);
@@ -688,7 +813,10 @@ void kv_store::batch_guard::commit() {
 void kv_store::begin_batch() {
   if (batch_depth_++ > 0) return;
   batch_failed_ = false;
+  // The batch's commit syncs the journal: a full save is kept through a power cut, a single set is not.
+  if (db_ != nullptr) exec("PRAGMA synchronous=FULL");
   if (db_ != nullptr && !exec("BEGIN IMMEDIATE")) {
+    exec("PRAGMA synchronous=NORMAL");
     batch_failed_ = true;
     write_problem_ = failure_words();
     log_line("cannot start a save batch (" + write_problem_ + "); it will not be stored");
@@ -700,12 +828,15 @@ void kv_store::end_batch(std::uint64_t serial) {
   if (--batch_depth_ > 0) return;
   if (db_ == nullptr) return;
   if (!batch_failed_ && exec("COMMIT")) {
+    exec("PRAGMA synchronous=NORMAL");
     write_reached_file();
     return;
   }
   const std::string why = failure_words();
   write_problem_ = why;
+  file_matches_ = false;
   if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+  exec("PRAGMA synchronous=NORMAL");
   log_line("a save batch failed (" + why + "); rolled back, none of it was stored");
   batch_failed_ = false;
 }

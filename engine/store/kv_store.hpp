@@ -3,9 +3,11 @@
 // - Every value is kept in memory (loaded at open); gets never touch SQLite, and a get after a
 //   set sees the new value at once.
 // - Each set is written through in its own transaction (WAL journal, synchronous=NORMAL), so it
-//   survives a crash of the game once the call returns.
+//   survives a crash of the game once the call returns. A set of the value the file already holds
+//   writes nothing.
 // - batch() groups many sets (a full save) into one transaction: after a crash either all of them
-//   are stored or none.
+//   are stored or none. Its commit is durable: the journal is synced once (synchronous=FULL), so the
+//   save also survives a power cut once the batch ends.
 // - A get of a missing key returns the default; a get of a key holding another type returns the
 //   default and logs a line.
 // - A file that opens but fails SQLite's checks (not a store of ours, damaged) is moved aside to
@@ -17,12 +19,13 @@
 // - A write that fails later (a full disk) keeps the value in memory; write_problem() says why until a
 //   write reaches the file again.
 // Keys and string values are arbitrary bytes (UTF-8 expected), empty ones included.
-// One thread only.
+// One thread only (checkpoint_in_background() works on a connection and a thread of its own).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,6 +88,12 @@ class kv_store {
   // Copies every commit from the journal into the main file (after a full save), so that a journal
   // damaged later can lose only what was written after it. False when it could not, or inside a batch.
   bool checkpoint();
+  // The same on a thread of the store's own, with a connection of its own to the file: the caller never
+  // waits on the disk for it. A request made while one runs is done after it. A failure is logged.
+  void checkpoint_in_background();
+  // Waits until every checkpoint asked for in the background has run; true when the last one copied
+  // the whole journal (false too when there is no file or none was asked for).
+  bool wait_for_background_checkpoint();
 
   std::int32_t get_int(std::string_view key, std::int32_t def = 0) const;
   std::int64_t get_int64(std::string_view key, std::int64_t def = 0) const;
@@ -161,6 +170,12 @@ class kv_store {
   void write_reached_file();
   void begin_batch();
   void end_batch(std::uint64_t serial);
+  void stop_checkpointer();
+
+  class checkpointer;
+  struct checkpointer_end {
+    void operator()(checkpointer* c) const;
+  };
 
   map values_;
   std::filesystem::path path_;
@@ -172,6 +187,10 @@ class kv_store {
   std::uint64_t batch_serial_ = 0;
   bool batch_failed_ = false;
   bool write_error_logged_ = false;
+  // False once a write failed since the open: memory may then hold what the file does not, and an equal
+  // set must still be written.
+  bool file_matches_ = false;
+  std::unique_ptr<checkpointer, checkpointer_end> checkpointer_;
   std::string problem_;
   std::string write_problem_;
   std::filesystem::path moved_aside_;

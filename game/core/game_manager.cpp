@@ -348,8 +348,9 @@ void game_manager::game_save() {
     }
   }
   stage_sub_num = wave;
-  // Into the main file at once: a journal damaged later can then cost at most what came after this save.
-  st.checkpoint();
+  // Into the main file at once, off this thread (its syncs would hold up the frame): a journal damaged later
+  // can then cost at most what came after this save.
+  st.checkpoint_in_background();
   // The progress now holds the offline seconds; a running countdown must not add them again.
   comback_second = comback_second_x2 = comback_second_bonus = comback_second_bonus_2 = 0;
   saved_close_time_ = close_time;

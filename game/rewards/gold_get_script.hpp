@@ -182,7 +182,8 @@ class gold_get_script : public eng::component {
   void view_set();
   // How many members of a pool are busy.
   int busy_count(currency c) const;
-  // Requests lost to a full pool since the scene started, by currency.
+  // Requests for a pickup since the scene started, by currency, and those of them lost to a full pool.
+  std::array<int, kCurrencyCount> dropped_pickups{};
   std::array<int, kCurrencyCount> lost_pickups{};
 
   // ---------------------------------------------------------------- the reward boxes

@@ -94,6 +94,7 @@ void gold_get_script::start() {
 
 void gold_get_script::spawn(currency c, bool credit_when_full) {
   const launch& l = k_launch[std::size_t(c)];
+  ++dropped_pickups[std::size_t(c)];
   switch (c) {
     case currency::gold:
       sound(&sound_script::coin_drop_play);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -55,7 +56,14 @@ full_state disk;
 struct wrapped_file {
   sqlite3_file base;  // first: SQLite sees this
   sqlite3_file* real;
+  int flags;  // as opened: SQLITE_OPEN_MAIN_DB, SQLITE_OPEN_WAL...
 };
+
+// The counts of file calls: this thread's, and every thread's.
+thread_local file_calls here;
+std::atomic<int> all_main_syncs{0};
+std::atomic<int> all_journal_syncs{0};
+std::atomic<int> all_writes{0};
 sqlite3_file* real_of(sqlite3_file* f) { return reinterpret_cast<wrapped_file*>(f)->real; }
 
 int refuse_write() {
@@ -71,6 +79,8 @@ int w_read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
   return real_of(f)->pMethods->xRead(real_of(f), b, n, o);
 }
 int w_write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+  ++here.writes;
+  ++all_writes;
   if (disk.full) return refuse_write();
   return real_of(f)->pMethods->xWrite(real_of(f), b, n, o);
 }
@@ -79,7 +89,17 @@ int w_truncate(sqlite3_file* f, sqlite3_int64 size) {
   if (disk.full && real_of(f)->pMethods->xFileSize(real_of(f), &now) == SQLITE_OK && size > now) return refuse_write();
   return real_of(f)->pMethods->xTruncate(real_of(f), size);
 }
-int w_sync(sqlite3_file* f, int flags) { return real_of(f)->pMethods->xSync(real_of(f), flags); }
+int w_sync(sqlite3_file* f, int flags) {
+  const int opened = reinterpret_cast<wrapped_file*>(f)->flags;
+  if ((opened & SQLITE_OPEN_MAIN_DB) != 0) {
+    ++here.main_syncs;
+    ++all_main_syncs;
+  } else if ((opened & SQLITE_OPEN_WAL) != 0) {
+    ++here.journal_syncs;
+    ++all_journal_syncs;
+  }
+  return real_of(f)->pMethods->xSync(real_of(f), flags);
+}
 int w_size(sqlite3_file* f, sqlite3_int64* s) { return real_of(f)->pMethods->xFileSize(real_of(f), s); }
 int w_lock(sqlite3_file* f, int l) { return real_of(f)->pMethods->xLock(real_of(f), l); }
 int w_unlock(sqlite3_file* f, int l) { return real_of(f)->pMethods->xUnlock(real_of(f), l); }
@@ -114,10 +134,12 @@ const sqlite3_io_methods wrapped_methods = {
 };
 
 shim disk_shim;
+shim counting_shim;
 
 int disk_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
   sqlite3_vfs* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
   auto* w = reinterpret_cast<wrapped_file*>(file);
+  w->flags = flags;
   w->real = reinterpret_cast<sqlite3_file*>(w + 1);
   w->real->pMethods = nullptr;
   const int rc = base->xOpen(base, name, w->real, flags, out_flags);
@@ -173,6 +195,26 @@ const char* vfs_disk_that_fills() {
   }
   return "qm_test_disk_that_fills";
 }
+const char* vfs_counting() {
+  if (counting_shim.base == nullptr) {
+    registered(counting_shim, "qm_test_counting", disk_open);
+    sqlite3_vfs_unregister(&counting_shim.vfs);
+    counting_shim.vfs.szOsFile = int(sizeof(wrapped_file)) + counting_shim.base->szOsFile;
+    sqlite3_vfs_register(&counting_shim.vfs, 0);
+  }
+  return "qm_test_counting";
+}
+file_calls file_calls_here() { return here; }
+file_calls file_calls_elsewhere() {
+  return {all_main_syncs - here.main_syncs, all_journal_syncs - here.journal_syncs, all_writes - here.writes};
+}
+void reset_file_calls() {
+  here = {};
+  all_main_syncs = 0;
+  all_journal_syncs = 0;
+  all_writes = 0;
+}
+
 void set_disk_full(bool full, bool as_io_error) {
   disk.full = full;
   disk.as_io_error = as_io_error;

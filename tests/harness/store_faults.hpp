@@ -24,6 +24,20 @@ const char* vfs_unreadable_store();
 const char* vfs_disk_that_fills();
 void set_disk_full(bool full, bool as_io_error = false);
 
+// Files open as usual and every call reaches them, but the syncs and writes are counted, by thread: syncs of
+// the store's main file and of its journal, and writes to any of its files.
+const char* vfs_counting();
+struct file_calls {
+  int main_syncs = 0;
+  int journal_syncs = 0;
+  int writes = 0;
+};
+// Since the last reset_file_calls(): what this thread did through the counting file system, and what all
+// the others did.
+file_calls file_calls_here();
+file_calls file_calls_elsewhere();
+void reset_file_calls();
+
 // Runs `body` as a user whom file permissions bind: inline when the tests do not run as root, else in
 // a child process that has handed `dir` (and everything in it) to the user "nobody" and become it. The
 // body returns "" when everything held, else a description of what did not. nullopt: no such user

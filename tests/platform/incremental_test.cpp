@@ -194,6 +194,40 @@ TEST_F(IncrementalFrames, EqualWholeFramesThroughMovesFadesTextsPanelsAndTheCame
   }
 }
 
+// A large picture that moves at one size (a backdrop's layer scrolling by) is scaled once, whole, and from then
+// on only blitted where it goes; one that grows frame by frame is scaled again each time. Either way each frame
+// equals the frame drawn whole.
+TEST_F(IncrementalFrames, ALargePictureMovingAtOneSizeIsScaledOnce) {
+  eng::scene s("scroll");
+  auto& cam_obj = s.create_object("Main Camera");
+  cam_obj.set_local_position(0.0f, 0.0f, -10.0f);
+  cam_obj.add_component<eng::camera>(900.0f);
+  auto& layer = s.create_object("layer");
+  layer.set_local_scale(14.0f, 20.0f);
+  layer.add_component<eng::sprite_renderer>("fixture_panel");
+  pair_of_painters p(540, 960, text, catalog);
+  const auto scaled = [&] { return p.part.target().stats().scaled_pixels; };
+  // Frames that scaled anything once it has been drawn at its size for two: a pixel more or less of width
+  // where its edges fall may come now and then, a scaling every frame may not.
+  int frames_scaled = 0;
+  for (int f = 0; f < 40; ++f) {
+    layer.set_local_position(-150.0f + 15.0f * float(f), 45.0f - 7.5f * float(f), 0.0f);
+    const std::uint64_t before = scaled();
+    ASSERT_EQ(p.frame(&s), "") << "frame " << f;
+    if (f == 0) {
+      ASSERT_GT(scaled(), std::uint64_t(320 * 320)) << "a large picture, scaled";
+    }
+    if (f >= 2 && scaled() > before) ++frames_scaled;
+  }
+  EXPECT_LE(frames_scaled, 3) << "scaled again while it only moved";
+  for (int f = 0; f < 10; ++f) {
+    layer.set_local_scale(14.0f + 0.25f * float(f + 1), 20.0f);
+    const std::uint64_t before = scaled();
+    ASSERT_EQ(p.frame(&s), "") << "growing, frame " << f;
+    EXPECT_GT(scaled(), before) << "growing, frame " << f;
+  }
+}
+
 // A frame with nothing changed draws nothing and shows nothing.
 TEST_F(IncrementalFrames, AnUnchangedFrameDrawsNoBox) {
   eng::scene s("still");

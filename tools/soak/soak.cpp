@@ -16,6 +16,8 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/reset_statics.hpp"
+#include "game/rewards/archive_script.hpp"
+#include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace qm::soak {
@@ -45,7 +47,34 @@ std::string stall_reason() {
   return "no wave is cleared";
 }
 
+static_assert(kCurrencyCount == 4, "a tally counts four currencies");
+
+tally tally_of(const gold_get_script* loot) {
+  tally t;
+  t.stage = gm::stage_num;
+  t.kills = static_cast<long long>(archive_script::monster_kill_count);
+  t.bosses = static_cast<long long>(archive_script::monster_kill_count_2);
+  if (loot != nullptr) {
+    t.drops = loot->dropped_pickups;
+    t.lost = loot->lost_pickups;
+  }
+  t.gold = gm::gold_total.to_string();
+  t.iron = gm::iron_total.to_string();
+  t.keys = gm::key_total;
+  t.gems = gm::gem_total;
+  return t;
+}
+
 }  // namespace
+
+std::string tally::line() const {
+  char buf[240];
+  std::snprintf(buf, sizeof buf,
+                "stage %d kills %lld bosses %lld drops %d %d %d %d gold %s iron %s keys %d gems %d lost %d %d %d %d",
+                stage, kills, bosses, drops[0], drops[1], drops[2], drops[3], gold.c_str(), iron.c_str(), keys, gems,
+                lost[0], lost[1], lost[2], lost[3]);
+  return buf;
+}
 
 std::string frame_refused(double frame) {
   if (!(frame > 0.0)) return "a frame must last longer than 0 s";
@@ -95,6 +124,7 @@ report run(const options& o, const std::function<void(const std::string&)>& line
     scenes.load(kPlayScene);
     loop.frame(o.frame);
     auto* player = scenes.current() != nullptr ? scenes.current()->find_component<player_act>() : nullptr;
+    const auto* loot = scenes.current() != nullptr ? scenes.current()->find_component<gold_get_script>() : nullptr;
     if (player == nullptr) {
       r.error = "no hero in the scene";
     } else {
@@ -117,6 +147,7 @@ report run(const options& o, const std::function<void(const std::string&)>& line
       for (double now = start; now < end; now = eng::time::realtime_since_startup()) {
         if (now >= next_sample) {
           r.rss_kb.push_back(status_kb("VmRSS"));
+          r.tallies.push_back(tally_of(loot));
           next_sample += o.sample_seconds;
         }
         loop.frame(o.frame);
@@ -149,6 +180,7 @@ report run(const options& o, const std::function<void(const std::string&)>& line
       r.last_stage = gm::stage_num;
       r.auto_play_on = gm::auto_play || monster_script::auto_play_true_chk;
       r.end_rss_kb = status_kb("VmRSS");
+      r.end = tally_of(loot);
       r.peak_rss_kb = status_kb("VmHWM");
     }
     scenes.unload();

@@ -3,6 +3,7 @@
 // samples the resident memory every ten game-minutes, and stops where a stage has not advanced for ten
 // game-minutes, saying where and why. `bench --soak` prints it; the tests run short soaks of it.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,21 @@ std::string frame_refused(double frame);
 // save keeps, at stage `stage`.
 void seed_hero(eng::kv_store& store, int stage = 1);
 
+// What the play came to at one moment.
+struct tally {
+  int stage = 0;
+  long long kills = 0;
+  long long bosses = 0;
+  // Pickups the kills asked for (gold, iron, keys, gems) and those of them lost to a full pool.
+  std::array<int, 4> drops{};
+  std::array<int, 4> lost{};
+  std::string gold;
+  std::string iron;
+  int keys = 0;
+  int gems = 0;
+  std::string line() const;
+};
+
 struct report {
   std::string error;          // the soak could not start ("" when it ran)
   double game_seconds = 0.0;  // by the engine's clock
@@ -45,6 +61,10 @@ struct report {
   int stall_stage = 0;
   int stall_wave = 0;
   std::string stall_why;
+  // What the play came to, for comparing one build's play with another's: every sample_seconds from the
+  // start, and at the end.
+  std::vector<tally> tallies;
+  tally end;
   std::vector<long> rss_kb;  // every sample_seconds, from the start
   long peak_rss_kb = 0;
   long end_rss_kb = 0;

@@ -238,9 +238,9 @@ struct wake_case {
   const char* label;
   std::function<void(eng::scene_object& probe)> prepare;  // in the scene build: switched off or static
   std::function<void(eng::scene_object& probe)> wake;
-  // A probe already reported while static and made dynamic where the zone keeps moving: Box2D pairs it within
-  // the same step (a moved body makes it look for pairs at once), so the entry runs on with no new notice.
-  bool runs_on_when_zone_moves = false;
+  // A probe already reported while static and made dynamic inside: the entry runs on with no new notice,
+  // however the zone moves.
+  bool runs_on = false;
 };
 void PrintTo(const wake_case& c, std::ostream* os) { *os << c.label; }
 
@@ -300,7 +300,9 @@ TEST_P(QuietWorldTest, ABodyWokenInsideATriggerIsToldInTheSameStepAsInABusyWorld
   for (const zone_moves moves : {zone_moves::never, zone_moves::always, zone_moves::before}) {
     const int quiet = steps_to_notice(false, moves);
     const int busy = steps_to_notice(true, moves);
-    if (!(GetParam().runs_on_when_zone_moves && moves == zone_moves::always)) {
+    if (GetParam().runs_on) {
+      EXPECT_EQ(busy, -1) << "zone moves: " << static_cast<int>(moves);
+    } else {
       EXPECT_GT(busy, 0) << "zone moves: " << static_cast<int>(moves);
     }
     EXPECT_EQ(quiet, busy) << "zone moves: " << static_cast<int>(moves);
@@ -326,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.get_component<eng::rigid_body>()->set_type(body_type::dynamic);
                     p.get_component<eng::rigid_body>()->set_velocity({-9500.0f, 0.0f});
                   }},
-        // Static inside, the world's own pass reports it; made dynamic, Box2D takes the pair over.
+        // Static inside, told once; made dynamic, it goes on touching the zone.
         wake_case{"made_dynamic_inside",
                   [](eng::scene_object& p) { p.get_component<eng::rigid_body>()->set_type(body_type::static_body); },
                   [](eng::scene_object& p) { p.get_component<eng::rigid_body>()->set_type(body_type::dynamic); },

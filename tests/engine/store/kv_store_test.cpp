@@ -391,6 +391,119 @@ TEST_F(KvStore, AfterACheckpointADamagedJournalLosesOnlyLaterCommits) {
   EXPECT_TRUE(corrupt_files(copy).empty());
 }
 
+// ---- durability and the frame ----
+
+// A batch (a full save) ends synced: its commit syncs the journal once, so it outlives a power cut. A single
+// set is written through without a sync, and no commit syncs the main file.
+TEST_F(KvStore, ABatchCommitSyncsTheJournalOnceASingleSetNever) {
+  eng::kv_store s;
+  s.set_vfs(eng::testing::vfs_counting());
+  ASSERT_TRUE(s.open(file()));
+  s.set_int("FIRST", 1);  // the journal's header, written (and synced) once with its first commit
+  eng::testing::reset_file_calls();
+  s.set_int("ONE", 1);
+  EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 0);
+  s.batch([&] {
+    for (int i = 0; i < 200; ++i) s.set_int("KEY_" + std::to_string(i), i);
+  });
+  EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 1);
+  s.set_string("TWO", "2");
+  s.batch([&] { s.set_int("KEY_7", 70); });
+  EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 2);
+  EXPECT_EQ(eng::testing::file_calls_here().main_syncs, 0);
+  // What a power cut leaves: the files as they are, opened afresh.
+  s.close();
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(file()));
+  EXPECT_EQ(back.get_int("KEY_199", -1), 199);
+  EXPECT_EQ(back.get_int("KEY_7", -1), 70);
+}
+
+// The checkpoint after a full save runs on another thread: the caller makes no sync of either file for it,
+// and once it has run a journal damaged later loses only what came after it.
+TEST_F(KvStore, ABackgroundCheckpointSyncsNothingOnTheCallersThread) {
+  eng::kv_store s;
+  s.set_vfs(eng::testing::vfs_counting());
+  ASSERT_TRUE(s.open(file()));
+  s.batch([&] {
+    for (int i = 0; i < 50; ++i) s.set_int("KEY_" + std::to_string(i), i);
+  });
+  eng::testing::reset_file_calls();
+  s.checkpoint_in_background();
+  ASSERT_TRUE(s.wait_for_background_checkpoint());
+  EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 0);
+  EXPECT_EQ(eng::testing::file_calls_here().main_syncs, 0);
+  EXPECT_EQ(eng::testing::file_calls_here().writes, 0);
+  EXPECT_GE(eng::testing::file_calls_elsewhere().main_syncs, 1) << "the main file, synced by the checkpoint";
+  // The files as a power cut would leave them, the journal's header then spoilt.
+  s.set_int("LATER", 1);
+  const fs::path copy = dir_ / "copy";
+  fs::create_directory(copy);
+  fs::copy_file(file(), copy / "save.db");
+  std::string wal = read_bytes(file().string() + "-wal");
+  ASSERT_GE(wal.size(), 32u);
+  for (std::size_t i = 0; i < 32; ++i) wal[i] = static_cast<char>(0x5a ^ i);
+  write_bytes(copy / "save.db-wal", wal);
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(copy / "save.db"));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(back.get_int("KEY_" + std::to_string(i), -1), i) << i;
+  // Asked again and again, and closed at once: the store closes cleanly and keeps every value.
+  for (int i = 0; i < 20; ++i) {
+    s.set_int("ROUND", i);
+    s.checkpoint_in_background();
+  }
+  s.close();
+  eng::kv_store again;
+  ASSERT_TRUE(again.open(file()));
+  EXPECT_EQ(again.get_int("ROUND", -1), 19);
+  EXPECT_EQ(again.get_int("LATER", -1), 1);
+}
+
+// A set of the value the file holds writes nothing (a full save sets every key, most to what they were);
+// after a write that failed, memory may hold what the file does not, and the same set is written after all.
+TEST_F(KvStore, ASetOfTheHeldValueWritesNothingUnlessAWriteFailed) {
+  eng::kv_store s;
+  s.set_vfs(eng::testing::vfs_counting());
+  ASSERT_TRUE(s.open(file()));
+  s.set_int("I", 5);
+  s.set_float("F", -0.0f);
+  s.set_string("S", "text");
+  eng::testing::reset_file_calls();
+  s.set_int("I", 5);
+  s.set_float("F", -0.0f);
+  s.set_string("S", "text");
+  s.batch([&] {
+    s.set_int("I", 5);
+    s.set_string("S", "text");
+  });
+  EXPECT_EQ(eng::testing::file_calls_here().writes, 0);
+  s.set_float("F", 0.0f);  // another value, bit for bit
+  s.set_int64("I", 5LL << 32);
+  EXPECT_GT(eng::testing::file_calls_here().writes, 0);
+  s.close();
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(file()));
+  EXPECT_FALSE(std::signbit(back.get_float("F", -1.0f)));
+  EXPECT_EQ(back.get_int64("I"), 5LL << 32);
+}
+
+TEST_F(KvStore, AfterAFailedWriteTheHeldValueIsWrittenAgain) {
+  eng::kv_store s;
+  s.set_vfs(eng::testing::vfs_disk_that_fills());
+  ASSERT_TRUE(s.open(file()));
+  s.set_int("GOLD", 1);
+  eng::testing::set_disk_full(true);
+  s.set_int("GOLD", 2);
+  EXPECT_NE(s.write_problem(), "");
+  eng::testing::set_disk_full(false);
+  s.set_int("OTHER", 1);  // writes reach the file again
+  s.set_int("GOLD", 2);   // held in memory, not yet in the file
+  s.close();
+  eng::kv_store back;
+  ASSERT_TRUE(back.open(file()));
+  EXPECT_EQ(back.get_int("GOLD"), 2);
+}
+
 // ---- bad files ----
 
 struct bad_file {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
@@ -85,6 +87,49 @@ TEST(Soak, AStageThatStandsStillStopsTheSoakWithWhereAndWhy) {
   EXPECT_NE(r.stall_why.find("lost to the stage's boss"), std::string::npos) << r.stall_why;
   EXPECT_NE(said.find("stage 1000 has not advanced"), std::string::npos) << said;
   EXPECT_NE(said.find(r.stall_why), std::string::npos) << said;
+}
+
+// Half a game-hour of auto play by the soak's own hero at sixty frames a second, sampled every five
+// game-minutes, against the figures of the game before its physics world tested the triggers of still bodies
+// itself (bench --soak 0.5 at 1/60 s, the samples): the same stage, kills, bosses and pickups asked for
+// (gold, iron, keys, gems) at every sample, and the same keys and gems arrived. Gold and iron are left out:
+// which pickup finds its pool full turns on where the flying ones are to the last bit.
+TEST(Soak, AStretchOfPlayKeepsItsStagesKillsAndDrops) {
+  struct sample {
+    int stage;
+    long long kills, bosses;
+    std::array<int, 4> drops;
+    int keys, gems;
+  };
+  const std::vector<sample> before = {
+      {1, 0, 0, {0, 0, 0, 0}, 0, 0},
+      {15, 620, 14, {1107, 463, 35, 19}, 45, 19},
+      {29, 1247, 28, {2191, 881, 70, 39}, 115, 39},
+      {43, 1849, 43, {3272, 1323, 105, 60}, 218, 60},
+      {58, 2475, 57, {4367, 1764, 136, 82}, 326, 82},
+      {72, 3096, 72, {5444, 2184, 169, 104}, 455, 103},
+      {87, 3699, 86, {6502, 2643, 202, 123}, 630, 123},
+  };
+  qm::soak::options o;
+  o.hours = 0.5;
+  o.frame = 1.0 / 60.0;
+  o.sample_seconds = 300.0;
+  const qm::soak::report r = qm::soak::run(o);
+  ASSERT_EQ(r.error, "");
+  std::vector<qm::soak::tally> seen = r.tallies;
+  seen.push_back(r.end);
+  ASSERT_EQ(seen.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const sample& b = before[i];
+    const qm::soak::tally& t = seen[i];
+    const std::string at = "game-minute " + std::to_string(i * 5) + ": " + t.line();
+    EXPECT_EQ(t.stage, b.stage) << at;
+    EXPECT_EQ(t.kills, b.kills) << at;
+    EXPECT_EQ(t.bosses, b.bosses) << at;
+    EXPECT_EQ(t.drops, b.drops) << at;
+    EXPECT_EQ(t.keys, b.keys) << at;
+    EXPECT_EQ(t.gems, b.gems) << at;
+  }
 }
 
 }  // namespace

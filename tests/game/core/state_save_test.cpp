@@ -14,6 +14,7 @@
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "tests/harness/store_faults.hpp"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_F(state_save, AFullSaveOutlivesADamagedJournal) {
   gm::stage_num = 77;
   gm::gem_total = 5;
   g.game_save();
+  ASSERT_TRUE(h.store().wait_for_background_checkpoint()) << "the save's checkpoint, on the store's own thread";
   h.store().set_int("ARTIFACT_SHOP_1", 1);  // stored at once after the save
   const std::filesystem::path copy = h.temp_dir() / "copy";
   std::filesystem::create_directory(copy);
@@ -176,6 +178,27 @@ TEST_F(state_save, AFullSaveOutlivesADamagedJournal) {
   EXPECT_EQ(back.get_int("STAGE_NUM"), 77);
   EXPECT_EQ(back.get_int("GEM_TOTAL"), 5);
   EXPECT_EQ(back.get_int("INTRO_CHK"), qm::kIntroDone);
+}
+
+// The save of a stage clear is durable and holds up its frame by one sync at most: the journal's, at its
+// commit. The checkpoint that follows it syncs on another thread.
+TEST_F(state_save, AStageClearSaveSyncsOnlyTheJournalOnceOnTheGamesThread) {
+  finish_prologue();
+  h.store().set_vfs(eng::testing::vfs_counting());
+  h.reopen_store();
+  game_manager& g = start_game();
+  for (int stage = 40; stage < 44; ++stage) {
+    gm::stage_num = stage;
+    gm::gold_total = eng::decimal(1000 * stage);
+    eng::testing::reset_file_calls();
+    g.stage_clear_save();
+    EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 1) << stage;
+    EXPECT_EQ(eng::testing::file_calls_here().main_syncs, 0) << stage;
+    ASSERT_TRUE(h.store().wait_for_background_checkpoint());
+    EXPECT_GE(eng::testing::file_calls_elsewhere().main_syncs, 1) << stage;
+  }
+  h.reopen_store();
+  EXPECT_EQ(h.store().get_int("STAGE_NUM"), 43);
 }
 
 TEST_F(state_save, NothingIsWrittenBeforeThePrologueIsFinished) {
