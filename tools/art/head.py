@@ -205,15 +205,15 @@ def skull(L, o):
     L.shape(d, s, style='skin')
 
 
-def headgear_spec(o):
+def headgear_of(o):
     hg = o['head']
-    spec = HEADGEAR.get(hg, HEADGEAR[None]) if not callable(hg) else hg
-    return spec(o) if callable(spec) else spec
+    gear = HEADGEAR.get(hg, HEADGEAR[None]) if not callable(hg) else hg
+    return gear(o) if callable(gear) else gear
 
 
 def worn_picture(o, prefix='hw'):
     """(part name, layer) of headgear drawn as a part of its own over the head (a mask worn at times), or None."""
-    worn = headgear_spec(o).get('worn')
+    worn = headgear_of(o).get('worn')
     if worn is None:
         return None
     name, draw = worn
@@ -225,10 +225,10 @@ def worn_picture(o, prefix='hw'):
 def head_picture(o, prefix='hd'):
     """The whole head in head-local units, headgear and all (but headgear worn as a part of its own)."""
     L = Layer(prefix)
-    spec = headgear_spec(o)
-    hair = spec.get('hair', 'full')
-    if 'back' in spec:
-        spec['back'](L, o)
+    gear = headgear_of(o)
+    hair = gear.get('hair', 'full')
+    if 'back' in gear:
+        gear['back'](L, o)
     if hair == 'full':
         hair_back(L, o)
     skull(L, o)
@@ -239,13 +239,13 @@ def head_picture(o, prefix='hd'):
     elif hair == 'bangs':
         # tucked under the headgear: only the nape shows below it
         hair_cap(L, dict(o, hair_style='short' if o['hair_style'] not in ('long', 'bob', 'ponytail') else o['hair_style']))
-    if spec.get('ear', True):
+    if gear.get('ear', True):
         ear(L, o)
     if o['tusks'] or o['beard']:
         pass
-    if 'under' in spec:
-        spec['under'](L, o)
-    face(L, o, spec.get('look', o['face']), spec.get('eyes', True))
+    if 'under' in gear:
+        gear['under'](L, o)
+    face(L, o, gear.get('look', o['face']), gear.get('eyes', True))
     if o['beard']:
         beard(L, o)
     if o.get('mustache'):
@@ -260,8 +260,8 @@ def head_picture(o, prefix='hd'):
         o['mask'](L, o)
     if o['glasses']:
         glasses(L, o)
-    if 'front' in spec:
-        spec['front'](L, o)
+    if 'front' in gear:
+        gear['front'](L, o)
     return L
 
 
