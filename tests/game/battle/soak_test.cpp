@@ -44,7 +44,7 @@ TEST(Soak, TheHerosValuesAreOnesTheSaveKeeps) {
   }
   EXPECT_GE(seeded, 8);
   EXPECT_EQ(store.get_int("PET_4_LEVEL"), 1) << "the fourth pet, without which the stage-1000 boss cannot fall";
-  EXPECT_EQ(store.get_int("STAT_ATK"), qm::kMaxPlayerLevel - 1);
+  EXPECT_EQ(store.get_int("STAT_ATK"), 99998) << "a point for each level-up from 1 to the top level, 99999";
 }
 
 TEST(Soak, TheHeroPassesTheStage1000BossAndGoesOn) {

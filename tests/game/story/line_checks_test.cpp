@@ -165,8 +165,9 @@ TEST(line_checks, NamesAloneMayReadAsTheEnglishLine) {
     const std::vector<problem> found = dialog_faults({{"9", c}});
     // The eight Latin sets beside ENGLISH: POLAND .. TURKEY.
     ASSERT_EQ(found.size(), 8u) << english << "\n" << texts(found);
+    const char* latin_sets[] = {"POLAND", "ITALY", "FRANCE", "GERMANY", "PORTUGAL", "INDONESIA", "SPAIN", "TURKEY"};
     for (std::size_t i = 0; i < 8; ++i) {
-      EXPECT_EQ(found[i].what, "\"9\" " + std::string(qm::kLanguageCodes[6 + i]) + ": reads as the English text");
+      EXPECT_EQ(found[i].what, "\"9\" " + std::string(latin_sets[i]) + ": reads as the English text");
     }
   }
 }
