@@ -458,7 +458,7 @@ class player_act : public eng::component {
   eng::sequence adven_re_start();
   eng::sequence adven_win_corou();
   // Pays a run's keys and leaves the village for it, raising the run's flag.
-  void dungeon_enter(int cost, bool& run_flag);
+  bool dungeon_enter(int cost, bool& run_flag);
   void run_in_prepare();
   void run_in_place();
   void adven_body_on();
