@@ -203,16 +203,19 @@ void battle_ui_script::hp_player_set() {
   set_text(hp_player_text_p, pct);
 }
 
-void battle_ui_script::fever_minus() {
+bool battle_ui_script::fever_minus() { return fever_minus(damage_num_script::damage_ran); }
+
+bool battle_ui_script::fever_minus(const eng::decimal& amount) {
   // A dead hero takes no further hits: the death sequence runs once and spends nothing twice.
-  if (!(hp_player_now > eng::decimal(0))) return;
+  if (!(hp_player_now > eng::decimal(0))) return false;
   if (gm::intro_chk == 4) {
     intro_player_hp_0_count += 1;
     if (intro_player_hp_0_count == 2) hp_player_now = eng::decimal(0);
   }
   if (!fever_bool) fever_num -= 15.0f;
-  hp_player_now -= damage_num_script::damage_ran;
-  if (!(hp_player_now > eng::decimal(0))) {
+  hp_player_now -= amount;
+  const bool fell = !(hp_player_now > eng::decimal(0));
+  if (fell) {
     if (player != nullptr) player->player_die_ani();
     player_hp_percent = 0.0f;
     gm::command_start = false;
@@ -221,6 +224,7 @@ void battle_ui_script::fever_minus() {
     if (player != nullptr) player->player_damage_ani();
   }
   hp_player_set();
+  return fell;
 }
 
 void battle_ui_script::fever_plus() {

@@ -61,7 +61,11 @@ class battle_ui_script : public eng::component {
 
   // ---- operations
   void fever_plus();
-  void fever_minus();
+  // The one way a hit reaches the hero: the amount comes off the hero's hit points; the fall is raised
+  // once, by the hit that takes them to 0 (a fallen hero takes no more hits). True when this hit felled
+  // the hero. The form without an amount lands the last hit computed (damage_num_script::damage_ran).
+  bool fever_minus(const eng::decimal& amount);
+  bool fever_minus();
   void hp_player_set();
   void player_exp_set();
   void next_exp_set();

@@ -120,20 +120,27 @@ eng::sequence damage_num_script::pop(const number* n, float base) {
 
 // ------------------------------------------------------------------ the hero's strike
 
-void damage_num_script::damage_num_show() {
+strike_result damage_num_script::damage_num_show() {
   roll_launch(150, 220, 150, 250, 200, 400);
-  monster_damage_total_set();
+  roll_hero_damage();
   for (std::size_t k = 0; k < pool.size(); ++k) {
     if (busy(pool[k]) || pool[k].body == nullptr) continue;
     if (!gm::auto_play) start_coroutine(command_effect_corou(std::size_t(pool_command_effect[k] - 1), false));
     hit_effect_show();
     start_coroutine(pooled_number_show(k, false));
-    return;
+    break;
   }
-  // Every number is in the air: this strike shows none, its damage stands.
+  // With every number in the air this strike shows none; its damage stands all the same. It lands after
+  // the number and its effects are out, so that a kill's drops draw their chances after the hit effect's.
+  return apply_to_monster(damage_ran);
 }
 
-void damage_num_script::monster_damage_total_set() {
+strike_result damage_num_script::monster_damage_total_set() {
+  roll_hero_damage();
+  return apply_to_monster(damage_ran);
+}
+
+void damage_num_script::roll_hero_damage() {
   cri_rate = roll(0, 100);
   const bool critical = std::int64_t(cri_rate) <= std::int64_t(gm::cri_rate) + std::int64_t(gm::cri_rate_bonus);
   if (!critical) {
@@ -156,13 +163,19 @@ void damage_num_script::monster_damage_total_set() {
     damage_ran = gm::damage_total * eng::decimal(f);
     eng::log::debug("SKILL DAMAGE = " + eng::text_g(f));
   }
-  apply_to_monster();
+  damage_view_string_set();
 }
 
-void damage_num_script::apply_to_monster() {
-  battle_ui_script::hp_monster_now -= damage_ran;
-  damage_view_string_set();
+strike_result damage_num_script::apply_to_monster(const eng::decimal& amount) {
+  battle_ui_script::hp_monster_now -= amount;
   if (hud != nullptr) hud->monster_hp_down();
+  strike_result out{amount, false};
+  if (player != nullptr) {
+    out.killed = player->monster_kill_chk();
+  } else {
+    eng::log::debug("damage_num_script: no hero wired, no kill check");
+  }
+  return out;
 }
 
 void damage_num_script::damage_view_string_set() {
@@ -193,10 +206,10 @@ eng::sequence damage_num_script::pooled_number_show(std::size_t k, bool warm_up)
 
 // ------------------------------------------------------------------ the party's strikes
 
-void damage_num_script::damage_num_friend(int which) {
+strike_result damage_num_script::damage_num_friend(int which) {
   if (which < 1 || which > 5) {
     eng::log::debug("damage_num_friend: no companion " + std::to_string(which));
-    return;
+    return {};
   }
   roll_launch(150, 220, 150, 250, 100, 250);
   hit_effect_show();
@@ -205,32 +218,29 @@ void damage_num_script::damage_num_friend(int which) {
   if ((which == 1 && gm::friend_1_up_bool == 1) || (which == 2 && gm::friend_2_up_bool == 1)) ran_chk += c.upgrade;
   const float f = (ran_chk + float(gm::artifact_level[21]) * 0.2f) + float(gm::artifact_level[23]) * 0.2f;
   damage_ran = gm::damage_total * eng::decimal(f);
-  battle_ui_script::hp_monster_now -= damage_ran;
-  if (hud != nullptr) hud->monster_hp_down();
   damage_view_string_set();
   start_coroutine(single_number_show(&friend_num[std::size_t(which - 1)], damage_total_string, float(ran_x), false));
+  return apply_to_monster(damage_ran);
 }
 
-void damage_num_script::damage_num_summon() {
+strike_result damage_num_script::damage_num_summon() {
   roll_launch(220, 250, 200, 250, 100, 250);
   hit_effect_show();
   ran_chk = eng::random().range_float(0.8f, 1.2f);
   damage_ran = gm::damage_total * eng::decimal(ran_chk * (float(summon_script::summon_atk) * 0.01f));
   if (gm::dark_summon_atk_bool) damage_ran = damage_ran * eng::decimal(2);
-  battle_ui_script::hp_monster_now -= damage_ran;
-  if (hud != nullptr) hud->monster_hp_down();
   damage_view_string_set();
   start_coroutine(single_number_show(&summon_num, damage_total_string, float(ran_x), false));
+  return apply_to_monster(damage_ran);
 }
 
-void damage_num_script::damage_num_pet_3() {
+strike_result damage_num_script::damage_num_pet_3() {
   roll_launch(220, 250, 200, 250, 100, 250);
   hit_effect_show();
   damage_ran = gm::damage_total * eng::decimal(3);
-  battle_ui_script::hp_monster_now -= damage_ran;
-  if (hud != nullptr) hud->monster_hp_down();
   damage_view_string_set();
   start_coroutine(single_number_show(&dragon_num, damage_total_string, float(ran_x), false));
+  return apply_to_monster(damage_ran);
 }
 
 eng::sequence damage_num_script::single_number_show(const number* n, std::string text, float x_offset, bool vertical) {
@@ -265,7 +275,7 @@ eng::sequence damage_num_script::damage_num_player_show() {
   damage_view_string_set();
   // The number shows this hit's own amount, whatever later hits write meanwhile.
   const std::string text = damage_total_string;
-  if (hud != nullptr) hud->fever_minus();
+  if (hud != nullptr) hud->fever_minus(damage_ran);
   if (monster_script::boss_big_attack) {
     co_await wait_04;
     if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->kill_play_2();

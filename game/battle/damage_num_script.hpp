@@ -25,6 +25,15 @@ namespace qm {
 
 class battle_ui_script;
 class effect_script;
+class player_act;
+
+// What a strike did to the current monster: the amount taken off and whether this strike killed it (at
+// most one strike per monster does: a monster already at 0 and waiting for the next one is not killed
+// again).
+struct strike_result {
+  eng::decimal damage;
+  bool killed = false;
+};
 
 class damage_num_script : public eng::component {
  public:
@@ -55,22 +64,26 @@ class damage_num_script : public eng::component {
 
   // ---- the hero's strike
   // Launch parameters, the amount against the monster, the pooled number with its effects.
-  void damage_num_show();
+  strike_result damage_num_show();
   // The amount of one hero strike into damage_ran, taken off the monster's hit points.
-  void monster_damage_total_set();
+  strike_result monster_damage_total_set();
   // damage_total_string := the short number display of damage_ran.
   void damage_view_string_set();
 
   // ---- the party's strikes and the monster's hit on the hero
-  void damage_num_friend_1() { damage_num_friend(1); }
-  void damage_num_friend_2() { damage_num_friend(2); }
-  void damage_num_friend_3() { damage_num_friend(3); }
-  void damage_num_friend_4() { damage_num_friend(4); }
-  void damage_num_friend_5() { damage_num_friend(5); }
-  void damage_num_friend(int n);
-  void damage_num_summon();
-  void damage_num_pet_3();
+  strike_result damage_num_friend_1() { return damage_num_friend(1); }
+  strike_result damage_num_friend_2() { return damage_num_friend(2); }
+  strike_result damage_num_friend_3() { return damage_num_friend(3); }
+  strike_result damage_num_friend_4() { return damage_num_friend(4); }
+  strike_result damage_num_friend_5() { return damage_num_friend(5); }
+  strike_result damage_num_friend(int n);
+  strike_result damage_num_summon();
+  strike_result damage_num_pet_3();
   void damage_num_show_player();
+
+  // The one way damage reaches the current monster: its hit points go down by the amount, its bar is
+  // redrawn, and the kill check runs at once, raising the kill when this amount takes the hit points to 0.
+  strike_result apply_to_monster(const eng::decimal& amount);
 
   // ---- effects, the warm-up and the heal number
   void hit_effect_show();
@@ -104,6 +117,7 @@ class damage_num_script : public eng::component {
   eng::scene_object* player_obj = nullptr;
   battle_ui_script* hud = nullptr;
   effect_script* effects = nullptr;
+  player_act* player = nullptr;  // runs the kill check after each strike
   std::array<number, pool_size> pool{};
   number player_num;
   std::array<number, 5> friend_num{};
@@ -119,7 +133,7 @@ class damage_num_script : public eng::component {
   void launch(const number& n, std::string_view text, float x_offset, float vx, float vy);
   void park(const number& n);
   void roll_launch(int x_lo, int x_hi, int y_lo, int y_hi, int vx_lo, int vx_hi);
-  void apply_to_monster();
+  void roll_hero_damage();
   float hero_screen_x() const;
   eng::sequence pooled_number_show(std::size_t k, bool warm_up);
   eng::sequence single_number_show(const number* n, std::string text, float x_offset, bool vertical);

@@ -18,6 +18,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/equipment/sword_script.hpp"
@@ -96,7 +97,7 @@ void player_act::dungeon_start_nomal() {
     eng::log::debug("dungeon: the hero is not in the village; no run, no keys paid");
     return;
   }
-  dungeon_enter(dungeon_key_cost_2, dungeon_start_normal_bool);
+  if (!dungeon_enter(dungeon_key_cost_2, dungeon_start_normal_bool)) return;
   start_coroutine(dungeon_start_corou(), &sequence_token_);
 }
 
@@ -107,14 +108,15 @@ void player_act::dungeon_start_adven() {
     return;
   }
   jump_ready_chk_2 = true;
-  dungeon_enter(dungeon_key_cost_1, adven_bool);
+  if (!dungeon_enter(dungeon_key_cost_1, adven_bool)) return;
   start_coroutine(adven_start_corou(), &sequence_token_);
 }
 
 // Both runs leave the village alike: the keys paid and counted, the run's flag up before the backdrop picks
 // its set, the panel gone, the party and the combo made ready.
-void player_act::dungeon_enter(int cost, bool& run_flag) {
-  gm::key_total -= cost;
+bool player_act::dungeon_enter(int cost, bool& run_flag) {
+  // The button stood for keys that are no longer there: no run.
+  if (!economy::spend_keys(cost)) return false;
   if (gold_get != nullptr) gold_get->key_total_set();
   archive_script::count_up(archive_script::dungeon_count);
   run_flag = true;
@@ -125,6 +127,7 @@ void player_act::dungeon_enter(int cost, bool& run_flag) {
   friend_show_chk();
   if (combo_text_text != nullptr) combo_text_text->set_text("");
   gm::combo_count = 0;
+  return true;
 }
 
 // ------------------------------------------------------------------ the run-ins' shared steps

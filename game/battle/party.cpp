@@ -408,7 +408,6 @@ eng::sequence player_act::friend_effect_show(int n) {
   if (monster != nullptr) monster->monster_damage();
   sound(&sound_script::player_hit_play);
   if (damage != nullptr) damage->damage_num_friend(n);
-  monster_kill_chk();
 }
 
 // ------------------------------------------------------------------ scene start

@@ -251,8 +251,7 @@ void player_act::skill_attack() {
   skill_attack_bool = true;
   battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
   if (effects != nullptr) effects->lightning_effect_show();
-  if (damage != nullptr) damage->damage_num_show();
-  monster_kill_chk();
+  strike(&damage_num_script::damage_num_show);
   start_coroutine(skill_zoom());
   start_coroutine(label_pulse_corou(2));
   if (gm::pet_2_up == 1) {
@@ -273,8 +272,7 @@ eng::sequence player_act::pet_2_attack_re() {
   if (effects != nullptr) effects->lightning_effect_show();
   if (!(battle_ui_script::hp_monster_now > eng::decimal(0)) || battle_ui_script::monster_defeated) co_return;
   skill_attack_bool = true;
-  if (damage != nullptr) damage->damage_num_show();
-  monster_kill_chk();
+  strike(&damage_num_script::damage_num_show);
   start_coroutine(skill_zoom());
 }
 
@@ -324,8 +322,7 @@ eng::sequence player_act::pet_dragon_effect_show() {
   if (effects != nullptr) effects->FX_hit();
   if (monster != nullptr) monster->monster_damage();
   sound(&sound_script::player_hit_play);
-  if (damage != nullptr) damage->damage_num_pet_3();
-  monster_kill_chk();
+  strike(&damage_num_script::damage_num_pet_3);
 }
 
 // ------------------------------------------------------------------ scene start

@@ -32,6 +32,7 @@ class game_manager;
 class monster_script;
 class battle_ui_script;
 class damage_num_script;
+struct strike_result;
 class effect_script;
 class bg_repeat_script;
 class npc_script;
@@ -106,7 +107,12 @@ class player_act : public eng::component {
 
   // ---------------------------------------------------------------- strike and kill check
   void player_act_ani();
-  void monster_kill_chk();
+  // The kill check after damage to the current monster: true when it raised the kill (hit points at 0 and
+  // not yet defeated), false for the hurt reaction or a monster already defeated.
+  bool monster_kill_chk();
+  // One strike of the hero, a pet or the summon: deals its damage through the damage component, whose
+  // kill check raises the kill, and hands back what it did.
+  strike_result strike(strike_result (damage_num_script::*deal)());
   void exp_plus_set();
 
   // ---------------------------------------------------------------- hit, death and continue
@@ -452,7 +458,7 @@ class player_act : public eng::component {
   eng::sequence adven_re_start();
   eng::sequence adven_win_corou();
   // Pays a run's keys and leaves the village for it, raising the run's flag.
-  void dungeon_enter(int cost, bool& run_flag);
+  bool dungeon_enter(int cost, bool& run_flag);
   void run_in_prepare();
   void run_in_place();
   void adven_body_on();

@@ -1,7 +1,8 @@
-// One hero strike, the kill check after every damage to the current monster, and the experience a
+// One hero strike, the kill check that every damage to the current monster runs, and the experience a
 // monster is worth.
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "game/actors/effect_script.hpp"
@@ -78,9 +79,9 @@ void player_act::player_act_ani() {
     pet_combo_set();
   }
   sound(&sound_script::sword_play);
-  if (damage != nullptr) damage->damage_num_show();
+  // The kill check that the damage runs shakes the strips for a tap.
   player_act_command_act_chk_bool = true;
-  monster_kill_chk();
+  strike(&damage_num_script::damage_num_show);
 
   act_ran += 1;
   if (act_ran < 1 || act_ran > 4) act_ran = 1;
@@ -100,19 +101,29 @@ void player_act::player_act_ani() {
   }
 }
 
-void player_act::monster_kill_chk() {
+strike_result player_act::strike(strike_result (damage_num_script::*deal)()) {
+  if (damage == nullptr) {
+    eng::log::debug("player_act: no damage component wired, the strike lands nothing");
+    return {};
+  }
+  return (damage->*deal)();
+}
+
+bool player_act::monster_kill_chk() {
   // A second check before the next monster's refill finds the defeated monster still at 0: it counts
   // nothing again (no second drop, experience or wave step).
   if (battle_ui_script::monster_defeated) {
     player_act_command_act_chk_bool = false;
     skill_attack_bool = false;
-    return;
+    return false;
   }
+  bool killed = false;
   if (!(battle_ui_script::hp_monster_now > eng::decimal(0))) {
     roll_pet_speeds();
     if (gm::stage_sub_num == 5 && monster_script::now_monster_num == 0) {
       if (gm::intro_chk == kIntroDone) {
         battle_ui_script::monster_defeated = true;
+        killed = true;
         if (monster != nullptr) monster->boss_die();
         start_coroutine(camera_shake_kill());
         if (gold_get != nullptr) gold_get->item_drop();
@@ -131,6 +142,7 @@ void player_act::monster_kill_chk() {
       }
     } else {
       battle_ui_script::monster_defeated = true;
+      killed = true;
       if (!skill_attack_bool) {
         if (player_act_command_act_chk_bool) {
           command_shake();
@@ -187,6 +199,7 @@ void player_act::monster_kill_chk() {
     }
   }
   skill_attack_bool = false;
+  return killed;
 }
 
 void player_act::grant_exp() {

@@ -184,8 +184,7 @@ eng::sequence player_act::summon_effect_show() {
   if (effects != nullptr) effects->FX_hit();
   if (monster != nullptr) monster->monster_damage();
   sound(&sound_script::player_hit_play);
-  if (damage != nullptr) damage->damage_num_summon();
-  monster_kill_chk();
+  strike(&damage_num_script::damage_num_summon);
 }
 
 eng::sequence player_act::summon_hide_corou() {

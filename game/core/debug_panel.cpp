@@ -9,6 +9,7 @@
 #include "engine/core/context.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/texts/text_script.hpp"
@@ -66,10 +67,10 @@ void game_manager::test_friend_show() {
 }
 
 void game_manager::test_gold_get() {
-  gold_total += eng::decimal(std::int64_t{1111111111111111111});
-  iron_total += eng::decimal(100000);
-  key_total = static_cast<int>(std::min<std::int64_t>(std::int64_t(key_total) + 1000, INT32_MAX));
-  gem_total = static_cast<int>(std::min<std::int64_t>(std::int64_t(gem_total) + 1000, INT32_MAX));
+  economy::earn_gold(eng::decimal(std::int64_t{1111111111111111111}));
+  economy::earn_iron(eng::decimal(100000));
+  economy::earn_keys(1000);
+  economy::earn_gems(1000);
   get_total_set();
 }
 

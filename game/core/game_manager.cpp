@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/countdowns.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/reset_statics.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
@@ -428,11 +429,7 @@ void game_manager::player_state_set() {
 }
 
 void game_manager::get_total_set() {
-  const eng::decimal zero{};
-  if (gold_total < zero) gold_total = zero;
-  if (iron_total < zero) iron_total = zero;
-  if (key_total < 0) key_total = 0;
-  if (gem_total < 0) gem_total = 0;
+  economy::floor_at_zero();
   if (gold_get_manager != nullptr) {
     gold_get_manager->gold_total_set();
     gold_get_manager->iron_total_set();
@@ -550,9 +547,9 @@ void game_manager::bonus_pop_open(int num) {
   show(bonus_gold_text, bonus_gold);
   show(bonus_iron_text, bonus_iron);
   show(bonus_gem_text, bonus_gem);
-  gold_total += eng::decimal(bonus_gold);
-  iron_total += eng::decimal(bonus_iron);
-  gem_total = clamp_to_int(std::int64_t(gem_total) + bonus_gem);
+  economy::earn_gold(eng::decimal(bonus_gold));
+  economy::earn_iron(eng::decimal(bonus_iron));
+  economy::earn_gems(bonus_gem);
   get_total_set();
 }
 

@@ -12,6 +12,7 @@
 #include "game/actors/effect_script.hpp"
 #include "game/actors/npc_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
@@ -75,17 +76,14 @@ eng::sequence home_ui_script::revival_corou() {
   game_manager::stage_sub_num = 1;
   game_manager::player_level = 1;
   game_manager::player_now_exp = eng::decimal(1);
-  game_manager::gold_total = eng::decimal(0);
-  game_manager::iron_total = eng::decimal(0);
-  game_manager::key_total = 0;
+  economy::revival_reset();
   game_manager::stat_total = 0;
   game_manager::stat_hp = 0;
   game_manager::stat_atk = 0;
   game_manager::stat_cri = 0;
   game_manager::stat_lucky = 0;
   game_manager::revival_count += 1;
-  game_manager::gem_total =
-      static_cast<int>(std::min<std::int64_t>(std::int64_t(game_manager::gem_total) + revival_gem_count, INT32_MAX));
+  economy::earn_gems(revival_gem_count);
   eng::kv_store* store = eng::context().store;
   if (store != nullptr) store->set_int("REVIVAL_COUNT", game_manager::revival_count);
   co_await eng::wait(1.0f);

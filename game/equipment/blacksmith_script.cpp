@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/countdowns.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
@@ -191,13 +192,12 @@ bool blacksmith_script::pay_allowed() const {
 
 void blacksmith_script::blacksmith_make_iron_click() {
   if (!pay_allowed()) return;
-  if (gm::iron_total < eng::decimal(make_iron_cost)) {
+  if (!economy::spend_iron(eng::decimal(make_iron_cost))) {
     show(blacksmith_no_cost_obj, true);
     text_script::blacksmith_no_cost_what = 1;
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
-  gm::iron_total = gm::iron_total - eng::decimal(make_iron_cost);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   if (archive_script::blacksmith_make_count < INT_MAX) archive_script::blacksmith_make_count += 1;
   eng::kv_store* st = store();
@@ -225,13 +225,12 @@ void blacksmith_script::blacksmith_make_iron_click() {
 
 void blacksmith_script::blacksmith_make_gem_click() {
   if (!pay_allowed()) return;
-  if (gm::gem_total < make_gem_cost) {
+  if (!economy::spend_gems(make_gem_cost)) {
     show(blacksmith_no_cost_obj, true);
     text_script::blacksmith_no_cost_what = 2;
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
-  gm::gem_total -= make_gem_cost;
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   if (archive_script::blacksmith_make_count < INT_MAX) archive_script::blacksmith_make_count += 1;
   if (eng::kv_store* st = store()) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
@@ -169,7 +170,7 @@ void sword_script::weapon_upgrade_click() {
   const int n = select_sword_num;
   if (gm::sword_level[n] == INT_MAX) return;  // the highest level a weapon can hold
   if (sound_script* s = sound()) s->sword_upgrade_play();
-  gm::gold_total = gm::gold_total + (-eng::decimal(upgrade_cost));
+  if (!economy::spend_gold(eng::decimal(upgrade_cost))) return;
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   if (archive_script::upgrade_count < INT_MAX) archive_script::upgrade_count += 1;
   weapon_upgrade_effect_start();

@@ -14,6 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
@@ -235,7 +236,7 @@ void archive_script::archive_btn_click(int num) {
   // not been redrawn yet, or a press on a complete track, pays nothing.
   const int c = std::clamp(*claimed, 0, kSteps);
   if (c >= kSteps || !reached(num, c + 1)) return;
-  gm::gem_total = int(std::min<std::int64_t>(std::int64_t(gm::gem_total) + reward(c + 1), INT32_MAX));
+  economy::earn_gems(reward(c + 1));
   *claimed = c + 1;
   if (eng::scene_object* btn = tracks[std::size_t(num - 1)].btn_obj) {
     const auto* r = btn->get_component<eng::ui_rect>();

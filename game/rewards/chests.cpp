@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
@@ -252,7 +253,7 @@ void gold_get_script::treasure_chest_open_gold_icon_get() {
   armor_box_fly.set_picture(16);
   const std::int64_t amount = loot::adventure_chest_gold(gm::stage_num, gm::gold_bonus);
   adven_gold_get = amount;
-  gm::gold_total = gm::gold_total + eng::decimal(amount);
+  economy::earn_gold(eng::decimal(amount));
   game_manager::number_string_convert(eng::decimal(amount));
   armor_box_fly.set_text(game_manager::number_string);
   if (game_manager_game_manager != nullptr) game_manager_game_manager->get_total_set();

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
@@ -282,7 +283,8 @@ void dark_shop_script::dark_item_buy() {
     if (game_manager_ref->hooks.friend_show_chk) game_manager_ref->hooks.friend_show_chk();
   }
   state::save_now(save_key);
-  gm::gem_total -= dark_cost;
+  // Held: tested before the relic was granted, and nothing between spends gems.
+  static_cast<void>(economy::spend_gems(dark_cost));
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   dark_shop_set();
   show(dark_buy_pop, false);

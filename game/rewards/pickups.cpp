@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_script.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
@@ -223,23 +224,23 @@ void gold_get_script::gain(pickup_pool& p) {
     case currency::gold: {
       const std::int64_t amount = loot::gold_gain(s, gm::gold_bonus);
       monstet_drop_gold = amount;
-      gm::gold_total = gm::gold_total + eng::decimal(amount);
+      economy::earn_gold(eng::decimal(amount));
       break;
     }
     case currency::iron: {
       const std::int64_t amount = loot::iron_gain(s, gm::iron_bonus);
       monstet_drop_iron = amount;
-      gm::iron_total = gm::iron_total + eng::decimal(amount);
+      economy::earn_iron(eng::decimal(amount));
       break;
     }
     case currency::key: {
       const std::int64_t amount = loot::key_gain(s);
       monstet_drop_key = amount;
-      gm::key_total = loot::add_sat_32(gm::key_total, amount);
+      economy::earn_keys(amount);
       break;
     }
     case currency::gem:
-      gm::gem_total = loot::add_sat_32(gm::gem_total, monstet_drop_gem);
+      economy::earn_gems(monstet_drop_gem);
       break;
   }
   total_set(p.kind);

@@ -7,6 +7,7 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
@@ -135,12 +136,11 @@ void shop_script::shop_item_get() {
     shop_buy_pop_close();
     return;
   }
-  if (gm::gem_total < price(n)) {
+  if (!economy::spend_gems(price(n))) {
     shop_buy_pop_close();
     shop_no_gem_pop_open();
     return;
   }
-  gm::gem_total -= price(n);
   shop_item_get_set(n);
 }
 
@@ -248,8 +248,7 @@ void shop_script::consumables_gold_ok_click() {
   start_coroutine(consumables_ok_effect_corou());
   plus_minus = 0;
   eng::log::debug("gold_chk = " + gold_chk.to_string());
-  gm::gold_total += gold_chk;
-  gm::iron_total -= iron_chk;
+  if (economy::spend_iron(iron_chk)) economy::earn_gold(gold_chk);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_gold_iron();
 }
@@ -259,8 +258,7 @@ void shop_script::consumables_iron_ok_click() {
   if (gold_chk > gm::gold_total) set_iron_gem();
   start_coroutine(consumables_ok_effect_corou());
   plus_minus = 0;
-  gm::gold_total -= gold_chk;
-  gm::iron_total += iron_chk;
+  if (economy::spend_gold(gold_chk)) economy::earn_iron(iron_chk);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_iron_gem();
 }

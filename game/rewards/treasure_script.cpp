@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
@@ -344,7 +345,7 @@ void treasure_script::treasure_get_start() {
     treasure_set_no_pop_open(gm::event_ok_count >= late_progress ? 3 : 2);
     return;
   }
-  gm::gem_total -= treasure_gem_cost;
+  static_cast<void>(economy::spend_gems(treasure_gem_cost));  // held: tested just above
   roll_paid_ = treasure_gem_cost;
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_step(get_step_2);
@@ -377,7 +378,7 @@ void treasure_script::treasure_get_end() {
   treasure_dice_all_string = open_pool();
   if (treasure_dice_all_string.empty()) {
     // Nothing left to give (the levels changed during the roll): the gems go back.
-    gm::gem_total = int(std::min<std::int64_t>(std::int64_t(gm::gem_total) + roll_paid_, INT32_MAX));
+    economy::earn_gems(roll_paid_);
     roll_paid_ = 0;
     if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
     eng::log::warn("artifact roll found nothing to give; the gems are returned");
@@ -451,11 +452,10 @@ void treasure_script::treasure_upgrade_btn_ok_click() {
   const std::int64_t price = upgrade_price(n);
   // Not owned, or already at the top level: nothing to buy.
   if (price < 0 || gm::artifact_level[n] >= kArtifactMaxLevel) return;
-  if (gm::gem_total < price) {
+  if (!economy::spend_gems(price)) {
     treasure_set_no_pop_open(1);
     return;
   }
-  gm::gem_total = int(std::int64_t(gm::gem_total) - price);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   gm::artifact_level[n] += 1;
   save_level(n);

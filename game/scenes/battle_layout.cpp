@@ -1003,6 +1003,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
 
   damage.camera_obj = camera;
   damage.player_obj = &hero;
+  damage.player = &player;
   damage.effects = w.effects;
   gm.monster = &monster;
   monster.game_manager_obj_game_manager = &gm;
@@ -1023,8 +1024,8 @@ class boss_driver : public eng::component {
     if (player == nullptr || done || !game_manager::command_start || game_manager::stage_sub_num >= 5) return;
     game_manager::stage_sub_num = 4;
     game_manager::stage_monster_kill = monsters::kill_target(4);
-    battle_ui_script::hp_monster_now = eng::decimal(0);
-    player->monster_kill_chk();
+    // A blow of exactly the hit points left.
+    if (player->damage != nullptr) player->damage->apply_to_monster(battle_ui_script::hp_monster_now);
     done = true;
   }
   player_act* player = nullptr;

@@ -13,6 +13,7 @@
 #include "game/battle/battery_save_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/battle_layout.hpp"
@@ -420,7 +421,7 @@ bool battle_modes_open(eng::scene& s, std::string_view name) {
   if (!home_ui_script::gate_open(building::dungeon)) return false;
   // The keys the run costs, as a player who saved them up would have them.
   player->dungeon_no_cost_chk();
-  game_manager::key_total = std::max(game_manager::key_total, std::max(player->dungeon_key_cost_1, player->dungeon_key_cost_2));
+  economy::earn_keys(std::max(0, std::max(player->dungeon_key_cost_1, player->dungeon_key_cost_2) - game_manager::key_total));
   if (!village_open_pop(s, pop::dungeon)) return false;
   player->dungeon_no_cost_chk();
   if (name == "dungeon_run") {

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/battle/battle_ui_script.hpp"
+#include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
@@ -249,8 +250,8 @@ class boss_beater : public eng::component {
   void update() override {
     if (player == nullptr || done) return;
     if (!game_manager::command_start || game_manager::stage_sub_num != 5 || monster_script::now_monster_num != 0) return;
-    battle_ui_script::hp_monster_now = eng::decimal(0);
-    player->monster_kill_chk();
+    // A blow of exactly the hit points left.
+    if (player->damage != nullptr) player->damage->apply_to_monster(battle_ui_script::hp_monster_now);
     done = true;
   }
   player_act* player = nullptr;
