@@ -119,6 +119,9 @@ void event_script::start() {
   event_sommon_hide_bool = false;
   monster_script::auto_play_true_chk = false;
 
+  // The action and call tables are built here, so a name without its handler is reported at the start.
+  (void)action_table();
+  (void)call_table();
   const story::story_data& data = source();
   int written = 0;
   for (const story::stage_row& row : data.table.rows) {
