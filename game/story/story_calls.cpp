@@ -2,7 +2,9 @@
 // by the part and the operation's own name, with the one handler that carries it out. It is built once and
 // searched by name; the story files keep each call as an index into the vocabulary's list of names.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "game/actors/effect_script.hpp"
