@@ -59,8 +59,14 @@ void sound(void (sound_script::*op)()) {
 }
 
 bool is_devil(std::string_view family) {
-  return family == "mammon" || family == "ares" || family == "lilith" || family == "sin";
+  const monsters::boss_traits* t = monsters::boss_traits_of(family);
+  return t != nullptr && t->devil;
 }
+
+// The depth a boss standing by the hero takes against him: behind at rest, when hit and when dying; in
+// front when it attacks.
+constexpr float kBehindHero = 0.1f;
+constexpr float kInFrontOfHero = -0.1f;
 
 }  // namespace
 
@@ -91,21 +97,16 @@ std::int64_t monster_script::stage() const {
 eng::skeleton_animation* monster_script::boss_fig(boss_rig rig) const { return boss_obj[static_cast<std::size_t>(rig)]; }
 
 eng::skeleton_animation* monster_script::boss_now() const {
-  if (boss_name == "goblin" || boss_name == "orc") return boss_fig(boss_rig::goblin_orc);
-  if (boss_name == "stone") return boss_fig(boss_rig::stone);
-  if (boss_name == "orge") return boss_fig(boss_rig::orge);
-  if (boss_name == "wolf") return boss_fig(boss_rig::wolf);
-  if (boss_name == "king") return boss_fig(boss_rig::king);
-  if (is_devil(boss_name)) return boss_fig(boss_rig::devil);
-  return nullptr;
+  const monsters::boss_traits* t = monsters::boss_traits_of(boss_name);
+  return t != nullptr ? boss_fig(t->rig) : nullptr;
 }
 
 bool monster_script::devil_boss() const { return is_devil(boss_name); }
 
 eng::skeleton_animation* monster_script::wave_now() const {
-  if (normal_monster_name == "slime") return slime_obj;
-  if (normal_monster_name == "goblin") return goblin_obj;
-  return nullptr;
+  const monsters::wave_traits* t = monsters::wave_traits_of(normal_monster_name);
+  if (t == nullptr) return nullptr;
+  return t->rig == monsters::wave_rig::slime ? slime_obj : goblin_obj;
 }
 
 void monster_script::show_level() {
@@ -276,12 +277,12 @@ void monster_script::boss_arrival() {
   eng::skeleton_animation* fig = boss_now();
   if (fig == nullptr) return;
   fig->skeleton().set_to_setup_pose();
-  if (boss_name == "goblin") {
-    loop(fig, "g_boss_idle");
-  } else if (boss_name == "orc") {
-    play(fig, "walk", "orc_boss_idle");
+  const monsters::boss_traits* t = monsters::boss_traits_of(boss_name);
+  if (t == nullptr) return;
+  if (t->walks_in) {
+    play(fig, "walk", t->idle);
   } else {
-    play(fig, "walk", "idle");
+    loop(fig, t->idle);
   }
 }
 
@@ -400,13 +401,9 @@ void monster_script::monster_face_empty() {
 void monster_script::monster_idle() {
   if (gm::stage_sub_num == 5) {
     eng::skeleton_animation* fig = boss_now();
-    if (boss_name == "orc") {
-      loop(fig, "orc_boss_idle");
-    } else if (boss_name == "goblin") {
-      loop(fig, "g_boss_idle");
-    } else if (fig != nullptr) {
-      loop(fig, "idle");
-      if (boss_name == "sin") set_z(fig, hero_z() + 0.1f);
+    if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
+      loop(fig, t->idle);
+      if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
     }
   } else if (eng::skeleton_animation* fig = wave_now()) {
     fig->skeleton().set_to_setup_pose();
@@ -423,32 +420,24 @@ void monster_script::monster_idle() {
 void monster_script::monster_attack() {
   if (gm::summon_active_bool && !gm::auto_play && !auto_play_true_chk && player != nullptr) player->summon_hide();
   if (gm::stage_sub_num != 5) {
-    if (normal_monster_name == "slime") {
-      play(slime_obj, "atk", "idle");
-    } else if (normal_monster_name == "goblin") {
-      std::string_view anim = "g_w_s_attack";
-      if (monster_what == "orc_soldier") anim = "orc_s_attack";
-      if (monster_what == "thief" || monster_what == "sspear") anim = "g_t_attck";
-      play(goblin_obj, anim, "idle");
+    if (const monsters::wave_traits* t = monsters::wave_traits_of(normal_monster_name)) {
+      std::string_view anim = t->attack;
+      if (t->rig == monsters::wave_rig::goblin) {
+        if (const std::string_view own = monsters::wave_skin_attack(monster_what); !own.empty()) anim = own;
+      }
+      play(wave_now(), anim, "idle");
     }
     return;
   }
   const bool big = boss_big_attack;
   eng::skeleton_animation* fig = boss_now();
-  if (boss_name == "orc") {
-    play(fig, big ? "orc_boss_attack_2" : "orc_boss_attack_1", "orc_boss_idle");
-  } else if (boss_name == "goblin") {
-    play(fig, big ? "g_boss_attack_2" : "g_boss_attack_1", "g_boss_idle");
-  } else if (boss_name == "wolf") {
-    std::string_view anim = "attack_1";
-    if (big) {
-      anim = (monster_what == "turtleman" || monster_what == "lizardman" || monster_what == "ent") ? "attack_3"
-                                                                                                    : "attack_2";
+  if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
+    std::string_view anim = big ? t->attack_2 : t->attack_1;
+    if (big && t->skin_big_attack) {
+      if (const std::string_view own = monsters::boss_skin_big_attack(monster_what); !own.empty()) anim = own;
     }
-    play(fig, anim, "idle");
-  } else if (fig != nullptr) {
-    if (boss_name == "sin") set_z(fig, hero_z() - 0.1f);
-    play(fig, big ? "attack_2" : "attack_1", "idle");
+    if (t->by_hero) set_z(fig, hero_z() + kInFrontOfHero);
+    play(fig, anim, t->idle);
   }
   if (!boss_big_attack && !gm::auto_play && !auto_play_true_chk) start_coroutine(command_attack_start());
 }
@@ -458,22 +447,13 @@ void monster_script::monster_damage() {
     ran_boss_hit_sound = eng::random().range_int(1, 7);
     if (ran_boss_hit_sound == 1) sound(&sound_script::kill_play);
     eng::skeleton_animation* fig = boss_now();
-    if (boss_name == "king" || boss_name == "mammon" || boss_name == "ares" || boss_name == "lilith" ||
-        boss_name == "stone") {
-      play(fig, "damage", "idle");
-    } else if (boss_name == "sin") {
-      set_z(fig, hero_z() + 0.1f);
-      play(fig, "damage", "idle");
-    } else if (boss_name == "orc") {
-      play(fig, "orc_boss_dmg", "orc_boss_idle");
-    } else if (boss_name == "goblin") {
-      play(fig, "g_boss_dmg", "g_boss_idle");
-    } else if (boss_name == "orge" || boss_name == "wolf") {
-      play(fig, "dmg", "idle");
+    if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
+      if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
+      play(fig, t->hurt, t->idle);
     }
     return;
   }
-  if (normal_monster_name == "slime" || normal_monster_name == "goblin") play(wave_now(), "dmg", "idle");
+  play(wave_now(), "dmg", "idle");
 }
 
 void monster_script::boss_die() {
@@ -482,21 +462,16 @@ void monster_script::boss_die() {
   rush_atk_bool = false;
   sound(&sound_script::boss_kill_play);
   eng::skeleton_animation* fig = boss_now();
-  if (boss_name == "orc") {
-    play(fig, "orc_boss_die");
-  } else if (boss_name == "goblin") {
-    play(fig, "g_boss_die");
-  } else if (fig != nullptr) {
-    if (boss_name == "sin") set_z(fig, hero_z() + 0.1f);
+  if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
+    if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
     // The devils who speak in their stage's scene are still standing when it opens: no death for them
     // while that scene is ahead.
-    const bool speaks = boss_name == "ares" || boss_name == "mammon" || boss_name == "lilith";
-    if (speaks && event_manager != nullptr && event_manager->scene_ahead(gm::stage_num)) {
+    if (t->speaks && event_manager != nullptr && event_manager->scene_ahead(gm::stage_num)) {
       eng::log::debug("monster_script: " + boss_name + " stays standing for stage " + std::to_string(gm::stage_num) +
                       "'s scene");
       return;
     }
-    play(fig, "die");
+    play(fig, t->die);
   }
 }
 

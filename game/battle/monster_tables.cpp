@@ -178,6 +178,51 @@ constexpr const boss_look* k_random_bosses[] = {
     &hell_eye,   &hell_golem,  &hell_oger,  &hell_snake,
 };
 
+// ---- the families on the field
+constexpr wave_traits k_wave_traits[] = {
+    {"slime", wave_rig::slime, "atk"},
+    {"goblin", wave_rig::goblin, "g_w_s_attack"},
+};
+struct skin_attack {
+  std::string_view what;
+  std::string_view attack;
+};
+constexpr skin_attack k_wave_skin_attacks[] = {
+    {"orc_soldier", "orc_s_attack"},
+    {"thief", "g_t_attck"},
+    {"sspear", "g_t_attck"},
+};
+constexpr skin_attack k_boss_skin_big_attacks[] = {
+    {"turtleman", "attack_3"},
+    {"lizardman", "attack_3"},
+    {"ent", "attack_3"},
+};
+
+constexpr bool yes = true;
+constexpr bool no = false;
+// family, rig, idle, attack, big attack, hurt, die, walks in, by the hero, devil, speaks, skin's big
+// attack, power digits and scale
+constexpr boss_traits k_boss_traits[] = {
+    {"goblin", boss_rig::goblin_orc, "g_boss_idle", "g_boss_attack_1", "g_boss_attack_2", "g_boss_dmg", "g_boss_die",
+     no, no, no, no, no, 0, 0},
+    {"orc", boss_rig::goblin_orc, "orc_boss_idle", "orc_boss_attack_1", "orc_boss_attack_2", "orc_boss_dmg",
+     "orc_boss_die", yes, no, no, no, no, 0, 0},
+    {"stone", boss_rig::stone, "idle", "attack_1", "attack_2", "damage", "die", yes, no, no, no, no, 0, 0},
+    {"orge", boss_rig::orge, "idle", "attack_1", "attack_2", "dmg", "die", yes, no, no, no, no, 0, 0},
+    {"wolf", boss_rig::wolf, "idle", "attack_1", "attack_2", "dmg", "die", yes, no, no, no, yes, 0, 0},
+    {"king", boss_rig::king, "idle", "attack_1", "attack_2", "damage", "die", yes, no, no, no, no, 12, 6},
+    {"mammon", boss_rig::devil, "idle", "attack_1", "attack_2", "damage", "die", yes, no, yes, yes, no, 15, 6},
+    {"lilith", boss_rig::devil, "idle", "attack_1", "attack_2", "damage", "die", yes, no, yes, yes, no, 15, 6},
+    {"ares", boss_rig::devil, "idle", "attack_1", "attack_2", "damage", "die", yes, no, yes, yes, no, 15, 6},
+    {"sin", boss_rig::devil, "idle", "attack_1", "attack_2", "damage", "die", yes, yes, yes, no, no, 3, 8},
+};
+
+std::string_view skin_attack_of(std::span<const skin_attack> rows, std::string_view what) {
+  for (const skin_attack& r : rows)
+    if (r.what == what) return r.attack;
+  return {};
+}
+
 constexpr story_boss_look k_story_bosses[] = {
     {{"mammon", boss_rig::devil, "mammon", 48, ""}, 3000},
     {{"lilith", boss_rig::devil, "lilith", 49, ""}, 5000},
@@ -261,9 +306,8 @@ decimal monster_power(bool ordinary, std::string_view boss_name, std::int64_t s,
   const decimal one_more = decimal(s) + decimal(1);
   const decimal boss_base = decimal(3 * s) + decimal(2);
   if (ordinary) return hp * (s <= 500 ? exact(12, 4) : exact(12, 5)) + one_more;
-  if (boss_name == "sin") return hp * exact(3, 8) + boss_base;
-  if (boss_name == "king") return hp * exact(12, 6) + boss_base;
-  if (boss_name == "mammon" || boss_name == "ares" || boss_name == "lilith") return hp * exact(15, 6) + boss_base;
+  const boss_traits* t = boss_traits_of(boss_name);
+  if (t != nullptr && t->power_digits != 0) return hp * exact(t->power_digits, t->power_scale) + boss_base;
   if (s <= 500) return hp * exact(2, 4) + boss_base;
   return hp * exact(2, 5) + one_more;
 }
@@ -364,5 +408,25 @@ const story_boss_look* story_boss(std::int64_t s, int event_ok_count, int pet_4_
       return nullptr;
   }
 }
+
+// ---------------------------------------------------------------- families
+
+const wave_traits* wave_traits_of(std::string_view family) {
+  for (const wave_traits& t : k_wave_traits)
+    if (t.family == family) return &t;
+  return nullptr;
+}
+
+const boss_traits* boss_traits_of(std::string_view family) {
+  for (const boss_traits& t : k_boss_traits)
+    if (t.family == family) return &t;
+  return nullptr;
+}
+
+std::span<const boss_traits> all_boss_traits() { return k_boss_traits; }
+
+std::string_view wave_skin_attack(std::string_view what) { return skin_attack_of(k_wave_skin_attacks, what); }
+
+std::string_view boss_skin_big_attack(std::string_view what) { return skin_attack_of(k_boss_skin_big_attacks, what); }
 
 }  // namespace qm::monsters

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/numeric/decimal.hpp"
@@ -81,6 +82,40 @@ struct story_boss_look {
   boss_look look;
   std::int64_t level;
 };
+
+// What a family decides once it stands on the field, keyed by the name normal_monster_name or
+// boss_name holds: its rig and its animations, and for a boss how it stands to the hero, whether it is one
+// of the devils and which row of the attack power it takes.
+struct wave_traits {
+  std::string_view family;  // "slime", "goblin"
+  wave_rig rig;
+  std::string_view attack;  // its attack unless its skin brings its own (wave_skin_attack)
+};
+struct boss_traits {
+  std::string_view family;
+  boss_rig rig;
+  std::string_view idle;      // its rest, looping; every animation below returns to it
+  std::string_view attack_1;  // the usual attack
+  std::string_view attack_2;  // the big attack
+  std::string_view hurt;      // a hit
+  std::string_view die;
+  bool walks_in;         // arrives with "walk" once before its rest
+  bool by_hero;          // rests, is hit and dies just behind the hero (+0.1) and attacks just in front (-0.1)
+  bool devil;            // one of the devils, on the devil rig the story's devil calls move
+  bool speaks;           // speaks in its stage's scene: stays standing while that scene is ahead
+  bool skin_big_attack;  // a skin with a big attack of its own (boss_skin_big_attack) uses it
+  // Its attack power: hp x power_digits x 10^-power_scale + 3 s + 2; 0 digits: the regular boss's row.
+  int power_digits;
+  int power_scale;
+};
+// Null for a family with no such row.
+const wave_traits* wave_traits_of(std::string_view family);
+const boss_traits* boss_traits_of(std::string_view family);
+std::span<const boss_traits> all_boss_traits();
+// The attack that a wave monster's skin (monster_what) brings on the goblin rig, or "" for the rig's own.
+std::string_view wave_skin_attack(std::string_view what);
+// The big attack that a boss's skin (monster_what) brings, or "" for the family's own.
+std::string_view boss_skin_big_attack(std::string_view what);
 
 inline constexpr int wave_look_count = 31;
 // Wave monster n = 1..31; null outside.

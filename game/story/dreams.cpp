@@ -48,28 +48,56 @@ void event_script::dream_duncan_elisha(int num) { dream("dream_duncan_elisha", n
 void event_script::dream_robin(int num) { dream("dream_robin", num); }
 void event_script::dream_kundu(int num) { dream("dream_kundu", num); }
 
+namespace {
+
+// Each dream: the two of the party who fade while it lasts, whether Elisha first steps in front of the
+// dream backdrop, and the walk a figure takes as it begins and as it ends ("" for none).
+struct dream_row {
+  std::string_view name;
+  int first;
+  int second;
+  bool elisha_in_front;
+  std::string_view walk_in;
+  std::string_view walk_out;
+};
+constexpr dream_row kDreams[] = {
+    {"dream_duncan", kRobin, kKundu, false, "", ""},
+    {"dream_duncan_elisha", kRobin, kHero, true, "", ""},
+    // Robin walks up beside the hero while the hero fades, and back afterwards.
+    {"dream_robin", kElisha, kHero, false, "npc_friend_1_go_player_pos", "npc_friend_1_go_self_pos"},
+    {"dream_kundu", kRobin, kElisha, false, "", ""},
+};
+
+}  // namespace
+
+void event_script::add_dream_calls(call_rows& rows) {
+  for (const dream_row& d : kDreams) {
+    rows.push_back({story::owner::dream, d.name, [name = d.name](event_script& e, int num) { e.dream(name, num); }});
+  }
+}
+
 void event_script::dream(std::string_view name, int num) {
   if (num != 1 && num != 2) return;
   const bool start = num == 1;
-  if (name == "dream_duncan") {
-    start_coroutine(dream_ladder(kRobin, kKundu, start));
-  } else if (name == "dream_duncan_elisha") {
-    if (start) {
-      if (eng::scene_object* elisha = figure(kElisha)) {
-        eng::vec3 p = elisha->local_position();
-        p.z = kElishaDreamDepth;
-        elisha->set_local_position(p);
-      }
-    }
-    start_coroutine(dream_ladder(kRobin, kHero, start));
-  } else if (name == "dream_robin") {
-    // Robin walks up beside the hero while the hero fades, and back afterwards.
-    const int walk = story::find_op(story::owner::npc, start ? "npc_friend_1_go_player_pos" : "npc_friend_1_go_self_pos");
-    if (walk >= 0) call(int(story::owner::npc), walk);
-    start_coroutine(dream_ladder(kElisha, kHero, start));
-  } else if (name == "dream_kundu") {
-    start_coroutine(dream_ladder(kRobin, kElisha, start));
+  const dream_row* d = nullptr;
+  for (const dream_row& r : kDreams)
+    if (r.name == name) d = &r;
+  if (d == nullptr) {
+    eng::log::warn("story: no dream " + std::string(name));
+    return;
   }
+  if (start && d->elisha_in_front) {
+    if (eng::scene_object* elisha = figure(kElisha)) {
+      eng::vec3 p = elisha->local_position();
+      p.z = kElishaDreamDepth;
+      elisha->set_local_position(p);
+    }
+  }
+  if (const std::string_view walk = start ? d->walk_in : d->walk_out; !walk.empty()) {
+    const int op = story::find_op(story::owner::npc, walk);
+    if (op >= 0) call(int(story::owner::npc), op);
+  }
+  start_coroutine(dream_ladder(d->first, d->second, start));
 }
 
 eng::sequence event_script::dream_ladder(int first, int second, bool start) {

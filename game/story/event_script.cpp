@@ -21,7 +21,6 @@
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
-#include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -95,106 +94,6 @@ void set_notice_line(eng::ui_text* t, const std::string& s) {
   t->set_alignment(right_to_left() ? eng::text_anchor::middle_right : eng::text_anchor::middle_left);
 }
 
-struct sound_op {
-  std::string_view name;
-  void (sound_script::*play)();
-};
-constexpr sound_op kSounds[] = {
-    {"item_get_play", &sound_script::item_get_play},
-    {"coin_drop_play", &sound_script::coin_drop_play},
-    {"iron_drop_play", &sound_script::iron_drop_play},
-    {"gem_drop_play", &sound_script::gem_drop_play},
-    {"pop_open_play", &sound_script::pop_open_play},
-    {"score_up_play", &sound_script::score_up_play},
-    {"thunder_play", &sound_script::thunder_play},
-    {"talk_1_play", &sound_script::talk_1_play},
-    {"talk_2_play", &sound_script::talk_2_play},
-    {"talk_3_play", &sound_script::talk_3_play},
-    {"get_achive_play", &sound_script::get_achive_play},
-    {"get_friend_play", &sound_script::get_friend_play},
-    {"heal_play", &sound_script::heal_play},
-    {"boss_kill_play", &sound_script::boss_kill_play},
-    {"player_hit_play", &sound_script::player_hit_play},
-    {"sword_play", &sound_script::sword_play},
-    {"armor_use_play", &sound_script::armor_use_play},
-    {"sword_upgrade_play", &sound_script::sword_upgrade_play},
-    {"sword_use_play", &sound_script::sword_use_play},
-    {"equip_1_play", &sound_script::equip_1_play},
-    {"equip_2_play", &sound_script::equip_2_play},
-    {"fever_start_play", &sound_script::fever_start_play},
-    {"kill_play", &sound_script::kill_play},
-    {"kill_play_2", &sound_script::kill_play_2},
-    {"kill_play_3", &sound_script::kill_play_3},
-    {"kill_play_boss_many_play", &sound_script::kill_play_boss_many_play},
-    {"blacksmith_play", &sound_script::blacksmith_play},
-    {"level_up_play", &sound_script::level_up_play},
-};
-
-struct fx_op {
-  std::string_view name;
-  void (effect_script::*show)();
-};
-constexpr fx_op kEffects[] = {
-    {"FX_item_get_play", &effect_script::FX_item_get_play},
-    {"FX_hit", &effect_script::FX_hit},
-    {"kill_effect_show", &effect_script::kill_effect_show},
-    {"player_damage_FX_show", &effect_script::player_damage_FX_show},
-    {"bg_white_on_void", &effect_script::bg_white_on_void},
-    {"bg_white_on_void_2", &effect_script::bg_white_on_void_2},
-    {"bg_white_on_big", &effect_script::bg_white_on_big},
-    {"bomb_effect_start", &effect_script::bomb_effect_start},
-    {"bomb_effect_end", &effect_script::bomb_effect_end},
-    {"friend_5_red_effect_start", &effect_script::friend_5_red_effect_start},
-    {"friend_5_red_effect_stop", &effect_script::friend_5_red_effect_stop},
-};
-
-struct npc_op {
-  std::string_view name;
-  void (npc_script::*run)();
-};
-constexpr npc_op kActors[] = {
-    {"npc_blacksmith_ghost", &npc_script::npc_blacksmith_ghost},
-    {"npc_blacksmith_overlab_show", &npc_script::npc_blacksmith_overlab_show},
-    {"npc_blacksmith_overlab_hide", &npc_script::npc_blacksmith_overlab_hide},
-    {"king_boss_overlab", &npc_script::king_boss_overlab},
-    {"npc_king_boss_bounce", &npc_script::npc_king_boss_bounce},
-    {"ares_hide_corou_start", &npc_script::ares_hide_corou_start},
-    {"wolf_obj_hide", &npc_script::wolf_obj_hide},
-    {"boss_king_2_hide", &npc_script::boss_king_2_hide},
-    {"npc_blacksmith_ani_work", &npc_script::npc_blacksmith_ani_work},
-    {"npc_friend_2_dir_right", &npc_script::npc_friend_2_dir_right},
-    {"npc_friend_2_face", &npc_script::npc_friend_2_face},
-    {"boss_king_2_idle", &npc_script::boss_king_2_idle},
-    {"wolf_die", &npc_script::wolf_die},
-    {"king_boss_view", &npc_script::king_boss_view},
-    {"npc_boss_king_die", &npc_script::npc_boss_king_die},
-    {"npc_boss_king_hide", &npc_script::npc_boss_king_hide},
-};
-
-struct drop_op {
-  std::string_view name;
-  void (gold_get_script::*drop)();
-};
-constexpr drop_op kDrops[] = {
-    {"gem_drop_event", &gold_get_script::gem_drop_event},
-    {"key_drop_event", &gold_get_script::key_drop_event},
-    {"gem_iron_drop_event", &gold_get_script::gem_iron_drop_event},
-    {"treasure_event", &gold_get_script::treasure_event},
-    {"summon_ent_first_get", &gold_get_script::summon_ent_first_get},
-    {"summon_ares_get", &gold_get_script::summon_ares_get},
-};
-
-struct monster_op {
-  std::string_view name;
-  void (monster_script::*run)();
-};
-constexpr monster_op kDevilOps[] = {
-    {"devil_groggy", &monster_script::devil_groggy},
-    {"devil_die", &monster_script::devil_die},
-    {"devil_hide", &monster_script::devil_hide},
-    {"lilith_pos_x_left", &monster_script::lilith_pos_x_left},
-};
-
 }  // namespace
 
 void event_script::reset_statics() {
@@ -220,6 +119,9 @@ void event_script::start() {
   event_sommon_hide_bool = false;
   monster_script::auto_play_true_chk = false;
 
+  // The action and call tables are built here, so a name without its handler is reported at the start.
+  (void)action_table();
+  (void)call_table();
   const story::story_data& data = source();
   int written = 0;
   for (const story::stage_row& row : data.table.rows) {
@@ -585,230 +487,243 @@ eng::scene_object* event_script::figure(int index) const {
   return npc != nullptr ? npc->object_of(kActors[index - kFirstFoe]) : nullptr;
 }
 
-void event_script::run(const story::action& a) {
-  const bool left = a.s == story::side::left;
-  auto skeleton = [this](int f) -> eng::skeleton_animation* {
-    eng::scene_object* o = figure(f);
-    eng::skeleton_animation* sk = o != nullptr ? o->get_component<eng::skeleton_animation>() : nullptr;
-    if (sk == nullptr) {
-      eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
-    }
-    return sk;
-  };
-  auto object = [this](int f) -> eng::scene_object* {
-    eng::scene_object* o = figure(f);
-    if (o == nullptr) {
-      eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
-    }
-    return o;
-  };
-  switch (a.v) {
-    // ---- the overlay
-    case verb::bubble:
-      left ? pop_left_on() : pop_right_on();
-      break;
-    case verb::show:
-      set_active(event_pop_left, a.s == story::side::left);
-      set_active(event_pop_right, a.s == story::side::right);
-      break;
-    case verb::center:
-      pop_left_pos_x_center();
-      break;
-    case verb::raise:
-      left ? pop_left_up() : pop_right_up();
-      break;
-    case verb::lower:
-      left ? pop_left_down() : pop_right_down();
-      break;
-    case verb::height:
-      set_pop_y(left ? event_pop_left : event_pop_right, a.x);
-      if (!left) pop_right_height_ = a.x;
-      break;
-    case verb::plate:
-      set_plate(left, a.word);
-      break;
-    case verb::colour:
-      if (eng::ui_text* t = left ? event_text_left : event_text_right) t->set_color(kLineColours[a.n]);
-      break;
-    case verb::talk:
-      play(a.n == 1 ? &sound_script::talk_1_play : a.n == 2 ? &sound_script::talk_2_play : &sound_script::talk_3_play);
-      break;
-    case verb::line:
-      set_line(left, a.word);
-      break;
-    case verb::clear_lines:
-      set_text(event_text_left, "");
-      set_text(event_text_right, "");
-      break;
-    case verb::next:
-      event_next_btn_open();
-      break;
-    case verb::next_off:
-      set_active(event_next_btn, false);
-      break;
-    case verb::press:
-      event_ok_btn_click();
-      break;
-    case verb::ending:
-    case verb::wait:
-      break;  // the step player waits for these
-    // ---- the notice panel
-    case verb::panel:
-      event_info_y_pos = a.n == 1 ? info_shown : info_away;
-      break;
-    case verb::icon:
-      show_icon(a.m, a.n);
-      break;
-    case verb::icons_off:
-      hide_icons();
-      break;
-    case verb::notice:
-      set_notice_text(a.n);
-      break;
-    case verb::armor_name:
-      if (text != nullptr) {
-        text->set_text_armor_name(a.n);
-      } else {
-        eng::log::debug("story: no text lookup for armor " + std::to_string(a.n) + "'s name");
-      }
-      break;
-    case verb::armor_new:
-      armor_script::get_armor_num = a.n;
-      break;
-    // ---- figures
-    case verb::anim:
-      if (auto* sk = skeleton(a.n)) sk->set_animation(0, a.word, a.m == 1);
-      break;
-    case verb::queue:
-      if (auto* sk = skeleton(a.n)) sk->add_animation(0, a.word, true, 0.0f);
-      break;
-    case verb::turn:
-      if (auto* o = object(a.n)) {
-        eng::vec2 sc = o->local_scale();
-        o->set_local_scale(-sc.x, sc.y);
-      }
-      break;
-    case verb::depth:
-      if (auto* o = object(a.n)) {
-        eng::vec3 p = o->world_position();
-        p.z = a.x;
-        o->set_world_position(p);
-      }
-      break;
-    case verb::depth_of:
-      if (auto* o = object(a.n)) {
-        if (auto* other = object(a.m)) {
-          eng::vec3 p = o->world_position();
-          p.z = other->world_position().z + a.x;
-          o->set_world_position(p);
-        }
-      }
-      break;
-    case verb::x_of_hero:
-      if (auto* o = object(a.n)) {
-        if (auto* hero = object(0)) {
-          eng::vec3 p = o->world_position();
-          p.x = hero->world_position().x + a.x;
-          o->set_world_position(p);
-        }
-      }
-      break;
-    case verb::alpha:
-      if (auto* sk = skeleton(a.n)) sk->set_alpha(a.x);
-      break;
-    case verb::time_scale:
-      eng::time::set_time_scale(a.x);
-      slowed_ = a.x != 1.0f;
-      break;
-    case verb::party_stop:
-      player_act::player_go_right_bool = false;
-      break;
-    case verb::party_flag:
-      friend_flag(a.n) = a.m;
-      break;
-    // ---- calls
-    case verb::player:
-      call(int(story::owner::player), a.n);
-      break;
-    case verb::npc:
-      call(int(story::owner::npc), a.n);
-      break;
-    case verb::fx:
-      call(int(story::owner::fx), a.n);
-      break;
-    case verb::sound:
-      call(int(story::owner::sound), a.n);
-      break;
-    case verb::drop:
-      call(int(story::owner::drop), a.n);
-      break;
-    case verb::monster:
-      call(int(story::owner::monster), a.n);
-      break;
-    case verb::dream:
-      call(int(story::owner::dream), a.n, a.m);
-      break;
-    case verb::fade:
-      call(int(story::owner::fade), a.n);
-      break;
-    case verb::sword:
-      call(int(story::owner::sword), a.n);
-      break;
-    case verb::tutorial:
-      call(int(story::owner::tutorial), a.n);
-      break;
-    case verb::music:
-      call(int(story::owner::music), a.n);
-      break;
-    // ---- grants (a scene's end)
-    case verb::progress:
-      gm::event_ok_count = scene_stage_;
-      break;
-    case verb::join:
-    case verb::leave:
-      friend_flag(a.n) = a.v == verb::join ? 1 : 0;
-      store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
-      break;
-    case verb::pet:
-      (a.n == 1 ? gm::pet_1_level : gm::pet_2_level) = 1;
-      store_grant("PET_" + std::to_string(a.n) + "_LEVEL");
-      break;
-    case verb::armor_grant:
-      if (!own_letter(gm::armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
-      store_grant("ARMOR_SAVE_STRING");
-      break;
-    case verb::summon_grant:
-      if (!own_letter(gm::summon_save_string, a.word)) eng::log::debug("story: summon " + a.word + " is owned already");
-      store_grant("SUMMON_SAVE_STRING");
-      break;
-    case verb::summon_level_store:
-      store_grant("SUMMON_ENT_LV");
-      break;
-    case verb::summon_new:
-      summon_script::get_summon_num = a.n;
-      if (summon != nullptr) summon->summon_get_set();
-      break;
-    case verb::artifact:
-      if (a.n == 0) {
-        gm::artifact_mammon = 1;
-        store_grant("ARTIFACT_MAMMON");
-      } else {
-        gm::artifact_lilith = 1;
-        store_grant("ARTIFACT_LILITH");
-      }
-      break;
-    case verb::badge:
-      if (eng::scene_object* b = badge_obj[std::size_t(a.n)]) {
-        b->set_active(true);
-      } else {
-        eng::log::debug("story: the badge " + std::string(story::badges()[std::size_t(a.n)]) +
-                        " comes with its menu");
-      }
-      break;
-    case verb::hide:
-      set_active(friend_4_obj, false);
-      break;
+eng::skeleton_animation* event_script::figure_skeleton(int f) const {
+  eng::scene_object* o = figure(f);
+  eng::skeleton_animation* sk = o != nullptr ? o->get_component<eng::skeleton_animation>() : nullptr;
+  if (sk == nullptr) {
+    eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
   }
+  return sk;
+}
+
+eng::scene_object* event_script::figure_object(int f) const {
+  eng::scene_object* o = figure(f);
+  if (o == nullptr) {
+    eng::log::debug("story: figure " + std::string(story::figures()[std::size_t(f)]) + " is not in the scene yet");
+  }
+  return o;
+}
+
+void event_script::run(const story::action& a) {
+  const action_rows& table = action_table();
+  const auto i = std::size_t(a.v);
+  if (i >= table.size() || !table[i]) {
+    eng::log::warn("story: no handler for the action " + std::string(story::info(a.v).name));
+    return;
+  }
+  table[i](*this, a);
+}
+
+bool event_script::has_action(std::string_view name) {
+  const story::verb_info* v = story::find_verb(name);
+  if (v == nullptr) return false;
+  const action_rows& table = action_table();
+  const auto i = std::size_t(v->v);
+  return i < table.size() && table[i] != nullptr;
+}
+
+const event_script::action_rows& event_script::action_table() {
+  static const action_rows table = [] {
+    using story::side;
+    using A = const story::action&;
+    struct row {
+      verb v;
+      void (*run)(event_script&, A);
+    };
+    static constexpr row rows[] = {
+        // ---- the overlay
+        {verb::bubble, [](event_script& e, A a) { a.s == side::left ? e.pop_left_on() : e.pop_right_on(); }},
+        {verb::show,
+         [](event_script& e, A a) {
+           set_active(e.event_pop_left, a.s == side::left);
+           set_active(e.event_pop_right, a.s == side::right);
+         }},
+        {verb::center, [](event_script& e, A) { e.pop_left_pos_x_center(); }},
+        {verb::raise, [](event_script& e, A a) { a.s == side::left ? e.pop_left_up() : e.pop_right_up(); }},
+        {verb::lower, [](event_script& e, A a) { a.s == side::left ? e.pop_left_down() : e.pop_right_down(); }},
+        {verb::height,
+         [](event_script& e, A a) {
+           const bool left = a.s == side::left;
+           e.set_pop_y(left ? e.event_pop_left : e.event_pop_right, a.x);
+           if (!left) e.pop_right_height_ = a.x;
+         }},
+        {verb::plate, [](event_script& e, A a) { e.set_plate(a.s == side::left, a.word); }},
+        {verb::colour,
+         [](event_script& e, A a) {
+           if (eng::ui_text* t = a.s == side::left ? e.event_text_left : e.event_text_right) {
+             t->set_color(kLineColours[a.n]);
+           }
+         }},
+        {verb::talk,
+         [](event_script&, A a) {
+           play(a.n == 1   ? &sound_script::talk_1_play
+                : a.n == 2 ? &sound_script::talk_2_play
+                           : &sound_script::talk_3_play);
+         }},
+        {verb::line, [](event_script& e, A a) { e.set_line(a.s == side::left, a.word); }},
+        {verb::clear_lines,
+         [](event_script& e, A) {
+           set_text(e.event_text_left, "");
+           set_text(e.event_text_right, "");
+         }},
+        {verb::next, [](event_script& e, A) { e.event_next_btn_open(); }},
+        {verb::next_off, [](event_script& e, A) { set_active(e.event_next_btn, false); }},
+        {verb::press, [](event_script& e, A) { e.event_ok_btn_click(); }},
+        // The step player waits for these itself.
+        {verb::ending, [](event_script&, A) {}},
+        {verb::wait, [](event_script&, A) {}},
+        // ---- the notice panel
+        {verb::panel, [](event_script& e, A a) { e.event_info_y_pos = a.n == 1 ? info_shown : info_away; }},
+        {verb::icon, [](event_script& e, A a) { e.show_icon(a.m, a.n); }},
+        {verb::icons_off, [](event_script& e, A) { e.hide_icons(); }},
+        {verb::notice, [](event_script& e, A a) { e.set_notice_text(a.n); }},
+        {verb::armor_name,
+         [](event_script& e, A a) {
+           if (e.text != nullptr) {
+             e.text->set_text_armor_name(a.n);
+           } else {
+             eng::log::debug("story: no text lookup for armor " + std::to_string(a.n) + "'s name");
+           }
+         }},
+        {verb::armor_new, [](event_script&, A a) { armor_script::get_armor_num = a.n; }},
+        // ---- figures
+        {verb::anim,
+         [](event_script& e, A a) {
+           if (auto* sk = e.figure_skeleton(a.n)) sk->set_animation(0, a.word, a.m == 1);
+         }},
+        {verb::queue,
+         [](event_script& e, A a) {
+           if (auto* sk = e.figure_skeleton(a.n)) sk->add_animation(0, a.word, true, 0.0f);
+         }},
+        {verb::turn,
+         [](event_script& e, A a) {
+           if (auto* o = e.figure_object(a.n)) {
+             eng::vec2 sc = o->local_scale();
+             o->set_local_scale(-sc.x, sc.y);
+           }
+         }},
+        {verb::depth,
+         [](event_script& e, A a) {
+           if (auto* o = e.figure_object(a.n)) {
+             eng::vec3 p = o->world_position();
+             p.z = a.x;
+             o->set_world_position(p);
+           }
+         }},
+        {verb::depth_of,
+         [](event_script& e, A a) {
+           if (auto* o = e.figure_object(a.n)) {
+             if (auto* other = e.figure_object(a.m)) {
+               eng::vec3 p = o->world_position();
+               p.z = other->world_position().z + a.x;
+               o->set_world_position(p);
+             }
+           }
+         }},
+        {verb::x_of_hero,
+         [](event_script& e, A a) {
+           if (auto* o = e.figure_object(a.n)) {
+             if (auto* hero = e.figure_object(0)) {
+               eng::vec3 p = o->world_position();
+               p.x = hero->world_position().x + a.x;
+               o->set_world_position(p);
+             }
+           }
+         }},
+        {verb::alpha,
+         [](event_script& e, A a) {
+           if (auto* sk = e.figure_skeleton(a.n)) sk->set_alpha(a.x);
+         }},
+        {verb::time_scale,
+         [](event_script& e, A a) {
+           eng::time::set_time_scale(a.x);
+           e.slowed_ = a.x != 1.0f;
+         }},
+        {verb::party_stop, [](event_script&, A) { player_act::player_go_right_bool = false; }},
+        {verb::party_flag, [](event_script&, A a) { friend_flag(a.n) = a.m; }},
+        // ---- calls, through the call table
+        {verb::player, [](event_script& e, A a) { e.call(int(story::owner::player), a.n); }},
+        {verb::npc, [](event_script& e, A a) { e.call(int(story::owner::npc), a.n); }},
+        {verb::fx, [](event_script& e, A a) { e.call(int(story::owner::fx), a.n); }},
+        {verb::sound, [](event_script& e, A a) { e.call(int(story::owner::sound), a.n); }},
+        {verb::drop, [](event_script& e, A a) { e.call(int(story::owner::drop), a.n); }},
+        {verb::monster, [](event_script& e, A a) { e.call(int(story::owner::monster), a.n); }},
+        {verb::dream, [](event_script& e, A a) { e.call(int(story::owner::dream), a.n, a.m); }},
+        {verb::fade, [](event_script& e, A a) { e.call(int(story::owner::fade), a.n); }},
+        {verb::sword, [](event_script& e, A a) { e.call(int(story::owner::sword), a.n); }},
+        {verb::tutorial, [](event_script& e, A a) { e.call(int(story::owner::tutorial), a.n); }},
+        {verb::music, [](event_script& e, A a) { e.call(int(story::owner::music), a.n); }},
+        // ---- grants (a scene's end)
+        {verb::progress, [](event_script& e, A) { gm::event_ok_count = e.scene_stage_; }},
+        {verb::join,
+         [](event_script& e, A a) {
+           friend_flag(a.n) = 1;
+           e.store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
+         }},
+        {verb::leave,
+         [](event_script& e, A a) {
+           friend_flag(a.n) = 0;
+           e.store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
+         }},
+        {verb::pet,
+         [](event_script& e, A a) {
+           (a.n == 1 ? gm::pet_1_level : gm::pet_2_level) = 1;
+           e.store_grant("PET_" + std::to_string(a.n) + "_LEVEL");
+         }},
+        {verb::armor_grant,
+         [](event_script& e, A a) {
+           if (!own_letter(gm::armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
+           e.store_grant("ARMOR_SAVE_STRING");
+         }},
+        {verb::summon_grant,
+         [](event_script& e, A a) {
+           if (!own_letter(gm::summon_save_string, a.word)) {
+             eng::log::debug("story: summon " + a.word + " is owned already");
+           }
+           e.store_grant("SUMMON_SAVE_STRING");
+         }},
+        {verb::summon_level_store, [](event_script& e, A) { e.store_grant("SUMMON_ENT_LV"); }},
+        {verb::summon_new,
+         [](event_script& e, A a) {
+           summon_script::get_summon_num = a.n;
+           if (e.summon != nullptr) e.summon->summon_get_set();
+         }},
+        {verb::artifact,
+         [](event_script& e, A a) {
+           if (a.n == 0) {
+             gm::artifact_mammon = 1;
+             e.store_grant("ARTIFACT_MAMMON");
+           } else {
+             gm::artifact_lilith = 1;
+             e.store_grant("ARTIFACT_LILITH");
+           }
+         }},
+        {verb::badge,
+         [](event_script& e, A a) {
+           if (eng::scene_object* b = e.badge_obj[std::size_t(a.n)]) {
+             b->set_active(true);
+           } else {
+             eng::log::debug("story: the badge " + std::string(story::badges()[std::size_t(a.n)]) +
+                             " comes with its menu");
+           }
+         }},
+        {verb::hide, [](event_script& e, A) { set_active(e.friend_4_obj, false); }},
+    };
+    action_rows out(story::verbs().size());
+    for (const row& r : rows) {
+      const auto i = std::size_t(r.v);
+      if (i >= out.size() || out[i] != nullptr) {
+        eng::log::warn("story: the action " + std::string(story::info(r.v).name) + " has two handlers");
+        continue;
+      }
+      out[i] = r.run;
+    }
+    for (const story::verb_info& v : story::verbs()) {
+      if (out[std::size_t(v.v)] == nullptr) eng::log::warn("story: the action " + std::string(v.name) + " has no handler");
+    }
+    return out;
+  }();
+  return table;
 }
 
 void event_script::store_grant(const std::string& key) {
@@ -818,69 +733,23 @@ void event_script::store_grant(const std::string& key) {
 
 void event_script::call(int owner_index, int op, int arg) {
   const auto o = story::owner(owner_index);
-  const story::op_info& info = story::ops(o)[std::size_t(op)];
+  const auto list = story::ops(o);
+  if (op < 0 || std::size_t(op) >= list.size()) {
+    eng::log::warn("story: " + std::string(story::owner_name(o)) + " has no operation " + std::to_string(op));
+    return;
+  }
+  const story::op_info& info = list[std::size_t(op)];
   if (on_call) on_call(story::owner_name(o), info.name);
   if (!info.ready) {
     eng::log::debug("story: " + std::string(story::owner_name(o)) + " " + std::string(info.name) +
                     ": not in the game yet");
     return;
   }
-  switch (o) {
-    case story::owner::player:
-      if (info.name == "all_idle") call_hook(hooks.all_idle);
-      if (info.name == "new_battle_home_show") call_hook(hooks.new_battle_home_show);
-      if (info.name == "friend_show_chk") call_hook(hooks.friend_show_chk);
-      if (info.name == "revival_light_start") call_hook(hooks.revival_light_start);
-      if (info.name == "sad_music_on") call_hook(hooks.sad_music_on);
-      break;
-    case story::owner::drop:
-      if (gold_get == nullptr) {
-        eng::log::debug("story: drop " + std::string(info.name) + ": no drop component in this scene");
-        break;
-      }
-      for (const drop_op& d : kDrops)
-        if (d.name == info.name) (gold_get->*d.drop)();
-      break;
-    case story::owner::monster:
-      if (monster == nullptr) {
-        eng::log::debug("story: monster " + std::string(info.name) + ": no monsters in this scene");
-        break;
-      }
-      for (const monster_op& m : kDevilOps)
-        if (m.name == info.name) (monster->*m.run)();
-      break;
-    case story::owner::dream:
-      dream(info.name, arg);
-      break;
-    case story::owner::fade:
-      start_coroutine(info.name == "dunacn_hide_corou" ? dunacn_hide_corou() : kundu_hide_corou());
-      break;
-    case story::owner::tutorial:
-      tutorial_op(info.name);
-      break;
-    case story::owner::music:
-      music_op(info.name);
-      break;
-    case story::owner::npc:
-      // The ghost's pulse ends at its next cycle (the flag is the actors' own).
-      if (info.name == "blacksmith_ghost_bool_off") npc_script::blacksmith_ghost_bool = false;
-      for (const npc_op& n : kActors)
-        if (n.name == info.name && npc != nullptr) (npc->*n.run)();
-      if (npc != nullptr && walks::find(info.name) != nullptr) npc->walk(info.name);
-      break;
-    case story::owner::fx:
-      for (const fx_op& f : kEffects)
-        if (f.name == info.name && effects != nullptr) (effects->*f.show)();
-      break;
-    case story::owner::sound:
-      for (const sound_op& s : kSounds)
-        if (s.name == info.name) play(s.play);
-      break;
-    case story::owner::sword:
-      call_hook(hooks.king_sword_get);
-      break;
-    default:
-      break;
+  if (const call_row* row = find_call(o, info.name)) {
+    row->run(*this, arg);
+  } else {
+    eng::log::warn("story: " + std::string(story::owner_name(o)) + " " + std::string(info.name) +
+                   ": no handler in the call table");
   }
 }
 

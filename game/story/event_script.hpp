@@ -20,6 +20,7 @@
 #include "engine/sequence/sequence.hpp"
 
 namespace eng {
+class skeleton_animation;
 class sprite_renderer;
 class ui_image;
 class ui_text;
@@ -46,6 +47,7 @@ struct step;
 struct scene;
 struct stage_row;
 struct story_data;
+enum class owner : std::uint8_t;
 }  // namespace story
 
 class event_script : public eng::component {
@@ -200,6 +202,10 @@ class event_script : public eng::component {
   // Every call of a story action into another part (owner and operation), before it runs: a trace for
   // tests and debugging.
   std::function<void(std::string_view, std::string_view)> on_call;
+  // Whether a story call (a part and its operation's name) has a handler in the director's call table.
+  static bool has_call(story::owner who, std::string_view name);
+  // Whether a story action (by the name a story file writes) has a handler in the director's action table.
+  static bool has_action(std::string_view name);
 
   // ---------------------------------------------------------------- the scene's objects (any may be null)
   eng::scene_object* event_pop_obj = nullptr;
@@ -283,14 +289,29 @@ class event_script : public eng::component {
   eng::sequence event_end();
   eng::sequence stage_no_delay_corou();
   eng::sequence ending_slide(bool down);
-  // One action of a step or an end that takes no time.
+  // One action of a step or an end that takes no time, by the action table.
   void run(const story::action& a);
+  // One handler per action, indexed by the action (built once).
+  using action_rows = std::vector<void (*)(event_script&, const story::action&)>;
+  static const action_rows& action_table();
   void call(int owner, int op, int arg = 0);
+  // The story's calls by their operation's name, one handler each (the argument is a dream's phase).
+  struct call_row {
+    story::owner who;
+    std::string_view name;
+    std::function<void(event_script&, int arg)> run;
+  };
+  using call_rows = std::vector<call_row>;
+  // Built once, sorted by part and name.
+  static const call_rows& call_table();
+  static const call_row* find_call(story::owner who, std::string_view name);
+  static void add_calls(call_rows& rows);
+  static void add_tutorial_calls(call_rows& rows);
+  static void add_music_calls(call_rows& rows);
+  static void add_dream_calls(call_rows& rows);
   // The prologue.
   void open_part(std::string_view id);
   void dispatch_first();
-  void tutorial_op(std::string_view name);
-  void music_op(std::string_view name);
   eng::sequence tutorial_arrow_corou();
   eng::sequence battle_music_volume_off_corou();
   eng::sequence all_black_bg_show();
@@ -313,6 +334,9 @@ class event_script : public eng::component {
   void show_icon(int list, int index);
   void hide_icons();
   eng::scene_object* figure(int index) const;
+  // The figure's skeleton or object, with a log line when it is not in the scene.
+  eng::skeleton_animation* figure_skeleton(int index) const;
+  eng::scene_object* figure_object(int index) const;
 
   const story::scene* scene_ = nullptr;
   const story::prologue_part* part_ = nullptr;

@@ -222,8 +222,51 @@ bool check_line_fit(std::string_view file, const text_table& table, const box_fo
   return true;
 }
 
+namespace {
+
+const line_box* notice_box(std::string_view key) {
+  if (key.ends_with("_title")) return &story_boxes::notice_title;
+  if (key.ends_with("_line")) return &story_boxes::notice_body;
+  return nullptr;  // the text check names a key of neither kind
+}
+
+const line_box* prologue_box(std::string_view key) {
+  const auto screen = prologue_screen_texts();
+  return std::find(screen.begin(), screen.end(), key) != screen.end() ? &story_boxes::black_screen
+                                                                      : &story_boxes::bubble_line;
+}
+
+const line_box* plate_box(std::string_view) { return &story_boxes::plate; }
+
+// The story's tables that are not a stage's lines, with the check their texts take and the box each of
+// their lines must fit; every other story table is a stage's dialog, fitted to the bubble.
+using texts_check = void (*)(std::string_view file, const text_table& table, const text_table& speakers,
+                             std::vector<problem>& problems);
+struct own_table {
+  std::string_view name;
+  texts_check texts;
+  const line_box* (*box)(std::string_view key);
+};
+constexpr own_table kOwnTables[] = {
+    {"speaker_names",
+     [](std::string_view file, const text_table& table, const text_table&, std::vector<problem>& problems) {
+       check_name_table(file, table, problems);
+     },
+     plate_box},
+    {"story_notices", check_notice_table, notice_box},
+    {kPrologueLines, check_dialog_table, prologue_box},
+};
+
+const own_table* own_table_of(std::string_view name) {
+  for (const own_table& t : kOwnTables)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
 bool is_story_table(std::string_view name) {
-  if (name == "story_prologue" || name == "story_notices" || name == "speaker_names") return true;
+  if (own_table_of(name) != nullptr) return true;
   if (!name.starts_with("story_") || name.size() == 6) return false;
   const std::string_view n = name.substr(6);
   return n.front() != '0' && std::all_of(n.begin(), n.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -231,35 +274,13 @@ bool is_story_table(std::string_view name) {
 
 void check_story_texts(std::string_view name, std::string_view file, const text_table& table,
                        const text_table& speakers, std::vector<problem>& problems) {
-  if (name == "speaker_names") {
-    check_name_table(file, table, problems);
-  } else if (name == "story_notices") {
-    check_notice_table(file, table, speakers, problems);
-  } else {
-    check_dialog_table(file, table, speakers, problems);
-  }
+  const own_table* own = own_table_of(name);
+  (own != nullptr ? own->texts : texts_check(check_dialog_table))(file, table, speakers, problems);
 }
 
 bool check_story_fit(std::string_view name, std::string_view file, const text_table& table,
                      std::vector<problem>& problems, const fonts_follow& follow) {
-  if (name == "speaker_names") return check_line_fit(file, table, story_boxes::plate, problems, follow);
-  if (name == "story_notices") {
-    return check_line_fit(file, table, box_for_key([](std::string_view key) -> const line_box* {
-                            if (key.ends_with("_title")) return &story_boxes::notice_title;
-                            if (key.ends_with("_line")) return &story_boxes::notice_body;
-                            return nullptr;  // the text check names a key of neither kind
-                          }),
-                          problems, follow);
-  }
-  if (name == kPrologueLines) {
-    return check_line_fit(file, table, box_for_key([](std::string_view key) -> const line_box* {
-                            const auto screen = prologue_screen_texts();
-                            return std::find(screen.begin(), screen.end(), key) != screen.end()
-                                       ? &story_boxes::black_screen
-                                       : &story_boxes::bubble_line;
-                          }),
-                          problems, follow);
-  }
+  if (const own_table* own = own_table_of(name)) return check_line_fit(file, table, box_for_key(own->box), problems, follow);
   return check_line_fit(file, table, story_boxes::bubble_line, problems, follow);
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"
+#include "game/story/story_vocabulary.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -167,49 +168,45 @@ void event_script::dispatch_first() {
 
 // ---------------------------------------------------------------- the command tutorial
 
-void event_script::tutorial_op(std::string_view name) {
-  if (name == "box_1_show") {
-    set_active(tutorial_box_1_obj, true);
-    if (command_now_tutorial_Image != nullptr) {
-      command_now_tutorial_Image->set_color(eng::color::white());
+void event_script::add_tutorial_calls(call_rows& rows) {
+  auto add = [&rows](std::string_view name, void (*run)(event_script&)) {
+    rows.push_back({story::owner::tutorial, name, [run](event_script& e, int) { run(e); }});
+  };
+  add("box_1_show", [](event_script& e) {
+    set_active(e.tutorial_box_1_obj, true);
+    if (e.command_now_tutorial_Image != nullptr) {
+      e.command_now_tutorial_Image->set_color(eng::color::white());
       const int n = gm::command_now_num;
-      if (n >= 0 && n < int(command_now_tutorial_sprite_script.size())) {
-        command_now_tutorial_Image->set_sprite(command_now_tutorial_sprite_script[std::size_t(n)]);
+      if (n >= 0 && n < int(e.command_now_tutorial_sprite_script.size())) {
+        e.command_now_tutorial_Image->set_sprite(e.command_now_tutorial_sprite_script[std::size_t(n)]);
       }
     }
-    for (eng::scene_object* o : {btn_left_tutorial_obj, btn_right_tutorial_obj, tutorial_arrow_left_obj,
-                                 tutorial_arrow_right_obj}) {
+    for (eng::scene_object* o : {e.btn_left_tutorial_obj, e.btn_right_tutorial_obj, e.tutorial_arrow_left_obj,
+                                 e.tutorial_arrow_right_obj}) {
       set_active(o, true);
     }
-  } else if (name == "box_1_hide") {
-    set_active(tutorial_box_1_obj, false);
-    for (eng::scene_object* o : {btn_left_tutorial_obj, btn_right_tutorial_obj, tutorial_arrow_left_obj,
-                                 tutorial_arrow_right_obj}) {
+  });
+  add("box_1_hide", [](event_script& e) {
+    set_active(e.tutorial_box_1_obj, false);
+    for (eng::scene_object* o : {e.btn_left_tutorial_obj, e.btn_right_tutorial_obj, e.tutorial_arrow_left_obj,
+                                 e.tutorial_arrow_right_obj}) {
       set_active(o, false);
     }
-    if (command_now_tutorial_Image != nullptr) command_now_tutorial_Image->set_color({1, 1, 1, 0});
-  } else if (name == "box_2_show") {
-    set_active(tutorial_box_2_obj, true);
-  } else if (name == "box_2_hide") {
-    set_active(tutorial_box_2_obj, false);
-  } else if (name == "box_3_show") {
-    set_active(tutorial_box_3_obj, true);
-  } else if (name == "box_3_hide") {
-    set_active(tutorial_box_3_obj, false);
-    set_active(tutorial_arrow_obj, false);
-  } else if (name == "tutorial_arrow_start") {
-    tutorial_arrow_start();
-  } else if (name == "timer_run") {
-    battle_ui_script::intro_monster_damage_bar_minus = true;
-  } else if (name == "timer_stop") {
-    battle_ui_script::intro_monster_damage_bar_minus = false;
-  } else if (name == "timer_back") {
-    battle_ui_script::monstart_attack_x_pos = kTimerStart;
-  } else if (name == "fever_fill") {
-    battle_ui_script::intro_fever_bar_plus = true;
-  } else if (name == "fever_hold") {
-    battle_ui_script::intro_fever_bar_plus = false;
-  }
+    if (e.command_now_tutorial_Image != nullptr) e.command_now_tutorial_Image->set_color({1, 1, 1, 0});
+  });
+  add("box_2_show", [](event_script& e) { set_active(e.tutorial_box_2_obj, true); });
+  add("box_2_hide", [](event_script& e) { set_active(e.tutorial_box_2_obj, false); });
+  add("box_3_show", [](event_script& e) { set_active(e.tutorial_box_3_obj, true); });
+  add("box_3_hide", [](event_script& e) {
+    set_active(e.tutorial_box_3_obj, false);
+    set_active(e.tutorial_arrow_obj, false);
+  });
+  add("tutorial_arrow_start", [](event_script& e) { e.tutorial_arrow_start(); });
+  add("timer_run", [](event_script&) { battle_ui_script::intro_monster_damage_bar_minus = true; });
+  add("timer_stop", [](event_script&) { battle_ui_script::intro_monster_damage_bar_minus = false; });
+  add("timer_back", [](event_script&) { battle_ui_script::monstart_attack_x_pos = kTimerStart; });
+  add("fever_fill", [](event_script&) { battle_ui_script::intro_fever_bar_plus = true; });
+  add("fever_hold", [](event_script&) { battle_ui_script::intro_fever_bar_plus = false; });
 }
 
 void event_script::tutorial_arrow_start() { start_coroutine(tutorial_arrow_corou()); }
@@ -244,17 +241,17 @@ eng::sequence event_script::tutorial_arrow_corou() {
 
 // ---------------------------------------------------------------- the music
 
-void event_script::music_op(std::string_view name) {
-  if (name == "battle_music_volume_off") {
-    battle_music_volume_off();
-  } else if (name == "house_music_back") {
-    if (house_music != nullptr) {
-      house_music->set_enabled(false);
-      house_music->set_volume(1.0f);
-    }
-    if (battle_music != nullptr) battle_music->set_enabled(false);
-    if (house_music != nullptr) house_music->set_enabled(true);
-  }
+void event_script::add_music_calls(call_rows& rows) {
+  rows.push_back({story::owner::music, "battle_music_volume_off",
+                  [](event_script& e, int) { e.battle_music_volume_off(); }});
+  rows.push_back({story::owner::music, "house_music_back", [](event_script& e, int) {
+                    if (e.house_music != nullptr) {
+                      e.house_music->set_enabled(false);
+                      e.house_music->set_volume(1.0f);
+                    }
+                    if (e.battle_music != nullptr) e.battle_music->set_enabled(false);
+                    if (e.house_music != nullptr) e.house_music->set_enabled(true);
+                  }});
 }
 
 void event_script::battle_music_volume_off() { start_coroutine(battle_music_volume_off_corou()); }

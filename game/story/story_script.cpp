@@ -251,22 +251,38 @@ class compact_expander {
   static bool is_form(std::string_view w) { return find_in(compact_forms(), w) >= 0; }
 
   void action_line(source_line sl) {
+    // Each form by its name, with the rewriting it stands for.
+    struct form {
+      std::string_view name;
+      void (compact_expander::*expand)(const source_line&);
+    };
+    static constexpr form forms[] = {
+        {"say", &compact_expander::say_line},
+        {"arrive", &compact_expander::arrive},
+        {"armor_notice", &compact_expander::armor_notice},
+        {"reward", &compact_expander::reward},
+    };
     const std::string name = sl.tokens[0].text;
     line_ = sl.number;
-    if (name == "say") {
-      if (say(sl)) pending_say_ = sl.number;
-    } else if (name == "arrive") {
-      for (std::size_t i = 1; i < sl.tokens.size(); ++i) emit(line_, {"npc", sl.tokens[i].text});
-      emit(line_, {"player", "all_idle"});
-      emit(line_, {"party_stop"});
-    } else if (name == "armor_notice") {
-      armor_notice(sl);
-    } else if (name == "reward") {
-      reward(sl);
-    } else {
-      if (name == "next") pending_say_ = 0;
-      out_.push_back(std::move(sl));
+    for (const form& f : forms) {
+      if (f.name == name) {
+        (this->*f.expand)(sl);
+        return;
+      }
     }
+    if (name == "next") pending_say_ = 0;
+    out_.push_back(std::move(sl));
+  }
+
+  void say_line(const source_line& sl) {
+    if (say(sl)) pending_say_ = sl.number;
+  }
+
+  // arrive [OP ...]: the figures' walks in, then the party stopped.
+  void arrive(const source_line& sl) {
+    for (std::size_t i = 1; i < sl.tokens.size(); ++i) emit(line_, {"npc", sl.tokens[i].text});
+    emit(line_, {"player", "all_idle"});
+    emit(line_, {"party_stop"});
   }
 
   bool fail(std::string what) {
