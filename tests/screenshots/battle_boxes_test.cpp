@@ -62,6 +62,11 @@ const screen kScreens[] = {
     {"prologue_timer", {"--open", "prologue_timer"}, true},
     {"prologue_fever", {"--open", "prologue_fever"}, true},
     {"prologue_story", {"--open", "prologue_story"}, true},
+    {"prologue_boss", {"--open", "prologue_boss"}, true},
+    {"prologue_hint", {"--open", "prologue_hint"}, true},
+    {"prologue_defeat", {"--open", "prologue_defeat"}, true},
+    {"prologue_town", {"--open", "prologue_town"}, true},
+    {"prologue_village", {"--open", "prologue_village"}, true},
 };
 
 struct box_case {
