@@ -633,9 +633,9 @@ void build_leave_wait_notice(eng::scene& s, eng::scene_object& root, player_act&
       image(s, "home_pop_wait_obj", &root, "ui_name_plate", 0, layout::wait_y, layout::wait_w, layout::wait_h);
   image(s, "home_pop_wait_icon", &plate.object(), "icon_time", layout::wait_icon_x, 0, layout::wait_icon,
         layout::wait_icon);
-  eng::ui_text& notice = label(s, "home_pop_wait_text", &plate.object(), label_text(ui_label::home_pop_wait_text),
-                               layout::wait_text_x, 0, layout::wait_text_w, layout::wait_text_h,
-                               layout::wait_text_size, world_ink);
+  eng::ui_text& notice =
+      label(s, "home_pop_wait_text", &plate.object(), label_text(ui_label::home_pop_wait_text), layout::wait_text_x, 0,
+            layout::wait_text_w, layout::wait_text_h, layout::wait_text_size, world_ink);
   notice.set_alignment(eng::text_anchor::middle_left);
   plate.object().set_active(false);
   player.home_pop_wait_obj = &plate.object();
@@ -663,22 +663,22 @@ void build_battle_buttons(eng::scene& s, eng::scene_object& root, player_act& pl
 
 // The hero's panel: level and experience on top, the hit points, the experience bar.
 void build_hero_panel(eng::scene& s, eng::scene_object& root, battle_ui_script& hud) {
-  auto& panel = image(s, "hero_panel", &root, "ui_panel_dark", layout::hero_panel_x, layout::panel_y,
-                      layout::panel_w, layout::panel_h);
+  auto& panel = image(s, "hero_panel", &root, "ui_panel_dark", layout::hero_panel_x, layout::panel_y, layout::panel_w,
+                      layout::panel_h);
   eng::scene_object* p = &panel.object();
   const float left = -layout::panel_w * 0.5f + layout::pad;
-  hud.lv_text = &label(s, "lv_text", p, "Lv.1", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
-                       gold_ink, eng::text_anchor::middle_left);
+  hud.lv_text = &label(s, "lv_text", p, "Lv.1", left + 75.0f, layout::row_top, 150, 44, layout::label_size, gold_ink,
+                       eng::text_anchor::middle_left);
   hud.exp_text = &label(s, "exp_text", p, "0/40", 85.0f, layout::row_top, 300, 44, layout::label_size, gold_ink,
                         eng::text_anchor::middle_right);
   hud.hp_player_bar = &bar(s, "hp_bar_player", p, "bar_hp_player", layout::hero_bar_x, layout::row_bar,
                            layout::hero_bar_w, layout::bar_h);
   hud.hp_player_text = &label(s, "hp_player_text", p, "", layout::hero_bar_x, layout::row_bar,
                               layout::hero_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
-  hud.hp_player_text_p = &label(s, "hp_player_text_p", p, "100%", layout::hero_pct_x, layout::row_bar, 110, 44,
-                                layout::label_size);
-  hud.exp_bar = &bar(s, "exp_bar", p, "bar_exp", 0, layout::row_bottom, layout::panel_w - 2.0f * layout::pad,
-                     layout::thin_bar_h);
+  hud.hp_player_text_p =
+      &label(s, "hp_player_text_p", p, "100%", layout::hero_pct_x, layout::row_bar, 110, 44, layout::label_size);
+  hud.exp_bar =
+      &bar(s, "exp_bar", p, "bar_exp", 0, layout::row_bottom, layout::panel_w - 2.0f * layout::pad, layout::thin_bar_h);
 }
 
 // The monster's panel: the portrait at its right end, level, hit points and the attack timer beside it.
@@ -688,16 +688,15 @@ void build_monster_panel(eng::scene& s, eng::scene_object& root, battle_ui_scrip
                       layout::panel_w, layout::panel_h);
   eng::scene_object* p = &panel.object();
   const float left = -layout::panel_w * 0.5f + layout::pad;
-  monster.monster_face_Image = &image(s, "monster_face", p, monster.monster_face_sprite_script.empty()
-                                                                ? ""
-                                                                : monster.monster_face_sprite_script[0],
-                                      layout::portrait_x, 0, layout::portrait, layout::portrait);
-  auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f,
-                   layout::row_top, 150, 44, layout::label_size, gold_ink, eng::text_anchor::middle_left);
+  monster.monster_face_Image = &image(
+      s, "monster_face", p, monster.monster_face_sprite_script.empty() ? "" : monster.monster_face_sprite_script[0],
+      layout::portrait_x, 0, layout::portrait, layout::portrait);
+  auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f, layout::row_top,
+                   150, 44, layout::label_size, gold_ink, eng::text_anchor::middle_left);
   monster.monster_lv_text = &lv;
   player.lv_monster_text = &lv;
-  hud.hp_monster_text_p = &label(s, "hp_monster_text_p", p, "100%", 60.0f, layout::row_top, 110, 44,
-                                 layout::label_size, gold_ink, eng::text_anchor::middle_right);
+  hud.hp_monster_text_p = &label(s, "hp_monster_text_p", p, "100%", 60.0f, layout::row_top, 110, 44, layout::label_size,
+                                 gold_ink, eng::text_anchor::middle_right);
   hud.hp_monster_bar = &bar(s, "hp_bar_monster", p, "bar_hp_monster", layout::monster_bar_x, layout::row_bar,
                             layout::monster_bar_w, layout::bar_h);
   auto& hp_text = label(s, "hp_monster_text", p, "?/?", layout::monster_bar_x, layout::row_bar,
@@ -796,8 +795,8 @@ tap_buttons build_tap_buttons(eng::scene& s, eng::scene_object& root, game_manag
 }
 
 // The six pairs of slots, one on each strip, each pair moved and recycled by its command_script.
-void build_slots(eng::scene& s, const strip_parts& st, const tap_buttons& taps, game_manager& gm,
-                 battle_ui_script& hud, bg_repeat_script& bg) {
+void build_slots(eng::scene& s, const strip_parts& st, const tap_buttons& taps, game_manager& gm, battle_ui_script& hud,
+                 bg_repeat_script& bg) {
   const std::vector<std::string>& looks_1 = content::sprite_list("command_1_1_sprite_script");
   const std::vector<std::string>& looks_2 = content::sprite_list("command_2_1_sprite_script");
   const std::vector<std::string>& left_looks = content::sprite_list("btn_left_sprite_script");
@@ -902,13 +901,12 @@ void build_counter_panel(eng::scene& s, eng::scene_object& root, game_manager& g
   gm.command_attack_effect_sprite_script = content::sprite_list("command_attack_effect_sprite_script");
   for (std::size_t k = 0; k < 6; ++k) {
     const float x = layout::counter_pitch * (float(k) - 2.5f);
-    gm.command_attack_Image[k] = &image(s, "command_attack_" + std::to_string(k + 1), &panel,
-                                        gm.command_attack_sprite_script.empty() ? ""
-                                                                               : gm.command_attack_sprite_script[0],
-                                        x, layout::counter_arrow_y, layout::counter_arrow, layout::counter_arrow);
+    gm.command_attack_Image[k] =
+        &image(s, "command_attack_" + std::to_string(k + 1), &panel,
+               gm.command_attack_sprite_script.empty() ? "" : gm.command_attack_sprite_script[0], x,
+               layout::counter_arrow_y, layout::counter_arrow, layout::counter_arrow);
     auto& flash = image(s, "command_attack_effect_" + std::to_string(k + 1), &panel,
-                        gm.command_attack_effect_sprite_script.empty() ? ""
-                                                                       : gm.command_attack_effect_sprite_script[0],
+                        gm.command_attack_effect_sprite_script.empty() ? "" : gm.command_attack_effect_sprite_script[0],
                         x, layout::counter_arrow_y, layout::counter_flash, layout::counter_flash);
     flash.set_color({1.0f, 1.0f, 1.0f, 0.0f});
     gm.command_attack_effect_Image[k] = &flash;
@@ -951,13 +949,14 @@ void build_continue_pop(eng::scene& s, eng::scene_object& root, player_act& play
   label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170,
         layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
   player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
-  built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
-                           [&player] { player.game_continue(); }, label_text(ui_label::continue_text_text),
-                           0xFFFFFF, "continue_text_text");
+  built_button go = button(
+      s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120, [&player] { player.game_continue(); },
+      label_text(ui_label::continue_text_text), 0xFFFFFF, "continue_text_text");
   auto& ad = image(s, "continue_ad_icon", go.obj, "icon_ad", 120, 45, 64, 54);
   player.continue_ad_icon_obj = &ad.object();
-  button(s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
-         label_text(ui_label::continue_text_close_text), 0xFFFFFF, "continue_text_close_text");
+  button(
+      s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
+      label_text(ui_label::continue_text_close_text), 0xFFFFFF, "continue_text_close_text");
   if (ads != nullptr) {
     ads->revival_ad_icon = player.continue_ad_icon_obj;
     ads->revivla_ad_count_text = player.revivla_ad_count;
@@ -981,12 +980,14 @@ battery_save_script& build_battery_save(eng::scene& s, const battle_wiring& w, p
 void build_leave_buttons(eng::scene& s, battery_save_script& battery, player_act& player) {
   eng::scene_object* body = s.find("home_back_pop_panel");
   if (body == nullptr) return;
-  button(s, "btn_battery_save", body, "ui_button_purple", 0, layout::leave_battery_y, layout::leave_battery_w,
-         layout::leave_battery_h, [&battery] { battery.battery_save_open(); },
-         label_text(ui_label::battery_save_text), 0xFFFFFF, "battery_save_text");
-  button(s, "btn_homeback_ok", body, "ui_button_red", layout::leave_button_x, layout::leave_row_y,
-         layout::leave_button_w, layout::leave_button_h, [&player] { player.battle_out(); },
-         label_text(ui_label::btn_homeback_text), 0xFFFFFF, "btn_homeback_text");
+  button(
+      s, "btn_battery_save", body, "ui_button_purple", 0, layout::leave_battery_y, layout::leave_battery_w,
+      layout::leave_battery_h, [&battery] { battery.battery_save_open(); }, label_text(ui_label::battery_save_text),
+      0xFFFFFF, "battery_save_text");
+  button(
+      s, "btn_homeback_ok", body, "ui_button_red", layout::leave_button_x, layout::leave_row_y, layout::leave_button_w,
+      layout::leave_button_h, [&player] { player.battle_out(); }, label_text(ui_label::btn_homeback_text), 0xFFFFFF,
+      "btn_homeback_text");
 }
 
 // The village's battle button, on its bottom bar (null without the bar).
@@ -994,7 +995,8 @@ eng::scene_object* build_village_battle_button(eng::scene& s, player_act& player
   eng::scene_object* village_bar = s.find("home_bottom_ui_set");
   if (village_bar == nullptr) return nullptr;
   return button(s, "btn_battle_start", village_bar, "btn_battle_start", 0, layout::village_battle_y,
-                layout::village_battle_w, layout::village_battle_h, [&player] {
+                layout::village_battle_w, layout::village_battle_h,
+                [&player] {
                   if (player_act::battle_ready == 5 && !home_ui_script::home_ui_close) player.battle_start();
                 })
       .obj;

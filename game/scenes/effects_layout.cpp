@@ -264,9 +264,8 @@ void build_flashes(eng::scene& s, effect_script& fx, eng::scene_object* friend_5
   auto& red = s.create_object("friend_5_red_effect", friend_5);
   red.set_local_position(0, world::red_tint_y, world::red_tint_z);
   red.set_local_scale(1.0f / world::figure_scale, 1.0f / world::figure_scale);
-  auto& r = red.add_component<eng::sprite_renderer>(fx.red_sprite_script.empty()
-                                                        ? std::string_view()
-                                                        : std::string_view(fx.red_sprite_script[0]));
+  auto& r = red.add_component<eng::sprite_renderer>(
+      fx.red_sprite_script.empty() ? std::string_view() : std::string_view(fx.red_sprite_script[0]));
   r.set_color({1.0f, 0.0f, 0.0f, 0.0f});
   fx.red_renderer = &r;
 }
@@ -319,8 +318,8 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
   // The skeletal banners, which show nothing until their animation plays.
   fx.level_up_banner_ani = &make_banner(s, "level_up_banner", content::rig::level_up_banner, w.camera,
                                         world::level_up_banner_rise, fx.level_up_banner_obj);
-  fx.boss_banner_ani = &make_banner(s, "boss_banner", content::rig::boss_banner, w.camera, world::boss_banner_rise,
-                                    fx.boss_banner_obj);
+  fx.boss_banner_ani =
+      &make_banner(s, "boss_banner", content::rig::boss_banner, w.camera, world::boss_banner_rise, fx.boss_banner_obj);
   build_bomb(s, fx);
   build_fever_banner(s, fx, w.battle_screen);
   check_effect_frames(fx);

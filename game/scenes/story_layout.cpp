@@ -297,8 +297,8 @@ void build_tutorial(eng::scene& s, eng::scene_object& canvas, event_script& ev) 
   expected.set_color({1, 1, 1, 0});
   ev.command_now_tutorial_Image = &expected;
   ev.command_now_tutorial_sprite_script = content::sprite_list("command_now_tutorial_sprite_script");
-  ev.tutorial_arrow_left_obj = hidden(image(s, "tutorial_arrow_left_obj", &tut, "ui_tutorial_arrow_left",
-                                            -side_arrow_x, box1_y, side_arrow_w, side_arrow_h));
+  ev.tutorial_arrow_left_obj = hidden(image(s, "tutorial_arrow_left_obj", &tut, "ui_tutorial_arrow_left", -side_arrow_x,
+                                            box1_y, side_arrow_w, side_arrow_h));
   ev.tutorial_arrow_right_obj = hidden(image(s, "tutorial_arrow_right_obj", &tut, "ui_tutorial_arrow_right",
                                              side_arrow_x, box1_y, side_arrow_w, side_arrow_h));
   ev.tutorial_box_2_obj =
@@ -306,10 +306,9 @@ void build_tutorial(eng::scene& s, eng::scene_object& canvas, event_script& ev) 
   ev.tutorial_box_3_obj = hidden(image(s, "tutorial_box_3_obj", &tut, "ui_frame_select", 0, box3_y, box3_w, box3_h));
   auto& arrow_space = ui_obj(s, "tutorial_arrow_space", &tut, arrow_space_x, arrow_space_y, 10, 10);
   arrow_space.set_local_scale(arrow_space_sx, arrow_space_sy);
-  ev.tutorial_arrow_obj = hidden(image(s, "tutorial_arrow_obj", &arrow_space, "ui_tutorial_arrow_down",
-                                       (0.0f - arrow_space_x) / arrow_space_sx,
-                                       (arrow_box1_screen_y - arrow_space_y) / arrow_space_sy,
-                                       arrow_w / arrow_space_sx, arrow_h / -arrow_space_sy));
+  ev.tutorial_arrow_obj = hidden(image(
+      s, "tutorial_arrow_obj", &arrow_space, "ui_tutorial_arrow_down", (0.0f - arrow_space_x) / arrow_space_sx,
+      (arrow_box1_screen_y - arrow_space_y) / arrow_space_sy, arrow_w / arrow_space_sx, arrow_h / -arrow_space_sy));
 }
 
 // The black story screen, over everything (the top bar too), with its own button.
@@ -319,8 +318,8 @@ void build_black_screen(eng::scene& s, event_script& ev) {
   black_canvas.add_component<eng::ui_canvas>().set_sort_order(1);
   eng::ui_image& black = image(s, "intro_all_black_obj", &black_canvas, "ui_story_black", 0, 0, 1080, 1920, true);
   black.set_color({1, 1, 1, 0});
-  eng::ui_text& story_text = text_box(s, "intro_all_black_text_Text", &black.object(), 0, 0,
-                                      story_boxes::black_screen, {1, 1, 1, 0}, eng::text_anchor::middle_center);
+  eng::ui_text& story_text = text_box(s, "intro_all_black_text_Text", &black.object(), 0, 0, story_boxes::black_screen,
+                                      {1, 1, 1, 0}, eng::text_anchor::middle_center);
   built_button black_next = button(s, "intro_all_black_next_btn_obj", &black.object(), "ui_button_next",
                                    black_next_x, black_next_y, next_w, next_h,
                                    [&ev] { ev.intro_all_black_hide_btn_click(); });
@@ -398,8 +397,8 @@ void wire_dialog(event_script& ev, const dialog_parts& d, const story_wiring& w)
 // The village's badges and figures that the director shows and hides.
 void wire_village(event_script& ev, home_ui_script& h, eng::scene_object* overlay) {
   h.event_pop_obj = overlay;
-  ev.badge_obj = {h.new_blacksmith, h.new_item, h.new_shop, h.new_dungeon, h.new_summon, h.new_cloth_obj, nullptr,
-                  nullptr};
+  ev.badge_obj = {h.new_blacksmith, h.new_item,      h.new_shop, h.new_dungeon,
+                  h.new_summon,     h.new_cloth_obj, nullptr,    nullptr};
   ev.friend_4_obj = h.friend_obj[3];
   for (std::size_t i = 0; i < 5; ++i) ev.figure_obj[i + 1] = h.friend_obj[i];
 }

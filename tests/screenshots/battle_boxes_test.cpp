@@ -159,10 +159,11 @@ class battle_boxes : public ::testing::TestWithParam<box_case> {
 
 TEST_P(battle_boxes, DrawsTheSameBoxesAsRecorded) {
   const box_case& c = GetParam();
-  std::vector<std::string> args = {"--screenshot", (dir_ / "shot.png").string(), "--layout",
-                                   (dir_ / "layout.txt").string(), "--size",
-                                   std::to_string(c.width) + "x" + std::to_string(c.height), "--language",
-                                   c.language, "--scene", "play"};
+  std::vector<std::string> args = {"--screenshot", (dir_ / "shot.png").string(),
+                                   "--layout",     (dir_ / "layout.txt").string(),
+                                   "--size",       std::to_string(c.width) + "x" + std::to_string(c.height),
+                                   "--language",   c.language,
+                                   "--scene",      "play"};
   if (!c.what->new_game) {
     const auto save = dir_ / "save.db";
     eng::kv_store st;
