@@ -1104,7 +1104,7 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   build_party_world(s, player);
   build_hero_body_and_cover(s, player.object(), w.camera, world);
 
-  // The screen, back to front.
+  // The screen, back to front: each part is drawn in front of those built before it.
   eng::scene_object& root = build_screen_root(s, hud);
   build_battle_buttons(s, root, player, w.home);
   build_hero_panel(s, root, hud);
