@@ -544,16 +544,10 @@ void build_pet_buttons(eng::scene& s, player_act& player, eng::scene_object& roo
 
 // ================================================================ the battle
 
-battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
-  battle_parts out;
-  s.add_system<eng::physics_world>();
-  player_act& player = *w.player;
-  eng::scene_object& hero = player.object();
-  game_manager& gm = *w.game;
-  battle_ui_script& hud = *w.hud;
-  home_ui_script* home = w.home;
+namespace {
 
-  // ---- the village's scenery under one root, so a battle can hide it
+// The village's scenery under one root, so a battle can hide it.
+eng::scene_object& gather_village_scenery(eng::scene& s) {
   auto& home_obj = s.create_object("home_obj");
   for (eng::scene_object* o : {s.find("home_bg"), s.find("home_ground"), s.find("home_road")}) {
     if (o != nullptr) o->set_parent(&home_obj, true);
@@ -561,18 +555,11 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   for (const building_def& d : buildings) {
     if (eng::scene_object* house = s.find("home_house_" + std::string(d.pop_name))) house->set_parent(&home_obj, true);
   }
+  return home_obj;
+}
 
-  // ---- components
-  bg_repeat_script& bg = build_backdrop(s, w.camera);
-  out.backdrop = &bg;
-  bg.home_bg_obj = s.find("home_bg");
-  auto& damage = s.create_object("damage_num_manager").add_component<damage_num_script>();
-  damage.hud = &hud;
-  out.damage = &damage;
-  auto& monster = s.create_object("monster_manager").add_component<monster_script>();
-  out.monster = &monster;
-
-  // ---- monsters: the wave rigs and the boss rigs
+// The monsters: the wave rigs and the boss rigs, each set hidden at the right until a wave comes.
+void build_monsters(eng::scene& s, monster_script& monster, player_act& player, event_script* events) {
   auto& wave_set = s.create_object("monster_set_1_obj");
   wave_set.set_local_position(700, world::monster_y, 0);
   wave_set.set_active(false);
@@ -592,56 +579,75 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   }
   monster.boss_scale = world::boss_scale;
   monster.boss_head_room = world::boss_head_room;
-  monster.player_obj = &hero;
+  monster.player_obj = &player.object();
   monster.player = &player;
-  build_party_world(s, player);
-  monster.event_manager = w.events;
+  monster.event_manager = events;
   monster.monster_face_sprite_script = content::sprite_list("monster_face_sprite_script");
+}
 
-  // ---- the hero's body: a trigger in battle, static outside the adventure run
-  auto& hero_body = hero.add_component<eng::rigid_body>(eng::body_type::static_body);
-  auto& collider = hero.add_component<eng::box_collider>(eng::vec2{0.5f, 1.6f}, eng::vec2{0.0f, 0.8f});
-  collider.set_trigger(true);
+// What the battle's world holds beside the monsters and the party.
+struct battle_world {
+  eng::scene_object* home_obj = nullptr;
+  eng::rigid_body* hero_body = nullptr;
+  eng::box_collider* hero_collider = nullptr;
+  eng::sprite_renderer* cover = nullptr;
+  eng::sprite_renderer* skill_dark = nullptr;
+  eng::scene_object* light = nullptr;
+};
 
-  // ---- the black cover of the run-ins, and the column of light
-  auto& cover = sprite(s, "bg_black_bg", nullptr, "ui_black", 0, 0, world::cover_z);
-  cover.set_alpha(0.0f);
-  auto& skill_dark = sprite(s, "bg_black_skill", w.camera, "fx_dark", 0, 0, world::skill_dark_z);
-  skill_dark.set_color({1.0f, 1.0f, 1.0f, 0.0f});
+// The hero's body, a trigger in battle and static outside the adventure run; the black cover of the
+// run-ins, the dark backdrop of skills, and the column of light.
+void build_hero_body_and_cover(eng::scene& s, eng::scene_object& hero, eng::scene_object* camera, battle_world& out) {
+  out.hero_body = &hero.add_component<eng::rigid_body>(eng::body_type::static_body);
+  out.hero_collider = &hero.add_component<eng::box_collider>(eng::vec2{0.5f, 1.6f}, eng::vec2{0.0f, 0.8f});
+  out.hero_collider->set_trigger(true);
+
+  out.cover = &sprite(s, "bg_black_bg", nullptr, "ui_black", 0, 0, world::cover_z);
+  out.cover->set_alpha(0.0f);
+  out.skill_dark = &sprite(s, "bg_black_skill", camera, "fx_dark", 0, 0, world::skill_dark_z);
+  out.skill_dark->set_color({1.0f, 1.0f, 1.0f, 0.0f});
   auto& light = s.create_object("revival_light_obj");
   light.set_local_position(0, 300, world::light_z);
   light.set_local_scale(0.0f, 1.0f);
   light.set_active(false);
   sprite(s, "revival_light_sprite", &light, "fx_revival_light", 0, 0, 0).object().set_local_scale(2.5f, 1.0f);
+  out.light = &light;
+}
 
-  // ================================================================ the screen
-  // Its own canvas, under the village's (whose pop-ups open over a battle too) and the game's top bar.
+// The screen's own canvas, under the village's (whose pop-ups open over a battle too) and the game's top
+// bar, and its root; under everything of the screen, the alert tint that pulses while the monster is about
+// to strike.
+eng::scene_object& build_screen_root(eng::scene& s, battle_ui_script& hud) {
   auto& canvas = s.create_object("battle_canvas");
   canvas.add_component<eng::ui_canvas>().set_sort_order(-2);
   auto& root = ui_obj(s, "battle_ui_set", &canvas, 0, 0, 1080, 1920);
   root.set_active(false);
-  // The alert tint under everything of the screen, pulsing while the monster is about to strike.
   hud.bg_alert_Image = &image(s, "bg_alert", &root, "ui_alert", 0, 0, 1080, 1920);
   hud.bg_alert_Image->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+  return root;
+}
 
-  // ---- the battle buttons
+// The notice of a leave request that waits; its active flag is the request.
+void build_leave_wait_notice(eng::scene& s, eng::scene_object& root, player_act& player) {
+  auto& plate =
+      image(s, "home_pop_wait_obj", &root, "ui_name_plate", 0, layout::wait_y, layout::wait_w, layout::wait_h);
+  image(s, "home_pop_wait_icon", &plate.object(), "icon_time", layout::wait_icon_x, 0, layout::wait_icon,
+        layout::wait_icon);
+  eng::ui_text& notice =
+      label(s, "home_pop_wait_text", &plate.object(), label_text(ui_label::home_pop_wait_text), layout::wait_text_x, 0,
+            layout::wait_text_w, layout::wait_text_h, layout::wait_text_size, world_ink);
+  notice.set_alignment(eng::text_anchor::middle_left);
+  plate.object().set_active(false);
+  player.home_pop_wait_obj = &plate.object();
+}
+
+// The row of battle buttons at the top: the way home, with its word and its new mark, and the weapons.
+void build_battle_buttons(eng::scene& s, eng::scene_object& root, player_act& player, home_ui_script* home) {
   built_button home_btn = button(s, "btn_home_battle", &root, "btn_home", layout::home_x, layout::buttons_y,
                                  layout::button_w, layout::button_h, [&player] { player.battle_out_pop_open(); });
   player.home_btn_Button = home_btn.button;
   battle_button_caption(s, "text_battle_out", *home_btn.obj, label_text(ui_label::text_battle_out));
-  {
-    // Shown while the leave request waits; its active flag is the request.
-    auto& plate = image(s, "home_pop_wait_obj", &root, "ui_name_plate", 0, layout::wait_y, layout::wait_w,
-                        layout::wait_h);
-    image(s, "home_pop_wait_icon", &plate.object(), "icon_time", layout::wait_icon_x, 0, layout::wait_icon,
-          layout::wait_icon);
-    eng::ui_text& notice = label(s, "home_pop_wait_text", &plate.object(), label_text(ui_label::home_pop_wait_text),
-                                 layout::wait_text_x, 0, layout::wait_text_w, layout::wait_text_h,
-                                 layout::wait_text_size, world_ink);
-    notice.set_alignment(eng::text_anchor::middle_left);
-    plate.object().set_active(false);
-    player.home_pop_wait_obj = &plate.object();
-  }
+  build_leave_wait_notice(s, root, player);
   auto& new_mark = image(s, "new_battle_home", home_btn.obj, "icon_new", -55, 35, 40, 40);
   new_mark.object().set_active(false);
   player.new_battle_home = &new_mark.object();
@@ -653,66 +659,71 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     home->new_auto_sword = &image(s, "new_auto_sword", weapon_btn.obj, "icon_new", 40, 35, 36, 36).object();
     home->new_auto_sword->set_active(false);
   }
+}
 
-  // ---- the hero's panel
-  {
-    auto& panel = image(s, "hero_panel", &root, "ui_panel_dark", layout::hero_panel_x, layout::panel_y,
-                        layout::panel_w, layout::panel_h);
-    eng::scene_object* p = &panel.object();
-    const float left = -layout::panel_w * 0.5f + layout::pad;
-    hud.lv_text = &label(s, "lv_text", p, "Lv.1", left + 75.0f, layout::row_top, 150, 44, layout::label_size,
-                         gold_ink, eng::text_anchor::middle_left);
-    hud.exp_text = &label(s, "exp_text", p, "0/40", 85.0f, layout::row_top, 300, 44, layout::label_size, gold_ink,
-                          eng::text_anchor::middle_right);
-    hud.hp_player_bar = &bar(s, "hp_bar_player", p, "bar_hp_player", layout::hero_bar_x, layout::row_bar,
-                             layout::hero_bar_w, layout::bar_h);
-    hud.hp_player_text = &label(s, "hp_player_text", p, "", layout::hero_bar_x, layout::row_bar,
-                                layout::hero_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
-    hud.hp_player_text_p = &label(s, "hp_player_text_p", p, "100%", layout::hero_pct_x, layout::row_bar, 110, 44,
-                                  layout::label_size);
-    hud.exp_bar = &bar(s, "exp_bar", p, "bar_exp", 0, layout::row_bottom, layout::panel_w - 2.0f * layout::pad,
-                       layout::thin_bar_h);
-  }
+// The hero's panel: level and experience on top, the hit points, the experience bar.
+void build_hero_panel(eng::scene& s, eng::scene_object& root, battle_ui_script& hud) {
+  auto& panel = image(s, "hero_panel", &root, "ui_panel_dark", layout::hero_panel_x, layout::panel_y, layout::panel_w,
+                      layout::panel_h);
+  eng::scene_object* p = &panel.object();
+  const float left = -layout::panel_w * 0.5f + layout::pad;
+  hud.lv_text = &label(s, "lv_text", p, "Lv.1", left + 75.0f, layout::row_top, 150, 44, layout::label_size, gold_ink,
+                       eng::text_anchor::middle_left);
+  hud.exp_text = &label(s, "exp_text", p, "0/40", 85.0f, layout::row_top, 300, 44, layout::label_size, gold_ink,
+                        eng::text_anchor::middle_right);
+  hud.hp_player_bar = &bar(s, "hp_bar_player", p, "bar_hp_player", layout::hero_bar_x, layout::row_bar,
+                           layout::hero_bar_w, layout::bar_h);
+  hud.hp_player_text = &label(s, "hp_player_text", p, "", layout::hero_bar_x, layout::row_bar,
+                              layout::hero_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
+  hud.hp_player_text_p =
+      &label(s, "hp_player_text_p", p, "100%", layout::hero_pct_x, layout::row_bar, 110, 44, layout::label_size);
+  hud.exp_bar =
+      &bar(s, "exp_bar", p, "bar_exp", 0, layout::row_bottom, layout::panel_w - 2.0f * layout::pad, layout::thin_bar_h);
+}
 
-  // ---- the monster's panel
-  {
-    auto& panel = image(s, "monster_panel", &root, "ui_panel_dark", layout::monster_panel_x, layout::panel_y,
-                        layout::panel_w, layout::panel_h);
-    eng::scene_object* p = &panel.object();
-    const float left = -layout::panel_w * 0.5f + layout::pad;
-    monster.monster_face_Image = &image(s, "monster_face", p, monster.monster_face_sprite_script.empty()
-                                                                  ? ""
-                                                                  : monster.monster_face_sprite_script[0],
-                                        layout::portrait_x, 0, layout::portrait, layout::portrait);
-    auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f, layout::row_top, 150, 44, layout::label_size,
-                     gold_ink, eng::text_anchor::middle_left);
-    monster.monster_lv_text = &lv;
-    player.lv_monster_text = &lv;
-    hud.hp_monster_text_p = &label(s, "hp_monster_text_p", p, "100%", 60.0f, layout::row_top, 110, 44,
-                                   layout::label_size, gold_ink, eng::text_anchor::middle_right);
-    hud.hp_monster_bar = &bar(s, "hp_bar_monster", p, "bar_hp_monster", layout::monster_bar_x, layout::row_bar,
-                              layout::monster_bar_w, layout::bar_h);
-    auto& hp_text = label(s, "hp_monster_text", p, "?/?", layout::monster_bar_x, layout::row_bar,
-                          layout::monster_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
-    hud.hp_monster_text = &hp_text;
-    player.hp_monster_text = &hp_text;
-    hud.damage_bar = &bar(s, "damage_bar", p, "bar_monster_attack", layout::monster_bar_x, layout::row_bottom,
-                          layout::monster_bar_w, layout::thin_bar_h);
-    hud.damage_bar->set_fill_amount(0.0f);
-    hud.damage_bar_warning = &image(s, "damage_bar_warning", p, "bar_monster_attack_warning", layout::monster_bar_x,
-                                    layout::row_bottom, layout::monster_bar_w + 20.0f, layout::thin_bar_h + 18.0f);
-    hud.damage_bar_warning->set_color({1.0f, 1.0f, 1.0f, 0.0f});
-  }
+// The monster's panel: the portrait at its right end, level, hit points and the attack timer beside it.
+void build_monster_panel(eng::scene& s, eng::scene_object& root, battle_ui_script& hud, monster_script& monster,
+                         player_act& player) {
+  auto& panel = image(s, "monster_panel", &root, "ui_panel_dark", layout::monster_panel_x, layout::panel_y,
+                      layout::panel_w, layout::panel_h);
+  eng::scene_object* p = &panel.object();
+  const float left = -layout::panel_w * 0.5f + layout::pad;
+  monster.monster_face_Image = &image(
+      s, "monster_face", p, monster.monster_face_sprite_script.empty() ? "" : monster.monster_face_sprite_script[0],
+      layout::portrait_x, 0, layout::portrait, layout::portrait);
+  auto& lv = label(s, "lv_monster_text", p, std::string(monster_script::no_level_text), left + 75.0f, layout::row_top,
+                   150, 44, layout::label_size, gold_ink, eng::text_anchor::middle_left);
+  monster.monster_lv_text = &lv;
+  player.lv_monster_text = &lv;
+  hud.hp_monster_text_p = &label(s, "hp_monster_text_p", p, "100%", 60.0f, layout::row_top, 110, 44, layout::label_size,
+                                 gold_ink, eng::text_anchor::middle_right);
+  hud.hp_monster_bar = &bar(s, "hp_bar_monster", p, "bar_hp_monster", layout::monster_bar_x, layout::row_bar,
+                            layout::monster_bar_w, layout::bar_h);
+  auto& hp_text = label(s, "hp_monster_text", p, "?/?", layout::monster_bar_x, layout::row_bar,
+                        layout::monster_bar_w - 2.0f * layout::pad, layout::bar_h, layout::label_size);
+  hud.hp_monster_text = &hp_text;
+  player.hp_monster_text = &hp_text;
+  hud.damage_bar = &bar(s, "damage_bar", p, "bar_monster_attack", layout::monster_bar_x, layout::row_bottom,
+                        layout::monster_bar_w, layout::thin_bar_h);
+  hud.damage_bar->set_fill_amount(0.0f);
+  hud.damage_bar_warning = &image(s, "damage_bar_warning", p, "bar_monster_attack_warning", layout::monster_bar_x,
+                                  layout::row_bottom, layout::monster_bar_w + 20.0f, layout::thin_bar_h + 18.0f);
+  hud.damage_bar_warning->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+}
+
+// The fever gauge across the screen under the panels, with its word while a fever runs.
+void build_fever_gauge(eng::scene& s, eng::scene_object& root, battle_ui_script& hud) {
   hud.fever_bar = &bar(s, "fever_bar", &root, "bar_fever", 0, layout::fever_y, layout::fever_w, layout::fever_h);
   hud.fever_bar->set_fill_amount(0.0f);
-  {
-    eng::ui_text& fever = world_label(s, "fever_label", &root, 0, layout::fever_y, 300, 44, layout::fever_label_size);
-    fever.set_text("FEVER");
-    fever.object().set_active(false);
-    hud.fever_label = &fever.object();
-  }
+  eng::ui_text& fever = world_label(s, "fever_label", &root, 0, layout::fever_y, 300, 44, layout::fever_label_size);
+  fever.set_text("FEVER");
+  fever.object().set_active(false);
+  hud.fever_label = &fever.object();
+}
 
-  // ---- the status and battle-start labels
+// The status label (with the check label on its line), the milestone word and the battle-start label.
+void build_status_labels(eng::scene& s, eng::scene_object& root, game_manager& gm, player_act& player,
+                         monster_script& monster) {
   auto& combo = world_label(s, "combo_text", &root, 0, layout::combo_y, layout::word_w, layout::word_h,
                             layout::combo_size);
   gm.text_Text = &combo;
@@ -725,15 +736,25 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
                                 layout::milestone_size);
   player.combo_text_2_text = &milestone;
   player.combo_text_2_obj = &milestone.object();
-  auto& start_label =
-      label(s, "text_battle_start", &root, label_text(ui_label::text_battle_start), 0, layout::start_label_y, 900, 100, layout::start_label_size);
+  auto& start_label = label(s, "text_battle_start", &root, label_text(ui_label::text_battle_start), 0,
+                            layout::start_label_y, 900, 100, layout::start_label_size);
   start_label.object().set_active(false);
   player.text_battle_start = &start_label;
+}
 
-  // ---- the arrow strips, their hit zone and covers
+// The arrow strips: the holder fixed on the screen, the hit-zone arrow in its middle, and the two strips
+// that move, each on an anchor at its edge.
+struct strip_parts {
+  eng::scene_object* strips = nullptr;
+  eng::scene_object* strip_1 = nullptr;
+  eng::scene_object* strip_2 = nullptr;
+};
+
+strip_parts build_strips(eng::scene& s, eng::scene_object& root, game_manager& gm, battle_ui_script& hud,
+                         player_act& player) {
+  strip_parts out;
   auto& strips = ui_obj(s, "command_set_obj", &root, 0, layout::strip_y, 1080, 200);
-  const std::vector<std::string>& looks_1 = content::sprite_list("command_1_1_sprite_script");
-  const std::vector<std::string>& looks_2 = content::sprite_list("command_2_1_sprite_script");
+  out.strips = &strips;
   auto& zone = image(s, "command_now_obj", &strips, "", 0, 0, layout::zone, layout::zone);
   zone.object().set_local_scale(layout::zone_scale, layout::zone_scale);
   gm.command_now_Image_1 = &zone;
@@ -742,36 +763,50 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.command_now_obj = &zone.object();
   auto& anchor_1 = ui_obj(s, "command_anchor_1", &strips, layout::strip_edge, 0, 10, 10);
   auto& anchor_2 = ui_obj(s, "command_anchor_2", &strips, -layout::strip_edge, 0, 10, 10);
-  auto& strip_1 = ui_obj(s, "command_set_1_obj", &anchor_1, 0, 0, 10, 10);
-  auto& strip_2 = ui_obj(s, "command_set_2_obj", &anchor_2, 0, 0, 10, 10);
-  gm.command_set_1_obj = &strip_1;
-  gm.command_set_2_obj = &strip_2;
-  hud.command_set_1_obj = &strip_1;
-  hud.command_set_2_obj = &strip_2;
-  player.command_set_1_obj = &strip_1;
-  player.command_set_2_obj = &strip_2;
-  hud.command_1_1_sprite_script = looks_1;
-  hud.command_2_1_sprite_script = looks_2;
+  out.strip_1 = &ui_obj(s, "command_set_1_obj", &anchor_1, 0, 0, 10, 10);
+  out.strip_2 = &ui_obj(s, "command_set_2_obj", &anchor_2, 0, 0, 10, 10);
+  gm.command_set_1_obj = out.strip_1;
+  gm.command_set_2_obj = out.strip_2;
+  hud.command_set_1_obj = out.strip_1;
+  hud.command_set_2_obj = out.strip_2;
+  player.command_set_1_obj = out.strip_1;
+  player.command_set_2_obj = out.strip_2;
+  hud.command_1_1_sprite_script = content::sprite_list("command_1_1_sprite_script");
+  hud.command_2_1_sprite_script = content::sprite_list("command_2_1_sprite_script");
+  return out;
+}
 
-  // The tap buttons, whose looks the slots light while either side counts.
+// The tap buttons, whose looks the slots light while either side counts.
+struct tap_buttons {
+  eng::ui_image* left = nullptr;
+  eng::ui_image* right = nullptr;
+};
+
+tap_buttons build_tap_buttons(eng::scene& s, eng::scene_object& root, game_manager& gm, player_act& player) {
   built_button left = button(s, "btn_left", &root, "btn_left", -layout::tap_x, layout::tap_y, layout::tap_w,
                              layout::tap_h, [&gm] { gm.left_tab(); });
   built_button right = button(s, "btn_right", &root, "btn_right", layout::tap_x, layout::tap_y, layout::tap_w,
                               layout::tap_h, [&gm] { gm.right_tab(); });
-  const std::vector<std::string>& left_looks = content::sprite_list("btn_left_sprite_script");
-  const std::vector<std::string>& right_looks = content::sprite_list("btn_right_sprite_script");
   player.btn_left_Image = left.img;
   player.btn_right_Image = right.img;
-  player.btn_left_sprite_script = left_looks;
-  player.btn_right_sprite_script = right_looks;
-  build_pet_buttons(s, player, root);
+  player.btn_left_sprite_script = content::sprite_list("btn_left_sprite_script");
+  player.btn_right_sprite_script = content::sprite_list("btn_right_sprite_script");
+  return {left.img, right.img};
+}
 
+// The six pairs of slots, one on each strip, each pair moved and recycled by its command_script.
+void build_slots(eng::scene& s, const strip_parts& st, const tap_buttons& taps, game_manager& gm, battle_ui_script& hud,
+                 bg_repeat_script& bg) {
+  const std::vector<std::string>& looks_1 = content::sprite_list("command_1_1_sprite_script");
+  const std::vector<std::string>& looks_2 = content::sprite_list("command_2_1_sprite_script");
+  const std::vector<std::string>& left_looks = content::sprite_list("btn_left_sprite_script");
+  const std::vector<std::string>& right_looks = content::sprite_list("btn_right_sprite_script");
   std::array<command_script*, 6> pairs{};
   for (std::size_t k = 0; k < 6; ++k) {
     const float x = 100.0f + command_script::pitch * float(k);
-    auto& a = image(s, "command_1_" + std::to_string(k + 1), &strip_1, looks_1.empty() ? "" : looks_1[0], -x, 0,
+    auto& a = image(s, "command_1_" + std::to_string(k + 1), st.strip_1, looks_1.empty() ? "" : looks_1[0], -x, 0,
                     layout::slot, layout::slot);
-    auto& b = image(s, "command_2_" + std::to_string(k + 1), &strip_2, looks_2.empty() ? "" : looks_2[0], x, 0,
+    auto& b = image(s, "command_2_" + std::to_string(k + 1), st.strip_2, looks_2.empty() ? "" : looks_2[0], x, 0,
                     layout::slot, layout::slot);
     gm.command_1_slots[k] = &a.object();
     gm.command_2_slots[k] = &b.object();
@@ -787,9 +822,9 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     c.command_2 = &b.object();
     c.command_2_Image = &b;
     c.command_2_sprite_script = looks_2;
-    c.btn_left_Image = left.img;
+    c.btn_left_Image = taps.left;
     c.btn_left_sprite_script = left_looks;
-    c.btn_right_Image = right.img;
+    c.btn_right_Image = taps.right;
     c.btn_right_sprite_script = right_looks;
     pairs[k] = &c;
   }
@@ -800,17 +835,22 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
     pairs[k]->command_last_2 = gm.command_2_slots[last];
   }
   bg.command_scripts = pairs;
-  // The two triggers on the second strip's path (fixed on the screen, not moving with the strip).
+}
+
+// The two triggers on the second strip's path (fixed on the screen, not moving with the strip), and the
+// covers over the strips while input is shut.
+void build_strip_gates(eng::scene& s, eng::scene_object& strips, game_manager& gm, battle_ui_script& hud) {
   auto trigger = [&](const char* name, float lo, float hi) {
     auto& t = ui_obj(s, name, &strips, (lo + hi) * 0.5f, 0, hi - lo, layout::trigger_h);
     t.add_component<eng::box_collider>(eng::vec2{hi - lo, layout::trigger_h}).set_trigger(true);
   };
   trigger(command_script::hit_zone_name, layout::hit_zone_left, layout::hit_zone_right);
   trigger(command_script::recycle_name, layout::recycle_left, layout::recycle_right);
-  // Covers over the strips while input is shut.
   const float half = 540.0f;
-  gm.command_hide_obj[0] = &image(s, "command_hide_1_obj", &strips, "ui_black", -half * 0.5f, 0, half, layout::cover_h).object();
-  gm.command_hide_obj[1] = &image(s, "command_hide_2_obj", &strips, "ui_black", half * 0.5f, 0, half, layout::cover_h).object();
+  gm.command_hide_obj[0] =
+      &image(s, "command_hide_1_obj", &strips, "ui_black", -half * 0.5f, 0, half, layout::cover_h).object();
+  gm.command_hide_obj[1] =
+      &image(s, "command_hide_2_obj", &strips, "ui_black", half * 0.5f, 0, half, layout::cover_h).object();
   gm.command_hide_obj[2] =
       &image(s, "command_hide_3_obj", &strips, "ui_black", 0, 0, layout::zone * layout::zone_scale,
              layout::zone * layout::zone_scale)
@@ -821,8 +861,11 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   for (std::size_t k = 0; k < 6; ++k) {
     hud.command_2_colliders[k] = gm.command_2_slots[k]->get_component<eng::circle_collider>();
   }
+}
 
-  // ---- the strikes' effects: the command bursts over the hit zone, the hit bursts over the monster
+// The strikes' effects: the command bursts over the hit zone, the hit bursts over the monster.
+void build_strike_effects(eng::scene& s, eng::scene_object& strips, eng::scene_object& root,
+                          damage_num_script& damage) {
   damage.command_effect_sprite_script = content::sprite_list("command_effect_sprite_script");
   damage.hit_effect_sprite_script = content::sprite_list("hit_effect_sprite_script");
   for (std::size_t k = 0; k < damage.command_effect_images.size(); ++k) {
@@ -843,132 +886,137 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
                damage.hit_effect_sprite_script.empty() ? "" : damage.hit_effect_sprite_script[0], k_hit_fx_at[k].x,
                k_hit_fx_at[k].y, layout::hit_fx, layout::hit_fx);
   }
+}
 
-  // ---- the boss counter panel
-  {
-    auto& holder = ui_obj(s, "command_attack_pos", &root, 0, layout::counter_y, layout::counter_w, layout::counter_h);
-    auto& panel = ui_obj(s, "command_attack_set_obj", &holder, 0, 360, layout::counter_w, layout::counter_h);
-    panel.set_active(false);
-    monster.command_attack_set_obj = &panel;
-    image(s, "command_attack_panel", &panel, "ui_counter_panel", 0, 0, layout::counter_w, layout::counter_h, true);
-    gm.command_attack_sprite_script = content::sprite_list("command_attack_sprite_script");
-    gm.command_attack_effect_sprite_script = content::sprite_list("command_attack_effect_sprite_script");
-    for (std::size_t k = 0; k < 6; ++k) {
-      const float x = layout::counter_pitch * (float(k) - 2.5f);
-      gm.command_attack_Image[k] = &image(s, "command_attack_" + std::to_string(k + 1), &panel,
-                                          gm.command_attack_sprite_script.empty() ? ""
-                                                                                 : gm.command_attack_sprite_script[0],
-                                          x, layout::counter_arrow_y, layout::counter_arrow, layout::counter_arrow);
-      auto& flash = image(s, "command_attack_effect_" + std::to_string(k + 1), &panel,
-                          gm.command_attack_effect_sprite_script.empty() ? ""
-                                                                         : gm.command_attack_effect_sprite_script[0],
-                          x, layout::counter_arrow_y, layout::counter_flash, layout::counter_flash);
-      flash.set_color({1.0f, 1.0f, 1.0f, 0.0f});
-      gm.command_attack_effect_Image[k] = &flash;
-    }
-    monster.command_attack_time_bar = &bar(s, "command_attack_time_bar", &panel, "bar_counter_time", 0,
-                                           layout::counter_bar_y, layout::counter_bar_w, layout::counter_bar_h);
+// The boss counter panel, which comes down from above over the covered strips, with its six arrows, their
+// flashes and its time bar; and the chain's result word on the ground under the fight.
+void build_counter_panel(eng::scene& s, eng::scene_object& root, game_manager& gm, monster_script& monster,
+                         player_act& player) {
+  auto& holder = ui_obj(s, "command_attack_pos", &root, 0, layout::counter_y, layout::counter_w, layout::counter_h);
+  auto& panel = ui_obj(s, "command_attack_set_obj", &holder, 0, 360, layout::counter_w, layout::counter_h);
+  panel.set_active(false);
+  monster.command_attack_set_obj = &panel;
+  image(s, "command_attack_panel", &panel, "ui_counter_panel", 0, 0, layout::counter_w, layout::counter_h, true);
+  gm.command_attack_sprite_script = content::sprite_list("command_attack_sprite_script");
+  gm.command_attack_effect_sprite_script = content::sprite_list("command_attack_effect_sprite_script");
+  for (std::size_t k = 0; k < 6; ++k) {
+    const float x = layout::counter_pitch * (float(k) - 2.5f);
+    gm.command_attack_Image[k] =
+        &image(s, "command_attack_" + std::to_string(k + 1), &panel,
+               gm.command_attack_sprite_script.empty() ? "" : gm.command_attack_sprite_script[0], x,
+               layout::counter_arrow_y, layout::counter_arrow, layout::counter_arrow);
+    auto& flash = image(s, "command_attack_effect_" + std::to_string(k + 1), &panel,
+                        gm.command_attack_effect_sprite_script.empty() ? "" : gm.command_attack_effect_sprite_script[0],
+                        x, layout::counter_arrow_y, layout::counter_flash, layout::counter_flash);
+    flash.set_color({1.0f, 1.0f, 1.0f, 0.0f});
+    gm.command_attack_effect_Image[k] = &flash;
   }
+  monster.command_attack_time_bar = &bar(s, "command_attack_time_bar", &panel, "bar_counter_time", 0,
+                                         layout::counter_bar_y, layout::counter_bar_w, layout::counter_bar_h);
+
   auto& result = world_label(s, "combo_text_3", &root, 0, layout::result_y, layout::word_w, layout::word_h,
                              layout::result_size);
   player.combo_text_3_text = &result;
   player.combo_text_3_obj = &result.object();
   monster.combo_3_text_text = &result;
+}
 
-  // ---- the floating numbers: the hero's pool of seven, then one for each other kind of hit
-  {
-    auto& space = s.create_object("damage_num_canvas", &root);
-    space.add_component<eng::ui_canvas>().set_sort_order(-2);
-    space.set_local_scale(layout::numbers_scale, layout::numbers_scale);
-    auto& numbers = ui_obj(s, "damage_num_set", &space, 0, layout::numbers_y, 10, 10);
-    for (std::size_t k = 0; k < damage.pool.size(); ++k) {
-      damage.pool[k] = number(s, "damage_num_" + std::to_string(k + 1), &numbers, layout::number_size, 0xFFE340);
-    }
-    damage.player_num = number(s, "damage_num_player", &numbers, layout::single_size, 0xFF5A46);
-    for (std::size_t k = 0; k < damage.friend_num.size(); ++k) {
-      damage.friend_num[k] =
-          number(s, "damage_num_friend_" + std::to_string(k + 1), &numbers, layout::single_size, 0xFFFFFF);
-    }
-    damage.summon_num = number(s, "damage_num_summon", &numbers, layout::single_size, 0xD8B4FF);
-    damage.dragon_num = number(s, "damage_num_pet_dragon", &numbers, layout::single_size, 0xFFA040);
-    damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
+// The floating numbers: the hero's pool of seven, then one for each other kind of hit.
+void build_damage_numbers(eng::scene& s, eng::scene_object& root, damage_num_script& damage) {
+  auto& space = s.create_object("damage_num_canvas", &root);
+  space.add_component<eng::ui_canvas>().set_sort_order(-2);
+  space.set_local_scale(layout::numbers_scale, layout::numbers_scale);
+  auto& numbers = ui_obj(s, "damage_num_set", &space, 0, layout::numbers_y, 10, 10);
+  for (std::size_t k = 0; k < damage.pool.size(); ++k) {
+    damage.pool[k] = number(s, "damage_num_" + std::to_string(k + 1), &numbers, layout::number_size, 0xFFE340);
   }
-
-  // ---- the stage banner, which slides in at each wave
-  if (w.text != nullptr) build_stage_banner(s, root, *w.text);
-
-  // ---- the continue pop-up, with the village's pop-ups: over the top bar and the buttons of both screens
-  {
-    eng::scene_object* body = nullptr;
-    eng::scene_object* pops = s.find("home_pop_set");
-    auto& pop = popup(s, "continue_pop", pops != nullptr ? pops : &root, body);
-    player.continue_pop_obj = &pop;
-    label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170, layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
-    player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
-    built_button go = button(s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120,
-                             [&player] { player.game_continue(); }, label_text(ui_label::continue_text_text),
-                             0xFFFFFF, "continue_text_text");
-    auto& ad = image(s, "continue_ad_icon", go.obj, "icon_ad", 120, 45, 64, 54);
-    player.continue_ad_icon_obj = &ad.object();
-    button(s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
-           label_text(ui_label::continue_text_close_text), 0xFFFFFF, "continue_text_close_text");
+  damage.player_num = number(s, "damage_num_player", &numbers, layout::single_size, 0xFF5A46);
+  for (std::size_t k = 0; k < damage.friend_num.size(); ++k) {
+    damage.friend_num[k] =
+        number(s, "damage_num_friend_" + std::to_string(k + 1), &numbers, layout::single_size, 0xFFFFFF);
   }
-  if (w.ads != nullptr) {
-    w.ads->revival_ad_icon = player.continue_ad_icon_obj;
-    w.ads->revivla_ad_count_text = player.revivla_ad_count;
-  }
+  damage.summon_num = number(s, "damage_num_summon", &numbers, layout::single_size, 0xD8B4FF);
+  damage.dragon_num = number(s, "damage_num_pet_dragon", &numbers, layout::single_size, 0xFFA040);
+  damage.heal_num = number(s, "heal_num", &numbers, layout::single_size, 0x7CFF7C);
+}
 
-  // ---- the battery-saving screen, over everything the game draws
+// The continue pop-up, with the village's pop-ups: over the top bar and the buttons of both screens.
+void build_continue_pop(eng::scene& s, eng::scene_object& root, player_act& player, reward_ad_script* ads) {
+  eng::scene_object* body = nullptr;
+  eng::scene_object* pops = s.find("home_pop_set");
+  auto& pop = popup(s, "continue_pop", pops != nullptr ? pops : &root, body);
+  player.continue_pop_obj = &pop;
+  label(s, "continue_pop_text", body, label_text(ui_label::continue_pop_text), 0, 170,
+        layout::pop_w - 2.0f * layout::pad, 80, 52, ink);
+  player.revivla_ad_count = &label(s, "revival_ad_count", body, "5", 0, 70, 200, 70, 48, ink);
+  built_button go = button(
+      s, "btn_continue", body, "ui_button_green", -180, -150, 300, 120, [&player] { player.game_continue(); },
+      label_text(ui_label::continue_text_text), 0xFFFFFF, "continue_text_text");
+  auto& ad = image(s, "continue_ad_icon", go.obj, "icon_ad", 120, 45, 64, 54);
+  player.continue_ad_icon_obj = &ad.object();
+  button(
+      s, "btn_continue_leave", body, "ui_button_red", 180, -150, 300, 120, [&player] { player.battle_out(); },
+      label_text(ui_label::continue_text_close_text), 0xFFFFFF, "continue_text_close_text");
+  if (ads != nullptr) {
+    ads->revival_ad_icon = player.continue_ad_icon_obj;
+    ads->revivla_ad_count_text = player.revivla_ad_count;
+  }
+}
+
+// The battery-saving screen, over everything the game draws, and its manager.
+battery_save_script& build_battery_save(eng::scene& s, const battle_wiring& w, player_act& player) {
   auto& battery = s.create_object("battery_save_manager").add_component<battery_save_script>();
-  {
-    auto& dark_canvas = s.create_object("battery_save_canvas");
-    dark_canvas.add_component<eng::ui_canvas>().set_sort_order(layout::battery_sort_order);
-    battle_screen_dark(s, dark_canvas, battery);
-    battery.stage_num_text = w.text != nullptr ? w.text->stage_num_text_Text : nullptr;
-    battery.continue_pop_obj = player.continue_pop_obj;
-    battery.events = w.events;
-    battery.player = &player;
-  }
+  auto& dark_canvas = s.create_object("battery_save_canvas");
+  dark_canvas.add_component<eng::ui_canvas>().set_sort_order(layout::battery_sort_order);
+  battle_screen_dark(s, dark_canvas, battery);
+  battery.stage_num_text = w.text != nullptr ? w.text->stage_num_text_Text : nullptr;
+  battery.continue_pop_obj = player.continue_pop_obj;
+  battery.events = w.events;
+  battery.player = &player;
+  return battery;
+}
 
-  // ---- the leave pop-up's way home and battery saving (the pop-up itself is the village's)
-  if (eng::scene_object* body = s.find("home_back_pop_panel")) {
-    button(s, "btn_battery_save", body, "ui_button_purple", 0, layout::leave_battery_y, layout::leave_battery_w,
-           layout::leave_battery_h, [&battery] { battery.battery_save_open(); },
-           label_text(ui_label::battery_save_text), 0xFFFFFF, "battery_save_text");
-    button(s, "btn_homeback_ok", body, "ui_button_red", layout::leave_button_x, layout::leave_row_y,
-           layout::leave_button_w, layout::leave_button_h, [&player] { player.battle_out(); },
-           label_text(ui_label::btn_homeback_text), 0xFFFFFF, "btn_homeback_text");
-  }
+// The leave pop-up's battery saving and way home (the pop-up itself is the village's).
+void build_leave_buttons(eng::scene& s, battery_save_script& battery, player_act& player) {
+  eng::scene_object* body = s.find("home_back_pop_panel");
+  if (body == nullptr) return;
+  button(
+      s, "btn_battery_save", body, "ui_button_purple", 0, layout::leave_battery_y, layout::leave_battery_w,
+      layout::leave_battery_h, [&battery] { battery.battery_save_open(); }, label_text(ui_label::battery_save_text),
+      0xFFFFFF, "battery_save_text");
+  button(
+      s, "btn_homeback_ok", body, "ui_button_red", layout::leave_button_x, layout::leave_row_y, layout::leave_button_w,
+      layout::leave_button_h, [&player] { player.battle_out(); }, label_text(ui_label::btn_homeback_text), 0xFFFFFF,
+      "btn_homeback_text");
+}
 
-  // ---- the village's battle button, on its bottom bar
-  eng::scene_object* village_battle = nullptr;
-  if (eng::scene_object* village_bar = s.find("home_bottom_ui_set")) {
-    village_battle = button(s, "btn_battle_start", village_bar, "btn_battle_start", 0, layout::village_battle_y,
-           layout::village_battle_w, layout::village_battle_h, [&player] {
-             if (player_act::battle_ready == 5 && !home_ui_script::home_ui_close) player.battle_start();
-           }).obj;
-  }
+// The village's battle button, on its bottom bar (null without the bar).
+eng::scene_object* build_village_battle_button(eng::scene& s, player_act& player) {
+  eng::scene_object* village_bar = s.find("home_bottom_ui_set");
+  if (village_bar == nullptr) return nullptr;
+  return button(s, "btn_battle_start", village_bar, "btn_battle_start", 0, layout::village_battle_y,
+                layout::village_battle_w, layout::village_battle_h,
+                [&player] {
+                  if (player_act::battle_ready == 5 && !home_ui_script::home_ui_close) player.battle_start();
+                })
+      .obj;
+}
 
-  auto& view = root.owner_scene().create_object("battle_screen_view").add_component<battle_screen_view>();
+void build_screen_view(eng::scene& s, eng::scene_object& root, eng::scene_object& home_obj,
+                       eng::scene_object* village_battle) {
+  auto& view = s.create_object("battle_screen_view").add_component<battle_screen_view>();
   view.battle_root = &root;
   view.rebirth = s.find("btn_revival");
   view.battle_button = village_battle;
   view.battle_bg = s.find("battle_bg_set");
   view.battle_sky = s.find("battle_sky");
   view.home_scenery = &home_obj;
+}
 
-  // ================================================================ wiring
-  gm.player = &player;
-  gm.event_pop_obj = w.events != nullptr ? w.events->event_pop_obj : nullptr;
-
-  hud.game_manager_ref = &gm;
-  hud.bg_black_skill_sprite = &skill_dark;
-  hud.player = &player;
-  hud.monster = &monster;
-  hud.sword = w.sword;
-  hud.home = home;
-  hud.effects = w.effects;
-
+// The hero's references to the battle's other parts.
+void wire_player(eng::scene& s, const battle_wiring& w, const battle_parts& parts, const battle_world& world) {
+  player_act& player = *w.player;
+  bg_repeat_script& bg = *parts.backdrop;
   eng::scene_object* camera = w.camera;
   player.main_camera = camera != nullptr ? camera->get_component<eng::camera>() : nullptr;
   player.camera_obj = camera;
@@ -976,40 +1024,110 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   player.bg_2_set = bg.layers[bg_repeat_script::bg_2].parent;
   player.wood_set = bg.layers[bg_repeat_script::wood].parent;
   player.cloud_set_obj = s.find("home_cloud_set");
-  player.home_obj = &home_obj;
-  player.bg_black_bg_obj = &cover.object();
-  player.bg_black_bg_sprite = &cover;
-  player.event_pop_obj = gm.event_pop_obj;
-  player.revival_light_obj = &light;
-  player.monster_1_obj = &wave_set;
-  player.boss_1_obj = &boss_set;
-  player.player_collider = &collider;
-  player.player_body = &hero_body;
-  player.game_manager_ref = &gm;
-  player.monster = &monster;
-  player.hud = &hud;
-  player.damage = &damage;
+  player.home_obj = world.home_obj;
+  player.bg_black_bg_obj = &world.cover->object();
+  player.bg_black_bg_sprite = world.cover;
+  player.event_pop_obj = w.game->event_pop_obj;
+  player.revival_light_obj = world.light;
+  player.monster_1_obj = parts.monster->monster_set_1_obj;
+  player.boss_1_obj = parts.monster->boss_set_obj;
+  player.player_collider = world.hero_collider;
+  player.player_body = world.hero_body;
+  player.game_manager_ref = w.game;
+  player.monster = parts.monster;
+  player.hud = w.hud;
+  player.damage = parts.damage;
   player.effects = w.effects;
   player.backdrop = &bg;
   player.npc = w.npc;
   player.texts = w.text;
   player.sword = w.sword;
-  player.home = home;
+  player.home = w.home;
   player.events = w.events;
   player.gold_get = w.gold_get;
   player.ads = w.ads;
   player.music_obj = s.find("music_set");
   if (w.events != nullptr) w.events->player = &player;
+}
 
-  damage.camera_obj = camera;
-  damage.player_obj = &hero;
-  damage.player = &player;
-  damage.effects = w.effects;
+// The game manager's, the screen's, the numbers' and the monsters' references.
+void wire_battle(eng::scene& s, const battle_wiring& w, const battle_parts& parts, const battle_world& world) {
+  game_manager& gm = *w.game;
+  battle_ui_script& hud = *w.hud;
+  monster_script& monster = *parts.monster;
+  gm.player = w.player;
+  gm.event_pop_obj = w.events != nullptr ? w.events->event_pop_obj : nullptr;
+
+  hud.game_manager_ref = &gm;
+  hud.bg_black_skill_sprite = world.skill_dark;
+  hud.player = w.player;
+  hud.monster = &monster;
+  hud.sword = w.sword;
+  hud.home = w.home;
+  hud.effects = w.effects;
+
+  wire_player(s, w, parts, world);
+
+  parts.damage->camera_obj = w.camera;
+  parts.damage->player_obj = &w.player->object();
+  parts.damage->player = w.player;
+  parts.damage->effects = w.effects;
   gm.monster = &monster;
   monster.game_manager_obj_game_manager = &gm;
   monster.effect_manager_effect_script = w.effects;
-  monster.bg_black_skill_sprite = &skill_dark;
-  if (home != nullptr) home->command_re_set = [&gm] { gm.command_re_set(); };
+  monster.bg_black_skill_sprite = world.skill_dark;
+  if (w.home != nullptr) w.home->command_re_set = [&gm] { gm.command_re_set(); };
+}
+
+}  // namespace
+
+battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
+  battle_parts out;
+  s.add_system<eng::physics_world>();
+  player_act& player = *w.player;
+  game_manager& gm = *w.game;
+  battle_ui_script& hud = *w.hud;
+
+  battle_world world;
+  world.home_obj = &gather_village_scenery(s);
+
+  // The components.
+  bg_repeat_script& bg = build_backdrop(s, w.camera);
+  out.backdrop = &bg;
+  bg.home_bg_obj = s.find("home_bg");
+  out.damage = &s.create_object("damage_num_manager").add_component<damage_num_script>();
+  out.damage->hud = &hud;
+  out.monster = &s.create_object("monster_manager").add_component<monster_script>();
+  monster_script& monster = *out.monster;
+
+  // The world: the monsters, the party, the hero's body, the covers and the light.
+  build_monsters(s, monster, player, w.events);
+  build_party_world(s, player);
+  build_hero_body_and_cover(s, player.object(), w.camera, world);
+
+  // The screen, back to front: each part is drawn in front of those built before it.
+  eng::scene_object& root = build_screen_root(s, hud);
+  build_battle_buttons(s, root, player, w.home);
+  build_hero_panel(s, root, hud);
+  build_monster_panel(s, root, hud, monster, player);
+  build_fever_gauge(s, root, hud);
+  build_status_labels(s, root, gm, player, monster);
+  const strip_parts strips = build_strips(s, root, gm, hud, player);
+  const tap_buttons taps = build_tap_buttons(s, root, gm, player);
+  build_pet_buttons(s, player, root);
+  build_slots(s, strips, taps, gm, hud, bg);
+  build_strip_gates(s, *strips.strips, gm, hud);
+  build_strike_effects(s, *strips.strips, root, *out.damage);
+  build_counter_panel(s, root, gm, monster, player);
+  build_damage_numbers(s, root, *out.damage);
+  if (w.text != nullptr) build_stage_banner(s, root, *w.text);  // slides in at each wave
+  build_continue_pop(s, root, player, w.ads);
+  battery_save_script& battery = build_battery_save(s, w, player);
+  build_leave_buttons(s, battery, player);
+  eng::scene_object* village_battle = build_village_battle_button(s, player);
+  build_screen_view(s, root, *world.home_obj, village_battle);
+
+  wire_battle(s, w, out, world);
   return out;
 }
 

@@ -207,19 +207,8 @@ void check_frames(std::string_view list, const std::vector<std::string>& frames,
                  std::to_string(needed));
 }
 
-}  // namespace
-
-void build_effects(eng::scene& s, const effects_wiring& w) {
-  if (w.effects == nullptr) return;
-  effect_script& fx = *w.effects;
-  fx.player_obj = w.hero;
-  fx.camera_obj = w.camera;
-  fx.player_skeleton_ani = w.hero_figure;
-  fx.friend_4_obj = w.friend_4;
-  fx.npc_boss_fire_obj = w.fire_boss;
-  fx.npc_npc_script = w.npc;
-
-  // ---- the bursts, each with a seed of its own
+// The bursts, each with a seed of its own.
+void build_bursts(eng::scene& s, effect_script& fx) {
   std::uint32_t seed = 101;
   const char* hit_names[3] = {"FX_blood_nomal_obj", "FX_blood_nomal_obj_2", "FX_blood_nomal_obj_3"};
   for (std::size_t i = 0; i < fx.hit_pool.size(); ++i) {
@@ -239,8 +228,10 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
   fx.FX_blood_player[1] = make_burst(s, "FX_blood_obj_player_2", k_hero_stars, seed++, 0, world::hero_damage_rise);
   fx.FX_item_get = make_burst(s, "FX_item_get_obj", k_item_get, seed++, world::item_get_y, 0);
   fx.FX_command_failed = make_burst(s, "FX_command_failed_obj", k_command_failed, seed++, world::command_failed_y, 0);
+}
 
-  // ---- the slashes: four kinds of three instances, hidden until a strike
+// The slashes: four kinds of three instances, hidden until a strike.
+void build_slashes(eng::scene& s, effect_script& fx) {
   for (std::size_t k = 0; k < 4; ++k) {
     fx.sword_effect_sprite_script[k] = content::sprite_list("sword_effect_" + std::to_string(k + 1) + "_sprite_script");
     for (std::size_t i = 0; i < 3; ++i) {
@@ -251,8 +242,10 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
       fx.sword_effect[k][i] = d;
     }
   }
+}
 
-  // ---- flashes and skills
+// The flashes and the skills' pictures, and the red tint over the fifth companion.
+void build_flashes(eng::scene& s, effect_script& fx, eng::scene_object* friend_5) {
   fx.fever_effect_sprite_script = content::sprite_list("fever_effect_sprite_script");
   fx.fever_effect = make_display(s, "fever_effect_obj", fx.fever_effect_sprite_script, world::fever_flash_y,
                                  world::flash_z, 0.0f);
@@ -267,38 +260,31 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
   fx.pet_3_effect = make_display(s, "pet_3_effect_obj", fx.pet_3_effect_sprite_script, world::breath_y,
                                  world::skill_z, 0.0f);
   fx.red_sprite_script = content::sprite_list("red_sprite_script");
-  if (w.friend_5 != nullptr) {
-    auto& red = s.create_object("friend_5_red_effect", w.friend_5);
-    red.set_local_position(0, world::red_tint_y, world::red_tint_z);
-    red.set_local_scale(1.0f / world::figure_scale, 1.0f / world::figure_scale);
-    auto& r = red.add_component<eng::sprite_renderer>(fx.red_sprite_script.empty() ? std::string_view()
-                                                                                     : std::string_view(fx.red_sprite_script[0]));
-    r.set_color({1.0f, 0.0f, 0.0f, 0.0f});
-    fx.red_renderer = &r;
-  }
+  if (friend_5 == nullptr) return;
+  auto& red = s.create_object("friend_5_red_effect", friend_5);
+  red.set_local_position(0, world::red_tint_y, world::red_tint_z);
+  red.set_local_scale(1.0f / world::figure_scale, 1.0f / world::figure_scale);
+  auto& r = red.add_component<eng::sprite_renderer>(
+      fx.red_sprite_script.empty() ? std::string_view() : std::string_view(fx.red_sprite_script[0]));
+  r.set_color({1.0f, 0.0f, 0.0f, 0.0f});
+  fx.red_renderer = &r;
+}
 
-  // ---- the skeletal banners, which show nothing until their animation plays
-  fx.level_up_banner_ani = &make_banner(s, "level_up_banner", content::rig::level_up_banner, w.camera,
-                                        world::level_up_banner_rise, fx.level_up_banner_obj);
-  fx.boss_banner_ani = &make_banner(s, "boss_banner", content::rig::boss_banner, w.camera, world::boss_banner_rise,
-                                    fx.boss_banner_obj);
+// The bomb, hidden.
+void build_bomb(eng::scene& s, effect_script& fx) {
+  auto& bomb = s.create_object("bomb_effect_obj");
+  bomb.set_local_position(0, world::bomb_y, world::bomb_z);
+  bomb.set_local_scale(2.35f, 2.35f);
+  fx.bomb_effect_sprite_script = content::sprite_list("bomb_effect_sprite_script");
+  auto& picture = s.create_object("bomb_effect_picture", &bomb);
+  picture.set_local_scale(world::bomb_picture_scale, world::bomb_picture_scale);
+  auto& r = picture.add_component<eng::sprite_renderer>(
+      fx.bomb_effect_sprite_script.empty() ? std::string_view() : std::string_view(fx.bomb_effect_sprite_script[0]));
+  r.set_color({1.0f, 1.0f, 1.0f, 0.0f});
+  fx.bomb_effect = {&bomb, &r};
+}
 
-  // ---- the bomb, hidden
-  {
-    auto& bomb = s.create_object("bomb_effect_obj");
-    bomb.set_local_position(0, world::bomb_y, world::bomb_z);
-    bomb.set_local_scale(2.35f, 2.35f);
-    fx.bomb_effect_sprite_script = content::sprite_list("bomb_effect_sprite_script");
-    auto& picture = s.create_object("bomb_effect_picture", &bomb);
-    picture.set_local_scale(world::bomb_picture_scale, world::bomb_picture_scale);
-    auto& r = picture.add_component<eng::sprite_renderer>(
-        fx.bomb_effect_sprite_script.empty() ? std::string_view() : std::string_view(fx.bomb_effect_sprite_script[0]));
-    r.set_color({1.0f, 1.0f, 1.0f, 0.0f});
-    fx.bomb_effect = {&bomb, &r};
-  }
-
-  build_fever_banner(s, fx, w.battle_screen);
-
+void check_effect_frames(const effect_script& fx) {
   for (std::size_t k = 0; k < 4; ++k) {
     check_frames("sword_effect_" + std::to_string(k + 1) + "_sprite_script", fx.sword_effect_sprite_script[k],
                  std::size_t(effect_script::slash_frames[k]));
@@ -312,6 +298,31 @@ void build_effects(eng::scene& s, const effects_wiring& w) {
                                      {"bomb_effect_sprite_script", &fx.bomb_effect_sprite_script}}) {
     check_frames(list, *frames, 1);
   }
+}
+
+}  // namespace
+
+void build_effects(eng::scene& s, const effects_wiring& w) {
+  if (w.effects == nullptr) return;
+  effect_script& fx = *w.effects;
+  fx.player_obj = w.hero;
+  fx.camera_obj = w.camera;
+  fx.player_skeleton_ani = w.hero_figure;
+  fx.friend_4_obj = w.friend_4;
+  fx.npc_boss_fire_obj = w.fire_boss;
+  fx.npc_npc_script = w.npc;
+
+  build_bursts(s, fx);
+  build_slashes(s, fx);
+  build_flashes(s, fx, w.friend_5);
+  // The skeletal banners, which show nothing until their animation plays.
+  fx.level_up_banner_ani = &make_banner(s, "level_up_banner", content::rig::level_up_banner, w.camera,
+                                        world::level_up_banner_rise, fx.level_up_banner_obj);
+  fx.boss_banner_ani =
+      &make_banner(s, "boss_banner", content::rig::boss_banner, w.camera, world::boss_banner_rise, fx.boss_banner_obj);
+  build_bomb(s, fx);
+  build_fever_banner(s, fx, w.battle_screen);
+  check_effect_frames(fx);
 }
 
 // ================================================================ screenshots

@@ -207,40 +207,50 @@ void next_caption(eng::scene& s, eng::scene_object* btn, std::string name, std::
       .set_best_fit_min_size(text_min);
 }
 
-}  // namespace
+// The dialog overlay: the band under the bubbles, the two bubbles, the next and skip buttons.
+struct dialog_parts {
+  eng::scene_object* root = nullptr;
+  eng::scene_object* band = nullptr;
+  bubble_parts left;
+  bubble_parts right;
+  eng::scene_object* next = nullptr;
+  eng::scene_object* skip = nullptr;
+  eng::ui_text* skip_text = nullptr;
+};
 
-void build_story(eng::scene& s, const story_wiring& w) {
+dialog_parts build_dialog(eng::scene& s, eng::scene_object& canvas, event_script& ev) {
   using namespace layout;
-  if (w.events == nullptr) return;
-  event_script& ev = *w.events;
-
-  // Over the battle's screen and the village's, under the game's top bar and its black cover.
-  auto& canvas = s.create_object("story_canvas");
-  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
-
-  // ---- the dialog overlay
+  dialog_parts d;
   auto& root = ui_obj(s, "event_pop_obj", &canvas, 0, root_y, 1080, 1920);
+  d.root = &root;
   auto& band = s.create_object("event_bottom_black_bg_obj", &root);
   band.set_local_position(0, -615, 0);
+  d.band = &band;
   // The band's picture hangs from the band's point so that it fills the lower screen at this height.
   const float band_centre = (band_top + band_bottom) * 0.5f - (root_y - 615.0f);
   image(s, "event_bottom_band", &band, "ui_dialog_band", 0, band_centre, 1080, band_top - band_bottom, true);
 
-  const bubble_parts left = bubble(s, &root, true);
-  const bubble_parts right = bubble(s, &root, false);
+  d.left = bubble(s, &root, true);
+  d.right = bubble(s, &root, false);
 
   built_button next = button(s, "event_next_btn", &root, "ui_button_next", next_x, buttons_y, next_w, next_h,
                              [&ev] { ev.next_button_click(); });
   next_caption(s, next.obj, "next_btn_text", label_text(ui_label::next_btn_text));
   next.obj->set_active(false);
+  d.next = next.obj;
   built_button skip = button(s, "event_skip_stop_btn", &root, "ui_button_skip", skip_x, buttons_y, skip_w, skip_h,
                              [&ev] { ev.event_skip_stop(); });
   skip.obj->set_active(false);
-  eng::ui_text& skip_text = text_box(s, "skip_text", &root, skip_text_x, buttons_y, skip_text_w, skip_text_h, 34,
-                                     eng::color::white(), eng::text_anchor::middle_left);
+  d.skip = skip.obj;
+  d.skip_text = &text_box(s, "skip_text", &root, skip_text_x, buttons_y, skip_text_w, skip_text_h, 34,
+                          eng::color::white(), eng::text_anchor::middle_left);
   root.set_active(false);
+  return d;
+}
 
-  // ---- the notice panel
+// The notice panel under the top bar: its three icons (one kind of gift each), its title and its line.
+void build_notice(eng::scene& s, eng::scene_object& canvas, event_script& ev) {
+  using namespace layout;
   auto& info_root = ui_obj(s, "event_info_root", &canvas, 0, info_root_y, 10, 10);
   auto& info = image(s, "event_info_set_obj", &info_root, "ui_notice_panel", 0, float(event_script::info_away),
                      info_w, info_h);
@@ -256,18 +266,31 @@ void build_story(eng::scene& s, const story_wiring& w) {
                              eng::color::rgb(ink), eng::text_anchor::middle_left);
   ev.info_text_2 = &text_box(s, "info_text_2", panel, info_text_x, body_y, story_boxes::notice_body,
                              eng::color::rgb(ink), eng::text_anchor::middle_left);
+  ev.event_info_set_obj = panel;
+  ev.info_icon_Image = icons[0];
+  ev.info_icon_pet_Image = icons[1];
+  ev.info_icon_armor_Image = icons[2];
+  ev.info_icon_sprite_script = content::sprite_list("info_icon_sprite_script");
+  ev.info_icon_pet_sprite_script = content::sprite_list("info_icon_pet_sprite_script");
+  ev.info_icon_armor_sprite_script = content::sprite_list("info_icon_armor_sprite_script");
+}
 
-  // ---- the command tutorial, over the battle screen and the band
+// The command tutorial, over the battle screen and the band: the two buttons lit over the band; over them
+// the box with the arrow expected now, and an arrow from the box toward each button; the boxes around the
+// attack timer and the fever gauge, and the arrow that jumps at them.
+void build_tutorial(eng::scene& s, eng::scene_object& canvas, event_script& ev) {
+  using namespace layout;
   auto& tut = ui_obj(s, "tutorial_root", &canvas, 0, 0, 10, 10);
   auto hidden = [](eng::ui_image& img) {
     img.object().set_active(false);
     return &img.object();
   };
-  // The two buttons lit over the band; over them the box with the arrow expected now, and an arrow from
-  // the box toward each button.
-  ev.btn_left_tutorial_obj = hidden(image(s, "btn_left_tutorial_obj", &tut, "btn_left_pressed", -tap_x, tap_y, tap_w, tap_h));
-  ev.btn_right_tutorial_obj = hidden(image(s, "btn_right_tutorial_obj", &tut, "btn_right_pressed", tap_x, tap_y, tap_w, tap_h));
-  ev.tutorial_box_1_obj = hidden(image(s, "tutorial_box_1_obj", &tut, "ui_frame_select", 0, box1_y, box1_size, box1_size));
+  ev.btn_left_tutorial_obj =
+      hidden(image(s, "btn_left_tutorial_obj", &tut, "btn_left_pressed", -tap_x, tap_y, tap_w, tap_h));
+  ev.btn_right_tutorial_obj =
+      hidden(image(s, "btn_right_tutorial_obj", &tut, "btn_right_pressed", tap_x, tap_y, tap_w, tap_h));
+  ev.tutorial_box_1_obj =
+      hidden(image(s, "tutorial_box_1_obj", &tut, "ui_frame_select", 0, box1_y, box1_size, box1_size));
   eng::ui_image& expected = image(s, "command_now_tutorial_Image", ev.tutorial_box_1_obj, "", 0, 0, expected_size,
                                   expected_size);
   expected.set_preserve_aspect(true);
@@ -278,16 +301,19 @@ void build_story(eng::scene& s, const story_wiring& w) {
                                             box1_y, side_arrow_w, side_arrow_h));
   ev.tutorial_arrow_right_obj = hidden(image(s, "tutorial_arrow_right_obj", &tut, "ui_tutorial_arrow_right",
                                              side_arrow_x, box1_y, side_arrow_w, side_arrow_h));
-  ev.tutorial_box_2_obj = hidden(image(s, "tutorial_box_2_obj", &tut, "ui_frame_select", box2_x, box2_y, box2_w, box2_h));
+  ev.tutorial_box_2_obj =
+      hidden(image(s, "tutorial_box_2_obj", &tut, "ui_frame_select", box2_x, box2_y, box2_w, box2_h));
   ev.tutorial_box_3_obj = hidden(image(s, "tutorial_box_3_obj", &tut, "ui_frame_select", 0, box3_y, box3_w, box3_h));
   auto& arrow_space = ui_obj(s, "tutorial_arrow_space", &tut, arrow_space_x, arrow_space_y, 10, 10);
   arrow_space.set_local_scale(arrow_space_sx, arrow_space_sy);
-  ev.tutorial_arrow_obj =
-      hidden(image(s, "tutorial_arrow_obj", &arrow_space, "ui_tutorial_arrow_down", (0.0f - arrow_space_x) / arrow_space_sx,
-                   (arrow_box1_screen_y - arrow_space_y) / arrow_space_sy, arrow_w / arrow_space_sx,
-                   arrow_h / -arrow_space_sy));
+  ev.tutorial_arrow_obj = hidden(image(
+      s, "tutorial_arrow_obj", &arrow_space, "ui_tutorial_arrow_down", (0.0f - arrow_space_x) / arrow_space_sx,
+      (arrow_box1_screen_y - arrow_space_y) / arrow_space_sy, arrow_w / arrow_space_sx, arrow_h / -arrow_space_sy));
+}
 
-  // ---- the black story screen, over everything (the top bar too), with its own button
+// The black story screen, over everything (the top bar too), with its own button.
+void build_black_screen(eng::scene& s, event_script& ev) {
+  using namespace layout;
   auto& black_canvas = s.create_object("story_black_canvas");
   black_canvas.add_component<eng::ui_canvas>().set_sort_order(1);
   eng::ui_image& black = image(s, "intro_all_black_obj", &black_canvas, "ui_story_black", 0, 0, 1080, 1920, true);
@@ -304,8 +330,11 @@ void build_story(eng::scene& s, const story_wiring& w) {
   ev.intro_all_black_Image = &black;
   ev.intro_all_black_text_Text = &story_text;
   ev.intro_all_black_next_btn_obj = black_next.obj;
+}
 
-  // ---- the ending page, parked above the screen until the last scene brings it down
+// The ending page, parked above the screen until the last scene brings it down.
+void build_ending_page(eng::scene& s, eng::scene_object& canvas, event_script& ev) {
+  using namespace layout;
   auto& end_space = ui_obj(s, "end_text_space", &canvas, 0, end_space_y, 10, 10);
   end_space.set_local_scale(end_space_scale, end_space_scale);
   auto& end_set = ui_obj(s, "end_text_set", &end_space, 0, end_parked_y, 10, 10);
@@ -322,86 +351,85 @@ void build_story(eng::scene& s, const story_wiring& w) {
       .set_best_fit_min_size(layout::text_min);
   end_set.set_active(false);  // the last scene's last step shows it
   ev.end_text_set = &end_set;
+}
 
-  // ---- the dream backdrop: over the stage, behind the figures a dream leaves in view
-  if (w.player != nullptr && w.player->camera_obj != nullptr) {
-    auto& dream = s.create_object("bg_black_dream", w.player->camera_obj);
-    dream.set_local_position(0, 0, dream_z);
-    auto& dream_sprite = dream.add_component<eng::sprite_renderer>("dream_bg");
-    dream_sprite.set_color({1, 1, 1, 0});
-    ev.bg_black_dream = &dream_sprite;
-    auto& front = s.create_object("bg_black_dream_front", w.player->camera_obj);
-    front.set_local_position(0, dream_front_y, dream_front_z);
-    auto& front_sprite = front.add_component<eng::sprite_renderer>("dream_bg_front");
-    front_sprite.set_color({1, 1, 1, 0});
-    ev.bg_black_dream_front = &front_sprite;
-  }
+// The dream backdrop: over the stage, behind the figures a dream leaves in view.
+void build_dream(eng::scene& s, event_script& ev, eng::scene_object* camera) {
+  using namespace layout;
+  if (camera == nullptr) return;
+  auto& dream = s.create_object("bg_black_dream", camera);
+  dream.set_local_position(0, 0, dream_z);
+  auto& dream_sprite = dream.add_component<eng::sprite_renderer>("dream_bg");
+  dream_sprite.set_color({1, 1, 1, 0});
+  ev.bg_black_dream = &dream_sprite;
+  auto& front = s.create_object("bg_black_dream_front", camera);
+  front.set_local_position(0, dream_front_y, dream_front_z);
+  auto& front_sprite = front.add_component<eng::sprite_renderer>("dream_bg_front");
+  front_sprite.set_color({1, 1, 1, 0});
+  ev.bg_black_dream_front = &front_sprite;
+}
 
-  // ---- the director's fields
-  ev.event_pop_obj = &root;
-  ev.event_pop_left = left.obj;
-  ev.event_pop_right = right.obj;
-  ev.event_text_left = left.line;
-  ev.event_text_right = right.line;
-  ev.event_text_left_name_text = left.name;
-  ev.event_text_right_name_text = right.name;
-  ev.event_face_left = left.face;
-  ev.event_face_right = right.face;
-  ev.left_typewriter_text = left.typewriter;
-  ev.right_typewriter_text = right.typewriter;
-  ev.event_next_btn = next.obj;
-  ev.event_skip_stop_btn = skip.obj;
-  ev.skip_text = &skip_text;
-  ev.event_bottom_black_bg_obj = &band;
-  ev.event_info_set_obj = panel;
-  ev.info_icon_Image = icons[0];
-  ev.info_icon_pet_Image = icons[1];
-  ev.info_icon_armor_Image = icons[2];
-  ev.info_icon_sprite_script = content::sprite_list("info_icon_sprite_script");
-  ev.info_icon_pet_sprite_script = content::sprite_list("info_icon_pet_sprite_script");
-  ev.info_icon_armor_sprite_script = content::sprite_list("info_icon_armor_sprite_script");
+// The director's fields of the dialog, and the game's other parts it talks to.
+void wire_dialog(event_script& ev, const dialog_parts& d, const story_wiring& w) {
+  ev.event_pop_obj = d.root;
+  ev.event_pop_left = d.left.obj;
+  ev.event_pop_right = d.right.obj;
+  ev.event_text_left = d.left.line;
+  ev.event_text_right = d.right.line;
+  ev.event_text_left_name_text = d.left.name;
+  ev.event_text_right_name_text = d.right.name;
+  ev.event_face_left = d.left.face;
+  ev.event_face_right = d.right.face;
+  ev.left_typewriter_text = d.left.typewriter;
+  ev.right_typewriter_text = d.right.typewriter;
+  ev.event_next_btn = d.next;
+  ev.event_skip_stop_btn = d.skip;
+  ev.skip_text = d.skip_text;
+  ev.event_bottom_black_bg_obj = d.band;
   ev.text = w.text;
   ev.effects = w.effects;
   ev.npc = w.npc;
   ev.summon = w.summon;
   ev.gold_get = w.gold_get;
   ev.monster = w.monster;
+}
 
-  // The overlay is what the rest of the game tests for "a story scene is on".
-  if (w.game != nullptr) w.game->event_pop_obj = &root;
-  if (w.home != nullptr) {
-    home_ui_script& h = *w.home;
-    h.event_pop_obj = &root;
-    ev.badge_obj = {h.new_blacksmith, h.new_item, h.new_shop, h.new_dungeon, h.new_summon, h.new_cloth_obj, nullptr,
-                    nullptr};
-    ev.friend_4_obj = h.friend_obj[3];
-    for (std::size_t i = 0; i < 5; ++i) ev.figure_obj[i + 1] = h.friend_obj[i];
-  }
+// The village's badges and figures that the director shows and hides.
+void wire_village(event_script& ev, home_ui_script& h, eng::scene_object* overlay) {
+  h.event_pop_obj = overlay;
+  ev.badge_obj = {h.new_blacksmith, h.new_item,      h.new_shop, h.new_dungeon,
+                  h.new_summon,     h.new_cloth_obj, nullptr,    nullptr};
+  ev.friend_4_obj = h.friend_obj[3];
+  for (std::size_t i = 0; i < 5; ++i) ev.figure_obj[i + 1] = h.friend_obj[i];
+}
 
-  if (w.player != nullptr) {
-    player_act& p = *w.player;
-    p.event_pop_obj = &root;
-    ev.player = &p;
-    ev.home_pop_wait_obj = p.home_pop_wait_obj;
-    ev.figure_obj[0] = &p.object();
-    ev.hooks.next_stage_corou_start = [&p] { p.next_stage_corou_start(); };
-    ev.hooks.summon_hide = [&p] { p.summon_hide(); };
-    ev.hooks.auto_play_end_event = [&p] { p.auto_play_end_event(); };
-    ev.hooks.auto_play_event_end_re_show = [&p] { p.auto_play_event_end_re_show(); };
-    ev.hooks.all_idle = [&p] { p.all_idle(); };
-    ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
-    ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
-    ev.hooks.sad_music_on = [&p] { p.sad_music_on(); };
-    ev.hooks.battle_start = [&p] { p.battle_start(); };
-    ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
-    ev.hooks.revival_light_start = [&p] { p.revival_light_start(); };
-    ev.hooks.battle_out = [&p] { p.battle_out(); };
-    ev.battle_music = &p.battle_music_source;
-    ev.house_music = &p.house_music_source;
-    // The village's scenery, moved aside while a new game's prologue plays.
-    p.bg_obj = s.find("home_obj");
-    ev.bg_obj = p.bg_obj;
-  }
+// The hero's calls the director makes, and the hero's parts it moves.
+void wire_hero(eng::scene& s, event_script& ev, player_act& p, eng::scene_object* overlay) {
+  p.event_pop_obj = overlay;
+  ev.player = &p;
+  ev.home_pop_wait_obj = p.home_pop_wait_obj;
+  ev.figure_obj[0] = &p.object();
+  ev.hooks.next_stage_corou_start = [&p] { p.next_stage_corou_start(); };
+  ev.hooks.summon_hide = [&p] { p.summon_hide(); };
+  ev.hooks.auto_play_end_event = [&p] { p.auto_play_end_event(); };
+  ev.hooks.auto_play_event_end_re_show = [&p] { p.auto_play_event_end_re_show(); };
+  ev.hooks.all_idle = [&p] { p.all_idle(); };
+  ev.hooks.friend_show_chk = [&p] { p.friend_show_chk(); };
+  ev.hooks.new_battle_home_show = [&p] { p.new_battle_home_show(); };
+  ev.hooks.sad_music_on = [&p] { p.sad_music_on(); };
+  ev.hooks.battle_start = [&p] { p.battle_start(); };
+  ev.hooks.player_act_ani = [&p] { p.player_act_ani(); };
+  ev.hooks.revival_light_start = [&p] { p.revival_light_start(); };
+  ev.hooks.battle_out = [&p] { p.battle_out(); };
+  ev.battle_music = &p.battle_music_source;
+  ev.house_music = &p.house_music_source;
+  // The village's scenery, moved aside while a new game's prologue plays.
+  p.bg_obj = s.find("home_obj");
+  ev.bg_obj = p.bg_obj;
+}
+
+// The saves', the armor's and the weapons' calls the director makes.
+void wire_keepers(event_script& ev, const story_wiring& w) {
   if (w.game != nullptr) {
     game_manager* g = w.game;
     ev.hooks.player_state_set = [g] { g->player_state_set(); };
@@ -420,6 +448,30 @@ void build_story(eng::scene& s, const story_wiring& w) {
     ev.hooks.king_sword_get = [sw] { sw->king_sword_get(); };
     ev.hooks.intro_reset_main_sword_icon = [sw] { sw->intro_reset_main_sword_icon(); };
   }
+}
+
+}  // namespace
+
+void build_story(eng::scene& s, const story_wiring& w) {
+  if (w.events == nullptr) return;
+  event_script& ev = *w.events;
+
+  // Over the battle's screen and the village's, under the game's top bar and its black cover.
+  auto& canvas = s.create_object("story_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
+  const dialog_parts dialog = build_dialog(s, canvas, ev);
+  build_notice(s, canvas, ev);
+  build_tutorial(s, canvas, ev);
+  build_black_screen(s, ev);
+  build_ending_page(s, canvas, ev);
+  build_dream(s, ev, w.player != nullptr ? w.player->camera_obj : nullptr);
+
+  wire_dialog(ev, dialog, w);
+  // The overlay is what the rest of the game tests for "a story scene is on".
+  if (w.game != nullptr) w.game->event_pop_obj = dialog.root;
+  if (w.home != nullptr) wire_village(ev, *w.home, dialog.root);
+  if (w.player != nullptr) wire_hero(s, ev, *w.player, dialog.root);
+  wire_keepers(ev, w);
 }
 
 // ================================================================ screenshots
