@@ -775,47 +775,60 @@ void build_home_back_pop(eng::scene& s, eng::scene_object& pops, player_act& pla
   player.home_back_pop_obj = b.root;
 }
 
-// The options' rows of a name and two switches.
+// The options' rows: a name and two switches each, and what each switch calls.
+struct option_switch {
+  const char* name;
+  const char* label_name;
+  ui_label text;
+  void (option_script::*click)();
+};
+struct option_row {
+  const char* label_name;
+  ui_label text;
+  option_switch on, off;
+};
+constexpr option_row option_rows[] = {
+    {"option_text_music",
+     ui_label::option_text_music,
+     {"option_btn_music_on", "option_text_music_on", ui_label::option_text_music_on, &option_script::music_on_click},
+     {"option_btn_music_off", "option_text_music_off", ui_label::option_text_music_off,
+      &option_script::music_off_click}},
+    {"option_text_sound",
+     ui_label::option_text_sound,
+     {"option_btn_sound_on", "option_text_sound_on", ui_label::option_text_sound_on, &option_script::sound_on_click},
+     {"option_btn_sound_off", "option_text_sound_off", ui_label::option_text_sound_off,
+      &option_script::sound_off_click}},
+    {"option_text_google",
+     ui_label::option_text_google,
+     {"option_btn_google_on", "option_text_google_on", ui_label::option_text_google_on,
+      &option_script::google_log_in_click},
+     {"option_btn_google_off", "option_text_google_off", ui_label::option_text_google_off,
+      &option_script::google_log_out_click}},
+    {"option_text_cloud",
+     ui_label::option_text_cloud,
+     {"option_btn_cloud_save", "option_text_cloud_on", ui_label::option_text_cloud_on,
+      &option_script::cloud_save_pop_click},
+     {"option_btn_cloud_load", "option_text_cloud_off", ui_label::option_text_cloud_off,
+      &option_script::cloud_load_pop_click}},
+};
+
 void build_option_rows(eng::scene& s, eng::scene_object* body, option_script& opt) {
   option_script* o = &opt;
-  struct row {
-    const char* label_name;
-    std::string_view text;
-    const char* on_name;
-    const char* on_label_name;
-    std::string_view on_text;
-    const char* off_name;
-    const char* off_label_name;
-    std::string_view off_text;
-  };
-  const row rows[] = {
-      {"option_text_music", label_text(ui_label::option_text_music), "option_btn_music_on", "option_text_music_on", label_text(ui_label::option_text_music_on), "option_btn_music_off",
-       "option_text_music_off", label_text(ui_label::option_text_music_off)},
-      {"option_text_sound", label_text(ui_label::option_text_sound), "option_btn_sound_on", "option_text_sound_on", label_text(ui_label::option_text_sound_on), "option_btn_sound_off",
-       "option_text_sound_off", label_text(ui_label::option_text_sound_off)},
-      {"option_text_google", label_text(ui_label::option_text_google), "option_btn_google_on", "option_text_google_on", label_text(ui_label::option_text_google_on),
-       "option_btn_google_off", "option_text_google_off", label_text(ui_label::option_text_google_off)},
-      {"option_text_cloud", label_text(ui_label::option_text_cloud), "option_btn_cloud_save", "option_text_cloud_on", label_text(ui_label::option_text_cloud_on),
-       "option_btn_cloud_load", "option_text_cloud_off", label_text(ui_label::option_text_cloud_off)},
-  };
-  const std::function<void()> on_clicks[4][2] = {
-      {[o] { o->music_on_click(); }, [o] { o->music_off_click(); }},
-      {[o] { o->sound_on_click(); }, [o] { o->sound_off_click(); }},
-      {[o] { o->google_log_in_click(); }, [o] { o->google_log_out_click(); }},
-      {[o] { o->cloud_save_pop_click(); }, [o] { o->cloud_load_pop_click(); }},
-  };
   eng::ui_image* imgs[4][2] = {};
   for (int r = 0; r < 4; ++r) {
+    const option_row& row = option_rows[r];
     const float y = option_row_top - option_row_pitch * float(r);
-    label(s, rows[r].label_name, body, rows[r].text, option_name_x, y, option_name_w, 80, 44, ink,
+    label(s, row.label_name, body, label_text(row.text), option_name_x, y, option_name_w, 80, 44, ink,
           eng::text_anchor::middle_left);
     const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
-    imgs[r][0] = button(s, rows[r].on_name, body, sprite, option_on_x, y, option_switch_w, option_switch_h,
-                        on_clicks[r][0], rows[r].on_label_name, rows[r].on_text)
-                     .img;
-    imgs[r][1] = button(s, rows[r].off_name, body, sprite, option_off_x, y, option_switch_w, option_switch_h,
-                        on_clicks[r][1], rows[r].off_label_name, rows[r].off_text)
-                     .img;
+    auto switch_button = [&](const option_switch& sw, float x) {
+      const auto click = sw.click;
+      return button(s, sw.name, body, sprite, x, y, option_switch_w, option_switch_h, [o, click] { (o->*click)(); },
+                    sw.label_name, label_text(sw.text))
+          .img;
+    };
+    imgs[r][0] = switch_button(row.on, option_on_x);
+    imgs[r][1] = switch_button(row.off, option_off_x);
   }
   opt.option_btn_music_on_Image = imgs[0][0];
   opt.option_btn_music_off_Image = imgs[0][1];
