@@ -400,9 +400,9 @@ eng::scene_object& build_bottom_bar(eng::scene& s, eng::scene_object& canvas, ho
     const building_def& d = building_info(sl.b);
     const auto i = static_cast<std::size_t>(sl.b);
     const auto click = sl.click;
-    built_button bb = button(s, std::string(d.button), &bar, content::sprite_list(sl.list).empty() ? "ui_box"
-                                                                   : content::sprite_list(sl.list)[1],
-                             sl.x, sl.y, bar_icon, bar_icon, [h, click] { (h->*click)(); });
+    built_button bb = button(s, std::string(d.button), &bar,
+                             content::sprite_list(sl.list).empty() ? "ui_box" : content::sprite_list(sl.list)[1], sl.x,
+                             sl.y, bar_icon, bar_icon, [h, click] { (h->*click)(); });
     label(s, sl.label_name, bb.obj, label_text(sl.caption), 0, bar_caption_dy, bar_caption_w, bar_caption_h, least_text,
           gold_ink);
     home.btn_image[i] = bb.img;
@@ -529,17 +529,15 @@ void build_dark_no_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& h
   home.dark_no_pop_obj = n.root;
   home.dark_no_text_obj[0] =
       &label(s, "dark_pop_no_text_1", n.body, label_text(ui_label::dark_pop_no_text_1), 0, 170, 820, 80, 40).object();
-  home.dark_no_text_obj[1] = &label(s, "dark_pop_no_text_2", n.body,
-                                    label_text(ui_label::dark_pop_no_text_2), 0, 60, 820,
-                                    120, 36)
-                                  .object();
-  home.dark_no_text_obj[2] = &label(s, "dark_pop_no_text_3", n.body,
-                                    label_text(ui_label::dark_pop_no_text_3), 0, 0, 820, 120, 40)
-                                  .object();
+  home.dark_no_text_obj[1] =
+      &label(s, "dark_pop_no_text_2", n.body, label_text(ui_label::dark_pop_no_text_2), 0, 60, 820, 120, 36).object();
+  home.dark_no_text_obj[2] =
+      &label(s, "dark_pop_no_text_3", n.body, label_text(ui_label::dark_pop_no_text_3), 0, 0, 820, 120, 40).object();
   home.dark_no_icon_obj[0] = &marker(s, "dark_no_icon_1", n.body, "icon_lock", -360, 230, 80);
   home.dark_no_icon_obj[1] = &marker(s, "dark_no_icon_2", n.body, "portrait_dark", 360, 230, 100);
-  button(s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
-         "dark_pop_no_text_close", label_text(ui_label::dark_pop_no_text_close));
+  button(
+      s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
+      "dark_pop_no_text_close", label_text(ui_label::dark_pop_no_text_close));
 }
 
 // The rebirth pop-up: what a rebirth pays, or why it cannot be done yet.
@@ -549,8 +547,7 @@ void build_revival_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& h
   built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", label_text(ui_label::pop_revival));
   home.revival_pop_obj = r.root;
   auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
-  label(s, "revival_yes_text_1", &ok, label_text(ui_label::revival_yes_text_1), 0,
-        380, 860, 160, 40);
+  label(s, "revival_yes_text_1", &ok, label_text(ui_label::revival_yes_text_1), 0, 380, 860, 160, 40);
   // A compensation row: its caption on the left, its gems on the right.
   auto reward_row = [&](int n, std::string_view caption, float y) {
     const std::string k = std::to_string(n);
@@ -563,16 +560,17 @@ void build_revival_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& h
   label(s, "revival_yes_text_2", &ok, label_text(ui_label::revival_yes_text_2), 0, -80, 400, 60, 44);
   image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
   home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
-  button(s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
-         "btn_revival_ok_text", label_text(ui_label::btn_revival_ok_text), ink);
-  button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close,
-         "btn_revival_pop_close_text_2", label_text(ui_label::btn_revival_pop_close_text_2));
+  button(
+      s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
+      "btn_revival_ok_text", label_text(ui_label::btn_revival_ok_text), ink);
+  button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close, "btn_revival_pop_close_text_2",
+         label_text(ui_label::btn_revival_pop_close_text_2));
   home.revival_ok_set = &ok;
   auto& no = ui_obj(s, "revival_no_set", r.body, 0, 0, 960, 1200);
   label(s, "revival_no_text_1", &no, label_text(ui_label::revival_no_text_1), 0, 200, 860, 200, 52);
   label(s, "revival_no_text_2", &no, label_text(ui_label::revival_no_text_2), 0, 0, 860, 100, 40);
-  button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close,
-         "btn_revival_pop_close_text_1", label_text(ui_label::btn_revival_pop_close_text_1));
+  button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close, "btn_revival_pop_close_text_1",
+         label_text(ui_label::btn_revival_pop_close_text_1));
   home.revival_no_set = &no;
 }
 
@@ -590,29 +588,30 @@ void build_state_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& hom
   // it, one line each; the companions' attacks in the last row.
   home.state_text_level_Text = &label(s, "state_text_level", panel, "LEVEL 1", state_level_x, state_header_y,
                                       state_level_w, 60, 44, ink, eng::text_anchor::middle_left);
-  home.state_text_exp_Text = &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y,
-                                    state_exp_w, 60, 34);
-  label(s, "state_text_1_Text", panel,
-        label_text(ui_label::state_text_1_Text),
-        state_names_x, state_lines_y, state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
+  home.state_text_exp_Text =
+      &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y, state_exp_w, 60, 34);
+  label(s, "state_text_1_Text", panel, label_text(ui_label::state_text_1_Text), state_names_x, state_lines_y,
+        state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
   home.state_text_2_Text = &label(s, "state_text_2_Text", panel, "", state_values_x, state_lines_y, state_values_w,
                                   state_lines_h, least_text, ink, eng::text_anchor::middle_left);
   for (int i = 0; i < 2; ++i) {
     const float left = i == 0 ? -state_inner_x : state_column_gap / 2;
     const float text_left = left + state_armor + 12, text_w = state_inner_x - state_column_gap / 2 - state_armor - 12;
     const std::string n = std::to_string(i + 1);
-    eng::ui_text* name = &label(s, "state_text_friend_" + n, panel, "", text_left + text_w / 2, state_friend_y,
-                                text_w, 34, 30, ink, eng::text_anchor::middle_left);
+    eng::ui_text* name = &label(s, "state_text_friend_" + n, panel, "", text_left + text_w / 2, state_friend_y, text_w,
+                                34, 30, ink, eng::text_anchor::middle_left);
     eng::ui_text* atk = &label(s, "state_text_friend_" + n + "_atk", panel, "", text_left + text_w / 2,
                                state_friend_atk_y, text_w, 34, least_text, ink, eng::text_anchor::middle_left);
-    eng::scene_object* armor = &marker(s, "friend_" + n + "_armor", panel, "armor_friend_" + n,
-                                       left + state_armor / 2, (state_friend_y + state_friend_atk_y) / 2, state_armor);
+    eng::scene_object* armor = &marker(s, "friend_" + n + "_armor", panel, "armor_friend_" + n, left + state_armor / 2,
+                                       (state_friend_y + state_friend_atk_y) / 2, state_armor);
     (i == 0 ? home.state_text_friend_1 : home.state_text_friend_2) = name;
     (i == 0 ? home.state_text_friend_1_atk : home.state_text_friend_2_atk) = atk;
     (i == 0 ? home.friend_1_armor : home.friend_2_armor) = armor;
   }
-  button(s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
-         state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text", label_text(ui_label::btn_state_pop_close_text));
+  button(
+      s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
+      state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text",
+      label_text(ui_label::btn_state_pop_close_text));
   root.set_active(false);
 }
 
@@ -644,13 +643,13 @@ void build_state_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script
   auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
   root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
   home.state_stat_pop_obj = &root;
-  label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w, 60, 38, ink,
-        eng::text_anchor::middle_left);
+  label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w,
+        60, 38, ink, eng::text_anchor::middle_left);
   home.stat_total_text = &label(s, "stat_total_text", &root, "0", stat_total_x, stat_title_y, stat_total_w, 60, 44);
   // One line per spend button: the lines are as far apart as the buttons.
   const float spacing = stat_pitch / (36.0f * 1.2f);
-  auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x,
-                      stat_rows_y, stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
+  auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x, stat_rows_y,
+                      stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
   names.set_line_spacing(spacing);
   home.stat_point_text =
       &label(s, "stat_point_text", &root, "0\n0\n0\n0", stat_points_x, stat_rows_y, stat_points_w, 4 * stat_pitch, 36);
@@ -664,9 +663,9 @@ void build_state_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script
                                        &home_ui_script::press_cri_stop, &home_ui_script::press_lucky_stop};
   for (int i = 0; i < 4; ++i) {
     // The spend buttons act on the press and repeat while held; a release ends the hold.
-    built_button b = button(s, spend_names[i], &root, "btn_stat_active", stat_spend_x,
-                            stat_first_row_y - stat_pitch * float(i), stat_spend_w, stat_spend_h, {},
-                            std::string(spend_names[i]) + "_text", "+");
+    built_button b =
+        button(s, spend_names[i], &root, "btn_stat_active", stat_spend_x, stat_first_row_y - stat_pitch * float(i),
+               stat_spend_w, stat_spend_h, {}, std::string(spend_names[i]) + "_text", "+");
     // A plus sign's ink is half its em: drawn larger than a word would be.
     b.caption->set_best_fit(false);
     b.caption->set_font_size(stat_plus_size);
@@ -683,15 +682,17 @@ void build_state_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script
     });
     home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
   }
-  button(s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
-         [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
+  button(
+      s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
+      [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
   built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", stat_side_x, stat_auto_y, 150, 80,
                               [h] { h->auto_stat_pop_open(); });
   home.auto_stat_btn_obj = autob.obj;
   home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
   autob.obj->set_active(false);
-  button(s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
-         [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
+  button(
+      s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
+      [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
   // The hint arrow rises towards the first spend button (its code moves it from 300 to 250 under its anchor).
   auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, stat_spend_x + stat_spend_w / 2 + 40 - 120,
                               stat_first_row_y + 275, 10, 10);
@@ -719,17 +720,18 @@ void build_stat_info_pop(eng::scene& s, eng::scene_object& pops, home_ui_script&
     label(s, info_names[i][0], info.body, info_texts[i][0], 0, y, 800, 60, 44);
     label(s, info_names[i][1], info.body, info_texts[i][1], 0, y - 75, 800, 90, 32);
   }
-  button(s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
-         "btn_state_info_pop_close_text", label_text(ui_label::btn_state_info_pop_close_text));
+  button(
+      s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
+      "btn_state_info_pop_close_text", label_text(ui_label::btn_state_info_pop_close_text));
 }
 
 // The stat the points go to on their own, or none.
 void build_auto_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
   home_ui_script* h = &home;
-  built_panel au = panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", label_text(ui_label::auto_stat_text_1));
+  built_panel au =
+      panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", label_text(ui_label::auto_stat_text_1));
   home.auto_stat_pop_obj = au.root;
-  label(s, "auto_stat_text_2", au.body, label_text(ui_label::auto_stat_text_2), 0, 250, 800, 100,
-        36);
+  label(s, "auto_stat_text_2", au.body, label_text(ui_label::auto_stat_text_2), 0, 250, 800, 100, 36);
   static constexpr const char* auto_names[] = {"auto_stat_hp", "auto_stat_atk", "auto_stat_cri", "auto_stat_luk"};
   static constexpr const char* auto_labels[][2] = {{"auto_stat_text_hp", "Vitality"},
                                                    {"auto_stat_text_atk", "Strength"},
@@ -738,14 +740,17 @@ void build_auto_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script&
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? -200.0f : 200.0f;
     const float y = i < 2 ? 90.0f : -60.0f;
-    built_button b = button(s, auto_names[i], au.body, "btn_stat_greyed", x, y, 300, 110,
-                            [h, i] { h->auto_stat_set(i + 1); }, auto_labels[i][0], auto_labels[i][1]);
+    built_button b = button(
+        s, auto_names[i], au.body, "btn_stat_greyed", x, y, 300, 110, [h, i] { h->auto_stat_set(i + 1); },
+        auto_labels[i][0], auto_labels[i][1]);
     home.auto_stat_image[static_cast<std::size_t>(i)] = b.img;
   }
-  button(s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
-         "auto_stat_text_no", label_text(ui_label::auto_stat_text_no));
-  button(s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
-         "auto_stat_text_close", label_text(ui_label::auto_stat_text_close));
+  button(
+      s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
+      "auto_stat_text_no", label_text(ui_label::auto_stat_text_no));
+  button(
+      s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
+      "auto_stat_text_close", label_text(ui_label::auto_stat_text_close));
 }
 
 // The quit pop-up.
@@ -755,11 +760,12 @@ void build_end_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home,
   built_panel e = panel(s, "end_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
   home.end_pop_obj = e.root;
   label(s, "end_pop_text", e.body, label_text(ui_label::end_pop_text), 0, 100, 700, 140, 48);
-  button(s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
-         [gm] {
-           if (gm != nullptr) gm->game_quit();
-         },
-         "btn_game_end_text", label_text(ui_label::btn_game_end_text));
+  button(
+      s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
+      [gm] {
+        if (gm != nullptr) gm->game_quit();
+      },
+      "btn_game_end_text", label_text(ui_label::btn_game_end_text));
   button(s, "btn_game_end_pop_close", e.body, "ui_button_green", 170, -150, 280, 110, close,
          "btn_game_end_pop_close_text", label_text(ui_label::btn_game_end_pop_close_text));
 }
@@ -770,8 +776,9 @@ void build_home_back_pop(eng::scene& s, eng::scene_object& pops, player_act& pla
   built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 640, "", "", true, "ui_panel_small");
   label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 175, 700, 150, 44);
   player_act* pa = &player;
-  button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 170, -185, 280, 110,
-         [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
+  button(
+      s, "btn_homeback_pop_close", b.body, "ui_button_green", 170, -185, 280, 110, [pa] { pa->battle_out_pop_close(); },
+      "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
   player.home_back_pop_obj = b.root;
 }
 
@@ -823,8 +830,9 @@ void build_option_rows(eng::scene& s, eng::scene_object* body, option_script& op
     const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
     auto switch_button = [&](const option_switch& sw, float x) {
       const auto click = sw.click;
-      return button(s, sw.name, body, sprite, x, y, option_switch_w, option_switch_h, [o, click] { (o->*click)(); },
-                    sw.label_name, label_text(sw.text))
+      return button(
+                 s, sw.name, body, sprite, x, y, option_switch_w, option_switch_h, [o, click] { (o->*click)(); },
+                 sw.label_name, label_text(sw.text))
           .img;
     };
     imgs[r][0] = switch_button(row.on, option_on_x);
@@ -843,8 +851,8 @@ void build_option_services(eng::scene& s, eng::scene_object* body, option_script
   option_script* o = &opt;
   auto icon_button = [&](const char* name, const char* icon, float x, std::function<void()> click,
                          const char* caption_name, std::string_view caption) {
-    built_button b = button(s, name, body, "ui_button", x, option_service_y, option_service_w,
-                            option_service_h, std::move(click));
+    built_button b =
+        button(s, name, body, "ui_button", x, option_service_y, option_service_w, option_service_h, std::move(click));
     const float icon_x = -option_service_w / 2 + button_edge + 12 + option_icon / 2;
     image(s, std::string(name) + "_icon", b.obj, icon, icon_x, button_edge / 2, option_icon, option_icon)
         .set_preserve_aspect(true);
@@ -852,12 +860,15 @@ void build_option_services(eng::scene& s, eng::scene_object* body, option_script
     label(s, caption_name, b.obj, caption, (left + right) / 2, button_edge / 2, right - left,
           option_service_h - 2 * (button_edge + frame_pad) - button_edge, 36, 0xFFFFFF);
   };
-  icon_button("option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
-              "option_text_ranking", label_text(ui_label::option_text_ranking));
-  icon_button("option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); },
-              "option_text_archive", label_text(ui_label::option_text_archive));
-  icon_button("option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); },
-              "option_text_share", label_text(ui_label::option_text_share));
+  icon_button(
+      "option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
+      "option_text_ranking", label_text(ui_label::option_text_ranking));
+  icon_button(
+      "option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); }, "option_text_archive",
+      label_text(ui_label::option_text_archive));
+  icon_button(
+      "option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); }, "option_text_share",
+      label_text(ui_label::option_text_share));
 }
 
 // The options panel: the switches, the services, the languages and a notice line.
@@ -872,8 +883,9 @@ void build_option_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& ho
       &p.root->add_component<sprite_script>(content::sprite_list("option_btn_google_cloud_sprite_script"));
   build_option_rows(s, p.body, opt);
   build_option_services(s, p.body, opt);
-  built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120,
-                           [h] { h->option_pop_close(); }, "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
+  built_button ok = button(
+      s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120, [h] { h->option_pop_close(); },
+      "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
   opt.option_btn_text = ok.caption;
   build_language_buttons(s, p.body, &pops, text);
   // A short notice for the share and the cloud.
@@ -898,27 +910,31 @@ void build_cloud_pops(eng::scene& s, eng::scene_object& pops, option_script& opt
     built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, pop_h, "", "", true, "ui_panel_small");
     label(s, key + "_text", q.body, question, 0, question_y, 700, 180, 44);
     if (with_view) {
-      button(s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y, cloud_view_btn_w, 110,
-             [o] { o->cloud_show_click(); }, "cloud_show_text", label_text(ui_label::cloud_show_text));
+      button(
+          s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y, cloud_view_btn_w, 110,
+          [o] { o->cloud_show_click(); }, "cloud_show_text", label_text(ui_label::cloud_show_text));
     }
-    button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes),
-           key + "_text_yes", yes);
-    button(s, key + "_no", q.body, "ui_button_red", 170, answers_y, 280, 110, [o] { o->cloud_pop_close(); },
-           key + "_text_no", "Close");
+    button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes), key + "_text_yes",
+           yes);
+    button(
+        s, key + "_no", q.body, "ui_button_red", 170, answers_y, 280, 110, [o] { o->cloud_pop_close(); },
+        key + "_text_no", "Close");
     return q.root;
   };
-  opt.cloud_save_pop_obj = cloud_question("cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
-                                          [o] { o->cloud_save_click(); }, false);
-  opt.cloud_load_pop_obj = cloud_question("cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
-                                          [o] { o->cloud_load_click(); }, true);
+  opt.cloud_save_pop_obj = cloud_question(
+      "cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
+      [o] { o->cloud_save_click(); }, false);
+  opt.cloud_load_pop_obj = cloud_question(
+      "cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
+      [o] { o->cloud_load_click(); }, true);
   build_cloud_view(s, &pops, opt);
 
   built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
   opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);
-  opt.cloud_save_final_btn_text =
-      button(s, "cloud_save_final_btn", cf.body, "ui_button_green", 0, -160, 300, 110,
-             [o] { o->cloud_save_chk_click(); }, "cloud_save_final_btn_text", "OK")
-          .caption;
+  opt.cloud_save_final_btn_text = button(
+                                      s, "cloud_save_final_btn", cf.body, "ui_button_green", 0, -160, 300, 110,
+                                      [o] { o->cloud_save_chk_click(); }, "cloud_save_final_btn_text", "OK")
+                                      .caption;
   opt.cloud_save_final_pop_obj = cf.root;
 }
 
