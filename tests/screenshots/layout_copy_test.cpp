@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -25,13 +25,13 @@ namespace {
 // The village itself, each panel that --open opens over it, the leave question the back key opens in a
 // battle, and the damaged save's notice.
 constexpr const char* kScreens[] = {
-    "village",       "state",          "option",          "revival",           "end_pop",
-    "weapon",        "blacksmith",     "cloth",           "dungeon",           "shop",
-    "artifact",      "archive",        "dark",            "summon",            "weapon_upgrade",
+    "village",          "state",         "option",        "revival",           "end_pop",
+    "weapon",           "blacksmith",    "cloth",         "dungeon",           "shop",
+    "artifact",         "archive",       "dark",          "summon",            "weapon_upgrade",
     "blacksmith_select", "blacksmith_forging", "blacksmith_done", "artifact_roll", "artifact_upgrade",
-    "shop_buy",      "shop_exchange",  "dark_visit",      "dark_buy",          "dark_get",
-    "cloud_load",    "cloud_show",     "summon_equip",    "archive_claim",     "bonus",
-    "leave",         "damaged",
+    "shop_buy",         "shop_exchange", "dark_visit",    "dark_buy",          "dark_get",
+    "cloud_load",       "cloud_show",    "summon_equip",  "archive_claim",     "bonus",
+    "leave",            "damaged",
 };
 
 struct copy_case {
@@ -61,7 +61,7 @@ std::vector<copy_case> all_cases() {
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
-  std::string masked;  // the draw index of the file name's text
+  std::string masked;  // the start of the says line that follows the file name's text
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("text ") && line.ends_with("/store_damaged_file")) {
       masked = "says " + line.substr(5, line.find(' ', 5) - 5) + " ";
