@@ -79,23 +79,44 @@ eng::ui_text& make_label(eng::scene& s, eng::scene_object& parent, std::string n
   return t;
 }
 
-}  // namespace
+// What the scene's builders hand on to one another, as they make it.
+struct play_parts {
+  eng::scene_object* camera = nullptr;
+  eng::scene_object* canvas = nullptr;
+  eng::scene_object* top = nullptr;
+  eng::ui_text* stage_text = nullptr;
+  eng::scene_object* reward_layer = nullptr;
+  eng::scene_object* notice = nullptr;
+  store_notice_script* notice_manager = nullptr;
+  eng::scene_object* black = nullptr;
+  eng::ui_image* black_image = nullptr;
+  rewards_wiring rw;
+  sound_script* sound = nullptr;
+  text_script* text = nullptr;
+  armor_script* armor = nullptr;
+  summon_script* summon = nullptr;
+  treasure_script* treasure = nullptr;
+  shop_script* shop = nullptr;
+  archive_script* archive = nullptr;
+  dark_shop_script* dark_shop = nullptr;
+  gold_get_script* gold_get = nullptr;
+  sword_script* sword = nullptr;
+  blacksmith_script* blacksmith = nullptr;
+  game_manager* gm = nullptr;
+  village_parts village;
+  reward_ad_script* ads = nullptr;
+  battle_parts battle;
+};
 
-void build_play_scene(eng::scene& s) {
-  auto& cam = s.create_object("Main Camera");
-  cam.set_local_position(0, 0, -10);
-  cam.add_component<eng::camera>(900.0f);
-
-  auto& canvas = s.create_object("canvas");
-  canvas.add_component<eng::ui_canvas>();
-
-  // The battle HUD's frame: the top bar with the four totals and the stage label. The bar's picture has four
-  // slots, each with a round socket for its currency's icon at its left; a total fills the rest of its slot.
+// The battle HUD's frame: the top bar with the four totals and the stage label. The bar's picture has four
+// slots, each with a round socket for its currency's icon at its left; a total fills the rest of its slot.
+void build_top_bar(eng::scene& s, play_parts& p) {
+  eng::scene_object& canvas = *p.canvas;
+  rewards_wiring& rw = p.rw;
   auto& top = s.create_object("top_ui", &canvas);
   top.set_local_position(0, top_bar::y, 0);
   top.add_component<eng::ui_rect>(1080.0f, top_bar::h);
   top.add_component<eng::ui_image>("top_bar").set_raycast_target(false);
-  rewards_wiring rw;
   rw.top.icon_y = top_bar::pull_y;
   static constexpr const char* currencies[4][2] = {
       {"gold", "icon_gold"}, {"iron", "icon_iron"}, {"key", "icon_key"}, {"gem", "icon_gem"}};
@@ -123,12 +144,14 @@ void build_play_scene(eng::scene& s) {
   // White with a dark outline over the sky and the clouds.
   auto& stage_text = make_label(s, canvas, "stage_num_text", 0, 758, 520, 70, 48);
   ui_build::outline_for_world(stage_text);
+  p.top = &top;
+  p.stage_text = &stage_text;
+}
 
-  // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
-  auto& reward_layer = s.create_object("reward_ui", &canvas);
-
-  // A line that says, when the save cannot be written, that progress is not saved and why; a tap puts it
-  // away. It lies low over the ground, where neither the village's buttons nor the battle's bars are.
+// A line that says, when the save cannot be written, that progress is not saved and why; a tap puts it
+// away. It lies low over the ground, where neither the village's buttons nor the battle's bars are.
+void build_store_notice(eng::scene& s, play_parts& p) {
+  eng::scene_object& canvas = *p.canvas;
   auto& notice = s.create_object("store_notice", &canvas);
   notice.set_local_position(0, store_notice_y, 0);
   notice.add_component<eng::ui_rect>(1000.0f, 130.0f);
@@ -145,43 +168,55 @@ void build_play_scene(eng::scene& s) {
   notice_manager.notice_obj = &notice;
   notice_manager.notice_text = &notice_text;
   notice_button.set_on_click([&notice_manager] { notice_manager.dismiss(); });
+  p.notice = &notice;
+  p.notice_manager = &notice_manager;
+}
 
-  // The black cover the start fades out; drawn over everything else.
+// The black cover the start fades out; drawn over everything else.
+void build_cover(eng::scene& s, play_parts& p) {
+  eng::scene_object& canvas = *p.canvas;
   auto& black = s.create_object("bg_all_black", &canvas);
   black.add_component<eng::ui_rect>(1080.0f, 1920.0f);
   auto& black_image = black.add_component<eng::ui_image>("bg_all_black");
   black_image.set_raycast_target(false);
   black.set_active(false);
+  p.black = &black;
+  p.black_image = &black_image;
+}
 
-  // A damaged save's pop-up, over the cover: the game starts new, and the player is told why.
-  {
-    using namespace ui_build;
-    constexpr float w = 900, h = 820;
-    built_panel p =
-        panel(s, "store_damaged_pop", &canvas, 0, 0, w, h, "store_damaged_title", "", true, "ui_panel_small");
-    notice_manager.damaged_pop = p.root;
-    notice_manager.damaged_title = p.title;
-    constexpr float inner = w - 2 * (panel_frame + frame_pad);
-    notice_manager.damaged_line = &label(s, "store_damaged_line", p.body, "", 0, 190, inner, 100, 40);
-    // Up to three lines of a long path.
-    auto& file = label(s, "store_damaged_file", p.body, "", 0, 70, inner, 120, 32, store_damaged_soft_ink);
-    file.set_best_fit_min_size(least_text);
-    notice_manager.damaged_file = &file;
-    notice_manager.damaged_offer = &label(s, "store_damaged_offer", p.body, "", 0, -65, inner, 130, 40);
-    const float answers_y = -h / 2 + panel_frame + frame_pad + 70;
-    built_button load = button(
-        s, "store_damaged_load", p.body, "ui_button_green", -210, answers_y, 380, 130,
-        [&notice_manager] { notice_manager.damaged_load_click(); }, "store_damaged_load_text");
-    built_button close = button(
-        s, "store_damaged_close", p.body, "ui_button_red", 210, answers_y, 380, 130,
-        [&notice_manager] { notice_manager.damaged_close_click(); }, "store_damaged_close_text");
-    notice_manager.damaged_load_btn = load.obj;
-    notice_manager.damaged_load_text = load.caption;
-    notice_manager.damaged_close_btn = close.obj;
-    notice_manager.damaged_close_text = close.caption;
-  }
+// A damaged save's pop-up, over the cover: the game starts new, and the player is told why.
+void build_damaged_pop(eng::scene& s, eng::scene_object& canvas, store_notice_script& notice_manager) {
+  using namespace ui_build;
+  constexpr float w = 900, h = 820;
+  built_panel p =
+      panel(s, "store_damaged_pop", &canvas, 0, 0, w, h, "store_damaged_title", "", true, "ui_panel_small");
+  notice_manager.damaged_pop = p.root;
+  notice_manager.damaged_title = p.title;
+  constexpr float inner = w - 2 * (panel_frame + frame_pad);
+  notice_manager.damaged_line = &label(s, "store_damaged_line", p.body, "", 0, 190, inner, 100, 40);
+  // Up to three lines of a long path.
+  auto& file = label(s, "store_damaged_file", p.body, "", 0, 70, inner, 120, 32, store_damaged_soft_ink);
+  file.set_best_fit_min_size(least_text);
+  notice_manager.damaged_file = &file;
+  notice_manager.damaged_offer = &label(s, "store_damaged_offer", p.body, "", 0, -65, inner, 130, 40);
+  const float answers_y = -h / 2 + panel_frame + frame_pad + 70;
+  built_button load = button(
+      s, "store_damaged_load", p.body, "ui_button_green", -210, answers_y, 380, 130,
+      [&notice_manager] { notice_manager.damaged_load_click(); }, "store_damaged_load_text");
+  built_button close = button(
+      s, "store_damaged_close", p.body, "ui_button_red", 210, answers_y, 380, 130,
+      [&notice_manager] { notice_manager.damaged_close_click(); }, "store_damaged_close_text");
+  notice_manager.damaged_load_btn = load.obj;
+  notice_manager.damaged_load_text = load.caption;
+  notice_manager.damaged_close_btn = close.obj;
+  notice_manager.damaged_close_text = close.caption;
+}
 
-  // Components.
+// The components that hold the game's state, each on an object of its own, and their references.
+void build_components(eng::scene& s, play_parts& p) {
+  eng::ui_text& stage_text = *p.stage_text;
+  eng::scene_object& black = *p.black;
+  eng::ui_image& black_image = *p.black_image;
   auto& sound = s.create_object("sound_manager").add_component<sound_script>(eng::context().effects);
   auto& text = s.create_object("text_manager").add_component<text_script>();
   text.stage_num_text_Text = &stage_text;
@@ -208,27 +243,48 @@ void build_play_scene(eng::scene& s) {
   gm.text_manager = &text;
   gm.gold_get_manager = &gold_get;
   gm.blacksmith_pop_blacksmith_script = &blacksmith;
+  p.sound = &sound;
+  p.text = &text;
+  p.armor = &armor;
+  p.summon = &summon;
+  p.treasure = &treasure;
+  p.shop = &shop;
+  p.archive = &archive;
+  p.dark_shop = &dark_shop;
+  p.gold_get = &gold_get;
+  p.sword = &sword;
+  p.blacksmith = &blacksmith;
+  p.gm = &gm;
+}
 
-  // The village: its world, its own canvas under this one, the hub and its pop-ups.
+// The village: its world, its own canvas under this one, the hub and its pop-ups.
+void build_village_part(eng::scene& s, play_parts& p) {
+  eng::scene_object& black = *p.black;
+  eng::ui_image& black_image = *p.black_image;
+  text_script& text = *p.text;
   village_wiring vw;
-  vw.camera = &cam;
+  vw.camera = p.camera;
   vw.cover = &black;
   vw.cover_image = &black_image;
-  vw.game = &gm;
-  vw.sword = &sword;
-  vw.blacksmith = &blacksmith;
-  vw.armor = &armor;
-  vw.treasure = &treasure;
-  vw.summon = &summon;
-  vw.dark_shop = &dark_shop;
-  vw.shop = &shop;
-  vw.archive = &archive;
+  vw.game = p.gm;
+  vw.sword = p.sword;
+  vw.blacksmith = p.blacksmith;
+  vw.armor = p.armor;
+  vw.treasure = p.treasure;
+  vw.summon = p.summon;
+  vw.dark_shop = p.dark_shop;
+  vw.shop = p.shop;
+  vw.archive = p.archive;
   vw.text = &text;
-  const village_parts village = build_village(s, vw);
+  p.village = build_village(s, vw);
   // What a language switch rewrites besides the labels.
-  text.treasure_manager = &treasure;
-  text.dark_dark_shop_script = &dark_shop;
+  text.treasure_manager = p.treasure;
+  text.dark_dark_shop_script = p.dark_shop;
   if (eng::scene_object* buy = s.find("shop_buy_btn_ok_text")) text.shop_buy_btn_ok_text = buy->get_component<eng::ui_text>();
+}
+
+// What the game state calls back in the hub, the battle's screen and the hero.
+void wire_game_hooks(game_manager& gm, const village_parts& village) {
   home_ui_script& home = *village.home;
   player_act& player = *village.player;
   battle_ui_script& hud = *village.battle_ui;
@@ -244,16 +300,23 @@ void build_play_scene(eng::scene& s) {
     home_ui_script::home_ui_close = false;
     player_act::battle_ready = 5;
   };
+}
 
-  // The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
+// The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
+void build_reward_ui(eng::scene& s, play_parts& p) {
+  const village_parts& village = p.village;
+  home_ui_script& home = *village.home;
+  game_manager& gm = *p.gm;
+  store_notice_script& notice_manager = *p.notice_manager;
+  eng::scene_object& reward_layer = *p.reward_layer;
   countdown_ui_parents reward_parents;
   reward_parents.canvas = &reward_layer;
-  reward_parents.top_bar = &top;
+  reward_parents.top_bar = p.top;
   reward_parents.shop_panel = village.shop_panel;
   reward_parents.forge_panel = village.forge_panel;
   reward_parents.forge_time_text = village.forge_time_text;
   reward_parents.forge_button = village.forge_button;
-  reward_ad_script& ads = build_countdown_ui(s, reward_parents, gm, &blacksmith);
+  p.ads = &build_countdown_ui(s, reward_parents, gm, p.blacksmith);
   place_shop_offers(s);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
@@ -261,61 +324,80 @@ void build_play_scene(eng::scene& s) {
   home.back_layers.insert(home.back_layers.begin(),
                           {notice_manager.damaged_pop, [&notice_manager] { notice_manager.damaged_close_click(); }});
   home.banner_ad_script_ref = s.find_component<banner_ad_script>();
+}
 
-  // The battle: its world, its screen over the village's, and its components' wiring.
+// The battle: its world, its screen over the village's, and its components' wiring.
+void build_battle_part(eng::scene& s, play_parts& p) {
+  const village_parts& village = p.village;
+  player_act& player = *village.player;
+  eng::scene_object& cam = *p.camera;
   battle_wiring bw;
   bw.camera = &cam;
-  bw.game = &gm;
-  bw.home = &home;
+  bw.game = p.gm;
+  bw.home = village.home;
   bw.player = &player;
-  bw.hud = &hud;
+  bw.hud = village.battle_ui;
   bw.effects = village.effects;
   bw.events = village.events;
   bw.npc = village.npc;
-  bw.text = &text;
-  bw.sword = &sword;
-  bw.gold_get = &gold_get;
-  bw.ads = &ads;
-  const battle_parts battle = build_battle(s, bw);
+  bw.text = p.text;
+  bw.sword = p.sword;
+  bw.gold_get = p.gold_get;
+  bw.ads = p.ads;
+  p.battle = build_battle(s, bw);
   // What the pop-ups' layers cannot dim: the top bar and the stage label over them, and the village's own
   // buttons where the hero's panels leave their layer clear.
   auto& dimmer = s.create_object("hud_dimmer").add_component<hud_dimmer>();
   if (eng::scene_object* village_canvas = s.find("village_canvas")) dimmer.watch_layers(*village_canvas, "ui_popup_backdrop");
-  dimmer.above = {&top, &stage_text.object(), &notice};
+  dimmer.above = {p.top, &p.stage_text->object(), p.notice};
   for (const char* name : {"btn_revival", "btn_option", "home_bottom_ui_set"}) {
     if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
   }
   // Auto play's screen and the adventure run's course, under the battle's.
   build_battle_modes(s, player, &cam);
-  // The loot: its pictures over the battle screen.
-  rw.camera = &cam;
-  rw.game = &gm;
-  rw.player = &player;
-  rw.sword = &sword;
-  rw.armor = &armor;
-  rw.summon = &summon;
-  rw.effects = village.effects;
-  rw.text = &text;
-  build_rewards(s, gold_get, rw);
-  // The story's dialog overlay and notice panel, and the director's wiring.
+}
+
+// The loot: its pictures over the battle screen.
+void build_loot(eng::scene& s, play_parts& p) {
+  rewards_wiring& rw = p.rw;
+  rw.camera = p.camera;
+  rw.game = p.gm;
+  rw.player = p.village.player;
+  rw.sword = p.sword;
+  rw.armor = p.armor;
+  rw.summon = p.summon;
+  rw.effects = p.village.effects;
+  rw.text = p.text;
+  build_rewards(s, *p.gold_get, rw);
+}
+
+// The story's dialog overlay and notice panel, and the director's wiring.
+void build_story_part(eng::scene& s, play_parts& p) {
+  const village_parts& village = p.village;
   story_wiring sw;
   sw.events = village.events;
-  sw.game = &gm;
-  sw.home = &home;
-  sw.player = &player;
-  sw.text = &text;
+  sw.game = p.gm;
+  sw.home = village.home;
+  sw.player = village.player;
+  sw.text = p.text;
   sw.effects = village.effects;
   sw.npc = village.npc;
-  sw.summon = &summon;
-  sw.sword = &sword;
-  sw.armor = &armor;
-  sw.gold_get = &gold_get;
-  sw.monster = battle.monster;
+  sw.summon = p.summon;
+  sw.sword = p.sword;
+  sw.armor = p.armor;
+  sw.gold_get = p.gold_get;
+  sw.monster = p.battle.monster;
   build_story(s, sw);
-  // The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
+}
+
+// The effects' bursts, slashes, flashes, banners and bomb, placed from the hero when they play.
+void build_effects_part(eng::scene& s, play_parts& p) {
+  const village_parts& village = p.village;
+  home_ui_script& home = *village.home;
+  player_act& player = *village.player;
   effects_wiring ew;
   ew.effects = village.effects;
-  ew.camera = &cam;
+  ew.camera = p.camera;
   ew.hero = &player.object();
   ew.hero_figure = home.player_skelton_ani;
   ew.battle_screen = s.find("battle_ui_set");
@@ -324,16 +406,47 @@ void build_play_scene(eng::scene& s) {
   ew.fire_boss = village.events != nullptr ? village.events->figure_obj[10] : nullptr;
   ew.npc = village.npc;
   build_effects(s, ew);
-  text.effect_manager = village.effects;
+}
+
+}  // namespace
+
+void build_play_scene(eng::scene& s) {
+  play_parts p;
+  auto& cam = s.create_object("Main Camera");
+  cam.set_local_position(0, 0, -10);
+  cam.add_component<eng::camera>(900.0f);
+
+  auto& canvas = s.create_object("canvas");
+  canvas.add_component<eng::ui_canvas>();
+  p.camera = &cam;
+  p.canvas = &canvas;
+  build_top_bar(s, p);
+  // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
+  auto& reward_layer = s.create_object("reward_ui", &canvas);
+  p.reward_layer = &reward_layer;
+  build_store_notice(s, p);
+  build_cover(s, p);
+  build_damaged_pop(s, canvas, *p.notice_manager);
+  build_components(s, p);
+  game_manager& gm = *p.gm;
+  text_script& text = *p.text;
+  build_village_part(s, p);
+  wire_game_hooks(gm, p.village);
+  build_reward_ui(s, p);
+  build_battle_part(s, p);
+  build_loot(s, p);
+  build_story_part(s, p);
+  build_effects_part(s, p);
+  text.effect_manager = p.village.effects;
   wire_interface_labels(s, text);
-  notice_manager.cloud = s.find_component<cloudsave_script>();
+  p.notice_manager->cloud = s.find_component<cloudsave_script>();
   // Test buttons, over everything (only with --debug-panel in builds that carry them).
   build_debug_panel(s, canvas, gm);
 
   // The sound player first (the load may finish a forging and play its sound), then every component
   // that reads its own keys, and the game state last: its refreshes read what they loaded.
-  s.set_start_order({&sound, &text, &armor, &summon, &treasure, &shop, &archive, &dark_shop, &gold_get, &sword,
-                     &blacksmith, village.options, &gm});
+  s.set_start_order({p.sound, &text, p.armor, p.summon, p.treasure, p.shop, p.archive, p.dark_shop, p.gold_get,
+                     p.sword, p.blacksmith, p.village.options, &gm});
 }
 
 }  // namespace qm

@@ -125,36 +125,9 @@ class pickup_view : public eng::component {
   gold_get_script* gold_get = nullptr;
 };
 
-}  // namespace
-
-void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
-  if (eng::physics_world::of(s) == nullptr) s.add_system<eng::physics_world>();
-  g.camera_obj = w.camera;
-  g.main_camera = w.camera != nullptr ? w.camera->get_component<eng::camera>() : nullptr;
-  g.game_manager_game_manager = w.game;
-  g.player = w.player;
-  g.player_obj = w.player != nullptr ? &w.player->object() : nullptr;
-  g.sword = w.sword;
-  g.armor = w.armor;
-  g.summon = w.summon;
-  g.effects = w.effects;
-  g.texts = w.text;
-  g.new_blacksmith_obj = s.find("new_blacksmith");
-  g.new_treasure_icon = s.find("new_item");
-  for (int i = 0; i < 3; ++i) g.new_artifact_icon[std::size_t(i)] = s.find("treasure_box_" + std::to_string(27 + i) + "_new");
-
-  // ---- the ground
-  auto& ground = s.create_object("reward_ground");
-  ground.set_local_position(0, world::ground_top - world::ground_h * 0.5f, 0);
-  ground.add_component<eng::rigid_body>(eng::body_type::static_body);
-  ground.add_component<eng::box_collider>(eng::vec2{world::ground_w, world::ground_h});
-  g.ground_obj = &ground;
-
-  // ---- the pictures' canvas: over the battle screen, under the village's pop-ups and the top bar
-  auto& canvas = s.create_object("reward_canvas");
-  canvas.add_component<eng::ui_canvas>().set_sort_order(-2);
-
-  // ---- the pools and their marks
+// The pools of pickups, one per currency: each member a body that falls, bounces and is pulled to the top
+// bar, and its picture on the canvas; and the mark where each currency's pickups arrive.
+void build_pickup_pools(eng::scene& s, eng::scene_object& canvas, gold_get_script& g, const rewards_wiring& w) {
   std::array<gold_get_script::member*, kCurrencyCount> members = {g.gold_obj.data(), g.iron_obj.data(),
                                                                   g.key_obj.data(), g.gem_obj.data()};
   const int counts[kCurrencyCount] = {gold_get_script::gold_count, gold_get_script::iron_count,
@@ -189,6 +162,38 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
     p.num_text = w.top.totals[c];
     p.num_obj = p.num_text != nullptr ? &p.num_text->object() : nullptr;
   }
+}
+
+}  // namespace
+
+void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
+  if (eng::physics_world::of(s) == nullptr) s.add_system<eng::physics_world>();
+  g.camera_obj = w.camera;
+  g.main_camera = w.camera != nullptr ? w.camera->get_component<eng::camera>() : nullptr;
+  g.game_manager_game_manager = w.game;
+  g.player = w.player;
+  g.player_obj = w.player != nullptr ? &w.player->object() : nullptr;
+  g.sword = w.sword;
+  g.armor = w.armor;
+  g.summon = w.summon;
+  g.effects = w.effects;
+  g.texts = w.text;
+  g.new_blacksmith_obj = s.find("new_blacksmith");
+  g.new_treasure_icon = s.find("new_item");
+  for (int i = 0; i < 3; ++i) g.new_artifact_icon[std::size_t(i)] = s.find("treasure_box_" + std::to_string(27 + i) + "_new");
+
+  // ---- the ground
+  auto& ground = s.create_object("reward_ground");
+  ground.set_local_position(0, world::ground_top - world::ground_h * 0.5f, 0);
+  ground.add_component<eng::rigid_body>(eng::body_type::static_body);
+  ground.add_component<eng::box_collider>(eng::vec2{world::ground_w, world::ground_h});
+  g.ground_obj = &ground;
+
+  // ---- the pictures' canvas: over the battle screen, under the village's pop-ups and the top bar
+  auto& canvas = s.create_object("reward_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-2);
+
+  build_pickup_pools(s, canvas, g, w);
 
   // ---- the reward chest, invisible until a boss drops it
   {

@@ -1,6 +1,7 @@
 // The village's objects, panels and buttons, and the wiring of the hub's references.
 #include "game/scenes/village_layout.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -329,19 +330,19 @@ world_parts build_world(eng::scene& s) {
   return wp;
 }
 
-}  // namespace
+// The hero, facing the foe, and the five companions behind him (shown as they join).
+struct party_parts {
+  eng::skeleton_animation* hero = nullptr;
+  player_act* player = nullptr;
+  std::array<eng::skeleton_animation*, 5> friends{};
+};
 
-// ---------------------------------------------------------------- the village
-
-village_parts build_village(eng::scene& s, const village_wiring& w) {
-  village_parts out;
-  const world_parts world = build_world(s);
-  world.far_hills->get_component<parallax_layer>()->camera = w.camera;
-
-  // The hero and the party.
+party_parts build_party(eng::scene& s) {
+  party_parts out;
   auto& hero = figure(s, "player", content::rig::hero, -100, -6, -8.8f);
   hero.set_animation(0, "idle", true);
   auto& player = hero.object().add_component<player_act>();
+  out.hero = &hero;
   out.player = &player;
   static constexpr std::pair<const char*, std::string_view> party[] = {
       {"friend_1", content::rig::robin}, {"friend_2", content::rig::elisha}, {"friend_3", content::rig::duncan},
@@ -355,68 +356,54 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
     f.object().set_active(false);
     party_figs[i] = &f;
   }
+  out.friends = party_figs;
+  return out;
+}
 
-  // Neighbour components the hub calls that no other part of the scene holds yet.
-  auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>();
-  out.battle_ui = &hud;
-  auto& npc = s.create_object("npc_manager").add_component<npc_script>();
-  out.npc = &npc;
-  // ---- the actors: the residents, the guards and the story's figures (game/scenes/actor_layout.cpp)
-  build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith, party_figs});
-  // ---- end of the actors
-  auto& fx = s.create_object("effect_manager").add_component<effect_script>();
-  fx.camera_obj = w.camera;
-  fx.bg_white_obj = world.white;
-  fx.bg_white_renderer = world.white_sprite;
-  out.effects = &fx;
-  auto& events = s.create_object("event_manager").add_component<event_script>();
-  out.events = &events;
+// The building buttons of the bottom bar: where each sits, its caption, its looks and what a tap calls.
+struct bar_slot {
+  building b;
+  float x, y;
+  const char* label_name;
+  ui_label caption;
+  const char* list;
+  void (home_ui_script::*click)();
+};
+constexpr bar_slot bar_slots[] = {
+    {building::weapons, -440, bar_row_1, "text_sword", ui_label::text_sword, "btn_weapon_sprite_script",
+     &home_ui_script::btn_sword_click},
+    {building::blacksmith, -220, bar_row_1, "text_blacksmith", ui_label::text_blacksmith,
+     "btn_blacksmith_sprite_script", &home_ui_script::btn_blacksmith_click},
+    {building::armor, 0, bar_row_1, "text_cloth", ui_label::text_cloth, "btn_cloth_sprite_script",
+     &home_ui_script::btn_cloth_click},
+    {building::dungeon, 220, bar_row_1, "text_dungeon", ui_label::text_dungeon, "btn_dungeon_sprite_script",
+     &home_ui_script::btn_dungeon_click},
+    {building::shop, 440, bar_row_1, "text_shop", ui_label::text_shop, "btn_shop_sprite_script",
+     &home_ui_script::btn_shop_click},
+    {building::artifacts, -440, bar_row_2, "text_item", ui_label::text_item, "btn_artifact_sprite_script",
+     &home_ui_script::btn_artifact_click},
+    {building::achievements, -220, bar_row_2, "text_achieve", ui_label::text_achieve, "btn_archive_sprite_script",
+     &home_ui_script::btn_achieve_click},
+    {building::dark, 0, bar_row_2, "dark_btn_text", ui_label::dark_btn_text, "btn_dark_sprite_script",
+     &home_ui_script::btn_dark_click},
+    {building::summons, 220, bar_row_2, "text_summon", ui_label::text_summon, "btn_summon_sprite_script",
+     &home_ui_script::pop_click_summon},
+};
 
-  // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).
-  auto& canvas = s.create_object("village_canvas");
-  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
-
-  auto& home = s.create_object("home_ui_manager").add_component<home_ui_script>();
-  out.home = &home;
+// The bottom bar: nine building buttons in two rows, and the status button.
+eng::scene_object& build_bottom_bar(eng::scene& s, eng::scene_object& canvas, home_ui_script& home) {
   home_ui_script* h = &home;
-
-  // ---- the bottom bar: nine building buttons in two rows, and the status button
   auto& bottom_anchor = ui_obj(s, "home_bottom_anchor", &canvas, 0, -1394, 10, 10);
   auto& bar = ui_obj(s, "home_bottom_ui_set", &bottom_anchor, 0, 604, 1080, 340);
   bar.add_component<eng::ui_image>("ui_bottom_bar").set_raycast_target(true);
-
-  struct slot {
-    building b;
-    float x, y;
-    const char* label_name;
-    std::string_view caption;
-    const char* list;
-    std::function<void()> click;
-  };
-  const slot slots[] = {
-      {building::weapons, -440, bar_row_1, "text_sword", label_text(ui_label::text_sword), "btn_weapon_sprite_script", [h] { h->btn_sword_click(); }},
-      {building::blacksmith, -220, bar_row_1, "text_blacksmith", label_text(ui_label::text_blacksmith), "btn_blacksmith_sprite_script",
-       [h] { h->btn_blacksmith_click(); }},
-      {building::armor, 0, bar_row_1, "text_cloth", label_text(ui_label::text_cloth), "btn_cloth_sprite_script", [h] { h->btn_cloth_click(); }},
-      {building::dungeon, 220, bar_row_1, "text_dungeon", label_text(ui_label::text_dungeon), "btn_dungeon_sprite_script",
-       [h] { h->btn_dungeon_click(); }},
-      {building::shop, 440, bar_row_1, "text_shop", label_text(ui_label::text_shop), "btn_shop_sprite_script", [h] { h->btn_shop_click(); }},
-      {building::artifacts, -440, bar_row_2, "text_item", label_text(ui_label::text_item), "btn_artifact_sprite_script",
-       [h] { h->btn_artifact_click(); }},
-      {building::achievements, -220, bar_row_2, "text_achieve", label_text(ui_label::text_achieve), "btn_archive_sprite_script",
-       [h] { h->btn_achieve_click(); }},
-      {building::dark, 0, bar_row_2, "dark_btn_text", label_text(ui_label::dark_btn_text), "btn_dark_sprite_script",
-       [h] { h->btn_dark_click(); }},
-      {building::summons, 220, bar_row_2, "text_summon", label_text(ui_label::text_summon), "btn_summon_sprite_script",
-       [h] { h->pop_click_summon(); }},
-  };
-  for (const slot& sl : slots) {
+  for (const bar_slot& sl : bar_slots) {
     const building_def& d = building_info(sl.b);
     const auto i = static_cast<std::size_t>(sl.b);
-    built_button bb = button(s, std::string(d.button), &bar, content::sprite_list(sl.list).empty() ? "ui_box"
-                                                                   : content::sprite_list(sl.list)[1],
-                             sl.x, sl.y, bar_icon, bar_icon, sl.click);
-    label(s, sl.label_name, bb.obj, sl.caption, 0, bar_caption_dy, bar_caption_w, bar_caption_h, least_text,
+    const auto click = sl.click;
+    built_button bb = button(s, std::string(d.button), &bar,
+                             content::sprite_list(sl.list).empty() ? "ui_box" : content::sprite_list(sl.list)[1], sl.x,
+                             sl.y, bar_icon, bar_icon, [h, click] { (h->*click)(); });
+    label(s, sl.label_name, bb.obj, label_text(sl.caption), 0, bar_caption_dy, bar_caption_w, bar_caption_h, least_text,
           gold_ink);
     home.btn_image[i] = bb.img;
     home.btn_sprite_script[i] = &looks(*bb.obj, sl.list);
@@ -447,8 +434,12 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
                                   [h] { h->state_pop_click(); }, "text_state", label_text(ui_label::text_state));
   home.stat_ready_icon_obj =
       &marker(s, "stat_ready_icon_obj", state_btn.obj, "icon_stat_point", state_btn_w / 2 - 16, bar_icon / 2 - 10, 46);
+  return bar;
+}
 
-  // ---- rebirth and options under the top bar
+// Rebirth and options under the top bar.
+void build_corner_buttons(eng::scene& s, eng::scene_object& canvas, home_ui_script& home) {
+  home_ui_script* h = &home;
   built_button rev = button(s, "btn_revival", &canvas, "ui_button_yellow", -400, 720, 220, 110,
                             [h] { h->btn_revival_click(); }, "text_revival", label_text(ui_label::text_revival), ink);
   home.btn_revival_Image = rev.img;
@@ -458,10 +449,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.lock_revival->set_active(true);
   button(s, "btn_option", &canvas, "btn_option", 470, 720, 110, 110, [h] { h->option_click(); });
   outline_for_world(label(s, "text_option", s.find("btn_option"), "Option", -10, -76, 150, 36, least_text));
+}
 
-  // ---- the building pop-ups whose content comes with their own screens
+// The building pop-ups, each built by its own screen (a stand-in panel where the scene lacks its component).
+void build_building_panels(eng::scene& s, eng::scene_object& pops, home_ui_script& home, const village_wiring& w,
+                           eng::skeleton_animation& hero, player_act& player, village_parts& out) {
+  home_ui_script* h = &home;
   auto close = [h] { h->pop_close(); };
-  auto& pops = ui_obj(s, "home_pop_set", &canvas, 0, 0, 1080, 1920);
   if (w.sword != nullptr) {
     home.weapon_pop_obj = build_weapon_panel(s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
   } else {
@@ -526,375 +520,434 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
                                      "dark_pop_text_close", close, true, -40, 1400)
                             .root;
   }
-  {
-    built_panel n = panel(s, "dark_no_pop", &pops, 0, 0, 900, 620, "", "");
-    home.dark_no_pop_obj = n.root;
-    home.dark_no_text_obj[0] =
-        &label(s, "dark_pop_no_text_1", n.body, label_text(ui_label::dark_pop_no_text_1), 0, 170, 820, 80, 40).object();
-    home.dark_no_text_obj[1] = &label(s, "dark_pop_no_text_2", n.body,
-                                      label_text(ui_label::dark_pop_no_text_2), 0, 60, 820,
-                                      120, 36)
-                                    .object();
-    home.dark_no_text_obj[2] = &label(s, "dark_pop_no_text_3", n.body,
-                                      label_text(ui_label::dark_pop_no_text_3), 0, 0, 820, 120, 40)
-                                    .object();
-    home.dark_no_icon_obj[0] = &marker(s, "dark_no_icon_1", n.body, "icon_lock", -360, 230, 80);
-    home.dark_no_icon_obj[1] = &marker(s, "dark_no_icon_2", n.body, "portrait_dark", 360, 230, 100);
-    button(s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
-           "dark_pop_no_text_close", label_text(ui_label::dark_pop_no_text_close));
+}
+
+// The notice the merchant's button opens while he is not in the village: when and how often he comes.
+void build_dark_no_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  built_panel n = panel(s, "dark_no_pop", &pops, 0, 0, 900, 620, "", "");
+  home.dark_no_pop_obj = n.root;
+  home.dark_no_text_obj[0] =
+      &label(s, "dark_pop_no_text_1", n.body, label_text(ui_label::dark_pop_no_text_1), 0, 170, 820, 80, 40).object();
+  home.dark_no_text_obj[1] =
+      &label(s, "dark_pop_no_text_2", n.body, label_text(ui_label::dark_pop_no_text_2), 0, 60, 820, 120, 36).object();
+  home.dark_no_text_obj[2] =
+      &label(s, "dark_pop_no_text_3", n.body, label_text(ui_label::dark_pop_no_text_3), 0, 0, 820, 120, 40).object();
+  home.dark_no_icon_obj[0] = &marker(s, "dark_no_icon_1", n.body, "icon_lock", -360, 230, 80);
+  home.dark_no_icon_obj[1] = &marker(s, "dark_no_icon_2", n.body, "portrait_dark", 360, 230, 100);
+  button(
+      s, "dark_no_pop_close", n.body, "ui_button_red", 0, -220, 300, 110, [h] { h->dark_no_pop_close(); },
+      "dark_pop_no_text_close", label_text(ui_label::dark_pop_no_text_close));
+}
+
+// The rebirth pop-up: what a rebirth pays, or why it cannot be done yet.
+void build_revival_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  auto close = [h] { h->pop_close(); };
+  built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", label_text(ui_label::pop_revival));
+  home.revival_pop_obj = r.root;
+  auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
+  label(s, "revival_yes_text_1", &ok, label_text(ui_label::revival_yes_text_1), 0, 380, 860, 160, 40);
+  // A compensation row: its caption on the left, its gems on the right.
+  auto reward_row = [&](int n, std::string_view caption, float y) {
+    const std::string k = std::to_string(n);
+    label(s, "revival_reward_text_" + k, &ok, caption, -120, y, 520, 60, 38, ink, eng::text_anchor::middle_left);
+    return &label(s, "revival_reward_gem_" + k, &ok, "0", 300, y, 240, 60, 38);
+  };
+  home.revival_reward_gem_1 = reward_row(1, "Weapon compensation  :", 200);
+  home.revival_reward_gem_2 = reward_row(2, "Level compensation  :", 120);
+  home.revival_reward_gem_3 = reward_row(3, "Stage compensation :", 40);
+  label(s, "revival_yes_text_2", &ok, label_text(ui_label::revival_yes_text_2), 0, -80, 400, 60, 44);
+  image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
+  home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
+  button(
+      s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
+      "btn_revival_ok_text", label_text(ui_label::btn_revival_ok_text), ink);
+  button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close, "btn_revival_pop_close_text_2",
+         label_text(ui_label::btn_revival_pop_close_text_2));
+  home.revival_ok_set = &ok;
+  auto& no = ui_obj(s, "revival_no_set", r.body, 0, 0, 960, 1200);
+  label(s, "revival_no_text_1", &no, label_text(ui_label::revival_no_text_1), 0, 200, 860, 200, 52);
+  label(s, "revival_no_text_2", &no, label_text(ui_label::revival_no_text_2), 0, 0, 860, 100, 40);
+  button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close, "btn_revival_pop_close_text_1",
+         label_text(ui_label::btn_revival_pop_close_text_1));
+  home.revival_no_set = &no;
+}
+
+// The status screen (its panel leaves the top of the view to the hero and the party).
+void build_state_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  auto& anchor = ui_obj(s, "state_pop_anchor", &pops, 0, state_anchor_y, 10, 10);
+  auto& root = ui_obj(s, "state_pop", &anchor, 0, state_root_y, state_w, state_h);
+  home.state_pop_obj = &root;
+  // While the screen is open the village behind it takes no clicks; the hero stays in view above it.
+  image(s, "state_pop_block", &root, "ui_popup_backdrop", 0, -(state_anchor_y + state_root_y), 1080, 2400, true)
+      .set_color(eng::color::rgb(0x000000, 0.0f));
+  eng::scene_object* panel = &image(s, "state_pop_panel", &root, "ui_panel", 0, 0, state_w, state_h, true).object();
+  // The level, the experience and the confirm button in the header row; the figures in two columns under
+  // it, one line each; the companions' attacks in the last row.
+  home.state_text_level_Text = &label(s, "state_text_level", panel, "LEVEL 1", state_level_x, state_header_y,
+                                      state_level_w, 60, 44, ink, eng::text_anchor::middle_left);
+  home.state_text_exp_Text =
+      &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y, state_exp_w, 60, 34);
+  label(s, "state_text_1_Text", panel, label_text(ui_label::state_text_1_Text), state_names_x, state_lines_y,
+        state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
+  home.state_text_2_Text = &label(s, "state_text_2_Text", panel, "", state_values_x, state_lines_y, state_values_w,
+                                  state_lines_h, least_text, ink, eng::text_anchor::middle_left);
+  for (int i = 0; i < 2; ++i) {
+    const float left = i == 0 ? -state_inner_x : state_column_gap / 2;
+    const float text_left = left + state_armor + 12, text_w = state_inner_x - state_column_gap / 2 - state_armor - 12;
+    const std::string n = std::to_string(i + 1);
+    eng::ui_text* name = &label(s, "state_text_friend_" + n, panel, "", text_left + text_w / 2, state_friend_y, text_w,
+                                34, 30, ink, eng::text_anchor::middle_left);
+    eng::ui_text* atk = &label(s, "state_text_friend_" + n + "_atk", panel, "", text_left + text_w / 2,
+                               state_friend_atk_y, text_w, 34, least_text, ink, eng::text_anchor::middle_left);
+    eng::scene_object* armor = &marker(s, "friend_" + n + "_armor", panel, "armor_friend_" + n, left + state_armor / 2,
+                                       (state_friend_y + state_friend_atk_y) / 2, state_armor);
+    (i == 0 ? home.state_text_friend_1 : home.state_text_friend_2) = name;
+    (i == 0 ? home.state_text_friend_1_atk : home.state_text_friend_2_atk) = atk;
+    (i == 0 ? home.friend_1_armor : home.friend_2_armor) = armor;
   }
+  button(
+      s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
+      state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text",
+      label_text(ui_label::btn_state_pop_close_text));
+  root.set_active(false);
+}
 
-  // ---- the rebirth pop-up
-  {
-    built_panel r = panel(s, "revival_pop", &pops, 0, -40, 960, 1200, "pop_revival", label_text(ui_label::pop_revival));
-    home.revival_pop_obj = r.root;
-    auto& ok = ui_obj(s, "revival_ok_set", r.body, 0, 0, 960, 1200);
-    label(s, "revival_yes_text_1", &ok, label_text(ui_label::revival_yes_text_1), 0,
-          380, 860, 160, 40);
-    // A compensation row: its caption on the left, its gems on the right.
-    auto reward_row = [&](int n, std::string_view caption, float y) {
-      const std::string k = std::to_string(n);
-      label(s, "revival_reward_text_" + k, &ok, caption, -120, y, 520, 60, 38, ink, eng::text_anchor::middle_left);
-      return &label(s, "revival_reward_gem_" + k, &ok, "0", 300, y, 240, 60, 38);
-    };
-    home.revival_reward_gem_1 = reward_row(1, "Weapon compensation  :", 200);
-    home.revival_reward_gem_2 = reward_row(2, "Level compensation  :", 120);
-    home.revival_reward_gem_3 = reward_row(3, "Stage compensation :", 40);
-    label(s, "revival_yes_text_2", &ok, label_text(ui_label::revival_yes_text_2), 0, -80, 400, 60, 44);
-    image(s, "revival_gem_icon", &ok, "icon_gem", -170, -170, 80, 80);
-    home.revival_gem_text = &label(s, "revival_gem_text", &ok, "0", 40, -170, 320, 80, 56);
-    button(s, "btn_revival_ok", &ok, "ui_button_yellow", -180, -460, 320, 120, [h] { h->revival_click(); },
-           "btn_revival_ok_text", label_text(ui_label::btn_revival_ok_text), ink);
-    button(s, "btn_revival_pop_close_2", &ok, "ui_button_red", 180, -460, 320, 120, close,
-           "btn_revival_pop_close_text_2", label_text(ui_label::btn_revival_pop_close_text_2));
-    home.revival_ok_set = &ok;
-    auto& no = ui_obj(s, "revival_no_set", r.body, 0, 0, 960, 1200);
-    label(s, "revival_no_text_1", &no, label_text(ui_label::revival_no_text_1), 0, 200, 860, 200, 52);
-    label(s, "revival_no_text_2", &no, label_text(ui_label::revival_no_text_2), 0, 0, 860, 100, 40);
-    button(s, "btn_revival_pop_close_1", &no, "ui_button_red", 0, -460, 320, 120, close,
-           "btn_revival_pop_close_text_1", label_text(ui_label::btn_revival_pop_close_text_1));
-    home.revival_no_set = &no;
+// The name labels over the party.
+void build_state_name_set(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
+  home.state_name_set = &name_set;
+  // On the front of the lit stage, under the feet of the hero (who stands on it at y 305 while the screen
+  // is open, the camera at its size 770) and of the companions at his sides; the pets' over them.
+  auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
+    eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
+    t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
+    return &t;
+  };
+  home.state_text_name_player_text = name_label("state_text_name_player", 0, 333, 300, 44, 34);
+  home.state_text_name_left_text = name_label("state_text_name_left", -213, 333, 200, 40, 30);
+  home.state_text_name_right_text = name_label("state_text_name_right", 213, 333, 200, 40, 30);
+  home.state_text_name_pudy_text = name_label("state_text_name_pudy", -200, 620, 200, 40, least_text);
+  home.state_text_name_nero_text = name_label("state_text_name_nero", 200, 620, 200, 40, least_text);
+  home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -280, 650, 170, 40, least_text);
+  home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 280, 650, 170, 40, least_text);
+  name_set.set_active(false);
+}
+
+// The stat-point pop-up under the status screen.
+void build_state_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  // Narrower than the bar, so the status button beside it stays in reach.
+  auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
+  root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
+  home.state_stat_pop_obj = &root;
+  label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w,
+        60, 38, ink, eng::text_anchor::middle_left);
+  home.stat_total_text = &label(s, "stat_total_text", &root, "0", stat_total_x, stat_title_y, stat_total_w, 60, 44);
+  // One line per spend button: the lines are as far apart as the buttons.
+  const float spacing = stat_pitch / (36.0f * 1.2f);
+  auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x, stat_rows_y,
+                      stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
+  names.set_line_spacing(spacing);
+  home.stat_point_text =
+      &label(s, "stat_point_text", &root, "0\n0\n0\n0", stat_points_x, stat_rows_y, stat_points_w, 4 * stat_pitch, 36);
+  home.stat_point_text->set_line_spacing(spacing);
+  home.btn_hp_up_sprite_script = &root.add_component<sprite_script>(content::sprite_list("btn_hp_up_sprite_script"));
+  static constexpr const char* spend_names[] = {"btn_hp_up", "btn_hp_atk", "btn_hp_cri", "btn_hp_mas"};
+  using press_fn = void (home_ui_script::*)();
+  static constexpr press_fn presses[] = {&home_ui_script::press_hp, &home_ui_script::press_atk,
+                                         &home_ui_script::press_cri, &home_ui_script::press_lucky};
+  static constexpr press_fn stops[] = {&home_ui_script::press_hp_stop, &home_ui_script::press_atk_stop,
+                                       &home_ui_script::press_cri_stop, &home_ui_script::press_lucky_stop};
+  for (int i = 0; i < 4; ++i) {
+    // The spend buttons act on the press and repeat while held; a release ends the hold.
+    built_button b =
+        button(s, spend_names[i], &root, "btn_stat_active", stat_spend_x, stat_first_row_y - stat_pitch * float(i),
+               stat_spend_w, stat_spend_h, {}, std::string(spend_names[i]) + "_text", "+");
+    // A plus sign's ink is half its em: drawn larger than a word would be.
+    b.caption->set_best_fit(false);
+    b.caption->set_font_size(stat_plus_size);
+    btn_script* feedback = b.obj->get_component<btn_script>();
+    const press_fn down = presses[i];
+    const press_fn up = stops[i];
+    b.button->set_on_press([h, feedback, down] {
+      feedback->mouse_down();
+      (h->*down)();
+    });
+    b.button->set_on_release([h, feedback, up] {
+      feedback->mouse_up();
+      (h->*up)();
+    });
+    home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
   }
+  button(
+      s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
+      [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
+  built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", stat_side_x, stat_auto_y, 150, 80,
+                              [h] { h->auto_stat_pop_open(); });
+  home.auto_stat_btn_obj = autob.obj;
+  home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
+  autob.obj->set_active(false);
+  button(
+      s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
+      [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
+  // The hint arrow rises towards the first spend button (its code moves it from 300 to 250 under its anchor).
+  auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, stat_spend_x + stat_spend_w / 2 + 40 - 120,
+                              stat_first_row_y + 275, 10, 10);
+  home.stat_how_arrow = &marker(s, "stat_how_arrow", &arrow_anchor, "ui_tutorial_arrow_left", 120, -300, 80);
+  home.stat_how_arrow->set_local_scale(1.0f, 1.0f);
+  root.set_active(false);
+}
 
-  // ---- the status screen (its panel leaves the top of the view to the hero and the party)
-  {
-    auto& anchor = ui_obj(s, "state_pop_anchor", &pops, 0, state_anchor_y, 10, 10);
-    auto& root = ui_obj(s, "state_pop", &anchor, 0, state_root_y, state_w, state_h);
-    home.state_pop_obj = &root;
-    // While the screen is open the village behind it takes no clicks; the hero stays in view above it.
-    image(s, "state_pop_block", &root, "ui_popup_backdrop", 0, -(state_anchor_y + state_root_y), 1080, 2400, true)
-        .set_color(eng::color::rgb(0x000000, 0.0f));
-    eng::scene_object* panel = &image(s, "state_pop_panel", &root, "ui_panel", 0, 0, state_w, state_h, true).object();
-    // The level, the experience and the confirm button in the header row; the figures in two columns under
-    // it, one line each; the companions' attacks in the last row.
-    home.state_text_level_Text = &label(s, "state_text_level", panel, "LEVEL 1", state_level_x, state_header_y,
-                                        state_level_w, 60, 44, ink, eng::text_anchor::middle_left);
-    home.state_text_exp_Text = &label(s, "state_text_exp", panel, "EXP : 0/40", state_exp_x, state_header_y,
-                                      state_exp_w, 60, 34);
-    label(s, "state_text_1_Text", panel,
-          label_text(ui_label::state_text_1_Text),
-          state_names_x, state_lines_y, state_names_w, state_lines_h, least_text, ink, eng::text_anchor::middle_left);
-    home.state_text_2_Text = &label(s, "state_text_2_Text", panel, "", state_values_x, state_lines_y, state_values_w,
-                                    state_lines_h, least_text, ink, eng::text_anchor::middle_left);
-    for (int i = 0; i < 2; ++i) {
-      const float left = i == 0 ? -state_inner_x : state_column_gap / 2;
-      const float text_left = left + state_armor + 12, text_w = state_inner_x - state_column_gap / 2 - state_armor - 12;
-      const std::string n = std::to_string(i + 1);
-      eng::ui_text* name = &label(s, "state_text_friend_" + n, panel, "", text_left + text_w / 2, state_friend_y,
-                                  text_w, 34, 30, ink, eng::text_anchor::middle_left);
-      eng::ui_text* atk = &label(s, "state_text_friend_" + n + "_atk", panel, "", text_left + text_w / 2,
-                                 state_friend_atk_y, text_w, 34, least_text, ink, eng::text_anchor::middle_left);
-      eng::scene_object* armor = &marker(s, "friend_" + n + "_armor", panel, "armor_friend_" + n,
-                                         left + state_armor / 2, (state_friend_y + state_friend_atk_y) / 2, state_armor);
-      (i == 0 ? home.state_text_friend_1 : home.state_text_friend_2) = name;
-      (i == 0 ? home.state_text_friend_1_atk : home.state_text_friend_2_atk) = atk;
-      (i == 0 ? home.friend_1_armor : home.friend_2_armor) = armor;
-    }
-    button(s, "btn_state_pop_close", panel, "ui_button_green", state_confirm_x, state_header_y, state_confirm_w,
-           state_confirm_h, [h] { h->state_pop_click(); }, "btn_state_pop_close_text", label_text(ui_label::btn_state_pop_close_text));
-    root.set_active(false);
-
-    // The name labels over the party.
-    auto& name_set = ui_obj(s, "state_name_set", &pops, 0, 0, 1080, 1920);
-    home.state_name_set = &name_set;
-    // On the front of the lit stage, under the feet of the hero (who stands on it at y 305 while the screen
-    // is open, the camera at its size 770) and of the companions at his sides; the pets' over them.
-    auto name_label = [&](const char* name, float x, float y, float width, float height, int size) {
-      eng::ui_text& t = label(s, name, &name_set, "", x, y, width, height, size, gold_ink);
-      t.set_effect(eng::text_effect::outline, eng::color::rgb(outline_ink), {2.0f, -2.0f});
-      return &t;
-    };
-    home.state_text_name_player_text = name_label("state_text_name_player", 0, 333, 300, 44, 34);
-    home.state_text_name_left_text = name_label("state_text_name_left", -213, 333, 200, 40, 30);
-    home.state_text_name_right_text = name_label("state_text_name_right", 213, 333, 200, 40, 30);
-    home.state_text_name_pudy_text = name_label("state_text_name_pudy", -200, 620, 200, 40, least_text);
-    home.state_text_name_nero_text = name_label("state_text_name_nero", 200, 620, 200, 40, least_text);
-    home.state_text_name_pet_3_text = name_label("state_text_name_pet_3", -280, 650, 170, 40, least_text);
-    home.state_text_name_pet_4_text = name_label("state_text_name_pet_4", 280, 650, 170, 40, least_text);
-    name_set.set_active(false);
+// What each stat does, one row each.
+void build_stat_info_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  built_panel info = panel(s, "stat_info_pop", &pops, 0, -40, 960, 1100, "", "");
+  home.stat_info_pop = info.root;
+  static constexpr const char* info_names[4][2] = {{"state_info_text_1", "state_info_text_1_1"},
+                                                   {"state_info_text_2", "state_info_text_2_1"},
+                                                   {"state_info_text_3", "state_info_text_3_1"},
+                                                   {"state_info_text_4", "state_info_text_4_1"}};
+  static constexpr const char* info_texts[4][2] = {
+      {"Vitality", "Maximum HP increases."},
+      {"Strength", "Increases attack power."},
+      {"Agility", "Increases Critical Damage and\nAutoPlay speed (Max : 5 Hit/sec)"},
+      {"Lucky", "Increased gold and iron gains.\nIncreased gold box acquisition."}};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 400.0f - 200.0f * float(i);
+    label(s, info_names[i][0], info.body, info_texts[i][0], 0, y, 800, 60, 44);
+    label(s, info_names[i][1], info.body, info_texts[i][1], 0, y - 75, 800, 90, 32);
   }
+  button(
+      s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
+      "btn_state_info_pop_close_text", label_text(ui_label::btn_state_info_pop_close_text));
+}
 
-  // ---- the stat-point pop-up, the how-to panel and the automatic setting
-  {
-    // Narrower than the bar, so the status button beside it stays in reach.
-    auto& root = ui_obj(s, "state_stat_pop", &pops, -100, -735, 840, 440);
-    root.add_component<eng::ui_image>("ui_panel").set_raycast_target(true);
-    home.state_stat_pop_obj = &root;
-    label(s, "total_point_text", &root, label_text(ui_label::total_point_text), stat_title_x, stat_title_y, stat_title_w, 60, 38, ink,
-          eng::text_anchor::middle_left);
-    home.stat_total_text = &label(s, "stat_total_text", &root, "0", stat_total_x, stat_title_y, stat_total_w, 60, 44);
-    // One line per spend button: the lines are as far apart as the buttons.
-    const float spacing = stat_pitch / (36.0f * 1.2f);
-    auto& names = label(s, "state_point_text", &root, label_text(ui_label::state_point_text), stat_names_x,
-                        stat_rows_y, stat_names_w, 4 * stat_pitch, 36, ink, eng::text_anchor::middle_left);
-    names.set_line_spacing(spacing);
-    home.stat_point_text =
-        &label(s, "stat_point_text", &root, "0\n0\n0\n0", stat_points_x, stat_rows_y, stat_points_w, 4 * stat_pitch, 36);
-    home.stat_point_text->set_line_spacing(spacing);
-    home.btn_hp_up_sprite_script = &root.add_component<sprite_script>(content::sprite_list("btn_hp_up_sprite_script"));
-    static constexpr const char* spend_names[] = {"btn_hp_up", "btn_hp_atk", "btn_hp_cri", "btn_hp_mas"};
-    using press_fn = void (home_ui_script::*)();
-    static constexpr press_fn presses[] = {&home_ui_script::press_hp, &home_ui_script::press_atk,
-                                           &home_ui_script::press_cri, &home_ui_script::press_lucky};
-    static constexpr press_fn stops[] = {&home_ui_script::press_hp_stop, &home_ui_script::press_atk_stop,
-                                         &home_ui_script::press_cri_stop, &home_ui_script::press_lucky_stop};
-    for (int i = 0; i < 4; ++i) {
-      // The spend buttons act on the press and repeat while held; a release ends the hold.
-      built_button b = button(s, spend_names[i], &root, "btn_stat_active", stat_spend_x,
-                              stat_first_row_y - stat_pitch * float(i), stat_spend_w, stat_spend_h, {},
-                              std::string(spend_names[i]) + "_text", "+");
-      // A plus sign's ink is half its em: drawn larger than a word would be.
-      b.caption->set_best_fit(false);
-      b.caption->set_font_size(stat_plus_size);
-      btn_script* feedback = b.obj->get_component<btn_script>();
-      const press_fn down = presses[i];
-      const press_fn up = stops[i];
-      b.button->set_on_press([h, feedback, down] {
-        feedback->mouse_down();
-        (h->*down)();
-      });
-      b.button->set_on_release([h, feedback, up] {
-        feedback->mouse_up();
-        (h->*up)();
-      });
-      home.stat_btn_image[static_cast<std::size_t>(i)] = b.img;
-    }
-    button(s, "btn_stat_info", &root, "ui_button", stat_side_x, stat_detail_y, stat_side_w, stat_side_h,
-           [h] { h->stat_info_pop_open(); }, "state_pop_more", label_text(ui_label::state_pop_more));
-    built_button autob = button(s, "auto_stat_btn", &root, "icon_auto", stat_side_x, stat_auto_y, 150, 80,
-                                [h] { h->auto_stat_pop_open(); });
-    home.auto_stat_btn_obj = autob.obj;
-    home.new_auto_stat = &marker(s, "new_auto_stat", autob.obj, "icon_new", 65, 30, 40);
-    autob.obj->set_active(false);
-    button(s, "btn_stat_pop_close", &root, "ui_button_red", stat_side_x, stat_back_y, stat_side_w, stat_side_h,
-           [h] { h->pop_stat_point_close(); }, "state_pop_back", label_text(ui_label::state_pop_back));
-    // The hint arrow rises towards the first spend button (its code moves it from 300 to 250 under its anchor).
-    auto& arrow_anchor = ui_obj(s, "stat_how_arrow_anchor", &root, stat_spend_x + stat_spend_w / 2 + 40 - 120,
-                                stat_first_row_y + 275, 10, 10);
-    home.stat_how_arrow = &marker(s, "stat_how_arrow", &arrow_anchor, "ui_tutorial_arrow_left", 120, -300, 80);
-    home.stat_how_arrow->set_local_scale(1.0f, 1.0f);
-    root.set_active(false);
-
-    built_panel info = panel(s, "stat_info_pop", &pops, 0, -40, 960, 1100, "", "");
-    home.stat_info_pop = info.root;
-    static constexpr const char* info_names[4][2] = {{"state_info_text_1", "state_info_text_1_1"},
-                                                     {"state_info_text_2", "state_info_text_2_1"},
-                                                     {"state_info_text_3", "state_info_text_3_1"},
-                                                     {"state_info_text_4", "state_info_text_4_1"}};
-    static constexpr const char* info_texts[4][2] = {
-        {"Vitality", "Maximum HP increases."},
-        {"Strength", "Increases attack power."},
-        {"Agility", "Increases Critical Damage and\nAutoPlay speed (Max : 5 Hit/sec)"},
-        {"Lucky", "Increased gold and iron gains.\nIncreased gold box acquisition."}};
-    for (int i = 0; i < 4; ++i) {
-      const float y = 400.0f - 200.0f * float(i);
-      label(s, info_names[i][0], info.body, info_texts[i][0], 0, y, 800, 60, 44);
-      label(s, info_names[i][1], info.body, info_texts[i][1], 0, y - 75, 800, 90, 32);
-    }
-    button(s, "stat_info_pop_close", info.body, "ui_button_red", 0, -440, 300, 110, [h] { h->stat_info_pop_close(); },
-           "btn_state_info_pop_close_text", label_text(ui_label::btn_state_info_pop_close_text));
-
-    built_panel au = panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", label_text(ui_label::auto_stat_text_1));
-    home.auto_stat_pop_obj = au.root;
-    label(s, "auto_stat_text_2", au.body, label_text(ui_label::auto_stat_text_2), 0, 250, 800, 100,
-          36);
-    static constexpr const char* auto_names[] = {"auto_stat_hp", "auto_stat_atk", "auto_stat_cri", "auto_stat_luk"};
-    static constexpr const char* auto_labels[][2] = {{"auto_stat_text_hp", "Vitality"},
-                                                     {"auto_stat_text_atk", "Strength"},
-                                                     {"auto_stat_text_agi", "Agility"},
-                                                     {"auto_stat_text_luck", "Lucky"}};
-    for (int i = 0; i < 4; ++i) {
-      const float x = i % 2 == 0 ? -200.0f : 200.0f;
-      const float y = i < 2 ? 90.0f : -60.0f;
-      built_button b = button(s, auto_names[i], au.body, "btn_stat_greyed", x, y, 300, 110,
-                              [h, i] { h->auto_stat_set(i + 1); }, auto_labels[i][0], auto_labels[i][1]);
-      home.auto_stat_image[static_cast<std::size_t>(i)] = b.img;
-    }
-    button(s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
-           "auto_stat_text_no", label_text(ui_label::auto_stat_text_no));
-    button(s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
-           "auto_stat_text_close", label_text(ui_label::auto_stat_text_close));
+// The stat the points go to on their own, or none.
+void build_auto_stat_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home) {
+  home_ui_script* h = &home;
+  built_panel au =
+      panel(s, "auto_stat_pop", &pops, 0, -40, 900, 900, "auto_stat_text_1", label_text(ui_label::auto_stat_text_1));
+  home.auto_stat_pop_obj = au.root;
+  label(s, "auto_stat_text_2", au.body, label_text(ui_label::auto_stat_text_2), 0, 250, 800, 100, 36);
+  static constexpr const char* auto_names[] = {"auto_stat_hp", "auto_stat_atk", "auto_stat_cri", "auto_stat_luk"};
+  static constexpr const char* auto_labels[][2] = {{"auto_stat_text_hp", "Vitality"},
+                                                   {"auto_stat_text_atk", "Strength"},
+                                                   {"auto_stat_text_agi", "Agility"},
+                                                   {"auto_stat_text_luck", "Lucky"}};
+  for (int i = 0; i < 4; ++i) {
+    const float x = i % 2 == 0 ? -200.0f : 200.0f;
+    const float y = i < 2 ? 90.0f : -60.0f;
+    built_button b = button(
+        s, auto_names[i], au.body, "btn_stat_greyed", x, y, 300, 110, [h, i] { h->auto_stat_set(i + 1); },
+        auto_labels[i][0], auto_labels[i][1]);
+    home.auto_stat_image[static_cast<std::size_t>(i)] = b.img;
   }
+  button(
+      s, "auto_stat_no", au.body, "ui_button_grey", -200, -300, 300, 110, [h] { h->auto_stat_set(0); },
+      "auto_stat_text_no", label_text(ui_label::auto_stat_text_no));
+  button(
+      s, "auto_stat_pop_close", au.body, "ui_button_red", 200, -300, 300, 110, [h] { h->auto_stat_pop_close(); },
+      "auto_stat_text_close", label_text(ui_label::auto_stat_text_close));
+}
 
-  // ---- the quit pop-up
-  {
-    built_panel e = panel(s, "end_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    home.end_pop_obj = e.root;
-    label(s, "end_pop_text", e.body, label_text(ui_label::end_pop_text), 0, 100, 700, 140, 48);
-    game_manager* gm = w.game;
-    button(s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
-           [gm] {
-             if (gm != nullptr) gm->game_quit();
-           },
-           "btn_game_end_text", label_text(ui_label::btn_game_end_text));
-    button(s, "btn_game_end_pop_close", e.body, "ui_button_green", 170, -150, 280, 110, close,
-           "btn_game_end_pop_close_text", label_text(ui_label::btn_game_end_pop_close_text));
-  }
+// The quit pop-up.
+void build_end_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home, game_manager* gm) {
+  home_ui_script* h = &home;
+  auto close = [h] { h->pop_close(); };
+  built_panel e = panel(s, "end_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+  home.end_pop_obj = e.root;
+  label(s, "end_pop_text", e.body, label_text(ui_label::end_pop_text), 0, 100, 700, 140, 48);
+  button(
+      s, "btn_game_end", e.body, "ui_button_red", -170, -150, 280, 110,
+      [gm] {
+        if (gm != nullptr) gm->game_quit();
+      },
+      "btn_game_end_text", label_text(ui_label::btn_game_end_text));
+  button(s, "btn_game_end_pop_close", e.body, "ui_button_green", 170, -150, 280, 110, close,
+         "btn_game_end_pop_close_text", label_text(ui_label::btn_game_end_pop_close_text));
+}
 
-  // ---- the leave-battle pop-up the back key opens in a battle (its way home and battery saving come with the
-  // battle, across its middle and at the left of the lower row)
-  {
-    built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 640, "", "", true, "ui_panel_small");
-    label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 175, 700, 150, 44);
-    player_act* pa = &player;
-    button(s, "btn_homeback_pop_close", b.body, "ui_button_green", 170, -185, 280, 110,
-           [pa] { pa->battle_out_pop_close(); }, "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
-    player.home_back_pop_obj = b.root;
-  }
+// The leave-battle pop-up the back key opens in a battle (its way home and battery saving come with the
+// battle, across its middle and at the left of the lower row)
+void build_home_back_pop(eng::scene& s, eng::scene_object& pops, player_act& player) {
+  built_panel b = panel(s, "home_back_pop", &pops, 0, 0, 800, 640, "", "", true, "ui_panel_small");
+  label(s, "home_back_pop_text", b.body, label_text(ui_label::home_back_pop_text), 0, 175, 700, 150, 44);
+  player_act* pa = &player;
+  button(
+      s, "btn_homeback_pop_close", b.body, "ui_button_green", 170, -185, 280, 110, [pa] { pa->battle_out_pop_close(); },
+      "btn_homeback_pop_close_text", label_text(ui_label::btn_homeback_pop_close_text));
+  player.home_back_pop_obj = b.root;
+}
 
-  // ---- the options panel and its cloud pop-ups
-  auto& opt_holder = s.create_object("option_manager");
-  auto& opt = opt_holder.add_component<option_script>();
-  out.options = &opt;
-  auto& cloud = opt_holder.add_component<cloudsave_script>();
-  out.cloud = &cloud;
-  cloud.bg_all_black = w.cover;
-  cloud.bg_all_black_Image = w.cover_image;
-  cloud.game_manager_ref = w.game;
-  opt.cloudsave_cloudsave_script = &cloud;
-  opt.sound_manager_source = eng::context().effects;
+// The options' rows: a name and two switches each, and what each switch calls.
+struct option_switch {
+  const char* name;
+  const char* label_name;
+  ui_label text;
+  void (option_script::*click)();
+};
+struct option_row {
+  const char* label_name;
+  ui_label text;
+  option_switch on, off;
+};
+constexpr option_row option_rows[] = {
+    {"option_text_music",
+     ui_label::option_text_music,
+     {"option_btn_music_on", "option_text_music_on", ui_label::option_text_music_on, &option_script::music_on_click},
+     {"option_btn_music_off", "option_text_music_off", ui_label::option_text_music_off,
+      &option_script::music_off_click}},
+    {"option_text_sound",
+     ui_label::option_text_sound,
+     {"option_btn_sound_on", "option_text_sound_on", ui_label::option_text_sound_on, &option_script::sound_on_click},
+     {"option_btn_sound_off", "option_text_sound_off", ui_label::option_text_sound_off,
+      &option_script::sound_off_click}},
+    {"option_text_google",
+     ui_label::option_text_google,
+     {"option_btn_google_on", "option_text_google_on", ui_label::option_text_google_on,
+      &option_script::google_log_in_click},
+     {"option_btn_google_off", "option_text_google_off", ui_label::option_text_google_off,
+      &option_script::google_log_out_click}},
+    {"option_text_cloud",
+     ui_label::option_text_cloud,
+     {"option_btn_cloud_save", "option_text_cloud_on", ui_label::option_text_cloud_on,
+      &option_script::cloud_save_pop_click},
+     {"option_btn_cloud_load", "option_text_cloud_off", ui_label::option_text_cloud_off,
+      &option_script::cloud_load_pop_click}},
+};
+
+void build_option_rows(eng::scene& s, eng::scene_object* body, option_script& opt) {
   option_script* o = &opt;
-  {
-    built_panel p = panel(s, "option_pop", &pops, 0, option_y, option_w, option_h, "", "");
-    home.option_pop_obj = p.root;
-    opt.option_btn_music_sound_sprite_script =
-        &p.body->add_component<sprite_script>(content::sprite_list("option_btn_music_sound_sprite_script"));
-    opt.option_btn_google_cloud_sprite_script =
-        &p.root->add_component<sprite_script>(content::sprite_list("option_btn_google_cloud_sprite_script"));
-    struct row {
-      const char* label_name;
-      std::string_view text;
-      const char* on_name;
-      const char* on_label_name;
-      std::string_view on_text;
-      const char* off_name;
-      const char* off_label_name;
-      std::string_view off_text;
+  eng::ui_image* imgs[4][2] = {};
+  for (int r = 0; r < 4; ++r) {
+    const option_row& row = option_rows[r];
+    const float y = option_row_top - option_row_pitch * float(r);
+    label(s, row.label_name, body, label_text(row.text), option_name_x, y, option_name_w, 80, 44, ink,
+          eng::text_anchor::middle_left);
+    const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
+    auto switch_button = [&](const option_switch& sw, float x) {
+      const auto click = sw.click;
+      return button(
+                 s, sw.name, body, sprite, x, y, option_switch_w, option_switch_h, [o, click] { (o->*click)(); },
+                 sw.label_name, label_text(sw.text))
+          .img;
     };
-    const row rows[] = {
-        {"option_text_music", label_text(ui_label::option_text_music), "option_btn_music_on", "option_text_music_on", label_text(ui_label::option_text_music_on), "option_btn_music_off",
-         "option_text_music_off", label_text(ui_label::option_text_music_off)},
-        {"option_text_sound", label_text(ui_label::option_text_sound), "option_btn_sound_on", "option_text_sound_on", label_text(ui_label::option_text_sound_on), "option_btn_sound_off",
-         "option_text_sound_off", label_text(ui_label::option_text_sound_off)},
-        {"option_text_google", label_text(ui_label::option_text_google), "option_btn_google_on", "option_text_google_on", label_text(ui_label::option_text_google_on),
-         "option_btn_google_off", "option_text_google_off", label_text(ui_label::option_text_google_off)},
-        {"option_text_cloud", label_text(ui_label::option_text_cloud), "option_btn_cloud_save", "option_text_cloud_on", label_text(ui_label::option_text_cloud_on),
-         "option_btn_cloud_load", "option_text_cloud_off", label_text(ui_label::option_text_cloud_off)},
-    };
-    const std::function<void()> on_clicks[4][2] = {
-        {[o] { o->music_on_click(); }, [o] { o->music_off_click(); }},
-        {[o] { o->sound_on_click(); }, [o] { o->sound_off_click(); }},
-        {[o] { o->google_log_in_click(); }, [o] { o->google_log_out_click(); }},
-        {[o] { o->cloud_save_pop_click(); }, [o] { o->cloud_load_pop_click(); }},
-    };
-    eng::ui_image* imgs[4][2] = {};
-    for (int r = 0; r < 4; ++r) {
-      const float y = option_row_top - option_row_pitch * float(r);
-      label(s, rows[r].label_name, p.body, rows[r].text, option_name_x, y, option_name_w, 80, 44, ink,
-            eng::text_anchor::middle_left);
-      const char* sprite = r == 3 ? "ui_button" : "btn_option_off";
-      imgs[r][0] = button(s, rows[r].on_name, p.body, sprite, option_on_x, y, option_switch_w, option_switch_h,
-                          on_clicks[r][0], rows[r].on_label_name, rows[r].on_text)
-                       .img;
-      imgs[r][1] = button(s, rows[r].off_name, p.body, sprite, option_off_x, y, option_switch_w, option_switch_h,
-                          on_clicks[r][1], rows[r].off_label_name, rows[r].off_text)
-                       .img;
-    }
-    opt.option_btn_music_on_Image = imgs[0][0];
-    opt.option_btn_music_off_Image = imgs[0][1];
-    opt.option_btn_sound_on_Image = imgs[1][0];
-    opt.option_btn_sound_off_Image = imgs[1][1];
-    opt.option_btn_google_on_Image = imgs[2][0];
-    opt.option_btn_google_off_Image = imgs[2][1];
-    // The games service and share: a button body each, its icon at the left and its caption beside it.
-    auto icon_button = [&](const char* name, const char* icon, float x, std::function<void()> click,
-                           const char* caption_name, std::string_view caption) {
-      built_button b = button(s, name, p.body, "ui_button", x, option_service_y, option_service_w,
-                              option_service_h, std::move(click));
-      const float icon_x = -option_service_w / 2 + button_edge + 12 + option_icon / 2;
-      image(s, std::string(name) + "_icon", b.obj, icon, icon_x, button_edge / 2, option_icon, option_icon)
-          .set_preserve_aspect(true);
-      const float left = icon_x + option_icon / 2 + 8, right = option_service_w / 2 - button_edge - frame_pad;
-      label(s, caption_name, b.obj, caption, (left + right) / 2, button_edge / 2, right - left,
-            option_service_h - 2 * (button_edge + frame_pad) - button_edge, 36, 0xFFFFFF);
-    };
-    icon_button("option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
-                "option_text_ranking", label_text(ui_label::option_text_ranking));
-    icon_button("option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); },
-                "option_text_archive", label_text(ui_label::option_text_archive));
-    icon_button("option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); },
-                "option_text_share", label_text(ui_label::option_text_share));
-    built_button ok = button(s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120,
-                             [h] { h->option_pop_close(); }, "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
-    opt.option_btn_text = ok.caption;
-    build_language_buttons(s, p.body, &pops, w.text);
-    // A short notice for the share and the cloud.
-    auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, option_notice_y, 800, 120);
-    opt.option_notice_obj = &notice.object();
-    opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 800 - 2 * (14 + frame_pad),
-                                    120 - 2 * (14 + frame_pad), 38);
-    notice.object().set_active(false);
-
-    // The cloud's save and load questions: the question, a green yes and a red close.
-    // The load question also offers a look at the backup before it replaces the game: a taller panel with
-    // the view button between the question and the answers.
-    auto cloud_question = [&](const std::string& key, std::string_view question, std::string_view yes,
-                              std::function<void()> on_yes, bool with_view) {
-      const float pop_h = with_view ? cloud_view_question_h : 520;
-      const float question_y = with_view ? 140 : 90;
-      const float answers_y = -pop_h / 2 + 100;
-      built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, pop_h, "", "", true, "ui_panel_small");
-      label(s, key + "_text", q.body, question, 0, question_y, 700, 180, 44);
-      if (with_view) {
-        button(s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y, cloud_view_btn_w, 110,
-               [o] { o->cloud_show_click(); }, "cloud_show_text", label_text(ui_label::cloud_show_text));
-      }
-      button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes),
-             key + "_text_yes", yes);
-      button(s, key + "_no", q.body, "ui_button_red", 170, answers_y, 280, 110, [o] { o->cloud_pop_close(); },
-             key + "_text_no", "Close");
-      return q.root;
-    };
-    opt.cloud_save_pop_obj = cloud_question("cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
-                                            [o] { o->cloud_save_click(); }, false);
-    opt.cloud_load_pop_obj = cloud_question("cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
-                                            [o] { o->cloud_load_click(); }, true);
-    build_cloud_view(s, &pops, opt);
-
-    built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
-    opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);
-    opt.cloud_save_final_btn_text =
-        button(s, "cloud_save_final_btn", cf.body, "ui_button_green", 0, -160, 300, 110,
-               [o] { o->cloud_save_chk_click(); }, "cloud_save_final_btn_text", "OK")
-            .caption;
-    opt.cloud_save_final_pop_obj = cf.root;
+    imgs[r][0] = switch_button(row.on, option_on_x);
+    imgs[r][1] = switch_button(row.off, option_off_x);
   }
-  // The music is the hero's (its themes follow the village, the battle and the story); the switch only
-  // turns their holder on and off.
-  auto& music = s.create_object("music_set");
-  opt.music_obj = &music;
+  opt.option_btn_music_on_Image = imgs[0][0];
+  opt.option_btn_music_off_Image = imgs[0][1];
+  opt.option_btn_sound_on_Image = imgs[1][0];
+  opt.option_btn_sound_off_Image = imgs[1][1];
+  opt.option_btn_google_on_Image = imgs[2][0];
+  opt.option_btn_google_off_Image = imgs[2][1];
+}
 
-  // ---- the hub's references
+// The games service and share: a button body each, its icon at the left and its caption beside it.
+void build_option_services(eng::scene& s, eng::scene_object* body, option_script& opt) {
+  option_script* o = &opt;
+  auto icon_button = [&](const char* name, const char* icon, float x, std::function<void()> click,
+                         const char* caption_name, std::string_view caption) {
+    built_button b =
+        button(s, name, body, "ui_button", x, option_service_y, option_service_w, option_service_h, std::move(click));
+    const float icon_x = -option_service_w / 2 + button_edge + 12 + option_icon / 2;
+    image(s, std::string(name) + "_icon", b.obj, icon, icon_x, button_edge / 2, option_icon, option_icon)
+        .set_preserve_aspect(true);
+    const float left = icon_x + option_icon / 2 + 8, right = option_service_w / 2 - button_edge - frame_pad;
+    label(s, caption_name, b.obj, caption, (left + right) / 2, button_edge / 2, right - left,
+          option_service_h - 2 * (button_edge + frame_pad) - button_edge, 36, 0xFFFFFF);
+  };
+  icon_button(
+      "option_btn_ranking", "icon_leaderboard", -option_service_pitch, [o] { o->google_api_ranking_show(); },
+      "option_text_ranking", label_text(ui_label::option_text_ranking));
+  icon_button(
+      "option_btn_archive", "icon_achievements", 0, [o] { o->google_api_archive_show(); }, "option_text_archive",
+      label_text(ui_label::option_text_archive));
+  icon_button(
+      "option_btn_share", "icon_share", option_service_pitch, [o] { o->share_btn_click(); }, "option_text_share",
+      label_text(ui_label::option_text_share));
+}
+
+// The options panel: the switches, the services, the languages and a notice line.
+void build_option_pop(eng::scene& s, eng::scene_object& pops, home_ui_script& home, option_script& opt,
+                      text_script* text) {
+  home_ui_script* h = &home;
+  built_panel p = panel(s, "option_pop", &pops, 0, option_y, option_w, option_h, "", "");
+  home.option_pop_obj = p.root;
+  opt.option_btn_music_sound_sprite_script =
+      &p.body->add_component<sprite_script>(content::sprite_list("option_btn_music_sound_sprite_script"));
+  opt.option_btn_google_cloud_sprite_script =
+      &p.root->add_component<sprite_script>(content::sprite_list("option_btn_google_cloud_sprite_script"));
+  build_option_rows(s, p.body, opt);
+  build_option_services(s, p.body, opt);
+  built_button ok = button(
+      s, "btn_option_ok", p.body, "ui_button_green", 0, option_ok_y, 320, 120, [h] { h->option_pop_close(); },
+      "btn_option_ok_text", label_text(ui_label::btn_option_ok_text));
+  opt.option_btn_text = ok.caption;
+  build_language_buttons(s, p.body, &pops, text);
+  // A short notice for the share and the cloud.
+  auto& notice = image(s, "option_notice", p.body, "ui_notice_panel", 0, option_notice_y, 800, 120);
+  opt.option_notice_obj = &notice.object();
+  opt.option_notice_text = &label(s, "option_notice_text", &notice.object(), "", 0, 0, 800 - 2 * (14 + frame_pad),
+                                  120 - 2 * (14 + frame_pad), 38);
+  notice.object().set_active(false);
+}
+
+// The cloud's pop-ups over the options.
+void build_cloud_pops(eng::scene& s, eng::scene_object& pops, option_script& opt) {
+  option_script* o = &opt;
+  // The cloud's save and load questions: the question, a green yes and a red close.
+  // The load question also offers a look at the backup before it replaces the game: a taller panel with
+  // the view button between the question and the answers.
+  auto cloud_question = [&](const std::string& key, std::string_view question, std::string_view yes,
+                            std::function<void()> on_yes, bool with_view) {
+    const float pop_h = with_view ? cloud_view_question_h : 520;
+    const float question_y = with_view ? 140 : 90;
+    const float answers_y = -pop_h / 2 + 100;
+    built_panel q = panel(s, key + "_pop", &pops, 0, 0, 800, pop_h, "", "", true, "ui_panel_small");
+    label(s, key + "_text", q.body, question, 0, question_y, 700, 180, 44);
+    if (with_view) {
+      button(
+          s, "cloud_show_btn", q.body, "ui_button", 0, cloud_view_btn_y, cloud_view_btn_w, 110,
+          [o] { o->cloud_show_click(); }, "cloud_show_text", label_text(ui_label::cloud_show_text));
+    }
+    button(s, key + "_yes", q.body, "ui_button_green", -170, answers_y, 280, 110, std::move(on_yes), key + "_text_yes",
+           yes);
+    button(
+        s, key + "_no", q.body, "ui_button_red", 170, answers_y, 280, 110, [o] { o->cloud_pop_close(); },
+        key + "_text_no", "Close");
+    return q.root;
+  };
+  opt.cloud_save_pop_obj = cloud_question(
+      "cloud_save", label_text(ui_label::cloud_save_text), label_text(ui_label::cloud_save_text_yes),
+      [o] { o->cloud_save_click(); }, false);
+  opt.cloud_load_pop_obj = cloud_question(
+      "cloud_load", label_text(ui_label::cloud_load_text), label_text(ui_label::cloud_load_text_yes),
+      [o] { o->cloud_load_click(); }, true);
+  build_cloud_view(s, &pops, opt);
+
+  built_panel cf = panel(s, "cloud_save_final_pop", &pops, 0, 0, 800, 520, "", "", true, "ui_panel_small");
+  opt.cloud_save_final_text = &label(s, "cloud_save_final_text", cf.body, "", 0, 90, 700, 200, 44);
+  opt.cloud_save_final_btn_text = button(
+                                      s, "cloud_save_final_btn", cf.body, "ui_button_green", 0, -160, 300, 110,
+                                      [o] { o->cloud_save_chk_click(); }, "cloud_save_final_btn_text", "OK")
+                                      .caption;
+  opt.cloud_save_final_pop_obj = cf.root;
+}
+
+// The hub's references.
+void wire_hub(home_ui_script& home, const village_wiring& w, const village_parts& out, const world_parts& world,
+              const party_parts& cast, eng::scene_object& bar) {
+  player_act& player = *out.player;
+  battle_ui_script& hud = *out.battle_ui;
+  npc_script& npc = *out.npc;
+  effect_script& fx = *out.effects;
+  event_script& events = *out.events;
+  eng::skeleton_animation& hero = *cast.hero;
+  const std::array<eng::skeleton_animation*, 5>& party_figs = cast.friends;
   home.game_manager_ref = w.game;
   home.player_act_ref = &player;
   home.battle_ui_script_ref = &hud;
@@ -928,9 +981,13 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   home.home_bottom_ui_set = &bar;
   home.reasure_chest_obj = world.chest;
   home.dark_shop_cat = world.merchant;
+}
 
-  // What the back key finds open, from the top of the screen down (the later a panel is made, the
-  // higher it is drawn); a panel without a closer is a named pop-up, closed by its name.
+// What the back key finds open, from the top of the screen down (the later a panel is made, the
+// higher it is drawn); a panel without a closer is a named pop-up, closed by its name.
+void add_back_layers(eng::scene& s, home_ui_script& home, option_script& opt) {
+  home_ui_script* h = &home;
+  option_script* o = &opt;
   auto layer = [&](std::string_view name, std::function<void()> closer = {}) {
     if (eng::scene_object* panel = s.find(name)) home.back_layers.push_back({panel, std::move(closer)});
   };
@@ -952,6 +1009,80 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
   for (const char* named : {"dark_pop", "summon_pop", "archive_pop", "shop_pop"}) layer(named);
   layer("dungeon_info_pop", [h] { h->dungeon_info_pop_close(); });
   for (const char* named : {"dungeon_pop", "artifact_pop", "cloth_pop", "blacksmith_pop", "weapon_pop"}) layer(named);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the village
+
+village_parts build_village(eng::scene& s, const village_wiring& w) {
+  village_parts out;
+  const world_parts world = build_world(s);
+  world.far_hills->get_component<parallax_layer>()->camera = w.camera;
+
+  const party_parts cast = build_party(s);
+  eng::skeleton_animation& hero = *cast.hero;
+  player_act& player = *cast.player;
+  out.player = &player;
+  const std::array<eng::skeleton_animation*, 5>& party_figs = cast.friends;
+
+  // Neighbour components the hub calls that no other part of the scene holds yet.
+  auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>();
+  out.battle_ui = &hud;
+  auto& npc = s.create_object("npc_manager").add_component<npc_script>();
+  out.npc = &npc;
+  // ---- the actors: the residents, the guards and the story's figures (game/scenes/actor_layout.cpp)
+  build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith, party_figs});
+  // ---- end of the actors
+  auto& fx = s.create_object("effect_manager").add_component<effect_script>();
+  fx.camera_obj = w.camera;
+  fx.bg_white_obj = world.white;
+  fx.bg_white_renderer = world.white_sprite;
+  out.effects = &fx;
+  auto& events = s.create_object("event_manager").add_component<event_script>();
+  out.events = &events;
+
+  // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).
+  auto& canvas = s.create_object("village_canvas");
+  canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
+
+  auto& home = s.create_object("home_ui_manager").add_component<home_ui_script>();
+  out.home = &home;
+  eng::scene_object& bar = build_bottom_bar(s, canvas, home);
+  build_corner_buttons(s, canvas, home);
+
+  auto& pops = ui_obj(s, "home_pop_set", &canvas, 0, 0, 1080, 1920);
+  build_building_panels(s, pops, home, w, hero, player, out);
+  build_dark_no_pop(s, pops, home);
+  build_revival_pop(s, pops, home);
+  build_state_pop(s, pops, home);
+  build_state_name_set(s, pops, home);
+  build_state_stat_pop(s, pops, home);
+  build_stat_info_pop(s, pops, home);
+  build_auto_stat_pop(s, pops, home);
+  build_end_pop(s, pops, home, w.game);
+  build_home_back_pop(s, pops, player);
+
+  // ---- the options panel and its cloud pop-ups
+  auto& opt_holder = s.create_object("option_manager");
+  auto& opt = opt_holder.add_component<option_script>();
+  out.options = &opt;
+  auto& cloud = opt_holder.add_component<cloudsave_script>();
+  out.cloud = &cloud;
+  cloud.bg_all_black = w.cover;
+  cloud.bg_all_black_Image = w.cover_image;
+  cloud.game_manager_ref = w.game;
+  opt.cloudsave_cloudsave_script = &cloud;
+  opt.sound_manager_source = eng::context().effects;
+  build_option_pop(s, pops, home, opt, w.text);
+  build_cloud_pops(s, pops, opt);
+  // The music is the hero's (its themes follow the village, the battle and the story); the switch only
+  // turns their holder on and off.
+  auto& music = s.create_object("music_set");
+  opt.music_obj = &music;
+
+  wire_hub(home, w, out, world, cast, bar);
+  add_back_layers(s, home, opt);
   return out;
 }
 
