@@ -496,5 +496,29 @@ TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
 }
 
+// The prologue's fight opens without the stage's own steps: input stays shut all through it, and the story
+// takes over 2.3 s after the start, when the command strips shake.
+TEST_F(prologue, ThePrologueKeepsInputShutAndHandsOverAtTwoPointThree) {
+  h->store().set_int("INTRO_CHK", 0);
+  h->store().set_int("EVENT_OK_COUNT", 0);
+  start_game();
+  qm::player_act& p = player();
+  p.start_coroutine(p.intro_start());
+  h->frames(3);
+  const double t0 = now();
+  p.battle_start();
+  bool opened = false;
+  ASSERT_TRUE(run_until(
+      [&opened] {
+        opened = opened || gm::command_start;
+        return gm::intro_chk == 1;
+      },
+      3.0));
+  EXPECT_NEAR(now() - t0, 2.3, 2.0 / 60.0);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(gm::command_start);
+  EXPECT_TRUE(gm::battle_start);
+}
+
 }  // namespace
 }  // namespace qm_test
