@@ -166,6 +166,8 @@ eng::sequence player_act::dungeon_start_corou() {
   fight_ready();
   co_await eng::wait(0.5f);
 
+  // The equipped summon made ready, unseen, as at a battle's start: it comes at its count.
+  summon_first_set();
   gm::command_start = true;
   companions_attack_start();
   set_x(cloud_set_obj, 0.0f);
