@@ -465,15 +465,22 @@ TEST_F(flow, TheCameraZoomsInOnKillsOutsideAutoPlayAndFever) {
 namespace qm_test {
 namespace {
 
-class prologue : public battle_fixture {};
+class prologue : public battle_fixture {
+ protected:
+  // A new game: the scene starts and the prologue begins.
+  qm::player_act& begin_prologue() {
+    h->store().set_int("INTRO_CHK", 0);
+    h->store().set_int("EVENT_OK_COUNT", 0);
+    start_game();
+    qm::player_act& p = player();
+    p.start_coroutine(p.intro_start());
+    h->frames(3);
+    return p;
+  }
+};
 
 TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
-  h->store().set_int("INTRO_CHK", 0);
-  h->store().set_int("EVENT_OK_COUNT", 0);
-  start_game();
-  qm::player_act& p = player();
-  p.start_coroutine(p.intro_start());
-  h->frames(3);
+  qm::player_act& p = begin_prologue();
   EXPECT_EQ(gm::stage_num, 500);
   EXPECT_EQ(p.player_skelton_ani->skeleton().attachment("weapon"), "weapon/036");
   p.battle_start();
@@ -499,12 +506,7 @@ TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
 // The prologue's fight opens without the stage's own steps: input stays shut all through it, and the story
 // takes over 2.3 s after the start, when the command strips shake.
 TEST_F(prologue, ThePrologueKeepsInputShutAndHandsOverAtTwoPointThree) {
-  h->store().set_int("INTRO_CHK", 0);
-  h->store().set_int("EVENT_OK_COUNT", 0);
-  start_game();
-  qm::player_act& p = player();
-  p.start_coroutine(p.intro_start());
-  h->frames(3);
+  qm::player_act& p = begin_prologue();
   const double t0 = now();
   p.battle_start();
   bool opened = false;
