@@ -278,19 +278,7 @@ void battle_ui_script::summon_start_effect() {
 }
 
 void battle_ui_script::set_command_line_up() {
-  gm::command_now_x_pos_1 = 0.0f;
-  gm::command_now_x_pos_2 = 0.0f;
-  for (eng::scene_object* strip : {command_set_1_obj, command_set_2_obj}) {
-    if (strip == nullptr) continue;
-    eng::vec3 p = strip->local_position();
-    p.x = 0.0f;
-    strip->set_local_position(p);
-  }
-  for (std::size_t i = 0; i < 6; ++i) {
-    const float x = 100.0f + command_script::pitch * float(i);
-    if (command_1_slots[i] != nullptr) command_1_slots[i]->set_local_position(-x, 0.0f, 0.0f);
-    if (command_2_slots[i] != nullptr) command_2_slots[i]->set_local_position(x, 0.0f, 0.0f);
-  }
+  command_script::strips_line_up(command_set_1_obj, command_set_2_obj, command_1_slots, command_2_slots);
 }
 
 // ------------------------------------------------------------------ experience

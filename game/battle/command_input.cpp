@@ -59,11 +59,15 @@ void game_manager::fixed_update() {
   }
 }
 
-void game_manager::left_tab() {
+void game_manager::left_tab() { side_tab(0); }
+
+void game_manager::right_tab() { side_tab(1); }
+
+void game_manager::side_tab(int side) {
   if (player_act::adven_bool && player != nullptr) player->player_jump();
   // A fallen hero strikes nothing, whether by key or by button.
   if (command_start && eng::time::time_scale() == 1.0f && !monster_script::boss_big_attack && hero_alive()) {
-    if (command_now_num == 0 || command_now_num == 2) {
+    if (command_now_num == side || command_now_num == 2) {
       command_match();
     } else if (!battle_ui_script::fever_bool && command_script::fever_end_delay == 0) {
       miss_func();
@@ -72,21 +76,7 @@ void game_manager::left_tab() {
   auto_play = false;
   if (player != nullptr) player->auto_play_tap();
   // While the boss's big attack runs, the tap goes to the counter chain.
-  if (monster_script::boss_big_attack) command_attack_tap(0);
-}
-
-void game_manager::right_tab() {
-  if (player_act::adven_bool && player != nullptr) player->player_jump();
-  if (command_start && eng::time::time_scale() == 1.0f && !monster_script::boss_big_attack && hero_alive()) {
-    if (command_now_num == 1 || command_now_num == 2) {
-      command_match();
-    } else if (!battle_ui_script::fever_bool && command_script::fever_end_delay == 0) {
-      miss_func();
-    }
-  }
-  auto_play = false;
-  if (player != nullptr) player->auto_play_tap();
-  if (monster_script::boss_big_attack) command_attack_tap(1);
+  if (monster_script::boss_big_attack) command_attack_tap(side);
 }
 
 void game_manager::command_match() {
@@ -140,19 +130,7 @@ eng::sequence game_manager::command_roll_corou() {
 }
 
 void game_manager::command_re_set() {
-  command_now_x_pos_1 = 0.0f;
-  command_now_x_pos_2 = 0.0f;
-  for (eng::scene_object* strip : {command_set_1_obj, command_set_2_obj}) {
-    if (strip == nullptr) continue;
-    eng::vec3 p = strip->local_position();
-    p.x = 0.0f;
-    strip->set_local_position(p);
-  }
-  for (std::size_t i = 0; i < 6; ++i) {
-    const float x = 100.0f + command_script::pitch * float(i);
-    if (command_1_slots[i] != nullptr) command_1_slots[i]->set_local_position(-x, 0.0f, 0.0f);
-    if (command_2_slots[i] != nullptr) command_2_slots[i]->set_local_position(x, 0.0f, 0.0f);
-  }
+  command_script::strips_line_up(command_set_1_obj, command_set_2_obj, command_1_slots, command_2_slots);
 }
 
 }  // namespace qm

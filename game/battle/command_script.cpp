@@ -62,6 +62,24 @@ void command_script::button_look(int look) {
   set_sprite(btn_right_Image, btn_right_sprite_script, std::size_t(look));
 }
 
+void command_script::strips_line_up(eng::scene_object* strip_1, eng::scene_object* strip_2,
+                                    const std::array<eng::scene_object*, 6>& slots_1,
+                                    const std::array<eng::scene_object*, 6>& slots_2) {
+  game_manager::command_now_x_pos_1 = 0.0f;
+  game_manager::command_now_x_pos_2 = 0.0f;
+  for (eng::scene_object* strip : {strip_1, strip_2}) {
+    if (strip == nullptr) continue;
+    eng::vec3 p = strip->local_position();
+    p.x = 0.0f;
+    strip->set_local_position(p);
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    const float x = 100.0f + pitch * float(i);
+    if (slots_1[i] != nullptr) slots_1[i]->set_local_position(-x, 0.0f, 0.0f);
+    if (slots_2[i] != nullptr) slots_2[i]->set_local_position(x, 0.0f, 0.0f);
+  }
+}
+
 void command_script::contact_begin(eng::scene_object& other) { on_contact(other.name()); }
 
 void command_script::on_contact(const std::string& other_name) {

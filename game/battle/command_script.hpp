@@ -4,6 +4,7 @@
 // and moves the pair back behind the last pair recycled.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class command_script : public eng::contact_listener {
   int ran_set_command = 0;
 
   static constexpr float pitch = 74.0f;
+
+  // Both strips back at rest: the strips' targets and their x at 0, and the slots laid out one pitch apart
+  // outwards from 100 (the first strip to the left, the second to the right). The arrows stay as they are.
+  static void strips_line_up(eng::scene_object* strip_1, eng::scene_object* strip_2,
+                             const std::array<eng::scene_object*, 6>& slots_1,
+                             const std::array<eng::scene_object*, 6>& slots_2);
 
  protected:
   void contact_begin(eng::scene_object& other) override;

@@ -7,10 +7,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_math.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
@@ -21,7 +19,6 @@
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/equipment/sword_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -137,47 +134,19 @@ void player_act::run_in_prepare() {
   enable(auto_btn_Button, false);
   remember_sub_stage = gm::stage_sub_num;
   remember_sub_stage_bool = true;
-  game_auto_revival_count = 0;
-  if (sword != nullptr) sword->damage_total_set();
-  battle_ui_script::hp_player_now = gm::player_max_hp;
-  gm::stage_monster_kill = 0;
-  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
-  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
-    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
-  }
-  if (hud != nullptr) {
-    hud->hp_player_set();
-    hud->player_exp_set();
-  }
-  battle_ui_script::fever_num = 0.0f;
+  // The monster's bar comes with the run's first monster.
+  hero_refill(monster_bar::keep);
   hero_scale_set(-hero_scale);
   if (monster != nullptr) monster->monster_reset();
-  home_ui_script::home_ui_close = true;
-  gm::battle_start = false;
-  gm::command_start = false;
-  dungeon_music_source.set_volume(1.0f);
-  dungeon_music_source.set_enabled(true);
+  battle_off(dungeon_music_source);
   house_music_off();
-  cover_to_hero();
-  battle_ready = 10;
-  hero_run();
+  // The hero runs off to the left while the screen darkens.
+  run_in_start(10);
 }
 
 void player_act::run_in_place() {
-  player_taget_x = -100.0f;
   hero_scale_set(hero_scale);
-  if (backdrop != nullptr) {
-    backdrop->command_reset();
-    backdrop->bg_reset_position();
-  }
-  show(home_obj, false);
-  set_x(camera_obj, 0.0f);
-  set_x(bg_black_bg_obj, 0.0f);
-  place_hero(-400.0f, object().local_position().y, hero_depth);
-  place_companions(-800.0f);
-  battle_ready = 3;
-  gm::battle_start = true;
-  if (npc != nullptr) npc->npc_all_hide();
+  start_line(true);
 }
 
 // ------------------------------------------------------------------ the infinite dungeon's run-in
@@ -197,14 +166,11 @@ eng::sequence player_act::dungeon_start_corou() {
   if (hud != nullptr) hud->hp_monster_set();
   // The label shows the dungeon's own wave now that it is set.
   if (texts != nullptr) texts->stage_num_set();
-  battle_ready = 1;
-  if (player_skelton_ani != nullptr) {
-    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
-    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
-  }
-  party_idle();
+  fight_ready();
   co_await eng::wait(0.5f);
 
+  // The equipped summon made ready, unseen, as at a battle's start: it comes at its count.
+  summon_first_set();
   gm::command_start = true;
   companions_attack_start();
   set_x(cloud_set_obj, 0.0f);

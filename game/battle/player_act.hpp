@@ -431,8 +431,15 @@ class player_act : public eng::component {
 
  private:
   // Battle sequences.
+  // The three ways a fight opens: from the village's battle button, the prologue's fight against the demon
+  // king, and the restart at wave 4 after a death in auto play. One sequence runs them all; the steps that
+  // only some of them take are decided by which one it is.
+  enum class opening { village, prologue, restart };
   eng::sequence battle_first();
-  eng::sequence battle_first_intro();
+  eng::sequence battle_opening(opening how);
+  void village_set_off();
+  void prologue_set_off();
+  void restart_set_off();
   eng::sequence battle_next_corou();
   eng::sequence stage_clear_corou(bool king);
   eng::sequence next_stage_corou();
@@ -484,9 +491,24 @@ class player_act : public eng::component {
   void sync_music_mute();
 
   // Shared steps.
-  void battle_off();
-  void run_in_start();
+  // Input shut, the village's menu closed and the fight's theme up at full volume.
+  void battle_off(music_track& theme);
+  // The cover brought to the hero, who runs: battle_ready 2 into a battle, 10 off to the left into a run.
+  void run_in_start(int ready);
   void honour_leave_request();
+  // Both tap buttons back to their resting picture.
+  void tap_buttons_at_rest();
+  // The hero made ready for a fight from the village: no automatic revival used yet, the damage reckoned,
+  // full hit points, no kills in the wave, the tap buttons at rest, the bars redrawn, no fever. A battle also
+  // clears the monster's bar and its attack timer; a run leaves them to its first monster.
+  enum class monster_bar { reset, keep };
+  void hero_refill(monster_bar bar);
+  // Under the dark screen: the walk target, the arrow strips rolled afresh, the village hidden, camera and
+  // cover at x 0, the backdrop at its start, the hero at x -400 and (unless he fights alone) the companions
+  // at -800; then the fade-in with the villagers gone.
+  void start_line(bool with_party);
+  // The fight is on: the hero swings and idles, the companions idle.
+  void fight_ready();
   void resume_auto_play();
   void grant_exp();
   void party_run();

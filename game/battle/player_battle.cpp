@@ -56,22 +56,68 @@ bool story_boss_stage_ahead() {
 
 // ------------------------------------------------------------------ shared steps
 
-void player_act::battle_off() {
+void player_act::battle_off(music_track& theme) {
   home_ui_script::home_ui_close = true;
   gm::battle_start = false;
   gm::command_start = false;
-  battle_music_source.set_volume(1.0f);
-  battle_music_source.set_enabled(true);
+  theme.set_volume(1.0f);
+  theme.set_enabled(true);
 }
 
-void player_act::run_in_start() {
+void player_act::run_in_start(int ready) {
   cover_to_hero();
-  battle_ready = 2;
+  battle_ready = ready;
   hero_run();
 }
 
 void player_act::honour_leave_request() {
   if (home_pop_wait_obj != nullptr && home_pop_wait_obj->active_self()) battle_out_pop_open();
+}
+
+void player_act::tap_buttons_at_rest() {
+  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) {
+    btn_left_Image->set_sprite(btn_left_sprite_script[0]);
+  }
+  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
+    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
+  }
+}
+
+void player_act::hero_refill(monster_bar bar) {
+  game_auto_revival_count = 0;
+  if (sword != nullptr) sword->damage_total_set();
+  battle_ui_script::hp_player_now = gm::player_max_hp;
+  gm::stage_monster_kill = 0;
+  tap_buttons_at_rest();
+  if (hud != nullptr) {
+    hud->hp_player_set();
+    if (bar == monster_bar::reset) hud->hp_monster_first_set();
+    hud->player_exp_set();
+  }
+  battle_ui_script::fever_num = 0.0f;
+}
+
+void player_act::start_line(bool with_party) {
+  player_taget_x = -100.0f;
+  if (backdrop != nullptr) backdrop->command_reset();
+  if (home_obj != nullptr) home_obj->set_active(false);
+  set_world_x(camera_obj, 0.0f);
+  set_world_x(bg_black_bg_obj, 0.0f);
+  if (backdrop != nullptr) backdrop->bg_reset_position();
+  place_hero(-400.0f, object().local_position().y, hero_depth);
+  if (with_party) place_companions(-800.0f);
+  battle_ready = 3;
+  gm::battle_start = true;
+  if (npc != nullptr) npc->npc_all_hide();
+}
+
+void player_act::fight_ready() {
+  battle_ready = 1;
+  if (player_skelton_ani != nullptr) {
+    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
+    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+  }
+  party_idle();
 }
 
 void player_act::hero_run() {
@@ -119,130 +165,104 @@ void player_act::battle_start() {
   heal_combo_count = 0;
   summon_combo_count = 0;
   magic_combo_count = 0;
-  if (!home_ui_script::home_ui_close) {
-    start_coroutine(gm::intro_chk == kIntroDone ? battle_first() : battle_first_intro(), &sequence_token_);
-  }
+  if (!home_ui_script::home_ui_close) start_coroutine(battle_first(), &sequence_token_);
   if (gm::intro_chk == kIntroDone) start_coroutine(start_text_ani_corou());
 }
 
 eng::sequence player_act::battle_first() {
+  return battle_opening(gm::intro_chk == kIntroDone ? opening::village : opening::prologue);
+}
+
+// From the village: the hero refilled and the monster's bar and attack timer cleared, the battle theme up and
+// the boss theme ready at full volume while the village's fades, and the whole party running in.
+void player_act::village_set_off() {
   if (backdrop != nullptr) backdrop->bg_set();
   if (player_collider != nullptr) player_collider->set_trigger(true);
   revival_ad_count_int = 6;
-  game_auto_revival_count = 0;
-  if (sword != nullptr) sword->damage_total_set();
-  battle_ui_script::hp_player_now = gm::player_max_hp;
-  gm::stage_monster_kill = 0;
-  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
-  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
-    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
-  }
-  if (hud != nullptr) {
-    hud->hp_player_set();
-    hud->hp_monster_first_set();
-    hud->player_exp_set();
-  }
-  battle_ui_script::fever_num = 0.0f;
+  hero_refill(monster_bar::reset);
   hero_scale_set(hero_scale);
   if (monster != nullptr) monster->monster_reset();
-  battle_off();
+  battle_off(battle_music_source);
   boss_music_source.set_volume(1.0f);
   house_music_off();
-  run_in_start();
+  run_in_start(2);
   party_run();
-  co_await eng::wait(0.9f);
-
-  set_world_x(cloud_set_obj, 0.0f);
-  if (effects != nullptr) effects->effect_show_first();
-  if (damage != nullptr) damage->first_load_resource();
-  summon_first_set();
-  if (monster != nullptr) monster->monster_face_empty();
-  player_taget_x = -100.0f;
-  if (backdrop != nullptr) backdrop->command_reset();
-  if (home_obj != nullptr) home_obj->set_active(false);
-  set_world_x(camera_obj, 0.0f);
-  set_world_x(bg_black_bg_obj, 0.0f);
-  if (backdrop != nullptr) backdrop->bg_reset_position();
-  place_hero(-400.0f, object().local_position().y, hero_depth);
-  place_companions(-800.0f);
-  battle_ready = 3;
-  gm::battle_start = true;
-  if (npc != nullptr) npc->npc_all_hide();
-  if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
-  if (texts != nullptr) texts->stage_num_set();
-  if (main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
-  player_act_load_first = true;
-  player_act_ani();
-  if (gm::pet_1_level > 0) pet_heal_count_start();
-  if (gm::pet_2_level > 0) pet_magic_count_start();
-  co_await eng::wait(0.7f);
-
-  player_act_load_first = false;
-  set_cover_alpha(0.0f);
-  if (monster != nullptr) monster->monster_first_set();
-  if (hud != nullptr) hud->hp_monster_set();
-  battle_ready = 1;
-  if (player_skelton_ani != nullptr) {
-    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
-    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
-  }
-  party_idle();
-  combo_text_ani();
-  co_await eng::wait(0.7f);
-
-  command_shake();
-  command_shake_2();
-  if (damage != nullptr) {
-    damage->hit_effect_show();
-    damage->command_effect_show();
-  }
-  gm::command_start = true;
-  companions_attack_start();
-  honour_leave_request();
 }
 
-eng::sequence player_act::battle_first_intro() {
+// The prologue's fight: the hero alone, in front of the cover, and nothing of the stage's own set-up.
+void player_act::prologue_set_off() {
   if (backdrop != nullptr) backdrop->bg_set();
-  if (btn_left_Image != nullptr && !btn_left_sprite_script.empty()) btn_left_Image->set_sprite(btn_left_sprite_script[0]);
-  if (btn_right_Image != nullptr && !btn_right_sprite_script.empty()) {
-    btn_right_Image->set_sprite(btn_right_sprite_script[0]);
-  }
+  tap_buttons_at_rest();
   hero_scale_set(hero_scale);
-  battle_off();
+  battle_off(battle_music_source);
   {
     eng::vec3 p = object().local_position();
     p.z = -9.0f;
     object().set_local_position(p);
   }
-  run_in_start();
+  run_in_start(2);
+}
+
+eng::sequence player_act::battle_opening(opening how) {
+  const bool prologue = how == opening::prologue;
+  const bool restart = how == opening::restart;
+  switch (how) {
+    case opening::village: village_set_off(); break;
+    case opening::prologue: prologue_set_off(); break;
+    case opening::restart: restart_set_off(); break;
+  }
   co_await eng::wait(0.9f);
 
+  if (restart) {
+    // The fallen hero is back on his feet at the start line, and the waves start again from their first.
+    party_run();
+    battle_ui_script::hp_player_now = gm::player_max_hp;
+    if (hud != nullptr) hud->hp_player_set();
+    monster_script::now_monster_num = 1;
+    if (monster != nullptr) monster->monster_reset();
+  }
+  if (!prologue) set_world_x(cloud_set_obj, 0.0f);
   if (effects != nullptr) effects->effect_show_first();
-  if (damage != nullptr) damage->first_load_resource();
-  summon_first_set();
+  if (!restart) {
+    // The first fight since the village: the floating numbers and the equipped summon made ready, unseen.
+    if (damage != nullptr) damage->first_load_resource();
+    summon_first_set();
+  }
   if (monster != nullptr) monster->monster_face_empty();
-  player_taget_x = -100.0f;
-  if (backdrop != nullptr) backdrop->command_reset();
-  if (home_obj != nullptr) home_obj->set_active(false);
-  set_world_x(camera_obj, 0.0f);
-  set_world_x(bg_black_bg_obj, 0.0f);
-  if (backdrop != nullptr) backdrop->bg_reset_position();
-  place_hero(-400.0f, object().local_position().y, hero_depth);
-  battle_ready = 3;
-  gm::battle_start = true;
-  if (npc != nullptr) npc->npc_all_hide();
-  if (texts != nullptr) texts->stage_num_set();
+  start_line(!prologue);
+  if (restart && summon_obj != nullptr) {
+    eng::vec3 s = summon_obj->local_position();
+    summon_obj->set_local_position(-800.0f, s.y, object().local_position().z + 0.011f);
+  }
   if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
+  if (texts != nullptr) texts->stage_num_set();
+  if (!prologue && main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
   player_act_load_first = true;
-  player_act_ani();
+  // One strike at the start line, which only rolls the Mammon heal; the restart strikes none.
+  if (!restart) player_act_ani();
+  if (how == opening::village) {
+    if (gm::pet_1_level > 0) pet_heal_count_start();
+    if (gm::pet_2_level > 0) pet_magic_count_start();
+  }
   co_await eng::wait(0.7f);
 
   player_act_load_first = false;
-  if (monster != nullptr) monster->king_boss_set();
-  if (hud != nullptr) hud->hp_monster_set();
-  battle_ready = 1;
-  if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
-  gm::stage_sub_num = 5;
+  if (prologue) {
+    // The demon king as the boss; the hero waits for the story.
+    if (monster != nullptr) monster->king_boss_set();
+    if (hud != nullptr) hud->hp_monster_set();
+    battle_ready = 1;
+    if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
+    gm::stage_sub_num = 5;
+  } else {
+    // The restart comes after the boss theme's fade: the battle theme comes back (a sad one goes).
+    if (restart) battle_music_on();
+    set_cover_alpha(0.0f);
+    if (monster != nullptr) monster->monster_first_set();
+    if (hud != nullptr) hud->hp_monster_set();
+    fight_ready();
+    combo_text_ani();
+  }
   co_await eng::wait(0.7f);
 
   command_shake();
@@ -251,7 +271,16 @@ eng::sequence player_act::battle_first_intro() {
     damage->hit_effect_show();
     damage->command_effect_show();
   }
-  if (events != nullptr) events->intro_2_start();
+  if (prologue) {
+    // Input stays shut: the story takes the fight over.
+    if (events != nullptr) events->intro_2_start();
+    co_return;
+  }
+  gm::command_start = true;
+  companions_attack_start();
+  honour_leave_request();
+  // A restart goes on as it fell: in auto play.
+  if (restart) resume_auto_play();
 }
 
 eng::sequence player_act::start_text_ani_corou() {

@@ -178,7 +178,11 @@ eng::sequence player_act::battle_out_corou() {
 
 void player_act::battle_restart() { start_coroutine(battle_restart_corou(), &sequence_token_); }
 
-eng::sequence player_act::battle_restart_corou() {
+eng::sequence player_act::battle_restart_corou() { return battle_opening(opening::restart); }
+
+// The restart after a death in auto play, up to the dark screen: wave 4 again with the boss fall-back set,
+// the boss theme fading, the party's attacks ended, the fallen hero in front of the cover.
+void player_act::restart_set_off() {
   show(auto_play_text_1, false);
   show(auto_play_text_2, true);
   show(auto_play_boss_icon, true);
@@ -195,61 +199,6 @@ eng::sequence player_act::battle_restart_corou() {
   p.z = -1.0f;
   object().set_local_position(p);
   battle_ready = 4;
-  co_await eng::wait(0.9f);
-
-  party_run();
-  battle_ui_script::hp_player_now = gm::player_max_hp;
-  if (hud != nullptr) hud->hp_player_set();
-  monster_script::now_monster_num = 1;
-  if (monster != nullptr) monster->monster_reset();
-  set_x(cloud_set_obj, 0.0f);
-  if (effects != nullptr) effects->effect_show_first();
-  if (monster != nullptr) monster->monster_face_empty();
-  player_taget_x = -100.0f;
-  if (backdrop != nullptr) backdrop->command_reset();
-  show(home_obj, false);
-  set_x(camera_obj, 0.0f);
-  set_x(bg_black_bg_obj, 0.0f);
-  if (backdrop != nullptr) backdrop->bg_reset_position();
-  place_hero(-400.0f, object().local_position().y, hero_depth);
-  place_companions(-800.0f);
-  if (summon_obj != nullptr) {
-    eng::vec3 s = summon_obj->local_position();
-    summon_obj->set_local_position(-800.0f, s.y, object().local_position().z + 0.011f);
-  }
-  battle_ready = 3;
-  gm::battle_start = true;
-  if (npc != nullptr) npc->npc_all_hide();
-  if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
-  if (texts != nullptr) texts->stage_num_set();
-  if (main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
-  player_act_load_first = true;
-  co_await eng::wait(0.7f);
-
-  player_act_load_first = false;
-  battle_music_on();
-  set_cover_alpha(0.0f);
-  if (monster != nullptr) monster->monster_first_set();
-  if (hud != nullptr) hud->hp_monster_set();
-  battle_ready = 1;
-  if (player_skelton_ani != nullptr) {
-    player_skelton_ani->add_animation(0, "swing", true, 0.0f);
-    player_skelton_ani->add_animation(0, "idle", true, 0.0f);
-  }
-  party_idle();
-  combo_text_ani();
-  co_await eng::wait(0.7f);
-
-  command_shake();
-  command_shake_2();
-  if (damage != nullptr) {
-    damage->hit_effect_show();
-    damage->command_effect_show();
-  }
-  gm::command_start = true;
-  companions_attack_start();
-  honour_leave_request();
-  resume_auto_play();
 }
 
 }  // namespace qm

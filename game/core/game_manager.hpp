@@ -276,6 +276,8 @@ class game_manager : public eng::component {
   // A tap of the left or right button (or arrow key).
   void left_tab();
   void right_tab();
+  // Either tap, by side (0 left, 1 right): the side the hit zone asks for, or either in a fever, strikes.
+  void side_tab(int side);
   // A correct tap: the strips advance, the combo rises, the hero strikes.
   void command_match();
   void combo_max_chk();

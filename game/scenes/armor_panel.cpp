@@ -55,33 +55,18 @@ constexpr float close_y = -510, close_w = 340, close_h = 110;
 constexpr float effect_y = 470, effect_size = 380;
 
 constexpr int min_text = 28;       // the smallest text the panel ever shows, in canvas units
-constexpr int min_list_text = 19;  // the same inside the scaled list (19 x 1.54 = 29)
+constexpr least_size min_list_text{19};  // the same inside the scaled list (19 x 1.54 = 29)
 
 constexpr std::uint32_t white = 0xFFFFFF;
-
-eng::ui_text& text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view t, float x, float y,
-                   float w, float h, int size, int min_size, std::uint32_t colour = ink,
-                   eng::text_anchor anchor = eng::text_anchor::middle_center) {
-  eng::ui_text& l = label(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
-  l.set_best_fit_min_size(min_size);
-  return l;
-}
-
-eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                       float y, float w, float h) {
-  eng::ui_image& img = image(s, std::move(name), parent, sprite, x, y, w, h, false);
-  img.set_preserve_aspect(true);
-  return img;
-}
 
 void build_header(eng::scene& s, eng::scene_object* body, armor_script& armor) {
   image(s, "player_face_frame", body, "ui_box", face_x, header_y, face_frame, face_frame);
   armor.player_face_Image =
       &picture(s, "player_face", body, content::player_face_sprite(0), face_x, header_y, face, face);
-  text(s, "pop_cloth", body, label_text(ui_label::pop_cloth), 0, header_y, title_w, title_h, 60, min_text);
-  text(s, "armor_collect_caption", body, label_text(ui_label::collect_text_armor), collect_x, collect_caption_y, collect_w, 44, 30, min_text);
-  armor.collect_p_text =
-      &text(s, "armor_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, 46, min_text);
+  panel_text(s, "pop_cloth", body, label_text(ui_label::pop_cloth), 0, header_y, title_w, title_h, 60);
+  panel_text(s, "armor_collect_caption", body, label_text(ui_label::collect_text_armor), collect_x, collect_caption_y,
+             collect_w, 44, 30);
+  armor.collect_p_text = &panel_text(s, "armor_collect_p_text", body, "0%", collect_x, collect_y, collect_w, 60, 46);
 }
 
 void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k) {
@@ -97,16 +82,16 @@ void build_row(eng::scene& s, eng::scene_object* top, armor_script& armor, int k
   if (k > 0)
     armor.armor_box_new[i] = &marker(s, "armor_box_" + n + "_new", &row, "icon_new", row_new_x, row_new_y, row_new);
   const auto left = eng::text_anchor::middle_left;
-  armor.armor_name[i] = &text(s, "armor_name_" + n, &row, "", row_text_x, row_name_y, row_text_w, row_name_h, 24,
-                              min_list_text, ink, left);
-  armor.armor_skill[i] = &text(s, "armor_skill_" + n, &row, "", row_text_x, row_skill_y, row_text_w, row_skill_h, 19,
-                               min_list_text, ink, left);
+  armor.armor_name[i] = &panel_text(s, "armor_name_" + n, &row, "", row_text_x, row_name_y, row_text_w, row_name_h, 24,
+                                    ink, left, min_list_text);
+  armor.armor_skill[i] = &panel_text(s, "armor_skill_" + n, &row, "", row_text_x, row_skill_y, row_text_w, row_skill_h,
+                                     19, ink, left, min_list_text);
   // The worn armor's mark, which its use button covers while the armor is not worn.
   picture(s, "armor_box_" + n + "_worn", &row, "icon_check", row_use_x, 0, row_worn, row_worn);
   built_button use = button(
       s, "armor_box_" + n + "_btn", &row, "ui_button_green", row_use_x, 0, row_use_w, row_use_h,
       [a, k] { a->armor_use_click(k); }, "armor_box_" + n + "_btn_text", "Equip", white);
-  use.caption->set_best_fit_min_size(min_list_text);
+  use.caption->set_best_fit_min_size(min_list_text.value);
   armor.armor_box_btn[i] = use.obj;
 }
 

@@ -30,6 +30,7 @@
 #include "game/core/small_components.hpp"
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
+#include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
@@ -249,21 +250,8 @@ constexpr std::uint32_t world_outline = 0x2A1C10;
 
 // ---------------------------------------------------------------- builders
 
-eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
-                          float h) {
-  auto& o = s.create_object(std::move(name), parent);
-  o.set_local_position(x, y, 0);
-  o.add_component<eng::ui_rect>(w, h);
-  return o;
-}
-
-eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                     float y, float w, float h, bool raycast = false) {
-  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
-  auto& img = o.add_component<eng::ui_image>(sprite);
-  img.set_raycast_target(raycast);
-  return img;
-}
+using ui_build::image;
+using ui_build::ui_obj;
 
 eng::ui_image& bar(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                    float y, float w, float h) {

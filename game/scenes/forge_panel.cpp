@@ -58,42 +58,26 @@ constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t red_ink = 0xB02418;
 constexpr std::uint32_t light_green = 0xB8F5A0;
 
-eng::ui_text& text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view t, float x, float y,
-                   float w, float h, int size, std::uint32_t colour = ink,
-                   eng::text_anchor anchor = eng::text_anchor::middle_center) {
-  eng::ui_text& l = label(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
-  l.set_best_fit_min_size(min_text);
-  return l;
-}
-
 // A light text over the work area's dark backgrounds, outlined so it reads on each of the four.
 eng::ui_text& bright(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view t, float x, float y,
                      float w, float h, int size, std::uint32_t colour = gold_ink,
                      eng::text_anchor anchor = eng::text_anchor::middle_left) {
-  eng::ui_text& l = text(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
+  eng::ui_text& l = panel_text(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
   l.set_effect(eng::text_effect::outline, eng::color::rgb(0x2A1808), {2.0f, -2.0f});
   return l;
-}
-
-// An image that lets the pointer through.
-eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                       float y, float w, float h) {
-  eng::ui_image& img = image(s, std::move(name), parent, sprite, x, y, w, h, false);
-  img.set_preserve_aspect(true);
-  return img;
 }
 
 // A pay button: what it does above (the label `caption`), the price with its currency's icon below.
 eng::ui_text* pay_button(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                          ui_label caption, std::string_view currency, std::function<void()> on_click) {
   built_button b = button(s, name, parent, sprite, x, 0, pay_w, pay_h, std::move(on_click));
-  text(s, std::string(kInterfaceTextIds[index_of(caption)]), b.obj, label_text(caption), 0, pay_caption_y,
-       pay_w - 2 * pad, pay_caption_h, 40, white);
+  panel_text(s, std::string(kInterfaceTextIds[index_of(caption)]), b.obj, label_text(caption), 0, pay_caption_y,
+             pay_w - 2 * pad, pay_caption_h, 40, white);
   const float price_left = -pay_w / 2 + pad + 60 + pay_icon + 12;
   const float price_w = pay_w / 2 - pad - price_left;
   picture(s, name + "_icon", b.obj, currency, price_left - 12 - pay_icon / 2, pay_price_y, pay_icon, pay_icon);
-  return &text(s, name + "_cost", b.obj, "", price_left + price_w / 2, pay_price_y, price_w, pay_price_h, 44, white,
-               eng::text_anchor::middle_left);
+  return &panel_text(s, name + "_cost", b.obj, "", price_left + price_w / 2, pay_price_y, price_w, pay_price_h, 44,
+                     white, eng::text_anchor::middle_left);
 }
 
 void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& smith, forge_panel_parts& out) {
@@ -132,8 +116,8 @@ void build_work_area(eng::scene& s, eng::scene_object* body, blacksmith_script& 
   auto& notice = image(s, "blacksmith_no_cost", &step2, "ui_notice_panel", column_x, notice_y, column_w, notice_h);
   notice.object().set_active(false);
   smith.blacksmith_no_cost_obj = &notice.object();
-  eng::ui_text& notice_text =
-      text(s, "blacksmith_no_cost_text", &notice.object(), "", 0, 0, column_w - 2 * pad, notice_h - 12, 38, red_ink);
+  eng::ui_text& notice_text = panel_text(s, "blacksmith_no_cost_text", &notice.object(), "", 0, 0, column_w - 2 * pad,
+                                         notice_h - 12, 38, red_ink);
   if (smith.text_manager != nullptr) smith.text_manager->blacksmith_no_cost = &notice_text;
 
   // The result.
@@ -175,8 +159,8 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
   const float ad_left = -ad_w / 2 + pad + 24;
   picture(s, "blacksmith_make_ad_icon", ad.obj, "icon_ad", ad_left + ad_icon_w / 2, 0, ad_icon_w, ad_icon_h);
   const float caption_left = ad_left + ad_icon_w + 16;
-  text(s, "blacksmith_make_text_ad", ad.obj, label_text(ui_label::blacksmith_make_text_ad),
-       (caption_left + ad_w / 2 - pad) / 2, 0, ad_w / 2 - pad - caption_left, ad_h - 2 * pad, 48, ink);
+  panel_text(s, "blacksmith_make_text_ad", ad.obj, label_text(ui_label::blacksmith_make_text_ad),
+             (caption_left + ad_w / 2 - pad) / 2, 0, ad_w / 2 - pad - caption_left, ad_h - 2 * pad, 48, ink);
   forging.set_active(false);
 
   // The result's buttons belong to the result.

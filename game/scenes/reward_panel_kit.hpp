@@ -31,19 +31,12 @@ inline constexpr std::uint32_t white = 0xFFFFFF;
 inline eng::ui_text& text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view t, float x,
                           float y, float w, float h, int size, std::uint32_t colour = ui_build::ink,
                           eng::text_anchor anchor = eng::text_anchor::middle_center, float scale = 1.0f) {
-  eng::ui_text& l = ui_build::label(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
   const int least = int(std::ceil(float(min_text) / scale - 0.001f));
-  l.set_best_fit_min_size(least < size ? least : size);
-  return l;
+  return ui_build::panel_text(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor,
+                              ui_build::least_size{least < size ? least : size});
 }
 
-// An image that lets the pointer through and keeps its picture's shape.
-inline eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite,
-                              float x, float y, float w, float h) {
-  eng::ui_image& img = ui_build::image(s, std::move(name), parent, sprite, x, y, w, h, false);
-  img.set_preserve_aspect(true);
-  return img;
-}
+using ui_build::picture;
 
 // A flash picture over another: transparent until its effect plays.
 inline eng::ui_image& flash(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float size) {

@@ -21,6 +21,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/scenes/ui_builders.hpp"
 
 namespace qm {
 
@@ -76,21 +77,8 @@ constexpr pickup_look k_looks[kCurrencyCount] = {
 
 constexpr std::uint32_t ink = 0x3A2410;
 
-eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w,
-                          float h) {
-  auto& o = s.create_object(std::move(name), parent);
-  o.set_local_position(x, y, 0);
-  o.add_component<eng::ui_rect>(w, h);
-  return o;
-}
-
-eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                     float y, float w, float h) {
-  auto& o = ui_obj(s, std::move(name), parent, x, y, w, h);
-  auto& img = o.add_component<eng::ui_image>(sprite);
-  img.set_raycast_target(false);
-  return img;
-}
+using ui_build::image;
+using ui_build::ui_obj;
 
 // One reward box: a card with a glowing frame round the item's picture and its name under it, parked
 // outside the view.

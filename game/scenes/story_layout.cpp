@@ -149,14 +149,6 @@ constexpr float arrow_h = 110.0f;
 constexpr float arrow_box1_screen_y = box1_y + box1_size * 0.5f + arrow_h * 0.5f;
 }  // namespace layout
 
-eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
-                       int size, eng::color colour, eng::text_anchor anchor) {
-  auto& t = label(s, std::move(name), parent, "", x, y, w, h, size, 0xFFFFFF, anchor);
-  t.set_best_fit_min_size(layout::text_min);
-  t.set_color(colour);
-  return t;
-}
-
 // A text in one of the story boxes, at the box's size and best-fit range.
 eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y,
                        const story_boxes::line_box& box, eng::color colour, eng::text_anchor anchor) {
@@ -164,6 +156,13 @@ eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* paren
   t.set_best_fit_min_size(box.min_size);
   t.set_color(colour);
   return t;
+}
+
+// A text of its own size that shrinks no further than the readable least.
+eng::ui_text& text_box(eng::scene& s, std::string name, eng::scene_object* parent, float x, float y, float w, float h,
+                       int size, eng::color colour, eng::text_anchor anchor) {
+  return text_box(s, std::move(name), parent, x, y, story_boxes::line_box{w, h, size, layout::text_min}, colour,
+                  anchor);
 }
 
 struct bubble_parts {

@@ -24,6 +24,13 @@ eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent,
   return img;
 }
 
+eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                       float y, float w, float h) {
+  eng::ui_image& img = image(s, std::move(name), parent, sprite, x, y, w, h, false);
+  img.set_preserve_aspect(true);
+  return img;
+}
+
 eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
                     float y, float w, float h, int size, std::uint32_t colour,
                     eng::text_anchor anchor) {
@@ -35,6 +42,14 @@ eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, 
   t.set_best_fit_max_size(size);
   t.set_alignment(anchor);
   t.set_color(eng::color::rgb(colour));
+  return t;
+}
+
+eng::ui_text& panel_text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                         float y, float w, float h, int size, std::uint32_t colour, eng::text_anchor anchor,
+                         least_size least) {
+  eng::ui_text& t = label(s, std::move(name), parent, text, x, y, w, h, size, colour, anchor);
+  t.set_best_fit_min_size(least.value);
   return t;
 }
 

@@ -34,10 +34,25 @@ eng::scene_object& ui_obj(eng::scene& s, std::string name, eng::scene_object* pa
 eng::ui_image& image(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
                      float y, float w, float h, bool raycast = false);
 
+// An image that lets the pointer through and keeps its picture's shape.
+eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
+                       float y, float w, float h);
+
 // Best fit between half the size and the size, never below least_text (unless the size itself is).
 eng::ui_text& label(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
                     float y, float w, float h, int size, std::uint32_t colour = ink,
                     eng::text_anchor anchor = eng::text_anchor::middle_center);
+
+// The smallest size a best-fit text may shrink to. A type of its own, so that it is never taken for a size
+// or a colour: a call that puts it in their place does not compile.
+struct least_size {
+  int value = least_text;
+};
+
+// A panel's best-fit text between `least` and `size` (the village's panels and their lists).
+eng::ui_text& panel_text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view text, float x,
+                         float y, float w, float h, int size, std::uint32_t colour = ink,
+                         eng::text_anchor anchor = eng::text_anchor::middle_center, least_size least = {});
 
 struct built_button {
   eng::scene_object* obj = nullptr;

@@ -49,7 +49,8 @@ constexpr float frame_size = 104;
 // The in-use marker: a plate across the equipped box's upper rim, reaching past the box into the gaps beside
 // it (never to the next box) and above it (never to the level plate of the row above).
 constexpr float use_mark_w = 108, use_mark_h = 28, use_mark_y = box_size / 2 + 2;
-constexpr int use_mark_size = 20, use_mark_least = 19;  // 31 and 29 canvas units at the grid's scale
+constexpr int use_mark_size = 20;  // 31 canvas units at the grid's scale
+constexpr least_size use_mark_least{19};  // 29
 
 constexpr float close_y = -680, close_w = 340, close_h = 120;
 
@@ -76,22 +77,6 @@ constexpr std::uint32_t red_ink = 0xB02418;
 constexpr std::uint32_t green_ink = 0x2E8B24;
 constexpr std::uint32_t white = 0xFFFFFF;
 
-eng::ui_text& text(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view t, float x, float y,
-                   float w, float h, int size, std::uint32_t colour = ink,
-                   eng::text_anchor anchor = eng::text_anchor::middle_center, int min_size = min_text) {
-  eng::ui_text& l = label(s, std::move(name), parent, t, x, y, w, h, size, colour, anchor);
-  l.set_best_fit_min_size(min_size);
-  return l;
-}
-
-// An image that lets the pointer through.
-eng::ui_image& picture(eng::scene& s, std::string name, eng::scene_object* parent, std::string_view sprite, float x,
-                       float y, float w, float h) {
-  eng::ui_image& img = image(s, std::move(name), parent, sprite, x, y, w, h, false);
-  img.set_preserve_aspect(true);
-  return img;
-}
-
 void build_card(eng::scene& s, eng::scene_object* body, sword_script& sword) {
   auto& card = image(s, "weapon_now_card", body, "ui_list_row", 0, card_y, card_w, card_h).object();
   image(s, "weapon_now_frame", &card, "ui_box_selected", card_icon_x, 0, card_icon_frame, card_icon_frame);
@@ -102,18 +87,20 @@ void build_card(eng::scene& s, eng::scene_object* body, sword_script& sword) {
 
   const auto left = eng::text_anchor::middle_left;
   sword.weapon_now_name_text =
-      &text(s, "weapon_now_name_text", &card, "", card_text_x, card_name_y, card_text_w, 60, 44, ink, left);
+      &panel_text(s, "weapon_now_name_text", &card, "", card_text_x, card_name_y, card_text_w, 60, 44, ink, left);
   sword.weapon_now_level_text =
-      &text(s, "weapon_now_level_text", &card, "", card_text_x, card_level_y, card_text_w, 50, 36, ink, left);
+      &panel_text(s, "weapon_now_level_text", &card, "", card_text_x, card_level_y, card_text_w, 50, 36, ink, left);
   const float icon_x = card_text_x - card_text_w / 2 + card_attack_icon / 2;
   picture(s, "weapon_now_attack_icon", &card, "icon_attack", icon_x, card_attack_y, card_attack_icon, card_attack_icon);
   const float atk_w = card_text_w - card_attack_icon - 12;
-  sword.weapon_now_damage_text = &text(s, "weapon_now_damage_text", &card, "", card_text_x + (card_text_w - atk_w) / 2,
-                                       card_attack_y, atk_w, 56, 40, ink, left);
+  sword.weapon_now_damage_text =
+      &panel_text(s, "weapon_now_damage_text", &card, "", card_text_x + (card_text_w - atk_w) / 2, card_attack_y, atk_w,
+                  56, 40, ink, left);
 
-  text(s, "weapon_collect_caption", &card, label_text(ui_label::collect_text_weapon), card_collect_x, card_collect_caption_y, card_collect_w, 40,
-       30);
-  sword.collect_p_text = &text(s, "collect_p_text", &card, "0%", card_collect_x, card_collect_y, card_collect_w, 64, 48);
+  panel_text(s, "weapon_collect_caption", &card, label_text(ui_label::collect_text_weapon), card_collect_x,
+             card_collect_caption_y, card_collect_w, 40, 30);
+  sword.collect_p_text =
+      &panel_text(s, "collect_p_text", &card, "0%", card_collect_x, card_collect_y, card_collect_w, 64, 48);
 }
 
 void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
@@ -144,8 +131,8 @@ void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
     auto& plate = image(s, "weapon_box_" + n + "_plate", &box, "ui_name_plate", 0, box_plate_y, box_plate_w,
                         box_plate_h);
     sword.weapon_box_lv_text[i] =
-        &text(s, "weapon_box_" + n + "_lv", &plate.object(), "", 0, 0, box_plate_w - 4, box_plate_h - 2,
-              box_level_size, gold_ink, eng::text_anchor::middle_center, box_level_size);
+        &panel_text(s, "weapon_box_" + n + "_lv", &plate.object(), "", 0, 0, box_plate_w - 4, box_plate_h - 2,
+                    box_level_size, gold_ink, eng::text_anchor::middle_center, least_size{box_level_size});
     eng::scene_object& fresh = marker(s, "weapon_box_" + n + "_new", &box, "icon_new", box_new_x, box_new_y, box_new);
     tap.new_icon = &fresh;
     sword.weapon_box_new_obj[i] = &fresh;
@@ -160,8 +147,8 @@ void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
   // Drawn over every box; the rebuild puts it on the equipped weapon's box with the frame.
   auto& mark = ui_obj(s, "sword_now_use_mark", &top, 0, box_first_y, box_size, box_size);
   auto& plate = image(s, "sword_now_use_plate", &mark, "ui_name_plate", 0, use_mark_y, use_mark_w, use_mark_h);
-  text(s, "sword_now_use", &plate.object(), label_text(ui_label::sword_now_use), 0, 0, use_mark_w - 4,
-       use_mark_h - 2, use_mark_size, gold_ink, eng::text_anchor::middle_center, use_mark_least);
+  panel_text(s, "sword_now_use", &plate.object(), label_text(ui_label::sword_now_use), 0, 0, use_mark_w - 4,
+             use_mark_h - 2, use_mark_size, gold_ink, eng::text_anchor::middle_center, use_mark_least);
   sword.sword_now_use_obj = &mark;
 }
 
@@ -173,7 +160,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   sword_script* sw = &sword;
 
   sword.weapon_select_name_text =
-      &text(s, "weapon_select_name_text", body, "", 0, up_name_y, up_name_w, up_name_h, 52);
+      &panel_text(s, "weapon_select_name_text", body, "", 0, up_name_y, up_name_w, up_name_h, 52);
 
   image(s, "weapon_select_frame", body, "ui_box", up_icon_x, up_icon_y, up_icon_frame, up_icon_frame);
   sword.weapon_box_select_Image = &picture(s, "weapon_box_select", body, "", up_icon_x, up_icon_y, up_icon, up_icon);
@@ -189,7 +176,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   sword.up_icon_select = &status.object();
   sword.up_icon_select_Image = &status;
   sword.weapon_select_lv_text =
-      &text(s, "weapon_select_lv_text", body, "lv.1", up_icon_x, up_level_y, up_level_w, up_level_h, 40);
+      &panel_text(s, "weapon_select_lv_text", body, "lv.1", up_icon_x, up_level_y, up_level_w, up_level_h, 40);
 
   // The attack now (the sword, as on the equipped weapon's card), after the upgrade, and the difference
   // (the arrow of a stronger weapon).
@@ -200,23 +187,23 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
   const float row_icon_x = up_stats_left + up_row_icon / 2;
   picture(s, "weapon_select_damage_icon", body, "icon_attack", row_icon_x, up_attack_y, up_row_icon, up_row_icon);
   sword.weapon_select_damage_text =
-      &text(s, "weapon_select_damage_text", body, "", value_x, up_attack_y, up_value_w, up_row_h, 48, ink, right);
-  text(s, "sword_upgrade_after", body, label_text(ui_label::sword_upgrade_after), caption_x, up_next_y, up_caption_w,
-       up_row_h, 34, ink, left);
+      &panel_text(s, "weapon_select_damage_text", body, "", value_x, up_attack_y, up_value_w, up_row_h, 48, ink, right);
+  panel_text(s, "sword_upgrade_after", body, label_text(ui_label::sword_upgrade_after), caption_x, up_next_y,
+             up_caption_w, up_row_h, 34, ink, left);
   sword.weapon_upgrade_next_text =
-      &text(s, "weapon_upgrade_next_text", body, "", value_x, up_next_y, up_value_w, up_row_h, 48, ink, right);
+      &panel_text(s, "weapon_upgrade_next_text", body, "", value_x, up_next_y, up_value_w, up_row_h, 48, ink, right);
   picture(s, "weapon_upgrade_plus_icon", body, "icon_stronger", row_icon_x, up_plus_y, up_row_icon, up_row_icon);
-  sword.weapon_upgrade_plus_text =
-      &text(s, "weapon_upgrade_plus_text", body, "", value_x, up_plus_y, up_value_w, up_row_h, 44, green_ink, right);
+  sword.weapon_upgrade_plus_text = &panel_text(s, "weapon_upgrade_plus_text", body, "", value_x, up_plus_y, up_value_w,
+                                               up_row_h, 44, green_ink, right);
 
   sword.weapon_use_no_level =
-      &text(s, "weapon_use_no_level", body, "", 0, up_notice_y, up_notice_w, up_notice_h, 34, red_ink);
+      &panel_text(s, "weapon_use_no_level", body, "", 0, up_notice_y, up_notice_w, up_notice_h, 34, red_ink);
 
   picture(s, "weapon_upgrade_cost_icon", body, "icon_gold", up_cost_icon_x, up_cost_y, up_cost_icon, up_cost_icon);
   const float cost_left = up_cost_icon_x + up_cost_icon / 2 + 16;
   const float cost_w = -pad - cost_left;  // up to the middle of the pop-up
-  sword.weapon_upgrade_cost_text =
-      &text(s, "weapon_upgrade_cost_text", body, "", cost_left + cost_w / 2, up_cost_y, cost_w, 70, 52, ink, left);
+  sword.weapon_upgrade_cost_text = &panel_text(s, "weapon_upgrade_cost_text", body, "", cost_left + cost_w / 2,
+                                               up_cost_y, cost_w, 70, 52, ink, left);
 
   // The upgrade acts on the press and repeats while held; the grey cover stands for "not enough gold" and
   // takes the presses while it is shown.

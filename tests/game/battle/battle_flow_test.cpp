@@ -465,15 +465,22 @@ TEST_F(flow, TheCameraZoomsInOnKillsOutsideAutoPlayAndFever) {
 namespace qm_test {
 namespace {
 
-class prologue : public battle_fixture {};
+class prologue : public battle_fixture {
+ protected:
+  // A new game: the scene starts and the prologue begins.
+  qm::player_act& begin_prologue() {
+    h->store().set_int("INTRO_CHK", 0);
+    h->store().set_int("EVENT_OK_COUNT", 0);
+    start_game();
+    qm::player_act& p = player();
+    p.start_coroutine(p.intro_start());
+    h->frames(3);
+    return p;
+  }
+};
 
 TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
-  h->store().set_int("INTRO_CHK", 0);
-  h->store().set_int("EVENT_OK_COUNT", 0);
-  start_game();
-  qm::player_act& p = player();
-  p.start_coroutine(p.intro_start());
-  h->frames(3);
+  qm::player_act& p = begin_prologue();
   EXPECT_EQ(gm::stage_num, 500);
   EXPECT_EQ(p.player_skelton_ani->skeleton().attachment("weapon"), "weapon/036");
   p.battle_start();
@@ -494,6 +501,25 @@ TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
   EXPECT_EQ(gm::stage_num, 500);
   EXPECT_EQ(gm::player_now_exp, exp);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
+}
+
+// The prologue's fight opens without the stage's own steps: input stays shut all through it, and the story
+// takes over 2.3 s after the start, when the command strips shake.
+TEST_F(prologue, ThePrologueKeepsInputShutAndHandsOverAtTwoPointThree) {
+  qm::player_act& p = begin_prologue();
+  const double t0 = now();
+  p.battle_start();
+  bool opened = false;
+  ASSERT_TRUE(run_until(
+      [&opened] {
+        opened = opened || gm::command_start;
+        return gm::intro_chk == 1;
+      },
+      3.0));
+  EXPECT_NEAR(now() - t0, 2.3, 2.0 / 60.0);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(gm::command_start);
+  EXPECT_TRUE(gm::battle_start);
 }
 
 }  // namespace

@@ -136,6 +136,29 @@ TEST_F(death, TheFirstDeathInAutoPlayRestartsWaveFourWithAutoPlay) {
   ASSERT_TRUE(run_until([this] { return continue_shown(); }, 4.0));
 }
 
+// The restart opens its fight as the battle button does, but for its own steps: the boss theme has faded, so
+// the battle theme comes back (a sad one still on goes) 1.6 s in, when the screen clears; the summon runs in
+// with the companions from x -800, just behind the hero.
+TEST_F(death, TheRestartBringsTheBattleThemeBackAndTheSummonInWithTheParty) {
+  open_battle();
+  gm::stage_sub_num = 5;
+  gm::auto_play = true;
+  player().sad_music_on();
+  fall();
+  ASSERT_TRUE(run_until([] { return gm::auto_play_boss_die; }, 4.0));
+  const double restart = now();
+  ASSERT_TRUE(run_until([] { return pa::battle_ready == 3; }, 2.0));
+  EXPECT_NEAR(now() - restart, 0.9, 2.0 / 60.0);
+  const eng::vec3 summon = h->object("summon_obj")->local_position();
+  EXPECT_FLOAT_EQ(summon.x, -800.0f);
+  EXPECT_FLOAT_EQ(summon.z, player().object().local_position().z + 0.011f);
+  EXPECT_TRUE(player().sad_music_source.enabled()) << "nothing brings the battle theme back before the clear";
+  ASSERT_TRUE(run_until([this] { return !player().sad_music_source.enabled(); }, 2.0));
+  EXPECT_NEAR(now() - restart, 1.6, 2.0 / 60.0);
+  EXPECT_TRUE(player().battle_music_source.enabled());
+  EXPECT_FLOAT_EQ(player().battle_music_source.volume(), 1.0f);
+}
+
 TEST_F(death, APrologueDeathOnlyHandsOverToThePrologue) {
   open_battle();
   gm::intro_chk = 3;

@@ -1,6 +1,7 @@
 // The dungeon panel and its two runs: the prices (ties to even), the covers and the reward marks, keys paid
 // only for a run that starts, the endless wave 3 and the wave that comes back, what the full save keeps of a
-// run, the back key and auto play inside one.
+// run, the back key and auto play inside one, the summon made ready by the run-in.
+#include "engine/render/skeleton_animation.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/rewards/archive_script.hpp"
@@ -147,6 +148,24 @@ TEST_F(dungeon, BothRunsCountOneEntryEach) {
   ASSERT_TRUE(h->click("dungeon_btn_1"));
   EXPECT_TRUE(pa::adven_bool);
   EXPECT_EQ(qm::archive_script::dungeon_count, count + 2);
+}
+
+// The run-in ends as a battle's start begins its fight: the equipped summon stands ready, unseen, for its
+// count (the wolf's letter: its rig in the wolf's skin, at alpha 0, not yet on the field).
+TEST_F(dungeon, TheRunInMakesTheEquippedSummonReadyUnseen) {
+  h->store().set_int("KEY_TOTAL", 100);
+  h->store().set_string("SUMMON_SAVE_STRING", "b");
+  h->store().set_string("SUMMON_NOW_STRING", "b");
+  start_game();
+  ASSERT_FALSE(h->object("summon_obj")->active_self());
+  enter_dungeon();
+  EXPECT_TRUE(h->object("summon_obj")->active_self());
+  EXPECT_EQ(player().summon_type, 1);
+  const eng::skeleton_animation& wolf = *player().summon_skeleton_ani[0];
+  EXPECT_TRUE(wolf.object().active_self());
+  EXPECT_EQ(wolf.skeleton().skin(), "wolf");
+  EXPECT_EQ(wolf.alpha(), 0.0f);
+  EXPECT_FALSE(gm::summon_active_bool);
 }
 
 // The full save during a run keeps the stage's own wave, not the run's.
