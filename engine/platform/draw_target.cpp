@@ -565,6 +565,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (empty(vis)) return true;
   SDL_Texture* from = nullptr;
   SDL_Rect part{0, 0, vis.w, vis.h};
+  const std::vector<row_span>* rows = nullptr;
   // A copy is scaled once at the size it is drawn, whole, and blitted from then on wherever it moves (a
   // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it moved at the size
   // it had in the frame before (one that grows or shrinks frame by frame, or stands still, has just the part
@@ -593,7 +594,23 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       if (t != nullptr) {
         scale_pixels(c, c.dst, t);
         bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        copies.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
+        small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}};
+        void* px = nullptr;
+        int pitch = 0;
+        if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+          made.rows.resize(std::size_t(c.dst.h));
+          for (int y = 0; y < c.dst.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(px) +
+                                                                     std::size_t(y) * std::size_t(pitch));
+            int a = 0;
+            int b = c.dst.w;
+            while (a < b && (row[a] >> 24) == 0) ++a;
+            while (b > a && (row[b - 1] >> 24) == 0) --b;
+            made.rows[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
+          }
+          SDL_UnlockTexture(t);
+        }
+        copies.insert(h, std::move(made));
         while (bytes > budget && copies.size() > 1) copies.drop_oldest();
         e = copies.find(h);
       }
@@ -602,6 +619,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       e->used = stats_.frames;
       from = e->texture;
       part = SDL_Rect{vis.x - c.dst.x, vis.y - c.dst.y, vis.w, vis.h};
+      if (e->rows.size() == std::size_t(c.dst.h)) rows = &e->rows;
     }
   } else if (c.steady && area(c.box) >= min_kept_pixels) {
     // c.box is the copy's part on screen, inside its clip.
@@ -643,7 +661,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
     scale_pixels(c, vis, scratch_);
     from = scratch_;
   }
-  if (blit(from, part, vis, vis, c.color, c.blend)) return true;
+  if (blit(from, part, vis, vis, c.color, c.blend, rows)) return true;
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetTextureColorMod(from, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(from, c.color.a);
@@ -736,7 +754,7 @@ inline std::uint32_t over_mod(std::uint32_t s, std::uint32_t d, const modulation
 }  // namespace
 
 bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
-                       SDL_Color mod, SDL_BlendMode mode) {
+                       SDL_Color mod, SDL_BlendMode mode, const std::vector<row_span>* rows) {
   if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) ||
       (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE)) {
     return false;
@@ -765,25 +783,39 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
   const modulation m{mod.r, mod.g, mod.b, mod.a, (mod.r & mod.g & mod.b) != 0xFF, mod.a != 0xFF};
   const bool blend = mode == SDL_BLENDMODE_BLEND;
   const bool keeps_alpha = out_format == SDL_PIXELFORMAT_ARGB8888;
+  // Only a blended copy leaves the output as it was under clear pixels.
+  if (!blend || (rows != nullptr && rows->size() < std::size_t(th))) rows = nullptr;
   for (int y = 0; y < to.h; ++y) {
+    const int sy = src.y + (to.y - dst.y) + y;
+    int sx = src.x + (to.x - dst.x);
+    int ox = to.x;
+    int n = to.w;
+    if (rows != nullptr) {
+      const row_span r = (*rows)[std::size_t(sy)];
+      const int a = std::max(sx, int(r.from));
+      const int b = std::min(sx + n, int(r.to));
+      if (a >= b) continue;
+      ox += a - sx;
+      n = b - a;
+      sx = a;
+    }
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
-                                                            std::size_t(src.y + (to.y - dst.y) + y) *
-                                                                std::size_t(from_pitch)) +
-                     (src.x + (to.x - dst.x));
+                                                            std::size_t(sy) * std::size_t(from_pitch)) +
+                     sx;
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output_->pixels) +
                                                  std::size_t(to.y + y) * std::size_t(output_->pitch)) +
-                to.x;
+                ox;
     if (!m.colour && !m.alpha) {
       if (!blend) {
-        std::memcpy(out, in, std::size_t(to.w) * 4);
+        std::memcpy(out, in, std::size_t(n) * 4);
       } else {
-        over_plain_row(in, out, to.w);
+        over_plain_row(in, out, n);
       }
     } else if (keeps_alpha) {
-      for (int x = 0; x < to.w; ++x) out[x] = over_mod(in[x], out[x], m, blend);
+      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x], m, blend);
     } else {
       // A window's pixels have no alpha of their own: SDL counts them opaque.
-      for (int x = 0; x < to.w; ++x) out[x] = over_mod(in[x], out[x] | 0xFF000000u, m, blend) & 0x00FFFFFFu;
+      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x] | 0xFF000000u, m, blend) & 0x00FFFFFFu;
     }
   }
   SDL_UnlockTexture(texture);
@@ -945,7 +977,12 @@ std::span<const SDL_Rect> draw_target::finish() {
   }
   // The leading calls unchanged for a few frames are kept as pixels; a change among them drops them.
   base_used_ = base_calls();
-  if (base_used_ == 0) base_keys_.clear();  // its pixels' room is kept for the next
+  if (base_used_ == 0 && !base_keys_.empty()) {
+    // Kept backdrops that change again soon cost a whole frame each: wait longer before the next one.
+    base_wait_ = stats_.frames - base_built_at_ < base_short_life ? std::min(base_wait_ * 2, base_longest_wait)
+                                                                  : base_after_frames;
+    base_keys_.clear();  // its pixels' room is kept for the next
+  }
   std::size_t steady = 0;
   if (!whole) {
     while (steady < cur_.calls.size() && cur_.calls[steady].steady) ++steady;
@@ -953,7 +990,7 @@ std::span<const SDL_Rect> draw_target::finish() {
   steady_frames_ = steady >= 2 && steady == steady_calls_ ? steady_frames_ + 1 : 0;
   steady_calls_ = steady;
   bool built = false;
-  if (!boxes_.empty() && base_used_ == 0 && steady_frames_ + 1 >= base_after_frames) {
+  if (!boxes_.empty() && base_used_ == 0 && steady_frames_ + 1 >= base_wait_) {
     // Short of what changed last time, unless that leaves too little to be worth keeping.
     std::size_t count = std::min(steady, base_limit_);
     if (count < 2) {
@@ -963,6 +1000,7 @@ std::span<const SDL_Rect> draw_target::finish() {
     built = build_base(count);
     if (built) {
       ++stats_.base_builds;
+      base_built_at_ = stats_.frames;
       base_used_ = count;
       boxes_.assign(1, SDL_Rect{0, 0, cur_.width, cur_.height});
       stats_.pixels += std::uint64_t(area(boxes_.front()));

@@ -90,8 +90,11 @@ class draw_target {
   // Bytes of the kept backdrop (the leading calls that stay the same, as pixels), and how many calls it holds.
   std::size_t base_bytes() const { return base_.capacity() * 4; }
   std::size_t base_size() const { return base_keys_.size(); }
-  // Frames whose leading calls stay the same for this many frames keep them as pixels (with an output set).
+  // Frames whose leading calls stay the same for this many frames keep them as pixels (with an output set);
+  // after a kept backdrop that changed within base_short_life frames, twice as many, up to base_longest_wait.
   static constexpr int base_after_frames = 3;
+  static constexpr std::uint64_t base_short_life = 30;
+  static constexpr int base_longest_wait = 240;
   // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away).
   void release(SDL_Texture* texture);
   // A texture of a picture's pixels; while recording one this can scale (null when the renderer refuses).
@@ -164,6 +167,8 @@ class draw_target {
   std::size_t base_limit_ = SIZE_MAX;  // where the last base was found changed
   std::size_t steady_calls_ = 0;  // the last frame's leading calls unchanged from the one before
   int steady_frames_ = 0;
+  int base_wait_ = base_after_frames;
+  std::uint64_t base_built_at_ = 0;
   void replay(const call& c, const SDL_Rect& box);
   bool stretch(const call& c, const SDL_Rect& clip);
   bool readable(const call& c) const;
@@ -181,8 +186,14 @@ class draw_target {
   std::vector<std::uint32_t> line0_;
   std::vector<std::uint32_t> line1_;
   void apply_clip();
+  // Per row of a scaled copy: the columns [from, to) where any pixel has coverage (a blended copy leaves the
+  // rest as it was, so a blit need not read it).
+  struct row_span {
+    std::uint16_t from;
+    std::uint16_t to;
+  };
   bool blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color mod,
-            SDL_BlendMode mode);
+            SDL_BlendMode mode, const std::vector<row_span>* rows = nullptr);
   SDL_Surface* output_ = nullptr;
   bool queued_ = false;  // SDL has draw calls of this frame it may not have run yet
 
@@ -230,6 +241,7 @@ class draw_target {
     int h;
     SDL_Texture* texture;
     std::uint64_t used;
+    std::vector<row_span> rows;
   };
   lru_map<small_scale> small_;
   // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.
