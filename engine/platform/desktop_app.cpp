@@ -563,6 +563,8 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
       if (draw) {
         drawn_interval = interval;
         last_drawn = now;
+        // The software renderer draws into the window's own pixels; copies are blended there directly.
+        if (software) painter.target().set_output(SDL_GetWindowSurface(window));
         painter.draw_scene(s.scenes().current());
         s.top().draw(painter);
         if (software) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace eng::platform {
 
 namespace {
@@ -563,6 +565,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (empty(vis)) return true;
   SDL_Texture* from = nullptr;
   SDL_Rect part{0, 0, vis.w, vis.h};
+  const std::vector<row_span>* rows = nullptr;
   // A copy is scaled once at the size it is drawn, whole, and blitted from then on wherever it moves (a
   // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it moved at the size
   // it had in the frame before (one that grows or shrinks frame by frame, or stands still, has just the part
@@ -591,7 +594,23 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       if (t != nullptr) {
         scale_pixels(c, c.dst, t);
         bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        copies.insert(h, small_scale{c.serial, c.src, c.dst.w, c.dst.h, t, 0});
+        small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}};
+        void* px = nullptr;
+        int pitch = 0;
+        if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+          made.rows.resize(std::size_t(c.dst.h));
+          for (int y = 0; y < c.dst.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(px) +
+                                                                     std::size_t(y) * std::size_t(pitch));
+            int a = 0;
+            int b = c.dst.w;
+            while (a < b && (row[a] >> 24) == 0) ++a;
+            while (b > a && (row[b - 1] >> 24) == 0) --b;
+            made.rows[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
+          }
+          SDL_UnlockTexture(t);
+        }
+        copies.insert(h, std::move(made));
         while (bytes > budget && copies.size() > 1) copies.drop_oldest();
         e = copies.find(h);
       }
@@ -600,6 +619,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       e->used = stats_.frames;
       from = e->texture;
       part = SDL_Rect{vis.x - c.dst.x, vis.y - c.dst.y, vis.w, vis.h};
+      if (e->rows.size() == std::size_t(c.dst.h)) rows = &e->rows;
     }
   } else if (c.steady && area(c.box) >= min_kept_pixels) {
     // c.box is the copy's part on screen, inside its clip.
@@ -641,18 +661,178 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
     scale_pixels(c, vis, scratch_);
     from = scratch_;
   }
+  if (blit(from, part, vis, vis, c.color, c.blend, rows)) return true;
+  SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetTextureColorMod(from, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(from, c.color.a);
   SDL_SetTextureBlendMode(from, c.blend);
   SDL_RenderCopy(renderer_, from, &part, &vis);
+  queued_ = true;
+  return true;
+}
+
+namespace {
+// One source pixel over one output pixel (both 0xAARRGGBB; a window's top byte unused) as SDL's software
+// blitters mix them. Without modulation each channel is s * a / 256 + d * (255 - a) / 256, each part cut to a
+// whole, and an opaque pixel replaces what is there; with a colour or alpha modulation the channels are scaled
+// by /255 and blended over (255 - a) / 255.
+inline std::uint32_t over_plain(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sc = (s >> shift) & 0xFF;
+    const std::uint32_t dc = (d >> shift) & 0xFF;
+    out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+  }
+  return out;
+}
+// over_plain on a row, four pixels at a time; four clear pixels are skipped, four opaque ones copied.
+void over_plain_row(const std::uint32_t* in, std::uint32_t* out, int n) {
+  int x = 0;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i amask = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(0x00FF);
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i sa = _mm_and_si128(s, amask);
+    const __m128i clear = _mm_cmpeq_epi32(sa, zero);
+    const __m128i opaque = _mm_cmpeq_epi32(sa, amask);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    auto* at = reinterpret_cast<__m128i*>(out + x);
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(at, s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(at);
+    // In 16-bit lanes (every product fits): (s * a >> 8) + (d * (255 - a) >> 8).
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i a_lo = _mm_unpacklo_epi32(a16, a16);
+    const __m128i a_hi = _mm_unpackhi_epi32(a16, a16);
+    const __m128i k_lo = _mm_sub_epi16(full, a_lo);
+    const __m128i k_hi = _mm_sub_epi16(full, a_hi);
+    const __m128i r_lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), a_lo), 8),
+                                       _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k_lo), 8));
+    const __m128i r_hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), a_hi), 8),
+                                       _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k_hi), 8));
+    __m128i r = _mm_packus_epi16(r_lo, r_hi);
+    // Clear pixels keep the output, opaque ones take the source.
+    r = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, r));
+    r = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, r));
+    _mm_storeu_si128(at, r);
+  }
+  for (; x < n; ++x) out[x] = over_plain(in[x], out[x]);
+}
+struct modulation {
+  std::uint32_t r, g, b, a;
+  bool colour, alpha;
+};
+inline std::uint32_t over_mod(std::uint32_t s, std::uint32_t d, const modulation& m, bool blend) {
+  std::uint32_t sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF, sa = s >> 24;
+  if (m.colour) {
+    sr = sr * m.r / 255;
+    sg = sg * m.g / 255;
+    sb = sb * m.b / 255;
+  }
+  if (m.alpha) sa = sa * m.a / 255;
+  if (!blend) return (sa << 24) | (sr << 16) | (sg << 8) | sb;
+  if (sa == 0) return d;
+  if (sa < 255) {
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+  }
+  const std::uint32_t k = 255 - sa;
+  const std::uint32_t dr = sr + k * ((d >> 16) & 0xFF) / 255;
+  const std::uint32_t dg = sg + k * ((d >> 8) & 0xFF) / 255;
+  const std::uint32_t db = sb + k * (d & 0xFF) / 255;
+  const std::uint32_t da = sa + k * (d >> 24) / 255;
+  return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+}  // namespace
+
+bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
+                       SDL_Color mod, SDL_BlendMode mode, const std::vector<row_span>* rows) {
+  if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) ||
+      (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE)) {
+    return false;
+  }
+  const Uint32 out_format = output_->format->format;
+  if (out_format != SDL_PIXELFORMAT_ARGB8888 && out_format != SDL_PIXELFORMAT_RGB888) return false;
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  // The output pixels of dst inside the clip whose source pixels lie in the texture.
+  const SDL_Rect inside = meet(src, SDL_Rect{0, 0, tw, th});
+  SDL_Rect to = meet(meet(dst, clip), SDL_Rect{0, 0, output_->w, output_->h});
+  to = meet(to, SDL_Rect{dst.x + (inside.x - src.x), dst.y + (inside.y - src.y), inside.w, inside.h});
+  if (empty(to)) return true;
+  void* from = nullptr;
+  int from_pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &from, &from_pitch) != 0) return false;
+  // What SDL has queued lies under this.
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  const modulation m{mod.r, mod.g, mod.b, mod.a, (mod.r & mod.g & mod.b) != 0xFF, mod.a != 0xFF};
+  const bool blend = mode == SDL_BLENDMODE_BLEND;
+  const bool keeps_alpha = out_format == SDL_PIXELFORMAT_ARGB8888;
+  // Only a blended copy leaves the output as it was under clear pixels.
+  if (!blend || (rows != nullptr && rows->size() < std::size_t(th))) rows = nullptr;
+  for (int y = 0; y < to.h; ++y) {
+    const int sy = src.y + (to.y - dst.y) + y;
+    int sx = src.x + (to.x - dst.x);
+    int ox = to.x;
+    int n = to.w;
+    if (rows != nullptr) {
+      const row_span r = (*rows)[std::size_t(sy)];
+      const int a = std::max(sx, int(r.from));
+      const int b = std::min(sx + n, int(r.to));
+      if (a >= b) continue;
+      ox += a - sx;
+      n = b - a;
+      sx = a;
+    }
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                            std::size_t(sy) * std::size_t(from_pitch)) +
+                     sx;
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output_->pixels) +
+                                                 std::size_t(to.y + y) * std::size_t(output_->pitch)) +
+                ox;
+    if (!m.colour && !m.alpha) {
+      if (!blend) {
+        std::memcpy(out, in, std::size_t(n) * 4);
+      } else {
+        over_plain_row(in, out, n);
+      }
+    } else if (keeps_alpha) {
+      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x], m, blend);
+    } else {
+      // A window's pixels have no alpha of their own: SDL counts them opaque.
+      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x] | 0xFF000000u, m, blend) & 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockTexture(texture);
   return true;
 }
 
 void draw_target::replay(const call& c, const SDL_Rect& box) {
   const SDL_Rect clip = c.clipped ? meet(c.clip, box) : box;
   if (empty(clip)) return;
-  SDL_RenderSetClipRect(renderer_, &clip);
   ++stats_.calls_drawn;
+  if (c.k == kind::copy) {
+    // Unscaled: blended here when the output is known; scaled: scaled here, then blended or blitted by SDL.
+    const bool scaled = c.src.w != c.dst.w || c.src.h != c.dst.h;
+    if (scaled ? stretch(c, clip) : blit(c.texture, c.src, c.dst, clip, c.color, c.blend)) return;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+  queued_ = true;
   switch (c.k) {
     case kind::clear:
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -670,7 +850,6 @@ void draw_target::replay(const call& c, const SDL_Rect& box) {
                          int(c.icount));
       break;
     case kind::copy: {
-      if ((c.src.w != c.dst.w || c.src.h != c.dst.h) && stretch(c, clip)) break;
       // Unscaled (or a texture stretch() cannot read): SDL's blit, which a clip does not change.
       SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(c.texture, c.color.a);
@@ -717,10 +896,68 @@ void draw_target::draw_box(const SDL_Rect& box) {
       break;
     }
   }
+  if (base_used_ > 0 && first < base_used_) {
+    // The kept backdrop holds every call up to base_used_ as the whole frame draws them.
+    if (queued_) {
+      SDL_RenderFlush(renderer_);
+      queued_ = false;
+    }
+    const SDL_Rect b = meet(box, SDL_Rect{0, 0, std::min(base_w_, output_->w), std::min(base_h_, output_->h)});
+    for (int y = 0; y < b.h; ++y) {
+      std::memcpy(static_cast<std::uint8_t*>(output_->pixels) + std::size_t(b.y + y) * std::size_t(output_->pitch) +
+                      std::size_t(b.x) * 4,
+                  &base_[std::size_t(b.y + y) * std::size_t(base_w_) + std::size_t(b.x)], std::size_t(b.w) * 4);
+    }
+    first = base_used_;
+  }
   for (std::size_t i = first; i < cur_.calls.size(); ++i) {
     const call& c = cur_.calls[i];
     if (SDL_HasIntersection(&c.box, &box) == SDL_TRUE) replay(c, box);
   }
+}
+
+std::size_t draw_target::base_calls() {
+  const bool usable = output_ != nullptr && output_->pixels != nullptr && !SDL_MUSTLOCK(output_) &&
+                      output_->format->BytesPerPixel == 4 && output_->w == cur_.width && output_->h == cur_.height;
+  if (!usable || base_w_ != cur_.width || base_h_ != cur_.height || base_format_ != output_->format->format ||
+      base_keys_.size() > cur_.calls.size()) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < base_keys_.size(); ++i) {
+    if (cur_.calls[i].key != base_keys_[i]) {
+      // What changed here is likely to change again: the next base stops short of it.
+      base_limit_ = i;
+      return 0;
+    }
+  }
+  return base_keys_.size();
+}
+
+bool draw_target::build_base(std::size_t count) {
+  if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) || output_->format->BytesPerPixel != 4 ||
+      output_->w != cur_.width || output_->h != cur_.height || count == 0 || cur_.calls.front().k != kind::clear) {
+    return false;
+  }
+  const SDL_Rect all{0, 0, cur_.width, cur_.height};
+  for (std::size_t i = 0; i < count; ++i) replay(cur_.calls[i], all);
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  base_w_ = cur_.width;
+  base_h_ = cur_.height;
+  base_format_ = output_->format->format;
+  base_.resize(std::size_t(base_w_) * std::size_t(base_h_));
+  for (int y = 0; y < base_h_; ++y) {
+    std::memcpy(&base_[std::size_t(y) * std::size_t(base_w_)],
+                static_cast<const std::uint8_t*>(output_->pixels) + std::size_t(y) * std::size_t(output_->pitch),
+                std::size_t(base_w_) * 4);
+  }
+  base_keys_.clear();
+  for (std::size_t i = 0; i < count; ++i) base_keys_.push_back(cur_.calls[i].key);
+  // The rest of the frame over it, everywhere (the whole output was drawn).
+  for (std::size_t i = count; i < cur_.calls.size(); ++i) replay(cur_.calls[i], all);
+  return true;
 }
 
 std::span<const SDL_Rect> draw_target::finish() {
@@ -738,8 +975,42 @@ std::span<const SDL_Rect> draw_target::finish() {
   } else {
     diff();
   }
-  for (const SDL_Rect& b : boxes_) draw_box(b);
+  // The leading calls unchanged for a few frames are kept as pixels; a change among them drops them.
+  base_used_ = base_calls();
+  if (base_used_ == 0 && !base_keys_.empty()) {
+    // Kept backdrops that change again soon cost a whole frame each: wait longer before the next one.
+    base_wait_ = stats_.frames - base_built_at_ < base_short_life ? std::min(base_wait_ * 2, base_longest_wait)
+                                                                  : base_after_frames;
+    base_keys_.clear();  // its pixels' room is kept for the next
+  }
+  std::size_t steady = 0;
+  if (!whole) {
+    while (steady < cur_.calls.size() && cur_.calls[steady].steady) ++steady;
+  }
+  steady_frames_ = steady >= 2 && steady == steady_calls_ ? steady_frames_ + 1 : 0;
+  steady_calls_ = steady;
+  bool built = false;
+  if (!boxes_.empty() && base_used_ == 0 && steady_frames_ + 1 >= base_wait_) {
+    // Short of what changed last time, unless that leaves too little to be worth keeping.
+    std::size_t count = std::min(steady, base_limit_);
+    if (count < 2) {
+      count = steady;
+      base_limit_ = SIZE_MAX;
+    }
+    built = build_base(count);
+    if (built) {
+      ++stats_.base_builds;
+      base_built_at_ = stats_.frames;
+      base_used_ = count;
+      boxes_.assign(1, SDL_Rect{0, 0, cur_.width, cur_.height});
+      stats_.pixels += std::uint64_t(area(boxes_.front()));
+    }
+  }
+  if (!built) {
+    for (const SDL_Rect& b : boxes_) draw_box(b);
+  }
   SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  queued_ = false;
   full_ = false;
   // Scaled copies of pictures that left the screen (or changed size) go after a while.
   const std::uint64_t now = stats_.frames;

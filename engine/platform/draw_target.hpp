@@ -16,6 +16,11 @@
 // kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
 // moved at the size it had the frame before; one at rest, one that keeps changing size, or one larger still has
 // just the pixels the box shows scaled. Its textures are made by texture_from(), readable while recording.
+//
+// Where the output's pixels are known (the window's surface), copies are blended into them here, as SDL's
+// blitters would blend them, and the calls a frame begins with that stayed the same for a few frames (a
+// backdrop at rest) are kept as one picture of the whole output: a box starts from its pixels, not from the
+// layers under it.
 #pragma once
 
 #include <SDL.h>
@@ -58,6 +63,11 @@ class draw_target {
   void copy_ex(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
                SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode mode);
 
+  // The pixels a software renderer draws into (the window's surface; null: none known). While recording, copies
+  // from the textures made here are then blended straight into them, the way SDL's blitters blend, without
+  // SDL's set-up per call (which costs more than the blend for the small pieces a box cuts).
+  void set_output(SDL_Surface* surface) { output_ = surface; }
+
   // Recording: draws the boxes where this frame differs from the last frame finished (all of it after
   // invalidate(), a change of output size or of recording) and returns them for the present; empty when
   // nothing changed. Drawing straight away: returns nothing.
@@ -72,10 +82,19 @@ class draw_target {
     std::uint64_t calls_drawn = 0;  // drawn again inside a box (a call reaching two boxes counts twice)
     std::uint64_t pixels = 0;       // area of the boxes drawn
     std::uint64_t scaled_pixels = 0;  // scaled here
+    std::uint64_t base_builds = 0;    // times the leading calls were kept as pixels
   };
   const counters& stats() const { return stats_; }
   // Bytes of scaled copies kept now.
   std::size_t kept_bytes() const { return kept_bytes_ + small_bytes_ + sized_bytes_; }
+  // Bytes of the kept backdrop (the leading calls that stay the same, as pixels), and how many calls it holds.
+  std::size_t base_bytes() const { return base_.capacity() * 4; }
+  std::size_t base_size() const { return base_keys_.size(); }
+  // Frames whose leading calls stay the same for this many frames keep them as pixels (with an output set);
+  // after a kept backdrop that changed within base_short_life frames, twice as many, up to base_longest_wait.
+  static constexpr int base_after_frames = 3;
+  static constexpr std::uint64_t base_short_life = 30;
+  static constexpr int base_longest_wait = 240;
   // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away).
   void release(SDL_Texture* texture);
   // A texture of a picture's pixels; while recording one this can scale (null when the renderer refuses).
@@ -135,6 +154,21 @@ class draw_target {
   void diff();
   void add_box(SDL_Rect b);
   void draw_box(const SDL_Rect& box);
+  // The calls a frame begins with, drawn over the whole output and kept as pixels while they stay the same
+  // (a battle's backdrop behind the figures that move): a box then starts from a copy of them.
+  std::size_t base_calls();
+  bool build_base(std::size_t count);
+  std::vector<std::uint32_t> base_;
+  std::vector<std::uint64_t> base_keys_;
+  int base_w_ = 0;
+  int base_h_ = 0;
+  Uint32 base_format_ = 0;
+  std::size_t base_used_ = 0;          // calls the base stands for this frame (0: none)
+  std::size_t base_limit_ = SIZE_MAX;  // where the last base was found changed
+  std::size_t steady_calls_ = 0;  // the last frame's leading calls unchanged from the one before
+  int steady_frames_ = 0;
+  int base_wait_ = base_after_frames;
+  std::uint64_t base_built_at_ = 0;
   void replay(const call& c, const SDL_Rect& box);
   bool stretch(const call& c, const SDL_Rect& clip);
   bool readable(const call& c) const;
@@ -152,6 +186,16 @@ class draw_target {
   std::vector<std::uint32_t> line0_;
   std::vector<std::uint32_t> line1_;
   void apply_clip();
+  // Per row of a scaled copy: the columns [from, to) where any pixel has coverage (a blended copy leaves the
+  // rest as it was, so a blit need not read it).
+  struct row_span {
+    std::uint16_t from;
+    std::uint16_t to;
+  };
+  bool blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color mod,
+            SDL_BlendMode mode, const std::vector<row_span>* rows = nullptr);
+  SDL_Surface* output_ = nullptr;
+  bool queued_ = false;  // SDL has draw calls of this frame it may not have run yet
 
   SDL_Renderer* renderer_;
   bool recording_ = false;
@@ -197,6 +241,7 @@ class draw_target {
     int h;
     SDL_Texture* texture;
     std::uint64_t used;
+    std::vector<row_span> rows;
   };
   lru_map<small_scale> small_;
   // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.

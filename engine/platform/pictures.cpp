@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -72,16 +73,46 @@ void picture_painter::adopt(int page, SDL_Surface* surface) {
 void picture_painter::end_frame() {
   for (auto& [page, surface] : adopted_) SDL_FreeSurface(surface);
   adopted_.clear();
+  ++frame_;
+  bool freed = false;
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (textures_[i] == nullptr || drawn_at_[i] + page_idle_frames > frame_) continue;
+    free_page(i);
+    freed = true;
+  }
+  // Freed pages are large: give their memory back rather than keep it for pages that may never come.
+  if (freed) malloc_trim(0);
+}
+
+void picture_painter::free_page(std::size_t page) {
+  const auto& pages = catalog_.pages();
+  if (page < textures_.size() && textures_[page] != nullptr) {
+    if (page < pages.size()) stats_.bytes_freed += std::size_t(pages[page].width) * std::size_t(pages[page].height) * 4;
+    ++stats_.pages_freed;
+    target_.release(textures_[page]);
+    textures_[page] = nullptr;
+  }
+  for (std::size_t i = 0; i < whites_.size();) {
+    if (whites_[i].page == int(page)) {
+      stats_.bytes_freed += std::size_t(whites_[i].src.w) * std::size_t(whites_[i].src.h) * 4;
+      target_.release(whites_[i].texture);
+      whites_[i] = whites_.back();
+      whites_.pop_back();
+    } else {
+      ++i;
+    }
+  }
 }
 
 void picture_painter::release() {
-  end_frame();
-  for (auto* list : {&textures_, &whites_}) {
-    for (SDL_Texture*& t : *list) {
-      target_.release(t);
-      t = nullptr;
-    }
+  for (auto& [page, surface] : adopted_) SDL_FreeSurface(surface);
+  adopted_.clear();
+  for (SDL_Texture*& t : textures_) {
+    target_.release(t);
+    t = nullptr;
   }
+  for (white_copy& w : whites_) target_.release(w.texture);
+  whites_.clear();
 }
 
 void picture_painter::use_half(bool half) {
@@ -89,19 +120,27 @@ void picture_painter::use_half(bool half) {
   half_ = half;
   // The other set's pages are not drawn any more: give their memory back.
   const auto& pages = catalog_.pages();
-  for (auto* list : {&textures_, &whites_}) {
-    for (std::size_t i = 0; i < list->size() && i < pages.size(); ++i) {
-      SDL_Texture*& t = (*list)[i];
-      if (t != nullptr && pages[i].half != half_) {
-        target_.release(t);
-        t = nullptr;
-      }
+  for (std::size_t i = 0; i < textures_.size() && i < pages.size(); ++i) {
+    if (pages[i].half != half_) free_page(i);
+  }
+  for (std::size_t i = 0; i < whites_.size();) {
+    const std::size_t page = std::size_t(whites_[i].page);
+    if (page < pages.size() && pages[page].half != half_) {
+      free_page(page);
+    } else {
+      ++i;
     }
   }
 }
 
 std::size_t picture_painter::live_pages() const {
   return std::size_t(std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
+}
+
+std::size_t picture_painter::white_bytes() const {
+  std::size_t n = 0;
+  for (const white_copy& w : whites_) n += std::size_t(w.src.w) * std::size_t(w.src.h) * 4;
+  return n;
 }
 
 std::size_t picture_painter::live_bytes() const {
@@ -132,14 +171,15 @@ void picture_painter::size_tables() {
   if (textures_.size() >= n) return;
   // Only when the catalogue has gained pages, not per frame.
   textures_.resize(n, nullptr);
-  whites_.resize(n, nullptr);
   failed_.resize(n, 0);
+  drawn_at_.resize(n, 0);
 }
 
 SDL_Texture* picture_painter::texture(int page) {
   const auto& pages = catalog_.pages();
   if (page < 0 || std::size_t(page) >= pages.size()) return nullptr;
   size_tables();
+  drawn_at_[std::size_t(page)] = frame_;
   SDL_Texture* t = textures_[std::size_t(page)];
   if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
   return upload(page, decode(page));
@@ -218,30 +258,65 @@ void picture_painter::fetch_wanted() {
   malloc_trim(0);
 }
 
-SDL_Texture* picture_painter::white(int page) {
-  SDL_Texture*& t = whites_[std::size_t(page)];
-  if (t != nullptr) return t;
-  SDL_Surface* decoded = decode_png(catalog_.pages()[std::size_t(page)]);
-  SDL_Surface* s = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (decoded != nullptr) SDL_FreeSurface(decoded);
+SDL_Texture* picture_painter::white(int page, const SDL_Rect& src) {
+  for (const white_copy& w : whites_) {
+    if (w.page == page && SDL_RectEquals(&w.src, &src) == SDL_TRUE) return w.texture;
+  }
+  // The picture's own pixels: read back from its page where the texture allows it, else decoded again.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) return nullptr;
-  // Every pixel white, its coverage kept.
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      row[4 * x] = 255;
-      row[4 * x + 1] = 255;
-      row[4 * x + 2] = 255;
+  bool filled = false;
+  SDL_Texture* page_tex = textures_[std::size_t(page)];
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  const bool inside = src.x >= 0 && src.y >= 0;
+  if (page_tex != nullptr && inside && SDL_QueryTexture(page_tex, &format, &access, &tw, &th) == 0 &&
+      access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888 && src.x + src.w <= tw &&
+      src.y + src.h <= th) {
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page_tex, nullptr, &px, &pitch) == 0) {
+      for (int y = 0; y < src.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch),
+                    static_cast<const std::uint8_t*>(px) + std::size_t(src.y + y) * std::size_t(pitch) +
+                        std::size_t(src.x) * 4,
+                    std::size_t(src.w) * 4);
+      }
+      SDL_UnlockTexture(page_tex);
+      filled = true;
     }
   }
-  SDL_UnlockSurface(s);
-  t = target_.texture_from(s);
+  if (!filled && inside) {
+    SDL_Surface* decoded = decode_png(catalog_.pages()[std::size_t(page)]);
+    SDL_Surface* argb = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (decoded != nullptr) SDL_FreeSurface(decoded);
+    if (argb != nullptr && src.x + src.w <= argb->w && src.y + src.h <= argb->h) {
+      SDL_Rect from = src;
+      SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+      filled = SDL_BlitSurface(argb, &from, s, nullptr) == 0;
+    }
+    if (argb != nullptr) SDL_FreeSurface(argb);
+  }
+  if (!filled) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  // Every pixel white, its coverage kept.
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x) row[x] |= 0x00FFFFFFu;
+  }
+  SDL_Texture* t = target_.texture_from(s);
   SDL_FreeSurface(s);
   if (t == nullptr) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  ++stats_.white_pages;
+  // A page's first white copy counts the page.
+  if (std::none_of(whites_.begin(), whites_.end(), [page](const white_copy& w) { return w.page == page; })) {
+    ++stats_.white_pages;
+  }
+  whites_.push_back(white_copy{page, src, t});
+  ++stats_.white_copies;
   return t;
 }
 
@@ -252,24 +327,24 @@ void picture_painter::copy(int page, SDL_Texture* tex, const SDL_Rect& src, cons
   const Uint8 a = byte(tint.a);
   if (a == 0) return;
   const bool plain = angle == 0.0 && flip == SDL_FLIP_NONE;
-  auto put = [&](SDL_Texture* t, SDL_Color mod, SDL_BlendMode mode) {
+  auto put = [&](SDL_Texture* t, const SDL_Rect& from, SDL_Color mod, SDL_BlendMode mode) {
     if (plain) {
-      target_.copy(t, src, dst, mod, mode);
+      target_.copy(t, from, dst, mod, mode);
     } else {
-      target_.copy_ex(t, src, dst, angle, centre, flip, mod, mode);
+      target_.copy_ex(t, from, dst, angle, centre, flip, mod, mode);
     }
     ++stats_.quads;
   };
   // An opaque picture, not faded, covers what is behind it: no blending (a plain copy is far cheaper for a
   // software rasterizer, and the big backdrops are opaque).
   const bool unblended = opaque && a == 255;
-  put(tex, SDL_Color{byte(tint.r), byte(tint.g), byte(tint.b), a}, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  put(tex, src, SDL_Color{byte(tint.r), byte(tint.g), byte(tint.b), a}, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const float g = std::max({glow.r, glow.g, glow.b});
   if (!(g > 0.0f)) return;
   // The white copy over it, as opaque as the glow: a full flash is white, a tinted glow leans to its colour.
-  SDL_Texture* w = white(page);
+  SDL_Texture* w = white(page, src);
   if (w == nullptr) return;
-  put(w, SDL_Color{byte(glow.r / g), byte(glow.g / g), byte(glow.b / g), byte(tint.a * g)}, SDL_BLENDMODE_BLEND);
+  put(w, SDL_Rect{0, 0, src.w, src.h}, SDL_Color{byte(glow.r / g), byte(glow.g / g), byte(glow.b / g), byte(tint.a * g)}, SDL_BLENDMODE_BLEND);
 }
 
 bool picture_painter::outside(const SDL_FRect& r, float reach) const {

@@ -3,9 +3,12 @@
 // at) on the first draw of a picture on it, so a screen waits only for its own pages; headless runs have no
 // painter and decode nothing.
 //
-// A hit flash (or the tint-black lift) draws the picture again from a white copy of its page, made when a
-// picture on that page first flashes: blending toward white turns dark pixels white too, which adding the
-// picture's own colours would not.
+// A hit flash (or the tint-black lift) draws the picture again from a white copy of it, made when it first
+// flashes (just its own pixels, not its page's): blending toward white turns dark pixels white too, which
+// adding the picture's own colours would not.
+//
+// A page no frame has drawn for page_idle_frames frames (the village's while a battle runs, a closed panel's)
+// is freed, with its pictures' white copies; it is decoded again when a picture on it is drawn.
 //
 // Two sets of pages: the reference size (pictures sharp in a 1080 x 1920 window) and half of it, chosen for
 // outputs at most 60 % of the reference, where halving is sharper (no minification beyond what linear
@@ -73,13 +76,18 @@ class picture_painter {
 
   struct counters {
     std::uint64_t pages_decoded = 0;
-    std::uint64_t white_pages = 0;
+    std::uint64_t white_pages = 0;   // pages with white copies made from them
+    std::uint64_t white_copies = 0;  // pictures' white copies made
     std::uint64_t quads = 0;
+    std::uint64_t pages_freed = 0;
+    std::uint64_t bytes_freed = 0;  // of pages and white copies freed unused
   };
+  static constexpr std::uint64_t page_idle_frames = 120;
   const counters& stats() const { return stats_; }
-  // Textures alive now and their bytes (4 a pixel).
+  // Textures alive now and their bytes (4 a pixel; white copies counted apart).
   std::size_t live_pages() const;
   std::size_t live_bytes() const;
+  std::size_t white_bytes() const;
   // Frees every texture (they decode again when drawn).
   void release();
 
@@ -87,7 +95,8 @@ class picture_painter {
   const atlas_region& region_of(const sprite_def& def) const;
   void size_tables();
   SDL_Texture* texture(int page);
-  SDL_Texture* white(int page);
+  SDL_Texture* white(int page, const SDL_Rect& src);
+  void free_page(std::size_t page);
   SDL_Surface* decode(int page);
   void copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
             const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque);
@@ -99,7 +108,14 @@ class picture_painter {
   SDL_Rect bounds_{0, 0, 1 << 20, 1 << 20};
   bool outside(const SDL_FRect& r, float reach) const;
   std::vector<SDL_Texture*> textures_;
-  std::vector<SDL_Texture*> whites_;
+  struct white_copy {
+    int page;
+    SDL_Rect src;
+    SDL_Texture* texture;
+  };
+  std::vector<white_copy> whites_;
+  std::vector<std::uint64_t> drawn_at_;  // per page: the frame it was last drawn in
+  std::uint64_t frame_ = 0;
   std::vector<std::uint8_t> failed_;  // a page that would not decode, reported once
   std::vector<int> wanted_;
   std::vector<std::pair<int, SDL_Surface*>> adopted_;

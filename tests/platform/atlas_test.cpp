@@ -334,6 +334,46 @@ TEST_F(Atlas, PagesDecodedBeforehandAreTakenAndTheRestFreed) {
   EXPECT_EQ(painter.pictures().live_pages(), 1u) << "the figure's page, not drawn, was freed (not made a texture)";
 }
 
+// A page no frame draws any more (the figure gone, a panel still shown) is freed with the white copies made
+// from it, its bytes counted; a brief absence keeps it, and the figure drawn again decodes it again.
+TEST_F(Atlas, APageNoFrameDrawsIsFreedWithItsWhiteCopies) {
+  eng::scene s("leaving");
+  camera(s);
+  auto& fig = figure(s);
+  fig.set_animation(0, "damage", false);  // flashing: a white copy of its pictures
+  auto& c = canvas(s);
+  image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f);
+  painter.draw_scene(&s);
+  ASSERT_EQ(painter.pictures().live_pages(), 2u);
+  const eng::sprite_def* body = catalog.find("rig/fixture_rig/default/body");
+  ASSERT_NE(body, nullptr);
+  const auto& page = catalog.pages()[std::size_t(body->art.full.page)];
+  const std::size_t page_bytes = std::size_t(page.width) * std::size_t(page.height) * 4;
+  const std::size_t whites = painter.pictures().white_bytes();
+  EXPECT_GT(whites, 0u);
+  // The white copies hold the flashing pictures only, not their page again.
+  EXPECT_LT(whites, page_bytes / 2);
+  const std::size_t both = painter.pictures().live_bytes();
+
+  s.find("fig")->set_active(false);
+  for (int f = 0; f < 10; ++f) painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 2u) << "freed after a sixth of a second away";
+  for (int f = 0; f < 290; ++f) painter.draw_scene(&s);  // five seconds of frames without the figure
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "the panel's page stays, drawn every frame";
+  EXPECT_EQ(painter.pictures().live_bytes(), both - page_bytes);
+  EXPECT_EQ(painter.pictures().white_bytes(), 0u);
+  EXPECT_EQ(painter.pictures().stats().pages_freed, 1u);
+  EXPECT_EQ(painter.pictures().stats().bytes_freed, page_bytes + whites);
+  EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel still drawn";
+
+  s.find("fig")->set_active(true);
+  fig.set_animation(0, "idle", true);
+  const std::uint64_t decoded = painter.pictures().stats().pages_decoded;
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, decoded + 1);
+  EXPECT_TRUE(near(at(target, 540, 1100), kBody)) << "the figure drawn again";
+}
+
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
   eng::scene s("cover");
   camera(s);

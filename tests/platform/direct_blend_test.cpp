@@ -1,0 +1,204 @@
+// The software window blends copies straight into its own pixels and keeps the frame's unchanging backdrop as
+// pixels. Both must draw what SDL's own blitters draw: three painters follow one scene into window-like
+// surfaces (32-bit, no alpha of their own): one through SDL alone, one blending directly and redrawing only what
+// changed (keeping the backdrop), one blending directly and drawing every frame whole.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/platform/painter.hpp"
+#include "engine/render/atlas_index.hpp"
+#include "engine/render/render.hpp"
+#include "engine/skeleton/rig.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/reset_statics.hpp"
+#include "game/scenes/scenes.hpp"
+#include "tests/harness/harness.hpp"
+
+namespace {
+
+using eng::platform::scene_painter;
+
+std::vector<std::uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A window's pixels: 32 bits, red, green, blue, the top byte unused.
+struct window_pixels {
+  window_pixels(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~window_pixels() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+  }
+  window_pixels(const window_pixels&) = delete;
+  window_pixels& operator=(const window_pixels&) = delete;
+  std::uint32_t at(int x, int y) const {
+    return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                   std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+struct difference {
+  int most = 0;             // the largest difference of a channel
+  std::uint64_t off = 0;    // pixels with any channel off
+  std::string where;        // the first pixel at the largest difference
+};
+
+difference compare(const window_pixels& a, const window_pixels& b) {
+  difference d;
+  for (int y = 0; y < a.surface->h; ++y) {
+    for (int x = 0; x < a.surface->w; ++x) {
+      const std::uint32_t p = a.at(x, y) & 0xFFFFFFu;
+      const std::uint32_t q = b.at(x, y) & 0xFFFFFFu;
+      if (p == q) continue;
+      ++d.off;
+      int m = 0;
+      for (int sh : {0, 8, 16}) m = std::max(m, std::abs(int((p >> sh) & 0xFF) - int((q >> sh) & 0xFF)));
+      if (m > d.most) {
+        d.most = m;
+        d.where = std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return d;
+}
+
+// The three painters on one scene.
+struct three_painters {
+  three_painters(int w, int h, eng::platform::text_system& text, const eng::sprite_catalog& catalog)
+      : sdl_px(w, h), part_px(w, h), whole_px(w, h), sdl(sdl_px.renderer, text, catalog),
+        part(part_px.renderer, text, catalog), whole(whole_px.renderer, text, catalog) {
+    for (scene_painter* p : {&sdl, &part, &whole}) p->target().set_recording(true);
+    part.target().set_output(part_px.surface);
+    whole.target().set_output(whole_px.surface);
+  }
+  // One frame drawn three ways: how far the directly blended frames are from SDL's, and whether the frame
+  // drawn in part equals the frame drawn whole ("" when it does).
+  std::string frame(const eng::scene* s, difference& from_sdl) {
+    whole.target().invalidate();
+    for (scene_painter* p : {&sdl, &part, &whole}) {
+      p->draw_scene(s);
+      (void)p->target().finish();
+      SDL_RenderFlush(p->renderer());
+    }
+    from_sdl = compare(whole_px, sdl_px);
+    const difference d = compare(part_px, whole_px);
+    return d.off == 0 ? "" : std::to_string(d.off) + " pixels differ, the most at " + d.where;
+  }
+  window_pixels sdl_px, part_px, whole_px;
+  scene_painter sdl, part, whole;
+};
+
+const std::vector<std::uint8_t>& fixture_pack(const char* group) {
+  static const std::vector<std::uint8_t> ui = read_file(std::string(QM_ART_FIXTURES) + "/ui.pack");
+  static const std::vector<std::uint8_t> chars = read_file(std::string(QM_ART_FIXTURES) + "/characters.pack");
+  return std::string_view(group) == "ui" ? ui : chars;
+}
+
+// Blended here as SDL's blitters blend, channel by channel: no pixel may differ at all.
+constexpr int kRounding = 0;
+
+TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
+  eng::ui_text::set_language_hint("");
+  eng::sprite_catalog catalog;
+  ASSERT_FALSE(fixture_pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
+  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("ui")).ok);
+  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("characters")).ok);
+  eng::rig_library rigs;
+  eng::rig_def rig;
+  rig.name = "fixture_rig";
+  rig.animations = {{"idle", 1.2f}, {"attack", 0.5f}, {"damage", 0.4f}};
+  rig.skins = {"default"};
+  rigs.add(rig);
+  eng::platform::text_system text;
+
+  eng::scene s("blend");
+  auto& cam_obj = s.create_object("Main Camera");
+  cam_obj.set_local_position(0.0f, 0.0f, -10.0f);
+  cam_obj.add_component<eng::camera>(900.0f);
+  // A backdrop that stays (kept as pixels after a few frames), a half-clear layer over it, a dot that drifts
+  // and changes tint and fade, and a figure that strikes and flashes.
+  auto& back = s.create_object("back");
+  back.set_local_position(0.0f, 100.0f, 5.0f);
+  back.set_local_scale(6.0f, 9.0f);
+  back.add_component<eng::sprite_renderer>("fixture_panel");
+  auto& veil_obj = s.create_object("veil");
+  veil_obj.set_local_position(40.0f, -60.0f, 4.0f);
+  veil_obj.set_local_scale(3.0f, 3.0f);
+  veil_obj.add_component<eng::sprite_renderer>("fixture_panel").set_color(eng::color{1.0f, 1.0f, 1.0f, 0.5f});
+  auto& dot_obj = s.create_object("dot");
+  auto& dot = dot_obj.add_component<eng::sprite_renderer>("fixture_dot");
+  dot_obj.set_local_scale(2.3f, 2.3f);
+  auto& fig_obj = s.create_object("fig");
+  fig_obj.set_local_position(200.0f, -300.0f, 0.0f);
+  fig_obj.set_local_scale(175.0f, 175.0f);
+  auto& fig = fig_obj.add_component<eng::skeleton_animation>("fixture_rig", rigs);
+  fig.set_animation(0, "idle", true);
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& fade_obj = s.create_object("fade", &canvas);
+  fade_obj.set_local_position(300.0f, 700.0f, 0.0f);
+  fade_obj.add_component<eng::ui_rect>(160.0f, 160.0f);
+  auto& fade = fade_obj.add_component<eng::ui_image>("fixture_dot");
+
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{421, 777}}) {
+    three_painters p(w, h, text, catalog);
+    std::uint64_t kept = 0;
+    for (int f = 0; f < 70; ++f) {
+      dot_obj.set_local_position(-200.0f + 3.7f * float(f), -100.0f + 2.1f * float(f), 0.0f);
+      fade.set_color(eng::color{1.0f, 1.0f, 1.0f, 1.0f - float(f % 35) / 34.0f});
+      if (f == 0) back.set_local_position(0.0f, 100.0f, 5.0f);
+      if (f == 10) dot.set_color(eng::color{1.0f, 0.6f, 0.3f, 0.8f});
+      if (f == 20) fig.set_animation(0, "attack", false);
+      if (f == 30) fig.set_animation(1, "damage", false);  // the hit flash
+      if (f == 45) back.set_local_position(12.0f, 100.0f, 5.0f);  // the backdrop moves: kept pixels go
+      fig.advance(1.0f / 60.0f);
+      difference from_sdl;
+      ASSERT_EQ(p.frame(&s, from_sdl), "") << "frame " << f << " at " << w << "x" << h;
+      EXPECT_LE(from_sdl.most, kRounding) << "frame " << f << " at " << from_sdl.where << ", " << w << "x" << h;
+      if (f == 44) kept = p.part.target().stats().base_builds;
+    }
+    // The still backdrop was kept, and kept again once it stood still after its move.
+    EXPECT_GE(kept, 1u) << w << "x" << h;
+    EXPECT_GT(p.part.target().stats().base_builds, kept) << w << "x" << h;
+    EXPECT_GT(p.part.target().base_size(), 0u) << w << "x" << h;
+  }
+}
+
+// The game's village at the window's default size, at rest and with its clouds and figures moving.
+TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
+  qm::reset_all_statics();
+  {
+    eng::testing::harness h;
+    qm::register_content();
+    qm::register_scenes(h.scenes());
+    eng::platform::text_system text;
+    h.store().set_int("INTRO_CHK", qm::kIntroDone);
+    ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
+    three_painters p(540, 960, text, eng::sprite_catalog::global());
+    for (int i = 0; i < 60; ++i) {
+      h.frame();
+      difference from_sdl;
+      ASSERT_EQ(p.frame(h.current(), from_sdl), "") << "frame " << i;
+      EXPECT_LE(from_sdl.most, kRounding) << "frame " << i << " at " << from_sdl.where;
+    }
+    h.scenes().unload();
+  }
+  qm::reset_all_statics();
+}
+
+}  // namespace
