@@ -4,7 +4,9 @@
 // (single producer, single consumer, no locks). The audio thread calls mix() from the device callback: it drains the
 // ring, then mixes in blocks of 64 frames: the one-shots into the effects bus, the music (sample loops, and songs
 // played by the synthesizer) into the music bus, both buses through their gains into the master, and the master
-// through a look-ahead limiter, so the output never clips whatever plays at once. Every stop, restart and volume
+// through a look-ahead limiter, so the output never clips whatever plays at once. The synthesizer hears the songs'
+// events at the same block edges, but renders the blocks between two of them in one call (a quiet stretch of a
+// device buffer at once), which comes out the same and costs it less. Every stop, restart and volume
 // step glides over a few milliseconds instead of jumping (no clicks). mix() never allocates, locks or frees.
 //
 // Clip samples and songs stay alive as long as the mixer: the main side keeps a reference to every buffer it has
@@ -42,6 +44,7 @@ class mixer final : public audio_backend {
   static constexpr std::size_t max_music = music_synth::slots;  // music voices, one per music source
   static constexpr std::size_t queue_capacity = 256;
   static constexpr std::size_t block = 64;  // frames mixed at a time (the synthesizer's own block)
+  static constexpr std::size_t span = 16 * block;  // at most this many frames are rendered by the synthesizer at once
   static constexpr double fade_seconds = 0.005;  // every stop, restart and volume step glides this long
   // Copies of one clip started within this time of each other sum by power, not in phase.
   static constexpr double coincide_seconds = 0.03;
@@ -159,7 +162,13 @@ class mixer final : public audio_backend {
   void song_stopped(voice& v, std::size_t slot);
   void chase(voice& v, std::size_t slot, bool controllers, bool notes);
   void take_synth();
-  void mix_block(float* left, float* right, std::size_t n);
+  // The synthesizer, once the frames it owes are rendered: for a call that changes what it plays.
+  music_synth* synth_now();
+  void render_owed();
+  // A block at `at` of the span: the voices into the buses, the songs' events to the synthesizer (its frames
+  // owed); then, once the synthesizer has caught up, the buses into left and right.
+  void voices_block(std::size_t at, std::size_t n);
+  void output_block(std::size_t at, float* left, float* right, std::size_t n);
 
   int output_rate_;
   double step_;  // clip samples per output frame
@@ -192,7 +201,9 @@ class mixer final : public audio_backend {
   std::int64_t synth_idle_ = 0;  // frames since a song last played, for skipping a silent synthesizer
   ramp effects_bus_, music_bus_;
   limiter limiter_;
-  std::array<float, block> fx_{}, music_l_{}, music_r_{}, synth_l_{}, synth_r_{};
+  std::array<float, span> fx_{}, music_l_{}, synth_l_{}, synth_r_{};
+  std::size_t synth_done_ = 0;  // frames of the span the synthesizer has written
+  std::size_t synth_owed_ = 0;  // frames after those it is still to render
   std::array<float, block> out_l_{}, out_r_{};
   std::array<std::uint8_t, 16 * 128> held_{};  // velocities of the notes a chase finds held
 };
