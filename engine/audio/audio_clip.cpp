@@ -1,6 +1,5 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -65,9 +64,7 @@ const audio_clip* clip_library::find(std::string_view name) const {
   auto it = clips_.find(name);
   if (it != clips_.end()) {
     if (!pending_.empty())
-      if (auto p = pending_.find(name);
-          p != pending_.end() && p->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        settle(p);
+      if (auto p = pending_.find(name); p != pending_.end()) settle(p);  // waits while it is still being made
     return &it->second;
   }
   if (missing_logged_.find(name) == missing_logged_.end()) {

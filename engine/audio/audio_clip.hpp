@@ -36,14 +36,15 @@ class clip_library {
   // Adds or replaces by name. A duration <= 0 (or not finite) is taken from the samples, or the song. A clip with
   // no name is refused with a log line.
   void add(audio_clip clip);
-  // A clip whose samples are still being made on another thread: until they arrive it is found with its name and
-  // no samples, so it plays nothing and nothing waits for it.
+  // A clip whose samples are still being made on another thread. It is found by its name at once; a source that
+  // plays it before they arrive waits for them (only the first moments of a run can), so it is never dropped.
   using future_samples = std::shared_future<std::shared_ptr<const std::vector<float>>>;
   void add_pending(std::string name, future_samples samples);
-  // Blocks until every pending clip has its samples (tests and offline renders; a frame never waits).
+  // Blocks until every pending clip has its samples (tests and offline renders).
   void wait_pending();
   std::size_t pending() const { return pending_.size(); }
-  // The clip, or null. A missing name is logged the first time it is asked for.
+  // The clip, or null; a clip still being made is waited for. A missing name is logged the first time it is
+  // asked for.
   const audio_clip* find(std::string_view name) const;
   bool contains(std::string_view name) const;
   std::size_t size() const { return clips_.size(); }

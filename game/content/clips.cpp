@@ -1,6 +1,7 @@
 // The sound effects: each clip is a few tone or noise parts with a pitch or filter sweep and an envelope, written
 // as one table, then brought to its group's loudness by its level. And the registration of every sound: the
-// effects are made on a worker thread (the first frame does not wait for them), the music themes are songs.
+// effects are made on a worker thread (the first frame does not wait for them, a sound played before it is made
+// waits for it), the music themes are songs.
 #include <algorithm>
 #include <cmath>
 #include <future>
