@@ -144,9 +144,18 @@ void mixer::load_soundfont(std::string path) {
     log::warn("music: no General MIDI SoundFont installed; the music stays silent");
     return;
   }
+  synth_coming_.store(true, std::memory_order_release);
   try {
-    loader_ = std::thread([this, path = std::move(path)] { attach_synth(music_synth::create(path, output_rate_)); });
+    loader_ = std::thread([this, path = std::move(path)] {
+      std::unique_ptr<music_synth> synth = music_synth::create(path, output_rate_);
+      if (!synth) {
+        synth_coming_.store(false, std::memory_order_release);  // it logged why; the songs go on silently
+        return;
+      }
+      attach_synth(std::move(synth));
+    });
   } catch (const std::system_error&) {
+    synth_coming_.store(false, std::memory_order_release);
     log::warn("music: no thread to load the SoundFont on; the music stays silent");
   }
 }
@@ -423,12 +432,16 @@ void mixer::voices_block(std::size_t at, std::size_t n) {
   for (auto& v : one_shots_) one_shot(v);
   for (auto& v : tails_) one_shot(v);
 
+  // While the synthesizer loads, songs wait where they are (their gains still glide, so a stop still ends one).
+  const bool songs_wait = !synth_ && synth_coming_.load(std::memory_order_acquire);
   bool song_heard = false;
   for (std::size_t i = 0; i < music_.size(); ++i) {
     voice& v = music_[i];
     if (!v.active) continue;
     bool ended = false;
-    if (v.song) {
+    if (v.song && songs_wait) {
+      v.gain.advance(frames);
+    } else if (v.song) {
       const float g = v.gain.advance(frames);
       if (synth_ && synth_->slot_gain(static_cast<int>(i)) != g) synth_now()->set_slot_gain(static_cast<int>(i), g);
       if (g == 0.0f && v.gain.left == 0 && !v.muted) {

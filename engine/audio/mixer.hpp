@@ -13,7 +13,9 @@
 // handed over, so a clip replaced in the library cannot vanish under a playing voice.
 //
 // Songs need the synthesizer, which arrives when its SoundFont has loaded on a worker thread (load_soundfont);
-// until then a song keeps its time silently, and its instruments are set up when the synthesizer comes in.
+// while it loads, a song waits at the point it has reached (its start) and plays on from there once it is in. A
+// song started with no synthesizer on its way keeps its time silently, and its instruments are set up (its held
+// notes sounded) when one comes in.
 #pragma once
 
 #include <array>
@@ -67,8 +69,8 @@ class mixer final : public audio_backend {
   // The buses' gains, gliding like a volume step; clamped to [0, 4].
   void set_effects_gain(float gain);
   void set_music_gain(float gain);
-  // Loads the SoundFont on a worker thread and hands the synthesizer over when it is ready. An empty path, a
-  // failed load or a second call leaves the songs silent (logged).
+  // Loads the SoundFont on a worker thread and hands the synthesizer over when it is ready; songs wait for it
+  // meanwhile. An empty path, a failed load or a second call leaves the songs silent (logged).
   void load_soundfont(std::string path);
   // Hands a ready synthesizer to the audio thread (from any thread); the first one given is kept. Its rate should
   // be the output rate.
@@ -191,6 +193,7 @@ class mixer final : public audio_backend {
   // the synthesizer's hand-over: written once by any thread, taken by the audio thread
   std::atomic<music_synth*> synth_in_{nullptr};
   std::atomic<bool> synth_given_{false};
+  std::atomic<bool> synth_coming_{false};  // a SoundFont is loading: songs wait for it
 
   // audio side
   std::array<voice, max_one_shots> one_shots_{};

@@ -588,6 +588,9 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
         }
       }
       ++frames_run;
+      // The music's SoundFont is the longest load of all and no first frame shows it: it starts once one is up
+      // (songs wait for it).
+      if (frames_run == 1) audio.load_music();
       if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync || !draw) {

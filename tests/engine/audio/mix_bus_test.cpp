@@ -1,8 +1,10 @@
 // The master bus (look-ahead limiter, glides) and the songs the synthesizer plays, and the MIDI file reader.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -326,6 +328,35 @@ TEST_F(SongTest, ASongStartedBeforeTheSynthesizerIsHeardOnceItArrives) {
   EXPECT_EQ(peak(run(mix, 0.3)), 0.0f) << "silent while the SoundFont loads";
   mix.attach_synth(eng::music_synth::create(font, 44100));
   EXPECT_GT(rms(run(mix, 0.5), 22050), 1e-3);
+}
+
+// A song started while the SoundFont loads waits for it: its opening is heard once the synthesizer is in,
+// however long the load took, not skipped as time gone by.
+TEST_F(SongTest, ASongStartedWhileTheSoundFontLoadsWaitsForIt) {
+  auto song = std::make_shared<eng::midi_song>();
+  // A short chord at the very start, then nothing until the end.
+  song->events = {{0.0, 0xC0, 19, 0}, {0.0, 0x90, 60, 110}, {0.0, 0x90, 64, 110}, {0.15, 0x80, 60, 64},
+                  {0.15, 0x80, 64, 64}};
+  song->length = 3.0;
+  eng::audio_clip opening;
+  opening.name = "opening";
+  opening.song = song;
+  lib.add(opening);
+  eng::mixer mix;
+  eng::audio_context ctx{lib, mix};
+  eng::music_source music("m", ctx);
+  mix.load_soundfont(font);
+  music.set_clip("opening");
+  music.play();
+  // A second of buffers while it loads: far quicker than the load, and past the chord's end.
+  const std::vector<float> loading = run(mix, 1.0);
+  for (int waited = 0; !mix.synth_ready() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(mix.synth_ready());
+  const std::vector<float> after = run(mix, 0.5);
+  // (Should the load ever beat the buffers, the chord was heard in them at once.)
+  const bool loaded_first = rms(loading, 0, 2 * 4410) > 1e-3;
+  EXPECT_GT(rms(loaded_first ? loading : after, 0, 2 * 4410), 1e-3) << "the chord's first tenth of a second";
 }
 
 TEST_F(SongTest, EachSourceHasItsOwnChannelsAndDrums) {
