@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ class clip_library {
   // plays it before they arrive waits for them (only the first moments of a run can), so it is never dropped.
   using future_samples = std::shared_future<std::shared_ptr<const std::vector<float>>>;
   void add_pending(std::string name, future_samples samples);
+  // What starts the making of the pending clips, when that waits to be asked for: start_pending() runs it once,
+  // and so does the first wait for a pending clip (the window starts it once its first frame is up).
+  void set_pending_start(std::function<void()> start);
+  void start_pending() const;
   // Blocks until every pending clip has its samples (tests and offline renders).
   void wait_pending();
   std::size_t pending() const { return pending_.size(); }
@@ -56,6 +61,7 @@ class clip_library {
 
   mutable std::map<std::string, audio_clip, std::less<>> clips_;
   mutable std::map<std::string, future_samples, std::less<>> pending_;
+  mutable std::function<void()> start_pending_;
   mutable std::set<std::string, std::less<>> missing_logged_;
 };
 

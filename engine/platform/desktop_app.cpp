@@ -175,6 +175,7 @@ class session {
 
 void register_game(const game_hooks& g, session& s) {
   if (g.register_content) g.register_content();
+  clip_library::shared().start_pending();  // no window to open first: the sounds are made from the start
   if (g.register_scenes) g.register_scenes(s.scenes());
 }
 
@@ -588,9 +589,12 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
         }
       }
       ++frames_run;
-      // The music's SoundFont is the longest load of all and no first frame shows it: it starts once one is up
-      // (songs wait for it).
-      if (frames_run == 1) audio.load_music();
+      // The sounds are made and the music's SoundFont (the longest load of all) is read once the first frame is
+      // up, so they do not share the processor with the start-up; whatever is asked for sooner waits for them.
+      if (frames_run == 1) {
+        clip_library::shared().start_pending();
+        audio.load_music();
+      }
       if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync || !draw) {

@@ -238,6 +238,27 @@ TEST_F(MixerTest, AClipPlayedBeforeItIsMadeIsWaitedForAndHeard) {
   EXPECT_EQ(mix.active_music(), 1u);
 }
 
+// The making of the pending clips waits to be started (the window starts it once its first frame is up); a
+// sound played before then starts it and waits, and it is started once only.
+TEST_F(MixerTest, APendingClipsMakingStartsWhenAskedOrWhenAClipIsWaitedFor) {
+  std::promise<std::shared_ptr<const std::vector<float>>> made;
+  int starts = 0;
+  lib.add_pending("late_hit", made.get_future().share());
+  lib.set_pending_start([&] {
+    ++starts;
+    made.set_value(std::make_shared<const std::vector<float>>(constant(400, 0.5f)));
+  });
+  EXPECT_EQ(starts, 0);
+  eng::effect_source sfx("effects", ctx);
+  EXPECT_TRUE(sfx.play_one_shot("late_hit"));
+  EXPECT_EQ(starts, 1);
+  lib.start_pending();
+  EXPECT_EQ(starts, 1);
+  std::vector<float> out(100, -9.0f);
+  mix.mix(out.data(), out.size());
+  EXPECT_EQ(out[50], 0.5f);
+}
+
 TEST_F(MixerTest, MusicLoopWraps) {
   eng::music_source music("battle_music", ctx);
   music.set_clip("ramp");
