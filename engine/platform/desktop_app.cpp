@@ -444,6 +444,14 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
     if (g.first_pictures) {
       const bool half = float(kWindowHeight) / float(ui_canvas::reference_height) <= half_pages_below;
       first_pages.pages = decode_pages_of(sprite_catalog::global(), g.first_pictures(first_scene), half);
+      // In the pixel format the window's textures take, so the first frame only copies them.
+      for (auto& [page, surface] : first_pages.pages) {
+        if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) continue;
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+          SDL_FreeSurface(surface);
+          surface = argb;
+        }
+      }
     }
   });
   skip_unreachable_wayland();
