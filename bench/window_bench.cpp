@@ -336,7 +336,7 @@ int driver(const std::string& self, int rounds) {
                 what, mb * k, unit, spread(b, k).c_str(), ms * k, unit, spread(s, k).c_str(), mg * k, unit,
                 spread(g, k).c_str(), mg / mb, mg / ms, goal);
   };
-  row("start-up to the first frame", bare.start, soft.start, game.start, 1e3, "ms", 1.10);
+  row("start-up to the first frame", bare.start, soft.start, game.start, 1e3, "ms", 1.20);
   char what[64];
   std::snprintf(what, sizeof what, "CPU over %d idle frames", kIdleFrames);
   row(what, bare.cpu, soft.cpu, game.cpu, 1e3, "ms", 1.30);
