@@ -23,6 +23,7 @@
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/story_layout.hpp"
 #include "game/scenes/summon_panel.hpp"
+#include "game/scenes/title_scene.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
 
@@ -250,5 +251,6 @@ int main(int argc, char** argv) {
   game.choices.debug_panel = true;
 #endif
   game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
+  game.first_texts = [](const std::string& scene) { return qm::first_texts(scene); };
   return eng::platform::run_app_main(argc, argv, game);
 }

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -43,7 +42,17 @@ void clip_library::add_pending(std::string name, future_samples samples) {
   pending_.insert_or_assign(std::move(name), std::move(samples));
 }
 
+void clip_library::set_pending_start(std::function<void()> start) { start_pending_ = std::move(start); }
+
+void clip_library::start_pending() const {
+  if (!start_pending_) return;
+  const std::function<void()> start = std::move(start_pending_);
+  start_pending_ = nullptr;
+  start();
+}
+
 void clip_library::settle(std::map<std::string, future_samples, std::less<>>::iterator it) const {
+  start_pending();  // a clip waited for must be on its way
   std::shared_ptr<const std::vector<float>> samples;
   try {
     samples = it->second.get();
@@ -65,9 +74,7 @@ const audio_clip* clip_library::find(std::string_view name) const {
   auto it = clips_.find(name);
   if (it != clips_.end()) {
     if (!pending_.empty())
-      if (auto p = pending_.find(name);
-          p != pending_.end() && p->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        settle(p);
+      if (auto p = pending_.find(name); p != pending_.end()) settle(p);  // waits while it is still being made
     return &it->second;
   }
   if (missing_logged_.find(name) == missing_logged_.end()) {
@@ -82,6 +89,7 @@ bool clip_library::contains(std::string_view name) const { return clips_.find(na
 void clip_library::clear() {
   clips_.clear();
   pending_.clear();
+  start_pending_ = nullptr;
   missing_logged_.clear();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -36,14 +37,19 @@ class clip_library {
   // Adds or replaces by name. A duration <= 0 (or not finite) is taken from the samples, or the song. A clip with
   // no name is refused with a log line.
   void add(audio_clip clip);
-  // A clip whose samples are still being made on another thread: until they arrive it is found with its name and
-  // no samples, so it plays nothing and nothing waits for it.
+  // A clip whose samples are still being made on another thread. It is found by its name at once; a source that
+  // plays it before they arrive waits for them (only the first moments of a run can), so it is never dropped.
   using future_samples = std::shared_future<std::shared_ptr<const std::vector<float>>>;
   void add_pending(std::string name, future_samples samples);
-  // Blocks until every pending clip has its samples (tests and offline renders; a frame never waits).
+  // What starts the making of the pending clips, when that waits to be asked for: start_pending() runs it once,
+  // and so does the first wait for a pending clip (the window starts it once its first frame is up).
+  void set_pending_start(std::function<void()> start);
+  void start_pending() const;
+  // Blocks until every pending clip has its samples (tests and offline renders).
   void wait_pending();
   std::size_t pending() const { return pending_.size(); }
-  // The clip, or null. A missing name is logged the first time it is asked for.
+  // The clip, or null; a clip still being made is waited for. A missing name is logged the first time it is
+  // asked for.
   const audio_clip* find(std::string_view name) const;
   bool contains(std::string_view name) const;
   std::size_t size() const { return clips_.size(); }
@@ -55,6 +61,7 @@ class clip_library {
 
   mutable std::map<std::string, audio_clip, std::less<>> clips_;
   mutable std::map<std::string, future_samples, std::less<>> pending_;
+  mutable std::function<void()> start_pending_;
   mutable std::set<std::string, std::less<>> missing_logged_;
 };
 

@@ -144,9 +144,18 @@ void mixer::load_soundfont(std::string path) {
     log::warn("music: no General MIDI SoundFont installed; the music stays silent");
     return;
   }
+  synth_coming_.store(true, std::memory_order_release);
   try {
-    loader_ = std::thread([this, path = std::move(path)] { attach_synth(music_synth::create(path, output_rate_)); });
+    loader_ = std::thread([this, path = std::move(path)] {
+      std::unique_ptr<music_synth> synth = music_synth::create(path, output_rate_);
+      if (!synth) {
+        synth_coming_.store(false, std::memory_order_release);  // it logged why; the songs go on silently
+        return;
+      }
+      attach_synth(std::move(synth));
+    });
   } catch (const std::system_error&) {
+    synth_coming_.store(false, std::memory_order_release);
     log::warn("music: no thread to load the SoundFont on; the music stays silent");
   }
 }
@@ -195,9 +204,9 @@ void mixer::begin_music(voice& v, std::size_t slot, const command& c, float star
   v.gain.to(c.volume, fade_frames_);
   if (v.song) {
     v.song_frames = std::max<std::int64_t>(1, std::llround(v.song->length * output_rate_));
-    if (synth_) {
-      synth_->reset_slot(static_cast<int>(slot));
-      synth_->set_slot_gain(static_cast<int>(slot), start_gain);
+    if (music_synth* synth = synth_now()) {
+      synth->reset_slot(static_cast<int>(slot));
+      synth->set_slot_gain(static_cast<int>(slot), start_gain);
     }
   }
 }
@@ -333,7 +342,7 @@ bool mixer::advance_song(voice& v, std::size_t slot, std::size_t n) {
   auto frame_of = [this](const midi_event& e) { return std::llround(e.time * output_rate_); };
   auto dispatch = [&](const midi_event& e) {
     if (!synth_ || (v.muted && e.is_note_on())) return;
-    synth_->send(s, e);
+    synth_now()->send(s, e);
   };
   std::int64_t end = v.frame + static_cast<std::int64_t>(n);
   for (;;) {
@@ -355,7 +364,7 @@ bool mixer::advance_song(voice& v, std::size_t slot, std::size_t n) {
 }
 
 void mixer::song_stopped(voice& v, std::size_t slot) {
-  if (synth_) synth_->reset_slot(static_cast<int>(slot));
+  if (music_synth* synth = synth_now()) synth->reset_slot(static_cast<int>(slot));
   v.muted = true;
 }
 
@@ -363,6 +372,7 @@ void mixer::song_stopped(voice& v, std::size_t slot) {
 // the notes that are being held at this point, so a song that comes in mid-way is heard at once.
 void mixer::chase(voice& v, std::size_t slot, bool controllers, bool notes) {
   if (!synth_ || !v.song) return;
+  music_synth* synth = synth_now();
   const int s = static_cast<int>(slot);
   if (notes) held_.fill(0);
   for (std::size_t i = 0; i < v.next_event && i < v.song->events.size(); ++i) {
@@ -373,14 +383,14 @@ void mixer::chase(voice& v, std::size_t slot, bool controllers, bool notes) {
     } else if (e.is_note_off()) {
       if (notes) held_[key] = 0;
     } else if (controllers) {
-      synth_->send(s, e);
+      synth->send(s, e);
     }
   }
   if (!notes) return;
   for (std::size_t key = 0; key < held_.size(); ++key)
     if (held_[key] != 0)
-      synth_->send(s, {0.0, static_cast<std::uint8_t>(0x90 | (key / 128)), static_cast<std::uint8_t>(key % 128),
-                       held_[key]});
+      synth->send(s, {0.0, static_cast<std::uint8_t>(0x90 | (key / 128)), static_cast<std::uint8_t>(key % 128),
+                      held_[key]});
 }
 
 void mixer::take_synth() {
@@ -396,30 +406,47 @@ void mixer::take_synth() {
   }
 }
 
-void mixer::mix_block(float* left, float* right, std::size_t n) {
+music_synth* mixer::synth_now() {
+  render_owed();
+  return synth_.get();
+}
+
+void mixer::render_owed() {
+  if (synth_owed_ == 0) return;
+  synth_->render(synth_l_.data() + synth_done_, synth_r_.data() + synth_done_, synth_owed_);
+  synth_done_ += synth_owed_;
+  synth_owed_ = 0;
+}
+
+void mixer::voices_block(std::size_t at, std::size_t n) {
   const auto frames = static_cast<std::uint32_t>(n);
-  std::fill_n(fx_.data(), n, 0.0f);
-  std::fill_n(music_l_.data(), n, 0.0f);
+  float* fx = fx_.data() + at;
+  float* music = music_l_.data() + at;
+  std::fill_n(fx, n, 0.0f);
+  std::fill_n(music, n, 0.0f);
 
   auto one_shot = [&](voice& v) {
     if (!v.active) return;
-    if (!render_samples(v, fx_.data(), n) || (v.stopping && v.gain.left == 0 && v.gain.value == 0.0f))
-      v.active = false;
+    if (!render_samples(v, fx, n) || (v.stopping && v.gain.left == 0 && v.gain.value == 0.0f)) v.active = false;
   };
   for (auto& v : one_shots_) one_shot(v);
   for (auto& v : tails_) one_shot(v);
 
+  // While the synthesizer loads, songs wait where they are (their gains still glide, so a stop still ends one).
+  const bool songs_wait = !synth_ && synth_coming_.load(std::memory_order_acquire);
   bool song_heard = false;
   for (std::size_t i = 0; i < music_.size(); ++i) {
     voice& v = music_[i];
     if (!v.active) continue;
     bool ended = false;
-    if (v.song) {
+    if (v.song && songs_wait) {
+      v.gain.advance(frames);
+    } else if (v.song) {
       const float g = v.gain.advance(frames);
-      if (synth_) synth_->set_slot_gain(static_cast<int>(i), g);
+      if (synth_ && synth_->slot_gain(static_cast<int>(i)) != g) synth_now()->set_slot_gain(static_cast<int>(i), g);
       if (g == 0.0f && v.gain.left == 0 && !v.muted) {
         v.muted = true;  // silent: its notes go, and it starts none until its volume comes back
-        if (synth_) synth_->cut_slot(static_cast<int>(i));
+        if (music_synth* synth = synth_now()) synth->cut_slot(static_cast<int>(i));
       } else if (v.muted && v.gain.target > 0.0f && !v.stopping) {
         v.muted = false;
         chase(v, i, false, true);
@@ -427,7 +454,7 @@ void mixer::mix_block(float* left, float* right, std::size_t n) {
       ended = !advance_song(v, i, n);
       song_heard = song_heard || !v.muted;
     } else {
-      ended = !render_samples(v, music_l_.data(), n);
+      ended = !render_samples(v, music, n);
     }
     const bool faded = v.stopping && v.gain.left == 0 && v.gain.value == 0.0f;
     if (ended || faded) {
@@ -447,18 +474,26 @@ void mixer::mix_block(float* left, float* right, std::size_t n) {
     synth_idle_ += static_cast<std::int64_t>(n);
   const bool run_synth = synth_ && synth_idle_ < static_cast<std::int64_t>(k_synth_tail_seconds * output_rate_);
   if (run_synth) {
-    synth_->render(synth_l_.data(), synth_r_.data(), n);
+    synth_owed_ += n;  // rendered with the blocks after it, up to the next change
   } else {
-    std::fill_n(synth_l_.data(), n, 0.0f);
-    std::fill_n(synth_r_.data(), n, 0.0f);
+    render_owed();
+    std::fill_n(synth_l_.data() + at, n, 0.0f);
+    std::fill_n(synth_r_.data() + at, n, 0.0f);
+    synth_done_ += n;
   }
+}
 
+void mixer::output_block(std::size_t at, float* left, float* right, std::size_t n) {
+  const float* fx = fx_.data() + at;
+  const float* music = music_l_.data() + at;
+  const float* synth_l = synth_l_.data() + at;
+  const float* synth_r = synth_r_.data() + at;
   const float master = levels_.master;
   for (std::size_t f = 0; f < n; ++f) {
-    const float fx = fx_[f] * effects_bus_.advance(1);
+    const float e = fx[f] * effects_bus_.advance(1);
     const float mg = music_bus_.advance(1);
-    left[f] = (fx + (music_l_[f] + synth_l_[f]) * mg) * master;
-    right[f] = (fx + (music_l_[f] + synth_r_[f]) * mg) * master;
+    left[f] = (e + (music[f] + synth_l[f]) * mg) * master;
+    right[f] = (e + (music[f] + synth_r[f]) * mg) * master;
   }
   if (levels_.limiter) limiter_.process(left, right, n);
   for (std::size_t f = 0; f < n; ++f) {
@@ -477,20 +512,27 @@ void mixer::mix_interleaved(float* out, std::size_t frames, int channels) {
   if (!synth_) take_synth();
   const auto ch = static_cast<std::size_t>(channels);
   for (std::size_t done = 0; done < frames;) {
-    const std::size_t n = std::min(block, frames - done);
-    mix_block(out_l_.data(), out_r_.data(), n);
-    float* o = out + done * ch;
-    for (std::size_t f = 0; f < n; ++f, o += ch) {
-      const float l = out_l_[f], r = out_r_[f];
-      if (ch == 1) {
-        o[0] = 0.5f * (l + r);
-        continue;
+    const std::size_t length = std::min(span, frames - done);
+    synth_done_ = 0;
+    synth_owed_ = 0;
+    for (std::size_t at = 0; at < length; at += block) voices_block(at, std::min(block, length - at));
+    render_owed();
+    for (std::size_t at = 0; at < length; at += block) {
+      const std::size_t n = std::min(block, length - at);
+      output_block(at, out_l_.data(), out_r_.data(), n);
+      float* o = out + (done + at) * ch;
+      for (std::size_t f = 0; f < n; ++f, o += ch) {
+        const float l = out_l_[f], r = out_r_[f];
+        if (ch == 1) {
+          o[0] = 0.5f * (l + r);
+          continue;
+        }
+        o[0] = l;
+        o[1] = r;
+        for (std::size_t k = 2; k < ch; ++k) o[k] = 0.5f * (l + r);
       }
-      o[0] = l;
-      o[1] = r;
-      for (std::size_t k = 2; k < ch; ++k) o[k] = 0.5f * (l + r);
     }
-    done += n;
+    done += length;
   }
 }
 

@@ -4,14 +4,18 @@
 // (single producer, single consumer, no locks). The audio thread calls mix() from the device callback: it drains the
 // ring, then mixes in blocks of 64 frames: the one-shots into the effects bus, the music (sample loops, and songs
 // played by the synthesizer) into the music bus, both buses through their gains into the master, and the master
-// through a look-ahead limiter, so the output never clips whatever plays at once. Every stop, restart and volume
+// through a look-ahead limiter, so the output never clips whatever plays at once. The synthesizer hears the songs'
+// events at the same block edges, but renders the blocks between two of them in one call (a quiet stretch of a
+// device buffer at once), which comes out the same and costs it less. Every stop, restart and volume
 // step glides over a few milliseconds instead of jumping (no clicks). mix() never allocates, locks or frees.
 //
 // Clip samples and songs stay alive as long as the mixer: the main side keeps a reference to every buffer it has
 // handed over, so a clip replaced in the library cannot vanish under a playing voice.
 //
 // Songs need the synthesizer, which arrives when its SoundFont has loaded on a worker thread (load_soundfont);
-// until then a song keeps its time silently, and its instruments are set up when the synthesizer comes in.
+// while it loads, a song waits at the point it has reached (its start) and plays on from there once it is in. A
+// song started with no synthesizer on its way keeps its time silently, and its instruments are set up (its held
+// notes sounded) when one comes in.
 #pragma once
 
 #include <array>
@@ -42,6 +46,7 @@ class mixer final : public audio_backend {
   static constexpr std::size_t max_music = music_synth::slots;  // music voices, one per music source
   static constexpr std::size_t queue_capacity = 256;
   static constexpr std::size_t block = 64;  // frames mixed at a time (the synthesizer's own block)
+  static constexpr std::size_t span = 16 * block;  // at most this many frames are rendered by the synthesizer at once
   static constexpr double fade_seconds = 0.005;  // every stop, restart and volume step glides this long
   // Copies of one clip started within this time of each other sum by power, not in phase.
   static constexpr double coincide_seconds = 0.03;
@@ -64,8 +69,8 @@ class mixer final : public audio_backend {
   // The buses' gains, gliding like a volume step; clamped to [0, 4].
   void set_effects_gain(float gain);
   void set_music_gain(float gain);
-  // Loads the SoundFont on a worker thread and hands the synthesizer over when it is ready. An empty path, a
-  // failed load or a second call leaves the songs silent (logged).
+  // Loads the SoundFont on a worker thread and hands the synthesizer over when it is ready; songs wait for it
+  // meanwhile. An empty path, a failed load or a second call leaves the songs silent (logged).
   void load_soundfont(std::string path);
   // Hands a ready synthesizer to the audio thread (from any thread); the first one given is kept. Its rate should
   // be the output rate.
@@ -159,7 +164,13 @@ class mixer final : public audio_backend {
   void song_stopped(voice& v, std::size_t slot);
   void chase(voice& v, std::size_t slot, bool controllers, bool notes);
   void take_synth();
-  void mix_block(float* left, float* right, std::size_t n);
+  // The synthesizer, once the frames it owes are rendered: for a call that changes what it plays.
+  music_synth* synth_now();
+  void render_owed();
+  // A block at `at` of the span: the voices into the buses, the songs' events to the synthesizer (its frames
+  // owed); then, once the synthesizer has caught up, the buses into left and right.
+  void voices_block(std::size_t at, std::size_t n);
+  void output_block(std::size_t at, float* left, float* right, std::size_t n);
 
   int output_rate_;
   double step_;  // clip samples per output frame
@@ -182,6 +193,7 @@ class mixer final : public audio_backend {
   // the synthesizer's hand-over: written once by any thread, taken by the audio thread
   std::atomic<music_synth*> synth_in_{nullptr};
   std::atomic<bool> synth_given_{false};
+  std::atomic<bool> synth_coming_{false};  // a SoundFont is loading: songs wait for it
 
   // audio side
   std::array<voice, max_one_shots> one_shots_{};
@@ -192,7 +204,9 @@ class mixer final : public audio_backend {
   std::int64_t synth_idle_ = 0;  // frames since a song last played, for skipping a silent synthesizer
   ramp effects_bus_, music_bus_;
   limiter limiter_;
-  std::array<float, block> fx_{}, music_l_{}, music_r_{}, synth_l_{}, synth_r_{};
+  std::array<float, span> fx_{}, music_l_{}, synth_l_{}, synth_r_{};
+  std::size_t synth_done_ = 0;  // frames of the span the synthesizer has written
+  std::size_t synth_owed_ = 0;  // frames after those it is still to render
   std::array<float, block> out_l_{}, out_r_{};
   std::array<std::uint8_t, 16 * 128> held_{};  // velocities of the notes a chase finds held
 };

@@ -29,6 +29,7 @@ class music_synth {
   void send(int slot, const midi_event& e);
   // The slot's gain as a linear amplitude (0 = silent); it reaches the notes already sounding.
   void set_slot_gain(int slot, float gain);
+  float slot_gain(int slot) const { return slot >= 0 && slot < slots ? gain_[slot] : 0.0f; }
   // Cuts every note of the slot at once (its gain should be 0 by then).
   void cut_slot(int slot);
   // Cuts every note of the slot and resets its channels (instruments, controllers), for a new song.

@@ -76,12 +76,16 @@ bool audio_output::open() {
   }
   channels_ = have.channels > 0 ? have.channels : 1;
   mixer_ = std::make_unique<eng::mixer>(have.freq > 0 ? have.freq : audio_sample_rate);
-  // The music's SoundFont loads on the mixer's worker thread: the first frames do not wait for it, the songs
-  // are silent until it is in.
-  mixer_->load_soundfont(find_soundfont());
   SDL_PauseAudioDevice(device_, 0);
   log::debug("audio: " + std::to_string(have.freq) + " Hz, " + std::to_string(channels_) + " channel(s)");
   return true;
+}
+
+void audio_output::load_music() {
+  if (!mixer_ || music_asked_) return;
+  music_asked_ = true;
+  // On the mixer's worker thread: no frame waits for it.
+  mixer_->load_soundfont(find_soundfont());
 }
 
 void audio_output::close() {

@@ -1,6 +1,6 @@
 // The sound card: an SDL audio device (44100 Hz float, stereo when offered) whose callback runs the engine's
-// mixer, which starts loading the music's SoundFont in the background. Without a device (a headless machine) it
-// says so in one log line and the game runs silent.
+// mixer; the music's SoundFont loads in the background once asked for (load_music). Without a device (a headless
+// machine) it says so in one log line and the game runs silent.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +20,10 @@ class audio_output {
 
   // Opens the default device and starts it; false (logged) when there is none.
   bool open();
+  // Starts loading the music's SoundFont on the mixer's worker thread (once; nothing without a device). Songs
+  // started before it is in wait for it. The window asks once its first frame is up, so the load does not
+  // compete with the start-up.
+  void load_music();
   // Stops the device; the mixer stays until destruction.
   void close();
   // The mixer the game's audio context should send to; null while silent.
@@ -32,6 +36,7 @@ class audio_output {
   SDL_AudioDeviceID device_ = 0;
   int channels_ = 1;
   bool subsystem_ = false;
+  bool music_asked_ = false;
   std::unique_ptr<eng::mixer> mixer_;
 };
 

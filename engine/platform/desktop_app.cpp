@@ -175,6 +175,7 @@ class session {
 
 void register_game(const game_hooks& g, session& s) {
   if (g.register_content) g.register_content();
+  clip_library::shared().start_pending();  // no window to open first: the sounds are made from the start
   if (g.register_scenes) g.register_scenes(s.scenes());
 }
 
@@ -443,6 +444,14 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
     if (g.first_pictures) {
       const bool half = float(kWindowHeight) / float(ui_canvas::reference_height) <= half_pages_below;
       first_pages.pages = decode_pages_of(sprite_catalog::global(), g.first_pictures(first_scene), half);
+      // In the pixel format the window's textures take, so the first frame only copies them.
+      for (auto& [page, surface] : first_pages.pages) {
+        if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) continue;
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+          SDL_FreeSurface(surface);
+          surface = argb;
+        }
+      }
     }
   });
   skip_unreachable_wayland();
@@ -462,39 +471,53 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
     SDL_Quit();
     return 1;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window == nullptr) {
-    std::fprintf(stderr, "error: cannot open a window (%s)\n", SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
-  bool software = false;
-  SDL_Renderer* renderer = open_renderer(window, software);
-  if (renderer == nullptr) {
-    std::fprintf(stderr, "error: cannot draw into the window (%s)\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  // Show the window at once; the game loads behind it.
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  // A window surface is shown as soon as it is updated, whatever the renderer says: the loop paces itself.
-  bool vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  const auto shown_ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started()).count();
-  log::debug(std::string("window: ") + (info.name ? info.name : "?") + " renderer" + (vsync ? " with vsync" : "") +
-             ", shown " + std::to_string(shown_ms) + " ms after start");
-
   int exit_code = 0;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool vsync = false;  // outlives the session, whose device hook sets it
   {
     audio_output audio;
     session s(st, [](std::string text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    text_system text;
+    // While SDL makes the window, its renderer and the first black frame, the save is opened and the fonts of
+    // the first screen's texts (opening a face is most of a first draw); neither needs SDL.
+    background_job store_job([&] { s.open_store(save, g.name); });
+    std::vector<std::pair<std::string, int>> first_texts;
+    if (g.first_texts) first_texts = g.first_texts(first_scene);
+    const float first_scale = std::min(float(kWindowWidth) / float(ui_canvas::reference_width),
+                                       float(kWindowHeight) / float(ui_canvas::reference_height));
+    background_job fonts_job([&text, &first_texts, first_scale] {
+      for (const auto& [words, size] : first_texts) text.fonts().open_ahead(words, size, first_scale, text.primary());
+    });
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window = SDL_CreateWindow(g.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+      std::fprintf(stderr, "error: cannot open a window (%s)\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    bool software = false;
+    renderer = open_renderer(window, software);
+    if (renderer == nullptr) {
+      std::fprintf(stderr, "error: cannot draw into the window (%s)\n", SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return 1;
+    }
+    // Show the window at once; the game loads behind it.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // A window surface is shown as soon as it is updated, whatever the renderer says: the loop paces itself.
+    vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const auto shown_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started()).count();
+    log::debug(std::string("window: ") + (info.name ? info.name : "?") + " renderer" + (vsync ? " with vsync" : "") +
+               ", shown " + std::to_string(shown_ms) + " ms after start");
+
     s.dev().set_hooks(device_hooks{
         [](bool keep_awake) { keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
         [renderer, &vsync](int interval) {
@@ -503,7 +526,7 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
           return ok;
         },
         {}});
-    text_system text;
+    fonts_job.wait();  // the painter's texts use the fonts from here on
     scene_painter painter(renderer, text);
     // In software only what changed is drawn again and shown.
     painter.target().set_recording(software);
@@ -514,7 +537,7 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
     router.set_window_size(ww, wh);
 
     if (audio.open()) audio_context::shared().set_backend(audio.mixer());
-    s.open_store(save, g.name);
+    store_job.wait();
     content.wait();
     for (auto& [page, surface] : first_pages.pages) painter.pictures().adopt(page, surface);
     first_pages.pages.clear();
@@ -576,6 +599,12 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
         }
       }
       ++frames_run;
+      // The sounds are made and the music's SoundFont (the longest load of all) is read once the first frame is
+      // up, so they do not share the processor with the start-up; whatever is asked for sooner waits for them.
+      if (frames_run == 1) {
+        clip_library::shared().start_pending();
+        audio.load_music();
+      }
       if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync || !draw) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/cli.hpp"
@@ -40,6 +41,9 @@ struct game_hooks {
   // Window runs: the pictures the named scene shows first. Their pages are decoded while the window opens, so
   // the first frame does not wait for them.
   std::function<std::vector<std::string>(const std::string& scene)> first_pictures;
+  // Window runs: the texts (and their font sizes) the named scene draws in its first frame. Their fonts are
+  // opened while the window opens.
+  std::function<std::vector<std::pair<std::string, int>>(const std::string& scene)> first_texts;
   // Window runs: called after each presented game frame with its number (1 for the first); benchmarks time it.
   std::function<void(int)> frame_presented;
 };

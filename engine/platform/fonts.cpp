@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -267,6 +268,21 @@ const text_layout& font_library::layout(const layout_request& req) {
   own.runs = e.runs;
   layout_text(own, *this, e.result);
   return layouts_.insert(h, std::move(e)).result;
+}
+
+void font_library::open_ahead(std::string_view text, int size, float scale, font_face primary) {
+  if (!ttf_ready_ || text.empty() || !(scale > 0.0f)) return;
+  layout_request req;
+  req.text = text;
+  req.base_size = size;
+  req.primary = primary;
+  const text_layout& l = layout(req);
+  for (const layout_piece& p : l.pieces) {
+    if (p.blank) continue;
+    // The size the text painter asks for at this scale.
+    const float px = float(p.size) * scale;
+    if (px >= 2.0f && px <= 1024.0f) render_font(p.face, p.bold, p.rtl, int(std::lround(px)));
+  }
 }
 
 }  // namespace eng::platform

@@ -58,6 +58,10 @@ class font_library final : public text_metrics {
   // The cached layout of a request (valid until the next call).
   const text_layout& layout(const layout_request& req);
 
+  // Opens the fonts a text of this size is measured and drawn with at `scale` output pixels per canvas unit,
+  // so its first draw does not wait for them (opening a face is most of a first draw). Nothing else changes.
+  void open_ahead(std::string_view text, int size, float scale, font_face primary);
+
   struct counters {
     std::uint64_t layouts_built = 0;
     std::uint64_t layout_hits = 0;

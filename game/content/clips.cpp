@@ -1,10 +1,12 @@
 // The sound effects: each clip is a few tone or noise parts with a pitch or filter sweep and an envelope, written
 // as one table, then brought to its group's loudness by its level. And the registration of every sound: the
-// effects are made on a worker thread (the first frame does not wait for them), the music themes are songs.
+// effects are made on a worker thread once the library starts it (no first frame waits for them; a sound played
+// before it is made waits for it), the music themes are songs.
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -253,25 +255,32 @@ std::span<const effect_part> rows_of(std::string_view clip) {
   return {b, e};
 }
 
+// The effects are made on a worker started when the library asks (a window's first frame is up, or a sound is
+// played before then): the start-up does not share the processor with them.
 struct effect_job {
   std::vector<std::string> names;
   std::vector<std::promise<std::shared_ptr<const std::vector<float>>>> promises;
   std::vector<eng::clip_library::future_samples> futures;
+  std::once_flag started;
   std::thread worker;
 
   effect_job() {
     names = clip_names();
     promises.resize(names.size());
     for (auto& p : promises) futures.push_back(p.get_future().share());
-    auto make = [this] {
-      for (std::size_t i = 0; i < names.size(); ++i)
-        promises[i].set_value(std::make_shared<const std::vector<float>>(render_effect(names[i])));
-    };
-    try {
-      worker = std::thread(make);
-    } catch (const std::system_error&) {
-      make();  // no thread to spare: made here, once
-    }
+  }
+  void start() {
+    std::call_once(started, [this] {
+      auto make = [this] {
+        for (std::size_t i = 0; i < names.size(); ++i)
+          promises[i].set_value(std::make_shared<const std::vector<float>>(render_effect(names[i])));
+      };
+      try {
+        worker = std::thread(make);
+      } catch (const std::system_error&) {
+        make();  // no thread to spare: made here, once
+      }
+    });
   }
   ~effect_job() {
     if (worker.joinable()) worker.join();
@@ -340,6 +349,7 @@ std::vector<float> render_part_tone(const effect_part& p, float min_seconds) {
 void register_clips(eng::clip_library& library) {
   effect_job& job = effects_in_the_making();
   for (std::size_t i = 0; i < job.names.size(); ++i) library.add_pending(job.names[i], job.futures[i]);
+  library.set_pending_start([&job] { job.start(); });
   register_music(library);
 }
 

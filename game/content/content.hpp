@@ -29,9 +29,9 @@ namespace qm::content {
 // ---- registration into a given library (register_content() uses the engine's shared ones) ----
 void register_sprites(eng::sprite_catalog& catalog);
 void register_rigs(eng::rig_library& library);
-// Effects and music. The effects are synthesised on a worker thread started by the first call and arrive in the
-// library as they are made (clip_library::wait_pending() waits for them); the music themes are songs for the
-// synthesizer. Every later call shares the same samples and songs.
+// Effects and music. The effects are synthesised on a worker thread that the library starts (start_pending(), or
+// the first wait for one of them) and arrive in it as they are made (clip_library::wait_pending() waits for
+// them); the music themes are songs for the synthesizer. Every later call shares the same samples and songs.
 void register_clips(eng::clip_library& library);
 
 // The pictures a scene shows on its first frame (the title's), so the app can decode their pages while its

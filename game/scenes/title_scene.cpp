@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/title_script.hpp"
+#include "game/scenes/scenes.hpp"
 
 namespace qm {
 
@@ -62,8 +63,8 @@ void build_title_scene(eng::scene& s) {
   auto& tap = s.create_object("tap_text", &canvas);
   tap.set_local_position(0, -640, 0);
   tap.add_component<eng::ui_rect>(800.0f, 80.0f);
-  auto& tap_text = tap.add_component<eng::ui_text>("▶");
-  tap_text.set_font_size(64);
+  auto& tap_text = tap.add_component<eng::ui_text>(kTitleTapMark);
+  tap_text.set_font_size(kTitleTapMarkSize);
   tap_text.set_alignment(eng::text_anchor::middle_center);
   tap_text.set_color(eng::color::white());
   tap_text.set_effect(eng::text_effect::outline, eng::color::rgb(0x2A1C10), {2.0f, -2.0f});
@@ -77,6 +78,11 @@ void build_title_scene(eng::scene& s) {
   auto& btn = s.create_object("title_btn", &canvas);
   btn.add_component<eng::ui_rect>(1080.0f, 1920.0f);
   btn.add_component<eng::ui_button>().set_on_click([&script] { script.loadgame(); });
+}
+
+std::vector<std::pair<std::string, int>> first_texts(std::string_view scene) {
+  if (scene != kTitleScene) return {};
+  return {{std::string(kTitleTapMark), kTitleTapMarkSize}};
 }
 
 }  // namespace qm

@@ -539,3 +539,43 @@ TEST_F(Painter, AnOutlineClosesAroundTheEndsOfAThinStroke) {
   EXPECT_TRUE(near(at(target, left - 4, mid_y), red, 40)) << "left of the bar";
   EXPECT_TRUE(near(at(target, right + 4, mid_y), red, 40)) << "right of the bar";
 }
+
+namespace {
+
+// The app opens the fonts of the first screen's texts while its window opens: a text opened ahead at the
+// window's scale is drawn there without opening any font, whichever faces its letters need.
+TEST(FontsAhead, ATextOpenedAheadDrawsWithoutOpeningAFont) {
+  eng::ui_text::set_language_hint("");
+  struct row {
+    const char* words;
+    int size;
+  } rows[] = {{"▶", 64}, {"Level 레벨", 40}, {"Quillmoor", 124}};
+  for (const row& r : rows) {
+    for (const bool ahead : {false, true}) {
+      eng::platform::text_system text;
+      if (!text.fonts().installed(eng::platform::font_face::latin) ||
+          !text.fonts().installed(eng::platform::font_face::cjk_kr)) {
+        GTEST_SKIP() << "Noto fonts not installed (fonts-noto-core, fonts-noto-cjk)";
+      }
+      offscreen_target target{540, 960};  // half the canvas: the default window
+      scene_painter painter{target.renderer(), text};
+      eng::scene s("t");
+      auto& canvas = s.create_object("canvas");
+      canvas.add_component<eng::ui_canvas>();
+      auto& o = s.create_object("label", &canvas);
+      o.add_component<eng::ui_rect>(1000.0f, 200.0f);
+      o.add_component<eng::ui_text>(r.words).set_font_size(r.size);
+      if (ahead) text.fonts().open_ahead(r.words, r.size, 0.5f, text.primary());
+      const auto opened = text.fonts().stats().fonts_opened;
+      painter.draw_scene(&s);
+      if (ahead) {
+        EXPECT_EQ(text.fonts().stats().fonts_opened, opened) << r.words;
+      } else {
+        EXPECT_GT(text.fonts().stats().fonts_opened, opened) << r.words << ": the draw opens its fonts itself";
+      }
+      EXPECT_GT(painter.texts().stats().textures_made, 0u) << r.words;
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -203,6 +205,58 @@ TEST_F(MixerTest, OneShotsAddUpAndEndAfterTheirLength) {
     ASSERT_EQ(out[i], want) << "frame " << i;
   }
   EXPECT_EQ(mix.active_one_shots(), 0u);
+}
+
+// Sounds made on a worker at start-up: one played before it is made is waited for and heard whole, the effect
+// and a music loop alike, not dropped as silent.
+TEST_F(MixerTest, AClipPlayedBeforeItIsMadeIsWaitedForAndHeard) {
+  bool made = false;
+  auto later = [&made](float level) {
+    return std::async(std::launch::deferred, [&made, level] {
+             made = true;
+             return std::make_shared<const std::vector<float>>(constant(400, level));
+           }).share();
+  };
+  lib.add_pending("late_hit", later(0.5f));
+  lib.add_pending("late_loop", later(0.125f));
+  ASSERT_FALSE(made);
+  eng::effect_source sfx("effects", ctx);
+  eng::music_source music("m", ctx);
+  EXPECT_TRUE(sfx.play_one_shot("late_hit"));
+  EXPECT_TRUE(made);
+  music.set_clip("late_loop");
+  music.play();
+  EXPECT_EQ(lib.pending(), 0u);
+  std::vector<float> out(1000, -9.0f);
+  mix.mix(out.data(), out.size());
+  const std::size_t glide = fade();  // music comes in over a glide
+  ASSERT_LT(glide, 300u);
+  for (std::size_t i = glide; i < out.size(); ++i) {
+    const float want = (i < 400 ? 0.5f : 0.0f) + 0.125f;
+    ASSERT_EQ(out[i], want) << "frame " << i;
+  }
+  EXPECT_EQ(mix.active_music(), 1u);
+}
+
+// The making of the pending clips waits to be started (the window starts it once its first frame is up); a
+// sound played before then starts it and waits, and it is started once only.
+TEST_F(MixerTest, APendingClipsMakingStartsWhenAskedOrWhenAClipIsWaitedFor) {
+  std::promise<std::shared_ptr<const std::vector<float>>> made;
+  int starts = 0;
+  lib.add_pending("late_hit", made.get_future().share());
+  lib.set_pending_start([&] {
+    ++starts;
+    made.set_value(std::make_shared<const std::vector<float>>(constant(400, 0.5f)));
+  });
+  EXPECT_EQ(starts, 0);
+  eng::effect_source sfx("effects", ctx);
+  EXPECT_TRUE(sfx.play_one_shot("late_hit"));
+  EXPECT_EQ(starts, 1);
+  lib.start_pending();
+  EXPECT_EQ(starts, 1);
+  std::vector<float> out(100, -9.0f);
+  mix.mix(out.data(), out.size());
+  EXPECT_EQ(out[50], 0.5f);
 }
 
 TEST_F(MixerTest, MusicLoopWraps) {

@@ -1,8 +1,10 @@
 // The master bus (look-ahead limiter, glides) and the songs the synthesizer plays, and the MIDI file reader.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -328,6 +330,35 @@ TEST_F(SongTest, ASongStartedBeforeTheSynthesizerIsHeardOnceItArrives) {
   EXPECT_GT(rms(run(mix, 0.5), 22050), 1e-3);
 }
 
+// A song started while the SoundFont loads waits for it: its opening is heard once the synthesizer is in,
+// however long the load took, not skipped as time gone by.
+TEST_F(SongTest, ASongStartedWhileTheSoundFontLoadsWaitsForIt) {
+  auto song = std::make_shared<eng::midi_song>();
+  // A short chord at the very start, then nothing until the end.
+  song->events = {{0.0, 0xC0, 19, 0}, {0.0, 0x90, 60, 110}, {0.0, 0x90, 64, 110}, {0.15, 0x80, 60, 64},
+                  {0.15, 0x80, 64, 64}};
+  song->length = 3.0;
+  eng::audio_clip opening;
+  opening.name = "opening";
+  opening.song = song;
+  lib.add(opening);
+  eng::mixer mix;
+  eng::audio_context ctx{lib, mix};
+  eng::music_source music("m", ctx);
+  mix.load_soundfont(font);
+  music.set_clip("opening");
+  music.play();
+  // A second of buffers while it loads: far quicker than the load, and past the chord's end.
+  const std::vector<float> loading = run(mix, 1.0);
+  for (int waited = 0; !mix.synth_ready() && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(mix.synth_ready());
+  const std::vector<float> after = run(mix, 0.5);
+  // (Should the load ever beat the buffers, the chord was heard in them at once.)
+  const bool loaded_first = rms(loading, 0, 2 * 4410) > 1e-3;
+  EXPECT_GT(rms(loaded_first ? loading : after, 0, 2 * 4410), 1e-3) << "the chord's first tenth of a second";
+}
+
 TEST_F(SongTest, EachSourceHasItsOwnChannelsAndDrums) {
   // Key 42 is a closed hi-hat on a drum channel (bright) and a low F# on a piano.
   lib.add(held("piano", 0, 0, 42));
@@ -356,6 +387,49 @@ TEST_F(SongTest, EachSourceHasItsOwnChannelsAndDrums) {
   EXPECT_LT(brightness("piano", 0), 2000.0);
   EXPECT_GT(brightness("hats", 0), 4000.0);
   EXPECT_GT(brightness("hats", 3), 4000.0) << "the fourth slot's channel 9 is a drum channel too";
+}
+
+// The synthesizer hears a song's events on the same block edges however the device cuts its buffers, so a
+// song, a fade and a stop come out sample for sample the same in buffers of one block or of many.
+TEST_F(SongTest, ASongComesOutTheSameInSmallAndLargeDeviceBuffers) {
+  auto song = std::make_shared<eng::midi_song>();
+  // A tune that changes mid-buffer: notes on and off at odd times, a second instrument, a drum, a bend.
+  song->events = {{0.0, 0xC0, 0, 0},     {0.0, 0x90, 60, 100},   {0.013, 0xC1, 40, 0},  {0.021, 0x91, 67, 90},
+                  {0.137, 0x80, 60, 64}, {0.211, 0x99, 38, 110}, {0.29, 0x90, 64, 100}, {0.33, 0xE1, 0x00, 0x50},
+                  {0.41, 0x81, 67, 64},  {0.47, 0x89, 38, 64},   {0.58, 0x90, 72, 80},  {0.66, 0x80, 64, 0},
+                  {0.79, 0x80, 72, 64}};
+  song->length = 0.8;
+  eng::audio_clip tune;
+  tune.name = "tune";
+  tune.song = song;
+  lib.add(tune);
+  auto play = [&](std::size_t buffer) {
+    eng::mixer mix;
+    mix.attach_synth(eng::music_synth::create(font, 44100));
+    eng::audio_context ctx{lib, mix};
+    eng::music_source music("m", ctx);
+    music.set_clip("tune");
+    music.play();
+    const std::size_t total = 44100 * 2;  // two seconds: the loop's second pass, a fade, a stop
+    std::vector<float> out(total * 2);
+    // The fade and the stop fall on an edge that every buffer size here shares.
+    for (std::size_t done = 0; done < total; done += buffer) {
+      if (done == 11 * 4096) music.set_volume(0.4f);
+      if (done == 16 * 4096) music.stop();
+      mix.mix_interleaved(out.data() + done * 2, std::min(buffer, total - done), 2);
+    }
+    return out;
+  };
+  const std::vector<float> one_block = play(64);
+  ASSERT_GT(rms(one_block), 1e-3);
+  for (std::size_t buffer : {256u, 1024u, 4096u}) {
+    const std::vector<float> got = play(buffer);
+    std::size_t first_diff = got.size();
+    for (std::size_t i = 0; i < got.size() && first_diff == got.size(); ++i)
+      if (got[i] != one_block[i]) first_diff = i;
+    EXPECT_EQ(first_diff, got.size()) << "buffers of " << buffer << " frames part from those of 64 at frame "
+                                      << first_diff / 2;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The title scene and the small button components.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/core/app_options.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/small_components.hpp"
@@ -127,6 +131,32 @@ TEST(btn_script_feedback, PressShrinksAndReleaseRestoresTheStartScale) {
     EXPECT_EQ(plain->object().local_scale(), (eng::vec2{2, 2}));
     EXPECT_EQ(check->object().local_scale(), (eng::vec2{2, 2}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The app opens the fonts of the texts the title's first frame draws while its window opens: the list it is
+// given names every text that frame shows, at the size it is drawn in, and nothing else.
+TEST_F(title_fixture, TheFirstFramesTextsAreTheOnesTheAppOpensFontsFor) {
+  ASSERT_TRUE(h.load(qm::kTitleScene));
+  h.frame();
+  using sized_text = std::pair<std::string, int>;
+  std::set<sized_text> drawn;
+  for (const auto& obj : h.current()->objects()) {
+    if (!obj->active_in_hierarchy()) continue;
+    for (const auto& comp : obj->components()) {
+      const auto* t = dynamic_cast<const eng::ui_text*>(comp.get());
+      if (t == nullptr || t->plain_text().empty() || !(t->color().a > 0.0f)) continue;
+      drawn.emplace(t->plain_text(), t->resolved_font_size());
+    }
+  }
+  const auto hinted = qm::first_texts(qm::kTitleScene);
+  EXPECT_EQ(drawn, std::set<sized_text>(hinted.begin(), hinted.end()));
+  // The tap mark is there from the first frame; the name fades in after it.
+  EXPECT_EQ(drawn.count(sized_text{"▶", 64}), 1u);
+  EXPECT_TRUE(qm::first_texts(qm::kPlayScene).empty());
 }
 
 }  // namespace
