@@ -393,6 +393,11 @@ void physics_world::set_iterations(int velocity_iterations, int position_iterati
   position_iterations_ = std::clamp(position_iterations, 1, 100);
 }
 
+void physics_world::set_continuous(bool on) {
+  continuous_ = on;
+  world_->SetContinuousPhysics(on);
+}
+
 std::size_t physics_world::body_count() const {
   std::size_t n = 0;
   for (const auto& r : records_) n += r->body != nullptr ? 1 : 0;

@@ -302,6 +302,12 @@ class physics_world final : public scene_system {
   // Only before any body exists (in the scene builder); refused with a log line afterwards.
   bool set_pixels_per_meter(float ppm);
   void set_iterations(int velocity_iterations, int position_iterations);
+  // Continuous collision (on by default) stops a fast dynamic body at the first static shape in its path
+  // instead of letting one step carry it through a thin one. It costs a sweep of every such pair in every
+  // step, resting ones too; a world whose bodies never cross a static shape's thickness in a step can do
+  // without it. A change applies from the next step.
+  bool continuous() const { return continuous_; }
+  void set_continuous(bool on);
 
   // Bodies made so far and not destroyed; steps taken; contact-begin notices sent (one per pair).
   std::size_t body_count() const;
@@ -349,6 +355,7 @@ class physics_world final : public scene_system {
   float ppm_;
   int velocity_iterations_ = 8;
   int position_iterations_ = 3;
+  bool continuous_ = true;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<detail::physics_contacts> listener_;
   b2Body* ground_ = nullptr;  // anchor for target joints
