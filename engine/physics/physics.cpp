@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -51,6 +52,14 @@ struct own_shape {
   b2CircleShape circle;
   bool box = true;
   const b2Shape* shape() const { return box ? static_cast<const b2Shape*>(&poly) : &circle; }
+  // Its box, test margin and core as last worked out, and the bits of the body transform they were worked out
+  // at: most triggers stand still, and those that do need none of it again.
+  bool placed = false;
+  std::uint32_t at[4] = {};
+  b2AABB aabb;
+  float margin = 0.0f;
+  core_rect core{};
+  bool has_core = false;
 };
 
 void own_shape_deleter::operator()(own_shape* s) const { delete s; }
@@ -622,6 +631,7 @@ void physics_world::make_own(collider& c, const float s[4]) {
   if (c.own_ == nullptr) c.own_.reset(new detail::own_shape);
   detail::own_shape& o = *c.own_;
   o.box = c.box_;
+  o.placed = false;
   if (c.box_) {
     o.poly.SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
   } else {
@@ -949,18 +959,35 @@ int plain_overlap(const core_rect& a, const core_rect& b) {
 
 }  // namespace
 
+namespace {
+
+float box_size(const b2AABB& box) {
+  return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+}
+
+}  // namespace
+
 void physics_world::add_entry(std::vector<overlap_entry>& to, const collider& c, bool own) {
   const b2Body* b = c.record_->body;
   const b2Transform& xf = b->GetTransform();
-  const b2Shape* shape = own ? c.own_->shape() : c.fixture_->GetShape();
-  b2AABB box;
   if (own) {
-    shape->ComputeAABB(&box, xf, 0);
-  } else {
-    box = c.fixture_->GetAABB(0);
+    detail::own_shape& o = *c.own_;
+    const std::uint32_t at[4] = {std::bit_cast<std::uint32_t>(xf.p.x), std::bit_cast<std::uint32_t>(xf.p.y),
+                                 std::bit_cast<std::uint32_t>(xf.q.s), std::bit_cast<std::uint32_t>(xf.q.c)};
+    if (!o.placed || !std::equal(at, at + 4, o.at)) {
+      o.shape()->ComputeAABB(&o.aabb, xf, 0);
+      o.margin = test_margin(box_size(o.aabb));
+      o.has_core = shape_core(*o.shape(), xf, o.core);
+      std::copy(at, at + 4, o.at);
+      o.placed = true;
+    }
+    to.push_back({&c, o.shape(), b, c.id_, o.aabb.lowerBound.x, o.aabb.lowerBound.y, o.aabb.upperBound.x,
+                  o.aabb.upperBound.y, o.margin, o.core, o.has_core, true, true});
+    return;
   }
-  const float size = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
-                              std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+  const b2Shape* shape = c.fixture_->GetShape();
+  const b2AABB& box = c.fixture_->GetAABB(0);
   overlap_entry e{&c,
                   shape,
                   b,
@@ -969,11 +996,11 @@ void physics_world::add_entry(std::vector<overlap_entry>& to, const collider& c,
                   box.lowerBound.y,
                   box.upperBound.x,
                   box.upperBound.y,
-                  test_margin(size),
+                  test_margin(box_size(box)),
                   {},
                   false,
-                  own || c.fixture_->IsSensor(),
-                  own};
+                  c.fixture_->IsSensor(),
+                  false};
   e.has_core = shape_core(*shape, xf, e.core);
   to.push_back(e);
 }
@@ -1026,15 +1053,21 @@ void physics_world::update_overlaps(std::vector<fixture_pair>& held) {
 namespace {
 
 // Calls pair(a, b) for each two entries whose boxes come within their margins of each other: the entries
-// sorted by their left sides, each meets those that start before its right side ends.
+// sorted by their left sides, each meets those that start before its right side ends. The sort moves indices,
+// not the entries; it puts them in the same order either way.
 template <class entry, class fn>
-void sweep(std::vector<entry>& entries, fn&& pair) {
-  std::sort(entries.begin(), entries.end(), [](const entry& a, const entry& b) { return a.lx < b.lx; });
+void sweep(const std::vector<entry>& entries, std::vector<std::uint32_t>& order, fn&& pair) {
+  order.resize(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(),
+            [&entries](std::uint32_t a, std::uint32_t b) { return entries[a].lx < entries[b].lx; });
   float reach = 0.0f;
   for (const entry& e : entries) reach = std::max(reach, e.margin);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const entry& t = entries[i];
-    for (std::size_t k = i + 1; k < entries.size() && !(entries[k].lx - t.ux > reach); ++k) pair(t, entries[k]);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const entry& t = entries[order[i]];
+    for (std::size_t k = i + 1; k < order.size() && !(entries[order[k]].lx - t.ux > reach); ++k) {
+      pair(t, entries[order[k]]);
+    }
   }
 }
 
@@ -1052,7 +1085,7 @@ void physics_world::overlap_pass() {
       }
     }
   }
-  sweep(entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+  sweep(entries_, order_, [this](const overlap_entry& t, const overlap_entry& o) {
     if (t.body == o.body || !(t.sensor || o.sensor) || !entries_overlap(t, o)) return;
     if (t.id < o.id) {
       overlaps_next_.push_back({t.id, o.id, t.col, o.col});
@@ -1073,18 +1106,21 @@ void physics_world::dynamic_overlap_pass() {
   dynamic_entries_.clear();
   bool any_dynamic = false;
   for (body_record* rp : awake_) {
-    const bool dynamic = rp->body->GetType() == b2_dynamicBody;
-    for (collider* c : rp->colliders) {
-      if (c->own_ != nullptr) {
-        add_entry(dynamic_entries_, *c, true);
-      } else if (dynamic && c->fixture_ != nullptr) {
-        add_entry(dynamic_entries_, *c, false);
-        any_dynamic = true;
-      }
-    }
+    if (rp->body->GetType() != b2_dynamicBody) continue;
+    for (collider* c : rp->colliders) any_dynamic = any_dynamic || c->fixture_ != nullptr;
   }
   if (any_dynamic) {
-    sweep(dynamic_entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+    for (body_record* rp : awake_) {
+      const bool dynamic = rp->body->GetType() == b2_dynamicBody;
+      for (collider* c : rp->colliders) {
+        if (c->own_ != nullptr) {
+          add_entry(dynamic_entries_, *c, true);
+        } else if (dynamic && c->fixture_ != nullptr) {
+          add_entry(dynamic_entries_, *c, false);
+        }
+      }
+    }
+    sweep(dynamic_entries_, order_, [this](const overlap_entry& t, const overlap_entry& o) {
       if (t.own == o.own || !entries_overlap(t, o)) return;
       if (t.id < o.id) {
         overlaps_next_.push_back({t.id, o.id, t.col, o.col});

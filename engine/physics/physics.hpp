@@ -411,6 +411,7 @@ class physics_world final : public scene_system {
   };
   std::vector<overlap_entry> entries_;
   std::vector<overlap_entry> dynamic_entries_;
+  std::vector<std::uint32_t> order_;  // a pass's entries by their left sides
   void add_entry(std::vector<overlap_entry>& to, const collider& c, bool own);
   void update_overlaps(std::vector<fixture_pair>& held);
 };
