@@ -64,7 +64,10 @@ struct own_shape {
 
 void own_shape_deleter::operator()(own_shape* s) const { delete s; }
 
-struct body_record {
+struct body_record final : activity_watcher {
+  // Anything that could switch the body on (or the record was just changed) brings it back into the step.
+  void activity_changed(scene_object&) override { idle = false; }
+
   scene_object* obj = nullptr;
   std::uint64_t id = 0;
   rigid_body* rb = nullptr;
@@ -83,6 +86,9 @@ struct body_record {
   bool mass_dirty = true;
   bool refresh_proxies = false;
   bool warned_position = false;
+  // Switched off at the last step, its body disabled and without a joint, and nothing changed since: the step
+  // passes it by.
+  bool idle = false;
 
   body_type type() const { return rb ? rb->type() : body_type::static_body; }
 };
@@ -132,8 +138,14 @@ b2Body* rigid_body::body() const {
 
 bool rigid_body::has_body() const { return body() != nullptr; }
 
+void rigid_body::set_simulated(bool s) {
+  simulated_ = s;
+  if (body_record* r = record()) r->idle = false;
+}
+
 void rigid_body::set_type(body_type t) {
   type_ = t;
+  if (body_record* r = record()) r->idle = false;
   b2Body* b = body();
   if (b == nullptr || b->GetType() == to_b2(t)) return;
   b->SetType(to_b2(t));
@@ -354,6 +366,7 @@ physics_world::~physics_world() {
   // The scene destroys its systems before its objects: the components outlive the world and must not
   // reach into it from their destructors.
   for (auto& r : records_) {
+    if (r->obj->watcher() == r.get()) r->obj->set_watcher(nullptr);
     if (r->rb != nullptr) {
       r->rb->world_ = nullptr;
       r->rb->record_ = nullptr;
@@ -417,12 +430,16 @@ std::size_t physics_world::body_count() const {
 
 body_record& physics_world::record_for(scene_object& o) {
   for (auto& r : records_) {
-    if (r->obj == &o) return *r;
+    if (r->obj == &o) {
+      r->idle = false;  // a component joins or leaves
+      return *r;
+    }
   }
   records_.push_back(std::make_unique<body_record>());
   body_record& r = *records_.back();
   r.obj = &o;
   r.id = next_id_++;
+  o.set_watcher(&r);
   return r;
 }
 
@@ -460,6 +477,7 @@ void physics_world::detach(rigid_body& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
+  r->idle = false;
   r->rb = nullptr;
   if (r->body != nullptr) {
     destroy_joint(*r);  // only dynamic bodies are pulled
@@ -471,6 +489,7 @@ void physics_world::detach(rigid_body& c) {
 void physics_world::detach(collider& c) {
   body_record* r = c.record_;
   if (r != nullptr) {
+    r->idle = false;
     if (c.in_world()) {
       destroy_fixture(c);
       r->mass_dirty = true;
@@ -487,12 +506,14 @@ void physics_world::detach(target_joint& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
+  r->idle = false;
   destroy_joint(*r);
   r->joint_comp = nullptr;
   if (r->rb == nullptr && r->colliders.empty()) remove_record(r);
 }
 
 void physics_world::remove_record(body_record* r) {
+  if (r->obj->watcher() == r) r->obj->set_watcher(nullptr);
   destroy_joint(*r);
   for (collider* c : r->colliders) {
     if (c->in_world()) destroy_fixture(*c);
@@ -827,6 +848,7 @@ void physics_world::sync_before(body_record& r, float dt) {
     // Nothing of a switched-off body takes part in the step: its shapes, mass and place wait until it is on.
     if (b->IsEnabled()) b->SetEnabled(false);
     destroy_joint(r);
+    r.idle = true;
     return;
   }
   // Shapes are brought up to date before a body comes on, so Box2D takes in the ones it has now.
@@ -1204,7 +1226,9 @@ void physics_world::fixed_step(float dt) {
   moving_ = 0;
   awake_.clear();
   still_.clear();
-  for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    if (!records_[i]->idle) sync_before(*records_[i], dt);
+  }
   dynamic_overlap_pass();
   if (moving_ == 0 && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
     // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only

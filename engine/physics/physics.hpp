@@ -128,7 +128,7 @@ class rigid_body final : public physics_component {
   // A body that is not simulated takes no part in the world (no motion, no contacts) but keeps its
   // state. The component's enabled flag acts the same way.
   bool simulated() const { return simulated_; }
-  void set_simulated(bool s) { simulated_ = s; }
+  void set_simulated(bool s);
 
   // Mass of a dynamic body, whatever the size of its colliders (default 1).
   float mass() const { return mass_; }

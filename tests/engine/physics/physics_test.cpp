@@ -412,7 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
         off_case{"disable_collider",
                  [](eng::scene_object& p, bool on) { p.get_component<eng::box_collider>()->set_enabled(on); }},
         off_case{"unsimulate_body",
-                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_simulated(on); }}),
+                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_simulated(on); }},
+        off_case{"disable_body",
+                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_enabled(on); }}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST_F(PhysicsTest, InactiveBodyStandsStillAndResumesWhereItsObjectIs) {
