@@ -66,7 +66,14 @@ void own_shape_deleter::operator()(own_shape* s) const { delete s; }
 
 struct body_record final : activity_watcher {
   // Anything that could switch the body on (or the record was just changed) brings it back into the step.
-  void activity_changed(scene_object&) override { idle = false; }
+  void activity_changed(scene_object&) override { wake(); }
+  void wake() {
+    idle = false;
+    if (!listed && world != nullptr) {
+      listed = true;
+      world->woken_.push_back(this);
+    }
+  }
 
   scene_object* obj = nullptr;
   std::uint64_t id = 0;
@@ -89,6 +96,9 @@ struct body_record final : activity_watcher {
   // Switched off at the last step, its body disabled and without a joint, and nothing changed since: the step
   // passes it by.
   bool idle = false;
+  // In the world's list of records the step goes through, or of those woken since the last step.
+  bool listed = false;
+  physics_world* world = nullptr;
 
   body_type type() const { return rb ? rb->type() : body_type::static_body; }
 };
@@ -140,12 +150,12 @@ bool rigid_body::has_body() const { return body() != nullptr; }
 
 void rigid_body::set_simulated(bool s) {
   simulated_ = s;
-  if (body_record* r = record()) r->idle = false;
+  if (body_record* r = record()) r->wake();
 }
 
 void rigid_body::set_type(body_type t) {
   type_ = t;
-  if (body_record* r = record()) r->idle = false;
+  if (body_record* r = record()) r->wake();
   b2Body* b = body();
   if (b == nullptr || b->GetType() == to_b2(t)) return;
   b->SetType(to_b2(t));
@@ -431,7 +441,7 @@ std::size_t physics_world::body_count() const {
 body_record& physics_world::record_for(scene_object& o) {
   for (auto& r : records_) {
     if (r->obj == &o) {
-      r->idle = false;  // a component joins or leaves
+      r->wake();  // a component joins or leaves
       return *r;
     }
   }
@@ -439,7 +449,9 @@ body_record& physics_world::record_for(scene_object& o) {
   body_record& r = *records_.back();
   r.obj = &o;
   r.id = next_id_++;
+  r.world = this;
   o.set_watcher(&r);
+  r.wake();
   return r;
 }
 
@@ -477,7 +489,7 @@ void physics_world::detach(rigid_body& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
-  r->idle = false;
+  r->wake();
   r->rb = nullptr;
   if (r->body != nullptr) {
     destroy_joint(*r);  // only dynamic bodies are pulled
@@ -489,7 +501,7 @@ void physics_world::detach(rigid_body& c) {
 void physics_world::detach(collider& c) {
   body_record* r = c.record_;
   if (r != nullptr) {
-    r->idle = false;
+    r->wake();
     if (c.in_world()) {
       destroy_fixture(c);
       r->mass_dirty = true;
@@ -506,7 +518,7 @@ void physics_world::detach(target_joint& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
-  r->idle = false;
+  r->wake();
   destroy_joint(*r);
   r->joint_comp = nullptr;
   if (r->rb == nullptr && r->colliders.empty()) remove_record(r);
@@ -514,6 +526,10 @@ void physics_world::detach(target_joint& c) {
 
 void physics_world::remove_record(body_record* r) {
   if (r->obj->watcher() == r) r->obj->set_watcher(nullptr);
+  if (r->listed) {
+    std::erase(busy_, r);
+    std::erase(woken_, r);
+  }
   destroy_joint(*r);
   for (collider* c : r->colliders) {
     if (c->in_world()) destroy_fixture(*c);
@@ -1226,9 +1242,26 @@ void physics_world::fixed_step(float dt) {
   moving_ = 0;
   awake_.clear();
   still_.clear();
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    if (!records_[i]->idle) sync_before(*records_[i], dt);
+  if (!woken_.empty()) {
+    // Both lists in the order the records were made (the order of their ids), as the step takes them.
+    const auto by_id = [](const body_record* a, const body_record* b) { return a->id < b->id; };
+    std::sort(woken_.begin(), woken_.end(), by_id);
+    const std::size_t n = busy_.size();
+    busy_.insert(busy_.end(), woken_.begin(), woken_.end());
+    std::inplace_merge(busy_.begin(), busy_.begin() + static_cast<std::ptrdiff_t>(n), busy_.end(), by_id);
+    woken_.clear();
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < busy_.size(); ++i) {
+    body_record* r = busy_[i];
+    sync_before(*r, dt);
+    if (r->idle) {
+      r->listed = false;
+    } else {
+      busy_[kept++] = r;
+    }
+  }
+  busy_.resize(kept);
   dynamic_overlap_pass();
   if (moving_ == 0 && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
     // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only

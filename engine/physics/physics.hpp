@@ -22,8 +22,9 @@
 //   5. contact-begin notices go out to the contact_listener components of both objects.
 // Bodies are made lazily at the first fixed step after their component woke. While no enabled body moves and
 // nothing touches, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do nothing more).
-// A switched-off body costs a step next to nothing: its shapes, mass and joint are brought up to date when it
-// is on again. Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
+// A switched-off body costs a step nothing: the world passes it by until its object turns active (it watches
+// the object for that, see activity_watcher), a component of it is switched or the body is set simulated, and
+// brings its shapes, mass and joint up to date when it is on again. Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
 //
 // Triggers on static and kinematic bodies are not given to Box2D: the world tests them itself, so code moving
 // them (a strip of arrows, a scrolling backdrop) never re-sorts Box2D's tree of shapes. Box2D keeps the solid
@@ -324,6 +325,7 @@ class physics_world final : public scene_system {
   friend class rigid_body;
   friend class target_joint;
   friend class detail::physics_contacts;
+  friend struct detail::body_record;
   struct touch;
   struct fixture_pair;
 
@@ -360,6 +362,10 @@ class physics_world final : public scene_system {
   std::unique_ptr<detail::physics_contacts> listener_;
   b2Body* ground_ = nullptr;  // anchor for target joints
   std::vector<std::unique_ptr<detail::body_record>> records_;
+  // The records the next step goes through (all but the idle ones, in the order they were made), and those
+  // woken since the last step.
+  std::vector<detail::body_record*> busy_;
+  std::vector<detail::body_record*> woken_;
   std::uint64_t next_id_ = 1;
   std::uint64_t steps_ = 0;
   // The records whose body is enabled this step, in order, and those of them that are not dynamic (the
