@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/log.hpp"
 
@@ -370,6 +371,9 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   dynamic_entries_.reserve(64);
   awake_.reserve(128);
   still_.reserve(128);
+  busy_.reserve(128);
+  woken_.reserve(128);
+  merged_.reserve(128);
 }
 
 physics_world::~physics_world() {
@@ -1246,9 +1250,10 @@ void physics_world::fixed_step(float dt) {
     // Both lists in the order the records were made (the order of their ids), as the step takes them.
     const auto by_id = [](const body_record* a, const body_record* b) { return a->id < b->id; };
     std::sort(woken_.begin(), woken_.end(), by_id);
-    const std::size_t n = busy_.size();
-    busy_.insert(busy_.end(), woken_.begin(), woken_.end());
-    std::inplace_merge(busy_.begin(), busy_.begin() + static_cast<std::ptrdiff_t>(n), busy_.end(), by_id);
+    // Into a list of its own, since a merge in place takes a buffer from the heap each time.
+    merged_.clear();
+    std::merge(busy_.begin(), busy_.end(), woken_.begin(), woken_.end(), std::back_inserter(merged_), by_id);
+    busy_.swap(merged_);
     woken_.clear();
   }
   std::size_t kept = 0;

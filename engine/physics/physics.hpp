@@ -366,6 +366,7 @@ class physics_world final : public scene_system {
   // woken since the last step.
   std::vector<detail::body_record*> busy_;
   std::vector<detail::body_record*> woken_;
+  std::vector<detail::body_record*> merged_;
   std::uint64_t next_id_ = 1;
   std::uint64_t steps_ = 0;
   // The records whose body is enabled this step, in order, and those of them that are not dynamic (the
