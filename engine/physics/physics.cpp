@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/log.hpp"
 
@@ -51,11 +53,29 @@ struct own_shape {
   b2CircleShape circle;
   bool box = true;
   const b2Shape* shape() const { return box ? static_cast<const b2Shape*>(&poly) : &circle; }
+  // Its box, test margin and core as last worked out, and the bits of the body transform they were worked out
+  // at: most triggers stand still, and those that do need none of it again.
+  bool placed = false;
+  std::uint32_t at[4] = {};
+  b2AABB aabb;
+  float margin = 0.0f;
+  core_rect core{};
+  bool has_core = false;
 };
 
 void own_shape_deleter::operator()(own_shape* s) const { delete s; }
 
-struct body_record {
+struct body_record final : activity_watcher {
+  // Anything that could switch the body on (or the record was just changed) brings it back into the step.
+  void activity_changed(scene_object&) override { wake(); }
+  void wake() {
+    idle = false;
+    if (!listed && world != nullptr) {
+      listed = true;
+      world->woken_.push_back(this);
+    }
+  }
+
   scene_object* obj = nullptr;
   std::uint64_t id = 0;
   rigid_body* rb = nullptr;
@@ -74,6 +94,12 @@ struct body_record {
   bool mass_dirty = true;
   bool refresh_proxies = false;
   bool warned_position = false;
+  // Switched off at the last step, its body disabled and without a joint, and nothing changed since: the step
+  // passes it by.
+  bool idle = false;
+  // In the world's list of records the step goes through, or of those woken since the last step.
+  bool listed = false;
+  physics_world* world = nullptr;
 
   body_type type() const { return rb ? rb->type() : body_type::static_body; }
 };
@@ -123,8 +149,14 @@ b2Body* rigid_body::body() const {
 
 bool rigid_body::has_body() const { return body() != nullptr; }
 
+void rigid_body::set_simulated(bool s) {
+  simulated_ = s;
+  if (body_record* r = record()) r->wake();
+}
+
 void rigid_body::set_type(body_type t) {
   type_ = t;
+  if (body_record* r = record()) r->wake();
   b2Body* b = body();
   if (b == nullptr || b->GetType() == to_b2(t)) return;
   b->SetType(to_b2(t));
@@ -339,12 +371,16 @@ physics_world::physics_world(vec2 gravity, float pixels_per_meter) : gravity_(gr
   dynamic_entries_.reserve(64);
   awake_.reserve(128);
   still_.reserve(128);
+  busy_.reserve(128);
+  woken_.reserve(128);
+  merged_.reserve(128);
 }
 
 physics_world::~physics_world() {
   // The scene destroys its systems before its objects: the components outlive the world and must not
   // reach into it from their destructors.
   for (auto& r : records_) {
+    if (r->obj->watcher() == r.get()) r->obj->set_watcher(nullptr);
     if (r->rb != nullptr) {
       r->rb->world_ = nullptr;
       r->rb->record_ = nullptr;
@@ -393,6 +429,11 @@ void physics_world::set_iterations(int velocity_iterations, int position_iterati
   position_iterations_ = std::clamp(position_iterations, 1, 100);
 }
 
+void physics_world::set_continuous(bool on) {
+  continuous_ = on;
+  world_->SetContinuousPhysics(on);
+}
+
 std::size_t physics_world::body_count() const {
   std::size_t n = 0;
   for (const auto& r : records_) n += r->body != nullptr ? 1 : 0;
@@ -403,12 +444,18 @@ std::size_t physics_world::body_count() const {
 
 body_record& physics_world::record_for(scene_object& o) {
   for (auto& r : records_) {
-    if (r->obj == &o) return *r;
+    if (r->obj == &o) {
+      r->wake();  // a component joins or leaves
+      return *r;
+    }
   }
   records_.push_back(std::make_unique<body_record>());
   body_record& r = *records_.back();
   r.obj = &o;
   r.id = next_id_++;
+  r.world = this;
+  o.set_watcher(&r);
+  r.wake();
   return r;
 }
 
@@ -446,6 +493,7 @@ void physics_world::detach(rigid_body& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
+  r->wake();
   r->rb = nullptr;
   if (r->body != nullptr) {
     destroy_joint(*r);  // only dynamic bodies are pulled
@@ -457,6 +505,7 @@ void physics_world::detach(rigid_body& c) {
 void physics_world::detach(collider& c) {
   body_record* r = c.record_;
   if (r != nullptr) {
+    r->wake();
     if (c.in_world()) {
       destroy_fixture(c);
       r->mass_dirty = true;
@@ -473,12 +522,18 @@ void physics_world::detach(target_joint& c) {
   c.world_ = nullptr;
   c.record_ = nullptr;
   if (r == nullptr) return;
+  r->wake();
   destroy_joint(*r);
   r->joint_comp = nullptr;
   if (r->rb == nullptr && r->colliders.empty()) remove_record(r);
 }
 
 void physics_world::remove_record(body_record* r) {
+  if (r->obj->watcher() == r) r->obj->set_watcher(nullptr);
+  if (r->listed) {
+    std::erase(busy_, r);
+    std::erase(woken_, r);
+  }
   destroy_joint(*r);
   for (collider* c : r->colliders) {
     if (c->in_world()) destroy_fixture(*c);
@@ -617,6 +672,7 @@ void physics_world::make_own(collider& c, const float s[4]) {
   if (c.own_ == nullptr) c.own_.reset(new detail::own_shape);
   detail::own_shape& o = *c.own_;
   o.box = c.box_;
+  o.placed = false;
   if (c.box_) {
     o.poly.SetAsBox(s[0], s[1], b2Vec2(s[2], s[3]), 0.0f);
   } else {
@@ -812,6 +868,7 @@ void physics_world::sync_before(body_record& r, float dt) {
     // Nothing of a switched-off body takes part in the step: its shapes, mass and place wait until it is on.
     if (b->IsEnabled()) b->SetEnabled(false);
     destroy_joint(r);
+    r.idle = true;
     return;
   }
   // Shapes are brought up to date before a body comes on, so Box2D takes in the ones it has now.
@@ -944,18 +1001,35 @@ int plain_overlap(const core_rect& a, const core_rect& b) {
 
 }  // namespace
 
+namespace {
+
+float box_size(const b2AABB& box) {
+  return std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                  std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+}
+
+}  // namespace
+
 void physics_world::add_entry(std::vector<overlap_entry>& to, const collider& c, bool own) {
   const b2Body* b = c.record_->body;
   const b2Transform& xf = b->GetTransform();
-  const b2Shape* shape = own ? c.own_->shape() : c.fixture_->GetShape();
-  b2AABB box;
   if (own) {
-    shape->ComputeAABB(&box, xf, 0);
-  } else {
-    box = c.fixture_->GetAABB(0);
+    detail::own_shape& o = *c.own_;
+    const std::uint32_t at[4] = {std::bit_cast<std::uint32_t>(xf.p.x), std::bit_cast<std::uint32_t>(xf.p.y),
+                                 std::bit_cast<std::uint32_t>(xf.q.s), std::bit_cast<std::uint32_t>(xf.q.c)};
+    if (!o.placed || !std::equal(at, at + 4, o.at)) {
+      o.shape()->ComputeAABB(&o.aabb, xf, 0);
+      o.margin = test_margin(box_size(o.aabb));
+      o.has_core = shape_core(*o.shape(), xf, o.core);
+      std::copy(at, at + 4, o.at);
+      o.placed = true;
+    }
+    to.push_back({&c, o.shape(), b, c.id_, o.aabb.lowerBound.x, o.aabb.lowerBound.y, o.aabb.upperBound.x,
+                  o.aabb.upperBound.y, o.margin, o.core, o.has_core, true, true});
+    return;
   }
-  const float size = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
-                              std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+  const b2Shape* shape = c.fixture_->GetShape();
+  const b2AABB& box = c.fixture_->GetAABB(0);
   overlap_entry e{&c,
                   shape,
                   b,
@@ -964,11 +1038,11 @@ void physics_world::add_entry(std::vector<overlap_entry>& to, const collider& c,
                   box.lowerBound.y,
                   box.upperBound.x,
                   box.upperBound.y,
-                  test_margin(size),
+                  test_margin(box_size(box)),
                   {},
                   false,
-                  own || c.fixture_->IsSensor(),
-                  own};
+                  c.fixture_->IsSensor(),
+                  false};
   e.has_core = shape_core(*shape, xf, e.core);
   to.push_back(e);
 }
@@ -1021,15 +1095,21 @@ void physics_world::update_overlaps(std::vector<fixture_pair>& held) {
 namespace {
 
 // Calls pair(a, b) for each two entries whose boxes come within their margins of each other: the entries
-// sorted by their left sides, each meets those that start before its right side ends.
+// sorted by their left sides, each meets those that start before its right side ends. The sort moves indices,
+// not the entries; it puts them in the same order either way.
 template <class entry, class fn>
-void sweep(std::vector<entry>& entries, fn&& pair) {
-  std::sort(entries.begin(), entries.end(), [](const entry& a, const entry& b) { return a.lx < b.lx; });
+void sweep(const std::vector<entry>& entries, std::vector<std::uint32_t>& order, fn&& pair) {
+  order.resize(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(),
+            [&entries](std::uint32_t a, std::uint32_t b) { return entries[a].lx < entries[b].lx; });
   float reach = 0.0f;
   for (const entry& e : entries) reach = std::max(reach, e.margin);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const entry& t = entries[i];
-    for (std::size_t k = i + 1; k < entries.size() && !(entries[k].lx - t.ux > reach); ++k) pair(t, entries[k]);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const entry& t = entries[order[i]];
+    for (std::size_t k = i + 1; k < order.size() && !(entries[order[k]].lx - t.ux > reach); ++k) {
+      pair(t, entries[order[k]]);
+    }
   }
 }
 
@@ -1047,7 +1127,7 @@ void physics_world::overlap_pass() {
       }
     }
   }
-  sweep(entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+  sweep(entries_, order_, [this](const overlap_entry& t, const overlap_entry& o) {
     if (t.body == o.body || !(t.sensor || o.sensor) || !entries_overlap(t, o)) return;
     if (t.id < o.id) {
       overlaps_next_.push_back({t.id, o.id, t.col, o.col});
@@ -1068,18 +1148,21 @@ void physics_world::dynamic_overlap_pass() {
   dynamic_entries_.clear();
   bool any_dynamic = false;
   for (body_record* rp : awake_) {
-    const bool dynamic = rp->body->GetType() == b2_dynamicBody;
-    for (collider* c : rp->colliders) {
-      if (c->own_ != nullptr) {
-        add_entry(dynamic_entries_, *c, true);
-      } else if (dynamic && c->fixture_ != nullptr) {
-        add_entry(dynamic_entries_, *c, false);
-        any_dynamic = true;
-      }
-    }
+    if (rp->body->GetType() != b2_dynamicBody) continue;
+    for (collider* c : rp->colliders) any_dynamic = any_dynamic || c->fixture_ != nullptr;
   }
   if (any_dynamic) {
-    sweep(dynamic_entries_, [this](const overlap_entry& t, const overlap_entry& o) {
+    for (body_record* rp : awake_) {
+      const bool dynamic = rp->body->GetType() == b2_dynamicBody;
+      for (collider* c : rp->colliders) {
+        if (c->own_ != nullptr) {
+          add_entry(dynamic_entries_, *c, true);
+        } else if (dynamic && c->fixture_ != nullptr) {
+          add_entry(dynamic_entries_, *c, false);
+        }
+      }
+    }
+    sweep(dynamic_entries_, order_, [this](const overlap_entry& t, const overlap_entry& o) {
       if (t.own == o.own || !entries_overlap(t, o)) return;
       if (t.id < o.id) {
         overlaps_next_.push_back({t.id, o.id, t.col, o.col});
@@ -1163,7 +1246,27 @@ void physics_world::fixed_step(float dt) {
   moving_ = 0;
   awake_.clear();
   still_.clear();
-  for (std::size_t i = 0; i < records_.size(); ++i) sync_before(*records_[i], dt);
+  if (!woken_.empty()) {
+    // Both lists in the order the records were made (the order of their ids), as the step takes them.
+    const auto by_id = [](const body_record* a, const body_record* b) { return a->id < b->id; };
+    std::sort(woken_.begin(), woken_.end(), by_id);
+    // Into a list of its own, since a merge in place takes a buffer from the heap each time.
+    merged_.clear();
+    std::merge(busy_.begin(), busy_.end(), woken_.begin(), woken_.end(), std::back_inserter(merged_), by_id);
+    busy_.swap(merged_);
+    woken_.clear();
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < busy_.size(); ++i) {
+    body_record* r = busy_[i];
+    sync_before(*r, dt);
+    if (r->idle) {
+      r->listed = false;
+    } else {
+      busy_[kept++] = r;
+    }
+  }
+  busy_.resize(kept);
   dynamic_overlap_pass();
   if (moving_ == 0 && world_->GetContactCount() == 0 && dt == last_box2d_dt_) {
     // Only static bodies and nothing new: a Box2D step would move nothing and touch nothing, and would only

@@ -22,8 +22,9 @@
 //   5. contact-begin notices go out to the contact_listener components of both objects.
 // Bodies are made lazily at the first fixed step after their component woke. While no enabled body moves and
 // nothing touches, step 3 only takes in Box2D's broad-phase moves (a full Box2D step would do nothing more).
-// A switched-off body costs a step next to nothing: its shapes, mass and joint are brought up to date when it
-// is on again. Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
+// A switched-off body costs a step nothing: the world passes it by until its object turns active (it watches
+// the object for that, see activity_watcher), a component of it is switched or the body is set simulated, and
+// brings its shapes, mass and joint up to date when it is on again. Box2D's step profile (b2World::GetProfile) reads zero: physics.cpp stands in empty timers.
 //
 // Triggers on static and kinematic bodies are not given to Box2D: the world tests them itself, so code moving
 // them (a strip of arrows, a scrolling backdrop) never re-sorts Box2D's tree of shapes. Box2D keeps the solid
@@ -128,7 +129,7 @@ class rigid_body final : public physics_component {
   // A body that is not simulated takes no part in the world (no motion, no contacts) but keeps its
   // state. The component's enabled flag acts the same way.
   bool simulated() const { return simulated_; }
-  void set_simulated(bool s) { simulated_ = s; }
+  void set_simulated(bool s);
 
   // Mass of a dynamic body, whatever the size of its colliders (default 1).
   float mass() const { return mass_; }
@@ -302,6 +303,12 @@ class physics_world final : public scene_system {
   // Only before any body exists (in the scene builder); refused with a log line afterwards.
   bool set_pixels_per_meter(float ppm);
   void set_iterations(int velocity_iterations, int position_iterations);
+  // Continuous collision (on by default) stops a fast dynamic body at the first static shape in its path
+  // instead of letting one step carry it through a thin one. It costs a sweep of every such pair in every
+  // step, resting ones too; a world whose bodies never cross a static shape's thickness in a step can do
+  // without it. A change applies from the next step.
+  bool continuous() const { return continuous_; }
+  void set_continuous(bool on);
 
   // Bodies made so far and not destroyed; steps taken; contact-begin notices sent (one per pair).
   std::size_t body_count() const;
@@ -318,6 +325,7 @@ class physics_world final : public scene_system {
   friend class rigid_body;
   friend class target_joint;
   friend class detail::physics_contacts;
+  friend struct detail::body_record;
   struct touch;
   struct fixture_pair;
 
@@ -349,10 +357,16 @@ class physics_world final : public scene_system {
   float ppm_;
   int velocity_iterations_ = 8;
   int position_iterations_ = 3;
+  bool continuous_ = true;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<detail::physics_contacts> listener_;
   b2Body* ground_ = nullptr;  // anchor for target joints
   std::vector<std::unique_ptr<detail::body_record>> records_;
+  // The records the next step goes through (all but the idle ones, in the order they were made), and those
+  // woken since the last step.
+  std::vector<detail::body_record*> busy_;
+  std::vector<detail::body_record*> woken_;
+  std::vector<detail::body_record*> merged_;
   std::uint64_t next_id_ = 1;
   std::uint64_t steps_ = 0;
   // The records whose body is enabled this step, in order, and those of them that are not dynamic (the
@@ -404,6 +418,7 @@ class physics_world final : public scene_system {
   };
   std::vector<overlap_entry> entries_;
   std::vector<overlap_entry> dynamic_entries_;
+  std::vector<std::uint32_t> order_;  // a pass's entries by their left sides
   void add_entry(std::vector<overlap_entry>& to, const collider& c, bool own);
   void update_overlaps(std::vector<fixture_pair>& held);
 };

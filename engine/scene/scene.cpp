@@ -24,6 +24,12 @@ vec2 rotate(vec2 v, float degrees) {
 
 scene& component::owner_scene() const { return object_->owner_scene(); }
 
+void component::set_enabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (object_ != nullptr && object_->watcher() != nullptr) object_->watcher()->activity_changed(*object_);
+}
+
 void component::start_coroutine(sequence seq, cancel_token* token) {
   sequence_scheduler::current().start(this, std::move(seq), token);
 }
@@ -44,6 +50,7 @@ void scene_object::refresh_active() {
   const bool now = active_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
   if (now == active_in_hierarchy_) return;  // the subtree below already agrees
   active_in_hierarchy_ = now;
+  if (watcher_ != nullptr) watcher_->activity_changed(*this);
   for (scene_object* c : children_) c->refresh_active();
 }
 

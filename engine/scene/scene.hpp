@@ -25,6 +25,17 @@ namespace eng {
 class scene;
 class scene_object;
 
+// Told when an object turns active or inactive in the hierarchy, or one of its components is enabled or
+// disabled: a system that keeps per-object state (the physics world) can leave switched-off objects alone
+// until then. One per object.
+class activity_watcher {
+ public:
+  virtual void activity_changed(scene_object& o) = 0;
+
+ protected:
+  ~activity_watcher() = default;
+};
+
 // Base of every component. Components are owned by their object; references between components are
 // plain pointers wired by the scene builder.
 class component {
@@ -53,7 +64,7 @@ class component {
   virtual void on_destroy() {}
 
   bool enabled() const { return enabled_; }
-  void set_enabled(bool e) { enabled_ = e; }
+  void set_enabled(bool e);
 
   // Starts a timed sequence owned by this component (destroyed with the scene). Runs it synchronously
   // up to its first wait.
@@ -152,6 +163,10 @@ class scene_object {
   }
   const std::vector<std::unique_ptr<component>>& components() const { return components_; }
 
+  // The object's watcher, or null; replaces any other.
+  activity_watcher* watcher() const { return watcher_; }
+  void set_watcher(activity_watcher* w) { watcher_ = w; }
+
  private:
   friend class scene;
   scene_object(scene& s, std::string name) : scene_(&s), name_(std::move(name)) {}
@@ -168,6 +183,7 @@ class scene_object {
   vec3 local_pos_{};
   vec2 local_scale_{1.0f, 1.0f};
   float local_rot_ = 0.0f;
+  activity_watcher* watcher_ = nullptr;  // before the components, which may reach it while they go
   std::vector<std::unique_ptr<component>> components_;
 };
 

@@ -172,6 +172,44 @@ TEST_F(PhysicsTest, SolidFloorStopsAFallingBodyAndBothAreToldOnce) {
   EXPECT_EQ(world().contact_count(), 1u);
 }
 
+// A ball 20 units across at 3000 units/s moves 60 units a step: from x = 0 it would stand at 60, then at 120,
+// past a wall 10 units thick at x = 95..105 without ever overlapping it.
+struct sweep_case {
+  bool continuous;
+  bool stopped;
+};
+void PrintTo(const sweep_case& c, std::ostream* os) { *os << (c.continuous ? "continuous" : "discrete"); }
+
+class SweepTest : public PhysicsTest, public ::testing::WithParamInterface<sweep_case> {};
+
+TEST_P(SweepTest, AFastBallMeetsAThinWallOnlyWithContinuousCollision) {
+  load([&](eng::scene& s) {
+    eng::scene_object& wall = s.create_object("wall");
+    wall.set_local_position(100.0f, 0.0f, 0.0f);
+    wall.add_component<eng::box_collider>(vec2{10.0f, 400.0f});
+    wall.add_component<recorder>();
+    eng::scene_object& ball = add_body(s, "ball", {0.0f, 0.0f, 0.0f}, body_type::dynamic);
+    ball.add_component<eng::circle_collider>(10.0f);
+    ball.get_component<eng::rigid_body>()->set_velocity({3000.0f, 0.0f});
+  });
+  EXPECT_TRUE(world().continuous()) << "on until switched off";
+  world().set_continuous(GetParam().continuous);
+  EXPECT_EQ(world().continuous(), GetParam().continuous);
+  run_seconds(0.5);
+  const float x = obj("ball").world_position().x;
+  if (GetParam().stopped) {
+    EXPECT_LE(x, 86.5f) << "stopped at the wall's near face (95) less its radius, within the contact skin";
+    EXPECT_GT(x, 80.0f);
+    EXPECT_EQ(obj("wall").get_component<recorder>()->names, std::vector<std::string>{"ball"});
+  } else {
+    EXPECT_GT(x, 1000.0f) << "through the wall and on at full speed";
+    EXPECT_TRUE(obj("wall").get_component<recorder>()->names.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SweepTest, ::testing::Values(sweep_case{true, true}, sweep_case{false, false}),
+                         [](const auto& p) { return p.param.continuous ? "continuous" : "discrete"; });
+
 TEST_F(PhysicsTest, HandlerMayChangeTheBodyItIsToldAbout) {
   // The notice comes after the Box2D step, so the handler may freeze the body where it landed.
   load([&](eng::scene& s) {
@@ -374,7 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
         off_case{"disable_collider",
                  [](eng::scene_object& p, bool on) { p.get_component<eng::box_collider>()->set_enabled(on); }},
         off_case{"unsimulate_body",
-                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_simulated(on); }}),
+                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_simulated(on); }},
+        off_case{"disable_body",
+                 [](eng::scene_object& p, bool on) { p.get_component<eng::rigid_body>()->set_enabled(on); }}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST_F(PhysicsTest, InactiveBodyStandsStillAndResumesWhereItsObjectIs) {

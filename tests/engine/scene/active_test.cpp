@@ -238,3 +238,58 @@ TEST_F(active_fixture, AWarmFrameAllocatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes down each object it is told about.
+class told final : public eng::activity_watcher {
+ public:
+  void activity_changed(eng::scene_object& o) override { names.push_back(o.name()); }
+  std::vector<std::string> names;
+};
+
+struct watch_case {
+  const char* what;
+  std::function<void(tree&)> change;
+  std::vector<std::string> told;  // the watched objects told, in order
+};
+
+// b and c are watched: a watcher hears of each flip of its object's active state in the hierarchy (whichever
+// object above caused it) and of each component switched on or off, and of nothing that changes neither.
+TEST_F(active_fixture, AWatcherHearsOfEachFlipOfItsObjectAndItsComponents) {
+  const std::vector<watch_case> cases = {
+      {"b off", [](tree& t) { t.b->set_active(false); }, {"b", "c"}},
+      {"a off", [](tree& t) { t.a->set_active(false); }, {"b", "c"}},
+      {"c off", [](tree& t) { t.c->set_active(false); }, {"c"}},
+      {"c off, then a off", [](tree& t) {
+         t.c->set_active(false);
+         t.a->set_active(false);
+       }, {"c", "b"}},
+      {"a set active again", [](tree& t) { t.a->set_active(true); }, {}},
+      {"d off", [](tree& t) { t.d->set_active(false); }, {}},
+      {"c under d, which is off", [](tree& t) {
+         t.d->set_active(false);
+         t.c->set_parent(t.d);
+       }, {"c"}},
+      {"b's component off and on", [](tree& t) {
+         t.b->get_component<tagged>()->set_enabled(false);
+         t.b->get_component<tagged>()->set_enabled(true);
+       }, {"b", "b"}},
+      {"b's component enabled again", [](tree& t) { t.b->get_component<tagged>()->set_enabled(true); }, {}},
+      {"a's component off", [](tree& t) { t.a->get_component<tagged>()->set_enabled(false); }, {}},
+  };
+  for (const watch_case& wc : cases) {
+    tree t = build();
+    told w;
+    t.b->set_watcher(&w);
+    t.c->set_watcher(&w);
+    EXPECT_EQ(t.b->watcher(), &w);
+    wc.change(t);
+    EXPECT_EQ(w.names, wc.told) << wc.what;
+    t.b->set_watcher(nullptr);
+    t.c->set_watcher(nullptr);
+    scenes.unload();
+  }
+}
+
+}  // namespace

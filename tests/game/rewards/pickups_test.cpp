@@ -1,5 +1,6 @@
 // The pickup pools in the game scene: a pickup rests, homes on its mark and pays its stage's worth once
 // when it arrives; the pools' limits; the boss path's launch; the time-out of a flight held back.
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/physics.hpp"
@@ -156,6 +157,33 @@ TEST_F(Pickups, OnTheBossPathGoldBurstsSidewaysAndRestsItsOwnTimeWhileKeysGoStra
   EXPECT_LT(k.body->velocity().y, 1200.0f);
   EXPECT_EQ(k.wait, 1.25f);
   EXPECT_EQ(gold->gold_delay_time, 1.25f);
+}
+
+// The fastest a pickup leaves (the boss path's 1500 units/s up, under gravity 300) it comes back onto the reward
+// ground and rests on its top, however hard it lands: a landing step may press it in, never past its centre.
+TEST_F(Pickups, TheFastestLaunchLandsOnTheGroundAndRestsOnIt) {
+  qm::monster_script::now_monster_num = 0;
+  gold->gold_drop();
+  gg::member& m = gold_member(0);
+  m.body->set_velocity({0.0f, 1500.0f});
+  m.wait = 2.5f;  // long enough to stop bouncing
+  const double start = now();
+  const eng::scene_object* ground = h->object("reward_ground");
+  ASSERT_NE(ground, nullptr);
+  const float top = ground->world_position().y + ground->get_component<eng::box_collider>()->size().y * 0.5f;
+  const float radius = m.obj->get_component<eng::circle_collider>()->radius() * m.obj->world_scale().y;
+  float lowest = 1e9f;
+  float highest = -1e9f;
+  while (m.state == gg::flight::resting && now() - start < 4.0) {
+    h->frame();
+    lowest = std::min(lowest, m.obj->world_position().y);
+    highest = std::max(highest, m.obj->world_position().y);
+  }
+  EXPECT_EQ(m.state, gg::flight::homing);
+  EXPECT_GT(highest, top + 300.0f) << "it flew";
+  EXPECT_GT(lowest, top) << "its centre never went below the ground's top, let alone through the ground";
+  EXPECT_NEAR(m.obj->world_position().y, top + radius, 3.0f) << "resting on the top when the pull begins";
+  EXPECT_NEAR(m.body->velocity().y, 0.0f, 30.0f);
 }
 
 // A pickup whose pull cannot lift it never passes its mark. It must not hold its member for the whole
