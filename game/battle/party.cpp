@@ -90,8 +90,7 @@ void player_act::friend_show_chk() {
   };
   const pet_ui skills[2] = {
       {gm::pet_1_level, gm::pet_1_up, pet_heal_obj, pet_skelton_ani[0], heal_per_obj, pet_heal_Image_top, "heal_lv"},
-      {gm::pet_2_level, gm::pet_2_up, pet_magic_obj, pet_skelton_ani[1], magic_per_obj, pet_magic_Image_top,
-       "cat_lv"}};
+      {gm::pet_2_level, gm::pet_2_up, pet_magic_obj, pet_skelton_ani[1], magic_per_obj, pet_magic_Image_top, "cat_lv"}};
   for (const pet_ui& p : skills) {
     const bool owned = p.level != 0;
     show(p.button, owned);
@@ -208,8 +207,8 @@ void player_act::friend_stand_set() {
     float face_end = 0.0f;
     for (std::size_t k = 0; k < line.size(); ++k) {
       const reach& r = line[k].r;
-      const float d = std::max({least(line[k]), k == 0 ? start + r.head_front + k_stand_gap
-                                                       : face_end + r.front + k_stand_gap});
+      const float d =
+          std::max({least(line[k]), k == 0 ? start + r.head_front + k_stand_gap : face_end + r.front + k_stand_gap});
       face_end = d - r.head_front + k_face_share * r.head_w;
       place(k, line[k], d, face_end);
     }
@@ -225,29 +224,35 @@ void player_act::friend_stand_set() {
     if (!reach_of(friend_skelton_ani[i], i == 4 ? 145.0f : float(friend_scale_direct_right), r)) return;
     party[n++] = {i, r};
   }
-  std::sort(party.begin(), party.begin() + std::ptrdiff_t(n), [this](const member& a, const member& b) {
+  // At most five: an insertion sort, which also keeps GCC's bounds analysis from losing track of n.
+  const auto before = [this](const member& a, const member& b) {
     return friend_x_pos[a.i] != friend_x_pos[b.i] ? friend_x_pos[a.i] < friend_x_pos[b.i] : a.i < b.i;
-  });
-  const auto spec = [this](const member& m) { return float(friend_x_pos[m.i]); };
+  };
+  for (std::size_t k = 1; k < n; ++k) {
+    for (std::size_t j = k; j > 0 && before(party[j], party[j - 1]); --j) std::swap(party[j], party[j - 1]);
+  }
+  const auto table_x = [this](const member& m) { return float(friend_x_pos[m.i]); };
   std::size_t on_line = n;
   float line_top = hero.top;
   if (n >= 2) {
     // The hero's line as far as the view reaches; whoever is left stands one line further back, raised until
     // his face clears every head in front of him.
-    chain(std::span<member>(party.data(), n), hero.back, spec, [&](std::size_t k, const member& m, float d, float end) {
-      if (k > 0 && end > party_room_behind && on_line == n) on_line = k;
-      if (k >= on_line) return;
-      friend_stand[m.i] = {d, 0.0f, k_line_depth + k_depth_step * float(n - k)};
-      line_top = std::max(line_top, m.r.top);
-    });
+    chain(std::span<member>(party.data(), n), hero.back, table_x,
+          [&](std::size_t k, const member& m, float d, float end) {
+            if (k > 0 && end > party_room_behind && on_line == n) on_line = k;
+            if (k >= on_line) return;
+            friend_stand[m.i] = {d, 0.0f, k_line_depth + k_depth_step * float(n - k)};
+            line_top = std::max(line_top, m.r.top);
+          });
     if (on_line < n) {
       const float first = friend_stand[party[0].i].behind - party[0].r.head_front;
-      chain(std::span<member>(party.data() + on_line, n - on_line), first,
-            [](const member&) { return 0.0f; }, [&](std::size_t k, const member& m, float d, float) {
-              float lift = line_top + k_stand_gap - m.r.head_low;
-              if (party_room_up > 0.0f) lift = std::min(lift, std::max(0.0f, party_room_up - m.r.top));
-              friend_stand[m.i] = {d, lift, k_line_depth + k_depth_step * float(2 * n - k)};
-            });
+      chain(
+          std::span<member>(party.data() + on_line, n - on_line), first, [](const member&) { return 0.0f; },
+          [&](std::size_t k, const member& m, float d, float) {
+            float lift = line_top + k_stand_gap - m.r.head_low;
+            if (party_room_up > 0.0f) lift = std::min(lift, std::max(0.0f, party_room_up - m.r.top));
+            friend_stand[m.i] = {d, lift, k_line_depth + k_depth_step * float(2 * n - k)};
+          });
     }
   }
 
@@ -261,8 +266,11 @@ void player_act::friend_stand_set() {
     if (owned[i] == 0 || !reach_of(pet_skelton_ani[i], k_pet_scale, r)) continue;
     pets[m++] = {i, r};
   }
-  chain(std::span<member>(pets.data(), m), hero.back, [](const member&) { return 0.0f; },
-        [&](std::size_t, const member& p, float d, float) { pet_stand[p.i] = {d, k_pet_hover, 0.001f}; });
+  chain(
+      std::span<member>(pets.data(), m), hero.back, [](const member&) { return 0.0f; },
+      [&](std::size_t, const member& p, float d, float) {
+        pet_stand[p.i] = {d, k_pet_hover, 0.001f};
+      });
 
   // The summon rests behind the hero further back, raised until its face clears his head.
   for (eng::skeleton_animation* rig : summon_skeleton_ani) {
