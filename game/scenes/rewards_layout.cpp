@@ -156,10 +156,6 @@ void build_pickup_pools(eng::scene& s, eng::scene_object& canvas, gold_get_scrip
 
 void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
   if (eng::physics_world::of(s) == nullptr) s.add_system<eng::physics_world>();
-  // The only bodies that collide are the pickups, and the fastest falls back at about 1,600 units/s (32 units
-  // a step), far short of the half of the ground's 200 it would take to come out underneath: they need no
-  // continuous collision, which otherwise sweeps every resting pickup against the ground each step.
-  eng::physics_world::of(s)->set_continuous(false);
   g.camera_obj = w.camera;
   g.main_camera = w.camera != nullptr ? w.camera->get_component<eng::camera>() : nullptr;
   g.game_manager_game_manager = w.game;
