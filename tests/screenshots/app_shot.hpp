@@ -29,6 +29,27 @@ inline std::string slurp(const std::filesystem::path& p) {
   return ss.str();
 }
 
+// A save well into the story, as the layout tests seed it: every building open, gold, iron, keys and gems to
+// spend, a few weapons, armors and artifacts owned, stat points to give.
+inline void seed_story_save(eng::kv_store& st) {
+  st.set_int("INTRO_CHK", 100);
+  st.set_int("EVENT_OK_COUNT", 400);
+  st.set_string("GOLD_TOTAL", "123456789");
+  st.set_string("IRON_TOTAL", "98765");
+  st.set_int("KEY_TOTAL", 12);
+  st.set_int("GEM_TOTAL", 100000);
+  st.set_int("PLAYER_LEVEL", 150);
+  st.set_int("STAT_TOTAL", 5);
+  st.set_string("ARMOR_SAVE_STRING", "abcd");
+  st.set_string("TREASURE_SAVE_STRING", "abc");
+  st.set_int("ARTIFACT_1_LEVEL", 3);
+  st.set_int("ARTIFACT_2_LEVEL", 1);
+  st.set_int("ARTIFACT_3_LEVEL", 2);
+  st.set_int("SWORD_2_LEVEL", 5);
+  st.set_int("SWORD_3_LEVEL", 1);
+  for (int n : {4, 7}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
+}
+
 // Runs the app with no display and no sound device, its output in dir/out.txt; its exit code.
 inline int run_app(const std::filesystem::path& dir, const std::vector<std::string>& args) {
   return qm_test::run_app_process(QM_APP_PATH, args, dir / "out.txt", dir / "out.txt");
@@ -61,7 +82,8 @@ inline picture load(const std::filesystem::path& png) {
   return out;
 }
 
-// A temporary folder per test, removed after it; skipped when the app is not built.
+// A temporary folder per test, removed after it (kept when the test failed and QM_KEEP_SHOTS is set);
+// skipped when the app is not built.
 class fixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,7 +94,9 @@ class fixture : public ::testing::Test {
   }
   void TearDown() override {
     std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    if (!dir.empty() && (!HasFailure() || std::getenv("QM_KEEP_SHOTS") == nullptr)) {
+      std::filesystem::remove_all(dir, ec);
+    }
   }
   // A save in a folder of its own under the test's folder (its log lands beside it), written by fill.
   std::filesystem::path store_in(const std::string& name, const std::function<void(eng::kv_store&)>& fill) {

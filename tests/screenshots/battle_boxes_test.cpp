@@ -119,62 +119,26 @@ std::map<std::string, std::string> recorded() {
   return out;
 }
 
-// A save well into the story, as the layout tests seed it: every building open, currencies to spend, a few
-// weapons, armors and artifacts owned.
-void seed(eng::kv_store& st) {
-  st.set_int("INTRO_CHK", 100);
-  st.set_int("EVENT_OK_COUNT", 400);
-  st.set_string("GOLD_TOTAL", "123456789");
-  st.set_string("IRON_TOTAL", "98765");
-  st.set_int("KEY_TOTAL", 12);
-  st.set_int("GEM_TOTAL", 100000);
-  st.set_int("PLAYER_LEVEL", 150);
-  st.set_int("STAT_TOTAL", 5);
-  st.set_string("ARMOR_SAVE_STRING", "abcd");
-  st.set_string("TREASURE_SAVE_STRING", "abc");
-  st.set_int("ARTIFACT_1_LEVEL", 3);
-  st.set_int("ARTIFACT_2_LEVEL", 1);
-  st.set_int("ARTIFACT_3_LEVEL", 2);
-  st.set_int("SWORD_2_LEVEL", 5);
-  st.set_int("SWORD_3_LEVEL", 1);
-  for (int n : {4, 7}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
-}
-
-class battle_boxes : public ::testing::TestWithParam<box_case> {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(QM_APP_PATH)) GTEST_SKIP() << "the app is not built";
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-boxes-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir_.empty() && (!HasFailure() || std::getenv("QM_KEEP_SHOTS") == nullptr)) {
-      std::filesystem::remove_all(dir_, ec);
-    }
-  }
-  std::filesystem::path dir_;
-};
+class battle_boxes : public app_shot::fixture, public ::testing::WithParamInterface<box_case> {};
 
 TEST_P(battle_boxes, DrawsTheSameBoxesAsRecorded) {
   const box_case& c = GetParam();
-  std::vector<std::string> args = {"--screenshot", (dir_ / "shot.png").string(),
-                                   "--layout",     (dir_ / "layout.txt").string(),
+  std::vector<std::string> args = {"--screenshot", (dir / "shot.png").string(),
+                                   "--layout",     (dir / "layout.txt").string(),
                                    "--size",       std::to_string(c.width) + "x" + std::to_string(c.height),
                                    "--language",   c.language,
                                    "--scene",      "play"};
   if (!c.what->new_game) {
-    const auto save = dir_ / "save.db";
+    const auto save = dir / "save.db";
     eng::kv_store st;
     ASSERT_TRUE(st.open(save.string()));
-    seed(st);
+    app_shot::seed_story_save(st);
     st.close();
     args.insert(args.end(), {"--store", save.string()});
   }
   args.insert(args.end(), c.what->open.begin(), c.what->open.end());
-  ASSERT_EQ(app_shot::run_app(dir_, args), 0) << app_shot::slurp(dir_ / "out.txt");
-  const std::string report = app_shot::slurp(dir_ / "layout.txt");
+  ASSERT_EQ(app_shot::run_app(dir, args), 0) << app_shot::slurp(dir / "out.txt");
+  const std::string report = app_shot::slurp(dir / "layout.txt");
   ASSERT_FALSE(report.empty());
   std::size_t lines = 0;
   for (char ch : report) lines += ch == '\n' ? 1 : 0;
@@ -184,7 +148,7 @@ TEST_P(battle_boxes, DrawsTheSameBoxesAsRecorded) {
   const auto it = rows.find(c.key());
   ASSERT_NE(it, rows.end()) << "battle_boxes.txt has no row for this case; its row now:\n" << c.key() << " " << now;
   EXPECT_EQ(it->second, now) << "the boxes moved; if on purpose, its row now:\n"
-                             << c.key() << " " << now << "\n(the report is kept in " << dir_.string()
+                             << c.key() << " " << now << "\n(the report is kept in " << dir.string()
                              << " with QM_KEEP_SHOTS=1)";
 }
 

@@ -73,52 +73,24 @@ std::vector<std::string> lines_of(const std::string& text) {
   return out;
 }
 
-class layout_copy : public ::testing::TestWithParam<copy_case> {
+class layout_copy : public app_shot::fixture, public ::testing::WithParamInterface<copy_case> {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(QM_APP_PATH)) GTEST_SKIP() << "the app is not built";
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-layout-copy-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir_.empty() && (!HasFailure() || std::getenv("QM_KEEP_SHOTS") == nullptr)) {
-      std::filesystem::remove_all(dir_, ec);
-    }
-  }
-
   // A save well into the story: every building open, every currency to spend, a few weapons, armors and
   // artifacts owned, stat points to give. A damaged save is a file of noise.
   void seed(const copy_case& c) {
     if (c.screen == "damaged") {
-      std::ofstream(dir_ / "save.db", std::ios::binary) << std::string(5000, '\x5a');
+      std::ofstream(dir / "save.db", std::ios::binary) << std::string(5000, '\x5a');
       return;
     }
     eng::kv_store st;
-    ASSERT_TRUE(st.open(dir_ / "save.db"));
-    st.set_int("INTRO_CHK", 100);
-    st.set_int("EVENT_OK_COUNT", 400);
-    st.set_string("GOLD_TOTAL", "123456789");
-    st.set_string("IRON_TOTAL", "98765");
-    st.set_int("KEY_TOTAL", 12);
-    st.set_int("GEM_TOTAL", 100000);
-    st.set_int("PLAYER_LEVEL", 150);
-    st.set_int("STAT_TOTAL", 5);
-    st.set_string("ARMOR_SAVE_STRING", "abcd");
-    st.set_string("TREASURE_SAVE_STRING", "abc");
-    st.set_int("ARTIFACT_1_LEVEL", 3);
-    st.set_int("ARTIFACT_2_LEVEL", 1);
-    st.set_int("ARTIFACT_3_LEVEL", 2);
-    st.set_int("SWORD_2_LEVEL", 5);
-    st.set_int("SWORD_3_LEVEL", 1);
-    for (int n : {4, 7}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
+    ASSERT_TRUE(st.open(dir / "save.db"));
+    app_shot::seed_story_save(st);
     st.close();
   }
 
   int shoot(const copy_case& c) {
-    std::vector<std::string> args = {"--screenshot", (dir_ / "shot.png").string(), "--layout",
-                                     (dir_ / "layout.txt").string(), "--store", (dir_ / "save.db").string(),
+    std::vector<std::string> args = {"--screenshot", (dir / "shot.png").string(), "--layout",
+                                     (dir / "layout.txt").string(), "--store", (dir / "save.db").string(),
                                      "--size", std::to_string(c.width) + "x" + std::to_string(c.height),
                                      "--language", c.language, "--scene", "play"};
     if (c.screen == "village") {
@@ -128,17 +100,15 @@ class layout_copy : public ::testing::TestWithParam<copy_case> {
     } else {
       args.insert(args.end(), {"--after", "2", "--open", c.screen});
     }
-    return app_shot::run_app(dir_, args);
+    return app_shot::run_app(dir, args);
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_P(layout_copy, DrawsTheBoxesOfItsStoredCopy) {
   const copy_case& c = GetParam();
   seed(c);
-  ASSERT_EQ(shoot(c), 0) << "the app did not shoot " << c.screen << ": " << app_shot::slurp(dir_ / "out.txt");
-  const std::string drawn = app_shot::slurp(dir_ / "layout.txt");
+  ASSERT_EQ(shoot(c), 0) << "the app did not shoot " << c.screen << ": " << app_shot::slurp(dir / "out.txt");
+  const std::string drawn = app_shot::slurp(dir / "layout.txt");
   ASSERT_FALSE(drawn.empty());
   const std::filesystem::path stored = std::filesystem::path(QM_SOURCE_DIR) / "tests/screenshots/layouts" / c.file();
   const std::vector<std::string> got = lines_of(drawn);

@@ -23,6 +23,7 @@
 #include "engine/store/kv_store.hpp"
 #include "game/core/cloud_save.hpp"
 #include "game/core/reset_statics.hpp"
+#include "tests/screenshots/app_shot.hpp"
 
 namespace {
 
@@ -536,22 +537,7 @@ class layout : public ::testing::TestWithParam<shot_case> {
   void seed() {
     eng::kv_store st;
     ASSERT_TRUE(st.open(dir_ / "save.db"));
-    st.set_int("INTRO_CHK", 100);
-    st.set_int("EVENT_OK_COUNT", 400);
-    st.set_string("GOLD_TOTAL", "123456789");
-    st.set_string("IRON_TOTAL", "98765");
-    st.set_int("KEY_TOTAL", 12);
-    st.set_int("GEM_TOTAL", 100000);
-    st.set_int("PLAYER_LEVEL", 150);
-    st.set_int("STAT_TOTAL", 5);
-    st.set_string("ARMOR_SAVE_STRING", "abcd");
-    st.set_string("TREASURE_SAVE_STRING", "abc");
-    st.set_int("ARTIFACT_1_LEVEL", 3);
-    st.set_int("ARTIFACT_2_LEVEL", 1);
-    st.set_int("ARTIFACT_3_LEVEL", 2);
-    st.set_int("SWORD_2_LEVEL", 5);
-    st.set_int("SWORD_3_LEVEL", 1);
-    for (int n : {4, 7}) st.set_int("SWORD_" + std::to_string(n) + "_LEVEL", -1);
+    app_shot::seed_story_save(st);
     st.close();
   }
 
