@@ -23,15 +23,11 @@
 #include "game/core/reset_statics.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
+#include "tests/platform/fixture_packs.hpp"
 
 namespace {
 
 using eng::platform::scene_painter;
-
-std::vector<std::uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A window's pixels: 32 bits, red, green, blue, the top byte unused.
 struct window_pixels {
@@ -103,21 +99,14 @@ struct three_painters {
   scene_painter sdl, part, whole;
 };
 
-const std::vector<std::uint8_t>& fixture_pack(const char* group) {
-  static const std::vector<std::uint8_t> ui = read_file(std::string(QM_ART_FIXTURES) + "/ui.pack");
-  static const std::vector<std::uint8_t> chars = read_file(std::string(QM_ART_FIXTURES) + "/characters.pack");
-  return std::string_view(group) == "ui" ? ui : chars;
-}
-
 // Blended here as SDL's blitters blend, channel by channel: no pixel may differ at all.
-constexpr int kRounding = 0;
 
 TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
   eng::ui_text::set_language_hint("");
   eng::sprite_catalog catalog;
-  ASSERT_FALSE(fixture_pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
-  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("ui")).ok);
-  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("characters")).ok);
+  ASSERT_FALSE(fixture_packs::pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
+  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_packs::pack("ui")).ok);
+  ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_packs::pack("characters")).ok);
   eng::rig_library rigs;
   eng::rig_def rig;
   rig.name = "fixture_rig";
@@ -169,7 +158,7 @@ TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
       fig.advance(1.0f / 60.0f);
       difference from_sdl;
       ASSERT_EQ(p.frame(&s, from_sdl), "") << "frame " << f << " at " << w << "x" << h;
-      EXPECT_LE(from_sdl.most, kRounding) << "frame " << f << " at " << from_sdl.where << ", " << w << "x" << h;
+      EXPECT_EQ(from_sdl.most, 0) << "frame " << f << " at " << from_sdl.where << ", " << w << "x" << h;
       if (f == 44) kept = p.part.target().stats().base_builds;
     }
     // The still backdrop was kept, and kept again once it stood still after its move.
@@ -194,7 +183,7 @@ TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
       h.frame();
       difference from_sdl;
       ASSERT_EQ(p.frame(h.current(), from_sdl), "") << "frame " << i;
-      EXPECT_LE(from_sdl.most, kRounding) << "frame " << i << " at " << from_sdl.where;
+      EXPECT_EQ(from_sdl.most, 0) << "frame " << i << " at " << from_sdl.where;
     }
     h.scenes().unload();
   }

@@ -22,8 +22,8 @@ class title_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::app_options::reset();
-    h.register_scene(std::string(qm::kTitleScene), qm::build_title_scene);
-    h.register_scene(std::string(qm::kPlayScene), [](eng::scene& s) { s.create_object("play_marker"); });
+    h.register_scene(std::string("kelvo_load"), qm::build_title_scene);
+    h.register_scene(std::string("play"), [](eng::scene& s) { s.create_object("play_marker"); });
   }
   void TearDown() override { eng::app_options::reset(); }
   qm::title_script* title() { return h.find<qm::title_script>("title"); }
@@ -33,7 +33,7 @@ class title_fixture : public ::testing::Test {
 
 TEST_F(title_fixture, FirstRunLogsAnEmptyStoredCodeAndStillLoadsTheGame) {
   h.clear_log();
-  ASSERT_TRUE(h.load(qm::kTitleScene));
+  ASSERT_TRUE(h.load("kelvo_load"));
   h.frame();
   EXPECT_TRUE(h.log_contains("systemLanguage = "));
   EXPECT_TRUE(h.log_contains("language_string = "));
@@ -41,12 +41,12 @@ TEST_F(title_fixture, FirstRunLogsAnEmptyStoredCodeAndStillLoadsTheGame) {
   EXPECT_EQ(text("title_text")->text(), "QUILLMOOR");
   EXPECT_EQ(h.dev().screen_sleep_timeout(), eng::device::never_sleep);
   h.advance(qm::title_script::auto_load_seconds + 0.1);
-  EXPECT_EQ(h.current()->name(), qm::kPlayScene);
+  EXPECT_EQ(h.current()->name(), "play");
 }
 
 TEST_F(title_fixture, StoredLanguageChoosesTheNotice) {
   h.store().set_string("LANGUAGE_STRING", "GERMANY");
-  h.load(qm::kTitleScene);
+  h.load("kelvo_load");
   h.frame();
   EXPECT_EQ(title()->language_string, "GERMANY");
   EXPECT_EQ(text("trans_text")->text(),
@@ -55,7 +55,7 @@ TEST_F(title_fixture, StoredLanguageChoosesTheNotice) {
 
 TEST_F(title_fixture, UnchoosableStoredCodeFallsBackToTheDeviceLanguage) {
   h.store().set_string("LANGUAGE_STRING", "france");  // not a code: compared exactly
-  h.load(qm::kTitleScene);
+  h.load("kelvo_load");
   h.frame();
   EXPECT_EQ(title()->shown_language(), qm::language_code_for_device(h.dev().system_language()));
 }
@@ -65,14 +65,14 @@ TEST_F(title_fixture, UnchoosableStoredCodeFallsBackToTheDeviceLanguage) {
 TEST_F(title_fixture, AHugeStoredLanguageIsLoggedCutShort) {
   h.store().set_string("LANGUAGE_STRING", std::string(10u << 20, 'K'));
   h.clear_log();
-  h.load(qm::kTitleScene);
+  h.load("kelvo_load");
   h.frame();
   EXPECT_EQ(title()->shown_language(), qm::language_code_for_device(h.dev().system_language()));
   for (const std::string& line : h.log_lines()) EXPECT_LT(line.size(), 200u);
 }
 
 TEST_F(title_fixture, EveryCodeHasTheSameTitleAndItsOwnNotice) {
-  h.load(qm::kTitleScene);
+  h.load("kelvo_load");
   h.frame();
   for (std::string_view code : qm::kLanguageCodes) {
     ASSERT_TRUE(title()->text_set(code)) << code;
@@ -84,11 +84,11 @@ TEST_F(title_fixture, EveryCodeHasTheSameTitleAndItsOwnNotice) {
 }
 
 TEST_F(title_fixture, ATapLoadsTheGameOnce) {
-  h.load(qm::kTitleScene);
+  h.load("kelvo_load");
   h.frame();
   const auto loads = h.scenes().load_count();
   EXPECT_TRUE(h.click("title_btn"));
-  EXPECT_EQ(h.current()->name(), qm::kPlayScene);
+  EXPECT_EQ(h.current()->name(), "play");
   EXPECT_EQ(h.scenes().load_count(), loads + 1);
 }
 
@@ -140,7 +140,7 @@ namespace {
 // The app opens the fonts of the texts the title's first frame draws while its window opens: the list it is
 // given names every text that frame shows, at the size it is drawn in, and nothing else.
 TEST_F(title_fixture, TheFirstFramesTextsAreTheOnesTheAppOpensFontsFor) {
-  ASSERT_TRUE(h.load(qm::kTitleScene));
+  ASSERT_TRUE(h.load("kelvo_load"));
   h.frame();
   using sized_text = std::pair<std::string, int>;
   std::set<sized_text> drawn;
@@ -152,11 +152,11 @@ TEST_F(title_fixture, TheFirstFramesTextsAreTheOnesTheAppOpensFontsFor) {
       drawn.emplace(t->plain_text(), t->resolved_font_size());
     }
   }
-  const auto hinted = qm::first_texts(qm::kTitleScene);
+  const auto hinted = qm::first_texts("kelvo_load");
   EXPECT_EQ(drawn, std::set<sized_text>(hinted.begin(), hinted.end()));
   // The tap mark is there from the first frame; the name fades in after it.
   EXPECT_EQ(drawn.count(sized_text{"▶", 64}), 1u);
-  EXPECT_TRUE(qm::first_texts(qm::kPlayScene).empty());
+  EXPECT_TRUE(qm::first_texts("play").empty());
 }
 
 }  // namespace
