@@ -21,6 +21,7 @@
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
+#include "tests/platform/fixture_packs.hpp"
 
 namespace {
 
@@ -47,17 +48,7 @@ constexpr rgb kBody{0x30, 0x50, 0xD0};
 constexpr rgb kArm{0xD0, 0x30, 0x30};
 constexpr rgb kGreenArm{0x30, 0xC0, 0x30};
 
-std::vector<std::uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The fixture packs, read once and kept for the catalogues that point into them.
-const std::vector<std::uint8_t>& pack(const char* group) {
-  static const std::vector<std::uint8_t> ui = read_file(std::string(QM_ART_FIXTURES) + "/ui.pack");
-  static const std::vector<std::uint8_t> chars = read_file(std::string(QM_ART_FIXTURES) + "/characters.pack");
-  return std::string_view(group) == "ui" ? ui : chars;
-}
+using fixture_packs::pack;
 
 int count(const offscreen_target& t, int x0, int y0, int x1, int y1, rgb want, int tol = 24) {
   int n = 0;

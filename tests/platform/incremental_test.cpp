@@ -23,16 +23,12 @@
 #include "game/scenes/village_layout.hpp"
 #include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
+#include "tests/platform/fixture_packs.hpp"
 
 namespace {
 
 using eng::platform::offscreen_target;
 using eng::platform::scene_painter;
-
-std::vector<std::uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The pixels a painter's frame ends with.
 std::vector<std::uint8_t> pixels(const offscreen_target& t) {
@@ -82,19 +78,13 @@ struct pair_of_painters {
   int frames = 0;
 };
 
-const std::vector<std::uint8_t>& fixture_pack(const char* group) {
-  static const std::vector<std::uint8_t> ui = read_file(std::string(QM_ART_FIXTURES) + "/ui.pack");
-  static const std::vector<std::uint8_t> chars = read_file(std::string(QM_ART_FIXTURES) + "/characters.pack");
-  return std::string_view(group) == "ui" ? ui : chars;
-}
-
 class IncrementalFrames : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::ui_text::set_language_hint("");
-    ASSERT_FALSE(fixture_pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
-    ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("ui")).ok);
-    ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_pack("characters")).ok);
+    ASSERT_FALSE(fixture_packs::pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
+    ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_packs::pack("ui")).ok);
+    ASSERT_TRUE(eng::load_atlas_pack(catalog, fixture_packs::pack("characters")).ok);
     eng::rig_def rig;
     rig.name = "fixture_rig";
     rig.animations = {{"idle", 1.2f}, {"attack", 0.5f}, {"damage", 0.4f}};
