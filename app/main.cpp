@@ -26,6 +26,7 @@
 #include "game/scenes/title_scene.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/language_codes.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -111,7 +112,7 @@ bool is_story(const std::string& name) {
 }
 
 // A battle is under way some seconds after its start: the first wave has walked in, or the boss has come.
-double open_seconds(const std::string& name) {
+double open_seconds(qm::game_state& gs, const std::string& name) {
   if (name == "battle") return 4.0;
   // The banner's number and title have eased in by then and stay until 1.7 s.
   if (name == "banner") return 1.0;
@@ -139,7 +140,7 @@ double open_seconds(const std::string& name) {
   // The effects' panels stop the battle on their effect (as a pause would) and wait for it here.
   if (name == "strike" || name == "kill" || name == "level_up" || name == "blast") return 6.0;
   if (name == "fever_banner" || name == "boss_banner") return 9.0;
-  if (is_story(name) && name != "ending") return qm::story_open_seconds(name, eng::app_options::current().open_step);
+  if (is_story(name) && name != "ending") return qm::story_open_seconds(gs, name, eng::app_options::current().open_step);
   // The prologue's moments are played up to; the driver stands still once there.
   if (name.starts_with("prologue")) return 60.0;
   return 1.0;
@@ -160,51 +161,51 @@ bool came_in(eng::scene_manager& scenes) {
 }
 
 // Opens a panel for a screenshot the way its button would, or says why it cannot.
-std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
+std::string open_panel(qm::game_state& gs, eng::scene_manager& scenes, const std::string& name) {
   eng::scene* s = scenes.current();
   qm::home_ui_script* home = s != nullptr ? s->find_component<qm::home_ui_script>() : nullptr;
   if (home == nullptr) {
     return "the panel \"" + name + "\" is in the village, and the scene now is \"" + (s ? s->name() : "none") +
            "\" (add --scene play)";
   }
-  if (qm::is_prologue_moment(name)) return qm::prologue_open(*s, name);
+  if (qm::is_prologue_moment(name)) return qm::prologue_open(gs, *s, name);
   if (is_battle(name) || is_story(name) || is_mode(name)) {
-    if (qm::game_manager::intro_chk != qm::kIntroDone) {
+    if (gs.game.intro_chk != qm::kIntroDone) {
       return "a battle needs a save past the prologue, and this one is still in it (give --store a save that has "
              "come that far)";
     }
-    if (is_story(name)) return qm::story_open(*s, name, eng::app_options::current().open_step);
+    if (is_story(name)) return qm::story_open(gs, *s, name, eng::app_options::current().open_step);
     if (is_mode(name)) {
       const bool dungeon = name == "dungeon_run" || name == "adventure" || name == "adventure_course";
-      if (dungeon && !qm::home_ui_script::gate_open(qm::building::dungeon)) {
+      if (dungeon && !qm::home_ui_script::gate_open(gs, qm::building::dungeon)) {
         return "the panel \"" + name + "\" needs the dungeon, which opens at story progress " +
                std::to_string(qm::building_info(qm::building::dungeon).gate) + ", and this save is at " +
-               std::to_string(qm::game_manager::event_ok_count) + " (give --store a save that has come that far)";
+               std::to_string(gs.game.event_ok_count) + " (give --store a save that has come that far)";
       }
-      if (!qm::battle_modes_open(*s, name)) return "the village cannot start that now";
+      if (!qm::battle_modes_open(gs, *s, name)) return "the village cannot start that now";
       return {};
     }
-    const bool opened = name == "boss_loot"                ? qm::rewards_open(*s, name.c_str())
-                        : qm::is_effects_panel(name) ? qm::effects_open(*s, name)
-                                                       : qm::battle_open(*s, name);
+    const bool opened = name == "boss_loot"                ? qm::rewards_open(gs, *s, name.c_str())
+                        : qm::is_effects_panel(name) ? qm::effects_open(gs, *s, name)
+                                                       : qm::battle_open(gs, *s, name);
     if (!opened) return "the village cannot start a battle now";
     return {};
   }
   for (const qm::building_def& d : qm::buildings) {
-    if (d.pop_name != qm::village_pop_name(name) || qm::home_ui_script::gate_open(d.id)) continue;
+    if (d.pop_name != qm::village_pop_name(name) || qm::home_ui_script::gate_open(gs, d.id)) continue;
     const int gate = d.id == qm::building::dark ? qm::dark_gate : d.gate;
     return "the panel \"" + name + "\" is locked: its building opens at story progress " + std::to_string(gate) +
-           ", and this save is at " + std::to_string(qm::game_manager::event_ok_count) +
+           ", and this save is at " + std::to_string(gs.game.event_ok_count) +
            " (give --store a save that has come that far)";
   }
-  if (!qm::village_open_pop(*s, name)) {
+  if (!qm::village_open_pop(gs, *s, name)) {
     // A panel's own pop-up the save cannot reach says what it lacks.
-    if (std::string why = qm::village_open_refusal(*s, name); !why.empty()) {
+    if (std::string why = qm::village_open_refusal(gs, *s, name); !why.empty()) {
       return "the panel \"" + name + "\" does not open with this save: " + why;
     }
     return "there is no panel \"" + name + "\" in the village";
   }
-  if (qm::home_ui_script::pop_open_name != qm::village_pop_name(name)) {
+  if (gs.home_ui.pop_open_name != qm::village_pop_name(name)) {
     return "the village did not open the panel \"" + name + "\" now (another panel is open or the hero is busy)";
   }
   return {};
@@ -213,20 +214,22 @@ std::string open_panel(eng::scene_manager& scenes, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The session's game state: every scene's components are made with it, and it lives until the end.
+  qm::game_state gs;
   eng::platform::game_hooks game;
   game.name = std::string(qm::kGameName);
   game.title = std::string(qm::kGameTitle);
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
-  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
-  game.open_panel = open_panel;
-  game.open_seconds = open_seconds;
+  game.register_scenes = [&gs](eng::scene_manager& scenes) { qm::register_scenes(gs, scenes); };
+  game.open_panel = [&gs](eng::scene_manager& scenes, const std::string& name) { return open_panel(gs, scenes, name); };
+  game.open_seconds = [&gs](const std::string& name) { return open_seconds(gs, name); };
   // A picture of a story scene at a stage: the save (read only) is moved there before the game loads it.
-  game.before_first_scene = [] {
+  game.before_first_scene = [&gs] {
     const eng::app_options& o = eng::app_options::current();
     eng::kv_store* store = eng::context().store;
     if (o.open_stage <= 0 || store == nullptr) return std::string();
-    return qm::story_save_at(*store, o.open_stage, o.open_step);
+    return qm::story_save_at(gs, *store, o.open_stage, o.open_step);
   };
   game.came_in = came_in;
   game.choices.settings_env = "QUILLMOOR_SETTINGS";

@@ -12,7 +12,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ struct battle_world {
   qm::game_manager* gm = nullptr;
   battle_world() {
     eng::time::reset();
-    qm::reset_all_statics();
+    gs.reset();
     eng::random().seed(11);
     store.open_in_memory();
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -37,7 +37,7 @@ struct battle_world {
     eng::context().store = &store;
     eng::context().scenes = &scenes;
     qm::register_content();
-    qm::register_scenes(scenes);
+    qm::register_scenes(gs, scenes);
     scenes.load(qm::kPlayScene);
     loop.frame(1.0 / 60.0);
     gm = scenes.current()->find_component<qm::game_manager>();
@@ -47,11 +47,11 @@ struct battle_world {
   ~battle_world() {
     scenes.unload();
     eng::context() = eng::engine_context{};
-    qm::reset_all_statics();
+    gs.reset();
     eng::time::reset();
   }
   void tap() {
-    if (qm::game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm->right_tab();
     } else {
       gm->left_tab();
@@ -65,17 +65,17 @@ void BM_battle_frame_logic(benchmark::State& state) {
   for (auto _ : state) {
     if (++frame % 6 == 0) w.tap();
     // The hero never falls, so the battle runs for as long as the benchmark does.
-    qm::battle_ui_script::hp_player_now = qm::game_manager::player_max_hp;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     w.loop.frame(1.0 / 60.0);
   }
-  state.counters["stage"] = double(qm::game_manager::stage_num);
+  state.counters["stage"] = double(gs.game.stage_num);
 }
 BENCHMARK(BM_battle_frame_logic)->Unit(benchmark::kMicrosecond);
 
 // The same frames without taps: what every frame costs while the player waits.
 void BM_battle_frame_logic_idle(benchmark::State& state) {
   battle_world w;
-  qm::game_manager::command_start = false;  // no attack timer: the wave just stands
+  gs.game.command_start = false;  // no attack timer: the wave just stands
   for (auto _ : state) {
     w.loop.frame(1.0 / 60.0);
   }

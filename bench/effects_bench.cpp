@@ -11,7 +11,7 @@
 #include "engine/time/time.hpp"
 #include "game/actors/effect_script.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ struct effects_world {
   qm::effect_script* fx = nullptr;
   effects_world() {
     eng::time::reset();
-    qm::reset_all_statics();
+    gs.reset();
     eng::random().seed(11);
     store.open_in_memory();
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -31,7 +31,7 @@ struct effects_world {
     eng::context().store = &store;
     eng::context().scenes = &scenes;
     qm::register_content();
-    qm::register_scenes(scenes);
+    qm::register_scenes(gs, scenes);
     scenes.load(qm::kPlayScene);
     loop.frame(1.0 / 60.0);
     fx = scenes.current()->find_component<qm::effect_script>();
@@ -39,11 +39,11 @@ struct effects_world {
   ~effects_world() {
     scenes.unload();
     eng::context() = eng::engine_context{};
-    qm::reset_all_statics();
+    gs.reset();
     eng::time::reset();
   }
   void ask_everything(int frame) {
-    qm::game_manager::combo_count = 10;
+    gs.game.combo_count = 10;
     for (int k = 1; k <= 4; ++k) fx->sword_effect_show(k);
     fx->FX_hit();
     fx->kill_effect_show();

@@ -12,7 +12,7 @@
 #include "engine/sequence/sequence.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/scenes.hpp"
 
@@ -29,9 +29,9 @@ class armoury {
     store.open(dir_ / "save.db");
     eng::context().store = &store;
     eng::context().scenes = &scenes;
-    qm::reset_all_statics();
+    gs.reset();
     qm::register_content();
-    qm::register_scenes(scenes);
+    qm::register_scenes(gs, scenes);
     store.set_int("INTRO_CHK", qm::kIntroDone);
     store.set_int("PLAYER_LEVEL", 5000);
     store.set_int("STAGE_NUM", 900);
@@ -51,7 +51,7 @@ class armoury {
     eng::sequence_scheduler::current().destroy_all();
     eng::context() = eng::engine_context{};
     store.close();
-    qm::reset_all_statics();
+    gs.reset();
     std::error_code ec;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }
@@ -70,7 +70,7 @@ class armoury {
 void BM_player_state_set(benchmark::State& state) {
   armoury a;
   for (auto _ : state) a.game->player_state_set();
-  benchmark::DoNotOptimize(gm::damage_total);
+  benchmark::DoNotOptimize(gs.game.damage_total);
   state.SetLabel("72 weapons owned");
 }
 BENCHMARK(BM_player_state_set)->Unit(benchmark::kMicrosecond);
@@ -84,7 +84,7 @@ void BM_derived_stats(benchmark::State& state) {
     a.sword->damage_total_set();
     a.sword->player_hp_total_set();
   }
-  benchmark::DoNotOptimize(gm::player_max_hp);
+  benchmark::DoNotOptimize(gs.game.player_max_hp);
 }
 BENCHMARK(BM_derived_stats)->Unit(benchmark::kMicrosecond);
 

@@ -16,12 +16,11 @@
 #include "game/battle/monster_tables.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {
 
-using gm_t = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 
 struct party_world {
@@ -32,7 +31,7 @@ struct party_world {
   qm::player_act* player = nullptr;
   party_world() {
     eng::time::reset();
-    qm::reset_all_statics();
+    gs.reset();
     eng::random().seed(11);
     store.open_in_memory();
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -46,7 +45,7 @@ struct party_world {
     eng::context().store = &store;
     eng::context().scenes = &scenes;
     qm::register_content();
-    qm::register_scenes(scenes);
+    qm::register_scenes(gs, scenes);
     scenes.load(qm::kPlayScene);
     frame();
     gm = scenes.current()->find_component<qm::game_manager>();
@@ -54,29 +53,29 @@ struct party_world {
     player->battle_start();
     for (int i = 0; i < 180; ++i) frame();  // input is open at 2.3 s
     // The four waves cleared at once: the boss comes.
-    gm_t::stage_sub_num = 4;
-    gm_t::stage_monster_kill = qm::monsters::kill_target(4);
-    hud_t::hp_monster_now = eng::decimal(0);
+    gs.game.stage_sub_num = 4;
+    gs.game.stage_monster_kill = qm::monsters::kill_target(4);
+    gs.battle_ui.hp_monster_now = eng::decimal(0);
     player->monster_kill_chk();
-    for (int i = 0; i < 600 && !(gm_t::command_start && gm_t::stage_sub_num == 5); ++i) frame();
+    for (int i = 0; i < 600 && !(gs.game.command_start && gs.game.stage_sub_num == 5); ++i) frame();
     player->summon_show();
   }
   ~party_world() {
     scenes.unload();
     eng::context() = eng::engine_context{};
-    qm::reset_all_statics();
+    gs.reset();
     eng::time::reset();
   }
   // A boss that stands and holds its attack, and a hero who never falls.
   void hold() {
-    qm::monster_script::monster_hp = eng::decimal(1000000000000LL);
-    hud_t::hp_monster_now = qm::monster_script::monster_hp;
-    hud_t::hp_player_now = gm_t::player_max_hp;
-    hud_t::monstart_attack_x_pos = hud_t::attack_timer_empty;
+    gs.monster.monster_hp = eng::decimal(1000000000000LL);
+    gs.battle_ui.hp_monster_now = gs.monster.monster_hp;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.battle_ui.monstart_attack_x_pos = hud_t::attack_timer_empty;
   }
   void frame() { loop.frame(1.0 / 60.0); }
   void tap() {
-    if (gm_t::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm->right_tab();
     } else {
       gm->left_tab();
@@ -94,8 +93,8 @@ void BM_battle_frame_logic_party(benchmark::State& state) {
     w.player->skill_attack();  // likewise
     w.frame();
   }
-  state.counters["boss"] = double(gm_t::stage_sub_num == 5);
-  state.counters["summon"] = double(gm_t::summon_active_bool);
+  state.counters["boss"] = double(gs.game.stage_sub_num == 5);
+  state.counters["summon"] = double(gs.game.summon_active_bool);
 }
 BENCHMARK(BM_battle_frame_logic_party)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/number_display.hpp"
 #include "game/rewards/archive_script.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
 
@@ -32,8 +32,8 @@ class state_rig {
     store.open(dir_ / "save.db");
     eng::context().store = &store;
     eng::context().scenes = &scenes;
-    qm::reset_all_statics();
-    qm::register_scenes(scenes);
+    gs.reset();
+    qm::register_scenes(gs, scenes);
     store.set_int("INTRO_CHK", qm::kIntroDone);
     start();
     // Every row holds a value of realistic size.
@@ -45,8 +45,8 @@ class state_rig {
       if (auto* p = std::get_if<std::int64_t*>(&f.ref)) **p = 1234567890123;
       if (auto* p = std::get_if<eng::decimal*>(&f.ref)) **p = eng::decimal::parse("12345678901234567890.5").value();
     }
-    qm::game_manager::armor_save_string = "abcdefgh000000000000";
-    qm::game_manager::summon_save_string = "abcde0000000000";
+    gs.game.armor_save_string = "abcdefgh000000000000";
+    gs.game.summon_save_string = "abcde0000000000";
     gm->game_save();
   }
   ~state_rig() {
@@ -54,7 +54,7 @@ class state_rig {
     eng::sequence_scheduler::current().destroy_all();
     eng::context() = eng::engine_context{};
     store.close();
-    qm::reset_all_statics();
+    gs.reset();
     std::error_code ec;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }
@@ -116,10 +116,10 @@ void BM_state_full_save(benchmark::State& state) {
   state_rig rig;
   double longest = 0.0;
   for (auto _ : state) {
-    ++qm::game_manager::stage_num;
-    qm::archive_script::monster_kill_count += 12;
-    ++qm::archive_script::monster_kill_count_2;
-    qm::game_manager::gold_total = qm::game_manager::gold_total + eng::decimal(1234);
+    ++gs.game.stage_num;
+    gs.archive.monster_kill_count += 12;
+    ++gs.archive.monster_kill_count_2;
+    gs.game.gold_total = gs.game.gold_total + eng::decimal(1234);
     const auto t0 = std::chrono::steady_clock::now();
     rig.gm->game_save();
     longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -142,9 +142,9 @@ void BM_number_display(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     qm::game_manager::number_string_convert(amounts[i++ & 3]);
-    benchmark::DoNotOptimize(qm::game_manager::number_string.data());
+    benchmark::DoNotOptimize(gs.game.number_string.data());
   }
-  qm::game_manager::number_string.clear();
+  gs.game.number_string.clear();
 }
 BENCHMARK(BM_number_display);
 

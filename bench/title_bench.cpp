@@ -16,6 +16,7 @@
 #include "engine/time/time.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct title_world {
     eng::context().store = &store;
     eng::context().scenes = &scenes;
     qm::register_content();
-    qm::register_scenes(scenes);
+    qm::register_scenes(gs, scenes);
     scenes.load(qm::kTitleScene);
     for (int i = 0; i < 90; ++i) loop.frame(1.0 / 60.0);  // faded in, well before the hand-over
   }

@@ -38,6 +38,7 @@
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/title_scene.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -146,7 +147,7 @@ int game_child(game_run run, const std::string& store) {
   game.title = std::string(qm::kGameTitle);
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
-  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(scenes); };
+  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(gs, scenes); };
   game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
   game.first_texts = [](const std::string& scene) { return qm::first_texts(scene); };
   // The command line refuses a scene the game does not name.
@@ -162,12 +163,12 @@ int game_child(game_run run, const std::string& store) {
     }
     if (run == game_run::battle) {
       if (frame == 1) in_battle = start_auto_battle();
-      if (in_battle && !qm::game_manager::auto_play && qm::game_manager::command_start) {
+      if (in_battle && !gs.game.auto_play && gs.game.command_start) {
         auto* player = eng::context().scenes->current()->find_component<qm::player_act>();
         player->auto_play_pop_open();
         player->auto_play_btn();
       }
-      if (frame == warm && !qm::game_manager::auto_play) {
+      if (frame == warm && !gs.game.auto_play) {
         report("no auto play");
         return;
       }

@@ -85,8 +85,8 @@ void bg_repeat_script::check_pictures() {
 void bg_repeat_script::bg_set() {
   if (!checked_) check_pictures();
   int num = dungeon_set;
-  if (!player_act::adven_bool && !player_act::dungeon_start_normal_bool) {
-    const int stage = game_manager::stage_num;
+  if (!gs.player.adven_bool && !gs.player.dungeon_start_normal_bool) {
+    const int stage = gs.game.stage_num;
     num = set_of_stage(stage);
     // Every call draws afresh; the last set is kept for its own stages, so a random pick never draws it.
     if (num < 0) num = eng::random().range_int(0, int(set_count_) - 1);
@@ -100,7 +100,7 @@ eng::sequence bg_repeat_script::bg_change(int num) {
     eng::log::warn("backdrop: no picture set " + std::to_string(num) + "; the backdrop stays as it is");
     co_return;
   }
-  bg_name = num;
+  gs.bg_repeat.bg_name = num;
   if (num == now_bg) co_return;
   now_bg = num;
   // Each change keeps its own level, so a newer change never hurries or stalls an older one and its
@@ -178,7 +178,7 @@ void bg_repeat_script::bg_reset_position() {
 }
 
 void bg_repeat_script::command_reset() {
-  game_manager::command_now_num = eng::random().range_int(0, 2);
+  gs.game.command_now_num = eng::random().range_int(0, 2);
   for (command_script* c : command_scripts) {
     if (c != nullptr) c->ran_set();
   }

@@ -18,6 +18,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class sprite_renderer;
@@ -29,9 +30,12 @@ class command_script;
 
 class bg_repeat_script : public eng::contact_listener {
  public:
-  // The set last asked for; some boss looks depend on it.
-  static inline int bg_name = 0;
-  static void reset_statics() { bg_name = 0; }
+  explicit bg_repeat_script(game_state& state) : gs(state) {}
+
+ protected:
+  game_state& gs;
+
+ public:
 
   // Tile pairs stand this far apart after a reset; a tile that has left the view jumps this far ahead of
   // its partner.

@@ -12,15 +12,15 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 // The story figures' moves that the blast asks of the actor component. Each is called once the actor component
@@ -142,11 +142,11 @@ void effect_script::awake() {
 void effect_script::update() {
   real_time = eng::time::realtime_since_startup() - real_time_minus;
   if (fever_text_obj == nullptr) {
-    if (!fever_bool) real_time_minus = 0.0;
+    if (!gs.effect.fever_bool) real_time_minus = 0.0;
     return;
   }
   eng::vec3 p = fever_text_obj->local_position();
-  if (fever_bool) {
+  if (gs.effect.fever_bool) {
     const float t = std::clamp(float(real_time * 2.0), 0.0f, 1.0f);
     p.x += (k_banner_stand_x - p.x) * t;
     p.z = 0.0f;
@@ -204,7 +204,7 @@ void effect_script::show_frame(eng::sprite_renderer* r, const std::vector<std::s
 // ================================================================ bursts and the faint flash
 
 void effect_script::FX_hit() {
-  if (gm::combo_count <= 3) return;
+  if (gs.game.combo_count <= 3) return;
   burst* b = first_free(hit_pool.data(), hit_pool.size());
   if (b == nullptr) return;
   const eng::vec3 hero = player_obj != nullptr ? player_obj->world_position() : eng::vec3{};
@@ -330,7 +330,7 @@ eng::sequence effect_script::bg_white_on_2() {
 }
 
 eng::sequence effect_script::bg_white_on_big_corou() {
-  sound(&sound_script::level_up_play);
+  sound(gs, &sound_script::level_up_play);
   co_await bg_white_on_2();
 }
 
@@ -346,7 +346,7 @@ void effect_script::fever_text_show() {
     const eng::vec3 q = fever_text->local_position();
     fever_text->set_local_position({0.0f, q.y, 0.0f});
   }
-  fever_bool = true;
+  gs.effect.fever_bool = true;
   start_coroutine(fever_effect_show());
 }
 
@@ -369,7 +369,7 @@ eng::sequence effect_script::fever_effect_show() {
 }
 
 void effect_script::summon_effect_show() {
-  sound(&sound_script::thunder_play);
+  sound(gs, &sound_script::thunder_play);
   start_coroutine(summon_effect_show_corou());
 }
 
@@ -416,7 +416,7 @@ void effect_script::boss_effect_show() {
 void effect_script::level_up_effect_show_no_text() {
   if (alpha_of(level_up_effect.renderer) != 0.0f) return;
   start_coroutine(level_up_effect_show_no_text_corou());
-  const bool standing = battle_ui_script::hp_player_now > eng::decimal(0);
+  const bool standing = gs.battle_ui.hp_player_now > eng::decimal(0);
   set_x(level_up_effect.obj, hero_x() + (standing ? k_level_up_flash_dx : k_level_up_flash_fallen_dx));
 }
 
@@ -465,14 +465,14 @@ eng::sequence effect_script::pet_3_effect_show_corou() {
 }
 
 void effect_script::friend_5_red_effect_start() {
-  friend_5_red_effect_bool = true;
+  gs.effect.friend_5_red_effect_bool = true;
   set_colour(red_renderer, {1.0f, 0.0f, 0.0f, 1.0f});
   start_coroutine(friend_5_red_effect_start_corou());
 }
 
 eng::sequence effect_script::friend_5_red_effect_start_corou() {
   while (true) {
-    if (!friend_5_red_effect_bool) {
+    if (!gs.effect.friend_5_red_effect_bool) {
       set_colour(red_renderer, {1.0f, 0.0f, 0.0f, 0.0f});
       co_return;
     }
@@ -534,7 +534,7 @@ eng::sequence effect_script::bomb_effect_end_corou() {
           bomb->set_world_position({hero_x() + bomb_dx, p.y, 0.0f});
         }
         start_coroutine(bg_white_on());
-        if (grows_from_nothing(gm::stage_num)) {
+        if (grows_from_nothing(gs.game.stage_num)) {
           if (bomb != nullptr) bomb->set_local_scale(0.0f, 0.0f);
         } else {
           if (bomb != nullptr) bomb->set_local_scale(k_bomb_size, k_bomb_size);
@@ -559,7 +559,7 @@ eng::sequence effect_script::bomb_effect_end_corou() {
       case bomb_op::end:
         set_colour(bomb_effect.renderer, {1.0f, 1.0f, 1.0f, 0.0f});
         FX_command_failed_play();
-        if (gm::stage_num == 500) npc_boss_king_hide(npc_npc_script);
+        if (gs.game.stage_num == 500) npc_boss_king_hide(npc_npc_script);
         co_return;
     }
     co_await wait_003;
@@ -572,9 +572,9 @@ void effect_script::bomb_explosion() {
   start_coroutine(bg_white_on_2());
   kill_effect_aron();
   kill_effect_show();
-  if (gm::stage_num == 499) king_boss_view(npc_npc_script);
-  sound(&sound_script::thunder_play);
-  sound(&sound_script::kill_play_3);
+  if (gs.game.stage_num == 499) king_boss_view(npc_npc_script);
+  sound(gs, &sound_script::thunder_play);
+  sound(gs, &sound_script::kill_play_3);
   if (friend_4_obj != nullptr) friend_4_obj->set_active(false);
   wolf_die(npc_npc_script);
   if (npc_boss_fire_obj != nullptr) npc_boss_fire_obj->set_active(false);

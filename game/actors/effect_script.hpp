@@ -18,6 +18,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class particle_system;
@@ -29,17 +30,9 @@ namespace qm {
 
 class npc_script;
 
-class effect_script : public eng::component {
+class effect_script : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // The fever banner is in (set by fever_text_show, cleared by the battle when its fever start is over).
-  static inline bool fever_bool = false;
-  // The red tint loop runs (set by friend_5_red_effect_start, cleared by the story).
-  static inline bool friend_5_red_effect_bool = false;
-  static void reset_statics() {
-    fever_bool = false;
-    friend_5_red_effect_bool = false;
-  }
+  using game_component::game_component;
 
   // ---------------------------------------------------------------- engine
   // The set-up: offsets, waits and colours, every slash and the level-up flash hidden, the fever flash at
@@ -92,7 +85,7 @@ class effect_script : public eng::component {
   void pet_3_effect_show();
   // The red tint over the orc runs until the story stops it.
   void friend_5_red_effect_start();
-  void friend_5_red_effect_stop() { friend_5_red_effect_bool = false; }
+  void friend_5_red_effect_stop() { gs.effect.friend_5_red_effect_bool = false; }
 
   // ---------------------------------------------------------------- the bomb
   // Brings the bomb in (fade-in and its frames cycling, a flash at each pass).

@@ -14,7 +14,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 enum class depth : std::uint8_t { home, home_soldier_3, second };
 enum class life : std::uint8_t { plain, people_1, people_2, people_3 };
@@ -169,16 +168,16 @@ void npc_script::npc_set_void() { start_coroutine(npc_set()); }
 
 eng::sequence npc_script::npc_set() {
   co_await eng::wait(0.05f);
-  if (gm::event_ok_count >= 1) {
-    dress(actor::village_blacksmith, gm::event_ok_count < k_blacksmith_2_from ? "blacksmith_1" : "blacksmith_2");
+  if (gs.game.event_ok_count >= 1) {
+    dress(actor::village_blacksmith, gs.game.event_ok_count < k_blacksmith_2_from ? "blacksmith_1" : "blacksmith_2");
     show(actor::village_blacksmith, true);
     place(actor::village_blacksmith, float(state(resident::blacksmith).x_pos_first), npc_show_home_z_pos);
     start_life(resident::blacksmith);
-    if (gm::event_ok_count >= 3) {
+    if (gs.game.event_ok_count >= 3) {
       show(actor::shop_keeper, true);
       place(actor::shop_keeper, float(state(resident::shop).x_pos_first), npc_show_home_z_pos);
       start_life(resident::shop);
-      if (gm::event_ok_count >= 8) {
+      if (gs.game.event_ok_count >= 8) {
         show(actor::soldier_1, true);
         state(resident::soldier_1).x_pos_first = row_of(resident::soldier_1).home_x;
         place(actor::soldier_1, float(state(resident::soldier_1).x_pos_first), npc_show_home_z_pos_npc);
@@ -188,7 +187,7 @@ eng::sequence npc_script::npc_set() {
   }
   place(actor::cloth_seller, float(state(resident::cloth).x_pos_first), npc_show_home_z_pos);
   start_life(resident::cloth);
-  if (gm::intro_chk < 2) {
+  if (gs.game.intro_chk < 2) {
     // Set, not lowered again at every placement, so his home stays by the gate however often the village
     // is shown during the prologue.
     state(resident::soldier_1).x_pos_first = row_of(resident::soldier_1).home_x - k_soldier_1_prologue_offset;
@@ -198,10 +197,10 @@ eng::sequence npc_script::npc_set() {
     place(actor::soldier_2, 1530.0f, npc_show_home_z_pos_npc);
   }
   show(actor::cloth_seller, true);
-  if (gm::player_level >= 2) {
+  if (gs.game.player_level >= 2) {
     for (actor a : {actor::people_1, actor::people_2, actor::people_3}) show(a, true);
   }
-  if (gm::intro_chk >= 3) {
+  if (gs.game.intro_chk >= 3) {
     people_set();
     show(actor::soldier_3, true);
     start_life(resident::soldier_3);
@@ -254,7 +253,7 @@ eng::sequence npc_script::resident_chain(resident r, bool at_anvil) {
     face(a, st.ran_dir < 1);
     if (row.kind == life::people_2) face(a, false);
     play(a, "idle", true);
-    at_anvil = smith && gm::blacksmith_making_now == 1;
+    at_anvil = smith && gs.game.blacksmith_making_now == 1;
     if (!at_anvil) {
       const int pause = eng::random().range_int(1, 3);
       co_await eng::wait(float(pause));
@@ -266,7 +265,7 @@ eng::sequence npc_script::resident_chain(resident r, bool at_anvil) {
   if (at_anvil) {
     // At the anvil while the forge runs, also during battles; then back to wandering the way he last meant
     // to go.
-    while (gm::blacksmith_making_now != 0) {
+    while (gs.game.blacksmith_making_now != 0) {
       place(a, k_blacksmith_anvil_x, npc_show_home_z_pos);
       play(a, "blacksmith_work", true);
       co_await eng::wait(1.0f);
@@ -285,7 +284,7 @@ eng::sequence npc_script::resident_chain(resident r, bool at_anvil) {
     face(a, left);
     st.time_chk = 0.0f;
     for (;;) {
-      if (gm::battle_start) {
+      if (gs.game.battle_start) {
         place(a, float(st.x_pos_first), npc_hide_z_pos);
         if (row.kind != life::plain) play(a, "idle", false);
         break;
@@ -295,14 +294,14 @@ eng::sequence npc_script::resident_chain(resident r, bool at_anvil) {
       const float home = float(st.x_pos_first);
       const bool inside = left ? !(x < (row.fixed_bounds ? row.left_bound : home - k_home_reach))
                                : x <= (row.fixed_bounds ? row.right_bound : home + k_home_reach);
-      if (!(st.time_chk > st.wait_time) && inside && !(smith && gm::blacksmith_making_now == 1)) {
+      if (!(st.time_chk > st.wait_time) && inside && !(smith && gs.game.blacksmith_making_now == 1)) {
         co_await wait_ani_time;
         continue;
       }
       break;
     }
-    if (gm::battle_start) co_return;
-    if (smith && gm::blacksmith_making_now != 0) co_return;
+    if (gs.game.battle_start) co_return;
+    if (smith && gs.game.blacksmith_making_now != 0) co_return;
     play(a, "idle", true);
     co_await eng::wait(row.half_pause ? st.wait_time * 0.5f : st.wait_time);
     st.ran_dir = eng::random().range_int(-10, 10);
@@ -316,7 +315,7 @@ void npc_script::npc_all_hide() {
                   actor::people_3, actor::orc, actor::dark_merchant}) {
     show(a, false);
   }
-  home_ui_script::dark_shop_open_bool = false;
+  gs.home_ui.dark_shop_open_bool = false;
 }
 
 void npc_script::npc_people_hide() {
@@ -326,7 +325,7 @@ void npc_script::npc_people_hide() {
 // ------------------------------------------------------------------ the story's fades
 
 void npc_script::npc_blacksmith_ghost() {
-  blacksmith_ghost_bool = true;
+  gs.npc.blacksmith_ghost_bool = true;
   dress(actor::event_blacksmith, "blacksmith_1");
   start_coroutine(npc_blacksmith_ghost_corou());
 }
@@ -337,7 +336,7 @@ eng::sequence npc_script::npc_blacksmith_ghost_corou() {
   place(a, hero_x() + k_story_offset, npc_show_battle_z_pos);
   face(a, true);
   play(a, "idle", true);
-  if (!blacksmith_ghost_bool) {
+  if (!gs.npc.blacksmith_ghost_bool) {
     start_coroutine(npc_blacksmith_ghost_hide_corou());
     co_return;
   }
@@ -352,7 +351,7 @@ eng::sequence npc_script::npc_blacksmith_ghost_corou() {
       set_alpha(a, tenth(i));
       co_await wait_01;
     }
-    if (!blacksmith_ghost_bool) break;
+    if (!gs.npc.blacksmith_ghost_bool) break;
     co_await wait_01;
   }
   start_coroutine(npc_blacksmith_ghost_hide_corou());
@@ -483,7 +482,7 @@ eng::sequence npc_script::boss_king_2_hide_corou() {
 // ------------------------------------------------------------------ the story's single gestures
 
 void npc_script::npc_blacksmith_ani_work() {
-  if (sound_script* s = sound_script::sound_singleton) s->blacksmith_play();
+  if (sound_script* s = gs.sound) s->blacksmith_play();
   if (eng::skeleton_animation* s = ani_of(actor::event_blacksmith)) {
     s->set_animation(0, "blacksmith_work", false);
     s->add_animation(0, "idle", true, 0.0f);
@@ -493,7 +492,7 @@ void npc_script::npc_blacksmith_ani_work() {
 void npc_script::npc_friend_2_dir_right() { face(actor::friend_2, false); }
 
 void npc_script::npc_friend_2_face() {
-  if (sound_script* s = sound_script::sound_singleton) s->equip_1_play();
+  if (sound_script* s = gs.sound) s->equip_1_play();
   play(actor::friend_2, "g_idle", true);
   // The mask stays off from here: her run in front of the hero may still end after this with the masked
   // rival's idle.

@@ -14,6 +14,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -116,11 +117,9 @@ enum class resident : std::uint8_t {
 };
 inline constexpr std::size_t resident_count = std::size_t(resident::count);
 
-class npc_script : public eng::component {
+class npc_script : public game_component {
  public:
-  // While set, the ghost pulse keeps cycling (a story step clears it).
-  static inline bool blacksmith_ghost_bool = false;
-  static void reset_statics() { blacksmith_ghost_bool = false; }
+  using game_component::game_component;
 
   // ---- shared settings (given at the scene start)
   float move_speed = 0.0f;               // units a story-walk step moves a figure

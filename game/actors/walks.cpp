@@ -11,7 +11,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr float k_front = -0.01f;  // smaller depth is in front
 constexpr float k_behind = 0.01f;
@@ -73,7 +72,7 @@ eng::sequence npc_script::walk_corou(const walks::walk_row* row) {
   // The set-up, inside the starter's call. The start is a world x, whatever the figure's parent.
   if (w.placed) place(a, hero_x() + w.start, z_for(w.place_z));
   if (w.facing != walks::turn::none) face(a, w.facing == walks::turn::left);
-  if (const std::string_view run = w.walk.at(gm::stage_num); !run.empty()) play(a, run, true);
+  if (const std::string_view run = w.walk.at(gs.game.stage_num); !run.empty()) play(a, run, true);
 
   const float step = move_speed * w.speed * (w.right ? 1.0f : -1.0f);
   for (int steps = 0; !walk_stops(w); ++steps) {
@@ -98,7 +97,7 @@ bool npc_script::walk_stops(const walks::walk_row& w) const {
 
 void npc_script::walk_end(const walks::walk_row& w) {
   const actor a = w.who;
-  const std::string_view idle = w.idle.at(gm::stage_num);
+  const std::string_view idle = w.idle.at(gs.game.stage_num);
   for (walks::end_op op : w.end) {
     switch (op) {
       case walks::end_op::none:
@@ -110,7 +109,7 @@ void npc_script::walk_end(const walks::walk_row& w) {
         if (eng::skeleton_animation* s = ani_of(a)) s->add_animation(0, idle, true, 0.0f);
         break;
       case walks::end_op::idle_unless_stage:
-        if (gm::stage_num != w.hold_stage) play(a, idle, true);
+        if (gs.game.stage_num != w.hold_stage) play(a, idle, true);
         break;
       case walks::end_op::face_left:
         face(a, true);

@@ -76,7 +76,7 @@ eng::sequence adven_script::top_set_up() {
 }
 
 eng::sequence adven_script::run_icon_corou() {
-  while (player_act::adven_bool) {
+  while (gs.player.adven_bool) {
     if (run_icon != nullptr && camera_obj != nullptr) {
       const eng::vec3 p = run_icon->local_position();
       run_icon->set_local_position(camera_obj->world_position().x * run_icon_rate, p.y, p.z);
@@ -88,23 +88,23 @@ eng::sequence adven_script::run_icon_corou() {
 eng::sequence adven_script::adven_info_text_ani() {
   eng::scene_object* hint = adven_info_text != nullptr ? &adven_info_text->object() : nullptr;
   co_await eng::wait(info_delay);
-  if (!player_act::adven_bool) co_return;
+  if (!gs.player.adven_bool) co_return;
   show(hint, true);
   // It goes out after its last blink, or at once when the run stops.
   for (ani_count = 0; ani_count < info_blinks; ++ani_count) {
     if (adven_info_text != nullptr) adven_info_text->set_color({1.0f, 1.0f, 1.0f, 1.0f});
     co_await wait_0033;
-    if (!player_act::adven_bool) break;
+    if (!gs.player.adven_bool) break;
     if (adven_info_text != nullptr) adven_info_text->set_color({1.0f, 1.0f, 1.0f, 0.8f});
     co_await wait_0033;
-    if (!player_act::adven_bool) break;
+    if (!gs.player.adven_bool) break;
   }
   show(hint, false);
 }
 
 void adven_ground_chk::contact(const std::string& other) {
-  if (!player_act::adven_bool) return;
-  if (other == ground_1 || other == ground_2 || other == stone) player_act::jump_ready = true;
+  if (!gs.player.adven_bool) return;
+  if (other == ground_1 || other == ground_2 || other == stone) gs.player.jump_ready = true;
 }
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -18,8 +19,10 @@ class ui_text;
 
 namespace qm {
 
-class adven_script : public eng::component {
+class adven_script : public game_component {
  public:
+  using game_component::game_component;
+
   // The trap sets, lettered "a" to "r" in order; a course takes 13 of them at x 2000, 4000, .., 26000.
   static constexpr std::string_view all_trap_sets = "abcdefghijklmnopqr";
   static constexpr int trap_set_count = 18;
@@ -78,8 +81,10 @@ class adven_script : public eng::component {
 };
 
 // The ground sensor under the hero's feet: touching the course's ground or a stone arms the jump.
-class adven_ground_chk : public eng::component {
+class adven_ground_chk : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr std::string_view ground_1 = "ground_set_1";
   static constexpr std::string_view ground_2 = "ground_set_2";
   static constexpr std::string_view stone = "stone";

@@ -18,12 +18,12 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // What the hero's collider meets on the course.
 constexpr std::string_view k_trap = "trap";
@@ -48,8 +48,8 @@ void set_x(eng::scene_object* o, float x) {
   o->set_local_position(p);
 }
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void sound(void (sound_script::*op)()) {
 
 eng::sequence player_act::adven_start_corou() {
   run_in_prepare();
-  adven_revival = gm::artifact_shop[1] == 1;
+  adven_revival = gs.game.artifact_shop[1] == 1;
   party_idle();
   co_await eng::wait(0.9f);
 
@@ -85,9 +85,9 @@ void player_act::adven_body_on() {
   set_cover_alpha(0.0f);
   if (player_body != nullptr) player_body->set_type(eng::body_type::dynamic);
   if (player_collider != nullptr) player_collider->set_trigger(false);
-  battle_ready = 100;
+  gs.player.battle_ready = 100;
   hero_run();
-  player_go_right_bool = true;
+  gs.player.player_go_right_bool = true;
 }
 
 // ------------------------------------------------------------------ the jump
@@ -95,16 +95,16 @@ void player_act::adven_body_on() {
 void player_act::player_jump() {
   // Only on the course itself: a tap while the hero still runs in would spend the ground contact on a body
   // that cannot move yet, and no new contact would come while he stands on the ground.
-  if (battle_ready != 100) return;
-  if (!jump_ready || !jump_ready_chk_2) return;
-  jump_ready = false;
+  if (gs.player.battle_ready != 100) return;
+  if (!gs.player.jump_ready || !jump_ready_chk_2) return;
+  gs.player.jump_ready = false;
   start_coroutine(jump_ready_chk_2_corou(), &jump_token_);
   if (player_skelton_ani != nullptr) {
     player_skelton_ani->set_animation(0, "jump", false);
     player_skelton_ani->add_animation(0, "run", true, 0.0f);
   }
   if (player_body != nullptr) player_body->set_velocity(k_jump_velocity);
-  sound(&sound_script::score_up_play);
+  sound(gs, &sound_script::score_up_play);
 }
 
 eng::sequence player_act::jump_ready_chk_2_corou() {
@@ -117,10 +117,10 @@ eng::sequence player_act::jump_ready_chk_2_corou() {
 // ------------------------------------------------------------------ contacts
 
 void player_act::player_contact(const std::string& other) {
-  if (!adven_bool) return;
+  if (!gs.player.adven_bool) return;
   if (other == k_trap) {
     eng::log::debug("!!!!!!!!! TRAP");
-    adven_bool = false;
+    gs.player.adven_bool = false;
     if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "die", false);
     start_coroutine(adven_failed(), &sequence_token_);
   } else if (other == k_goal) {
@@ -131,10 +131,10 @@ void player_act::player_contact(const std::string& other) {
 // ------------------------------------------------------------------ failure and the restart
 
 eng::sequence player_act::adven_failed() {
-  battle_ui_script::hp_player_now = eng::decimal(0);
-  battle_ui_script::player_hp_percent = 0.0f;
+  gs.battle_ui.hp_player_now = eng::decimal(0);
+  gs.battle_ui.player_hp_percent = 0.0f;
   if (effects != nullptr) effects->player_damage_FX_show();
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   co_await eng::wait(1.0f);
   if (adven_revival) {
     adven_revival = false;
@@ -146,17 +146,17 @@ eng::sequence player_act::adven_failed() {
 
 eng::sequence player_act::adven_re_start() {
   revival_light_start();
-  gm::battle_start = false;
-  gm::command_start = false;
+  gs.game.battle_start = false;
+  gs.game.command_start = false;
   place_hero(hero_x(), object().local_position().y, -9.0f);
   cover_to_hero();
   place_hero(hero_x(), object().local_position().y, -1.0f);
-  battle_ready = 4;
+  gs.player.battle_ready = 4;
   co_await eng::wait(0.9f);
 
-  adven_bool = true;
+  gs.player.adven_bool = true;
   hero_run();
-  battle_ui_script::hp_player_now = gm::player_max_hp;
+  gs.battle_ui.hp_player_now = gs.game.player_max_hp;
   if (hud != nullptr) hud->hp_player_set();
   if (monster != nullptr) monster->monster_face_empty();
   player_taget_x = -100.0f;
@@ -166,8 +166,8 @@ eng::sequence player_act::adven_re_start() {
   set_x(bg_black_bg_obj, 0.0f);
   if (backdrop != nullptr) backdrop->bg_reset_position();
   place_hero(-400.0f, object().local_position().y, hero_depth);
-  battle_ready = 3;
-  gm::battle_start = true;
+  gs.player.battle_ready = 3;
+  gs.game.battle_start = true;
   if (npc != nullptr) npc->npc_all_hide();
   if (adven != nullptr) adven->adven_start();
   co_await eng::wait(0.7f);
@@ -181,10 +181,10 @@ eng::sequence player_act::adven_re_start() {
 eng::sequence player_act::adven_win_corou() {
   enable(home_btn_Button, false);
   enable(auto_btn_Button, false);
-  adven_bool = false;
+  gs.player.adven_bool = false;
   if (player_body != nullptr) player_body->set_type(eng::body_type::static_body);
   if (player_collider != nullptr) player_collider->set_trigger(true);
-  player_go_right_bool = false;
+  gs.player.player_go_right_bool = false;
   if (player_skelton_ani != nullptr) {
     player_skelton_ani->set_animation(0, "swing", false);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
@@ -192,9 +192,9 @@ eng::sequence player_act::adven_win_corou() {
   if (gold_get != nullptr) gold_get->adven_drop();
   place_hero(hero_x(), -6.0f, -9.0f);
   co_await eng::wait(adven_win_wait);
-  if (gold_get_script::adven_item_get_bool) co_await eng::wait(adven_win_artifact_wait);
+  if (gs.gold_get.adven_item_get_bool) co_await eng::wait(adven_win_artifact_wait);
   battle_out();
-  home_ui_script::ui_select_pos_x = 0;
+  gs.home_ui.ui_select_pos_x = 0;
   enable(home_btn_Button, true);
   enable(auto_btn_Button, true);
 }

@@ -13,12 +13,12 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 void show(eng::scene_object* o, bool on) {
   if (o != nullptr) o->set_active(on);
@@ -28,8 +28,8 @@ void show(eng::scene_object* o, bool on) {
 // not a number) takes the slowest, two a second.
 constexpr float k_fastest_pause = 0.2f;
 constexpr float k_slowest_pause = 0.5f;
-float auto_pause() {
-  const float s = gm::auto_play_sec;
+float auto_pause(game_state& gs) {
+  const float s = gs.game.auto_play_sec;
   if (!(s > 0.0f)) return k_slowest_pause;
   return std::max(s, k_fastest_pause);
 }
@@ -53,17 +53,17 @@ constexpr float k_hit_pause = 1.01f;
 // ------------------------------------------------------------------ the offer and the notice
 
 void player_act::auto_play_pop_open() {
-  if (gm::intro_chk != kIntroDone) return;
-  if (eng::time::time_scale() == 1.0f && !gm::auto_play && gm::command_start) {
+  if (gs.game.intro_chk != kIntroDone) return;
+  if (eng::time::time_scale() == 1.0f && !gs.game.auto_play && gs.game.command_start) {
     show(auto_play_pop_obj, true);
-    home_ui_script::pop_open_name = pop::auto_offer;
+    gs.home_ui.pop_open_name = pop::auto_offer;
     eng::time::set_time_scale(0.0f);
   }
   // The runs bought at the dungeon have no auto play: the notice says so, even while the game is paused.
-  if (adven_bool || dungeon_start_normal_bool) {
+  if (gs.player.adven_bool || gs.player.dungeon_start_normal_bool) {
     show(auto_play_pop_obj, false);
     show(auto_play_no_pop_obj, true);
-    home_ui_script::pop_open_name = pop::auto_no;
+    gs.home_ui.pop_open_name = pop::auto_no;
     eng::time::set_time_scale(0.0f);
   }
 }
@@ -71,21 +71,21 @@ void player_act::auto_play_pop_open() {
 void player_act::auto_play_pop_close() {
   show(auto_play_pop_obj, false);
   eng::time::set_time_scale(1.0f);
-  home_ui_script::pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
 }
 
 void player_act::auto_play_no_pop_close() {
   show(auto_play_no_pop_obj, false);
   eng::time::set_time_scale(1.0f);
-  home_ui_script::pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
 }
 
 // ------------------------------------------------------------------ start, driver loop, stop
 
 void player_act::auto_play_btn() {
-  home_ui_script::pop_open_name.clear();
-  gm::auto_play_boss_die = false;
-  gm::auto_play = true;
+  gs.home_ui.pop_open_name.clear();
+  gs.game.auto_play_boss_die = false;
+  gs.game.auto_play = true;
   show(auto_play_text_1, true);
   show(auto_play_text_2, false);
   show(auto_play_boss_icon, false);
@@ -97,7 +97,7 @@ void player_act::auto_play_btn() {
 eng::sequence player_act::auto_play_overlab_chk() {
   // A loop still waiting from before wakes into the guard and ends: one loop strikes, never two.
   auto_play_overlab_bool = true;
-  co_await eng::wait(auto_pause());
+  co_await eng::wait(auto_pause(gs));
   auto_play_overlab_bool = false;
   auto_play_start();
 }
@@ -106,8 +106,8 @@ void player_act::auto_play_start() { start_coroutine(auto_play_loop(), &auto_tok
 
 eng::sequence player_act::auto_play_loop() {
   show(auto_play_bottom_obj, true);
-  monster_script::auto_play_true_chk = false;
-  gm::combo_count = 0;
+  gs.monster.auto_play_true_chk = false;
+  gs.game.combo_count = 0;
   if (combo_text_text != nullptr) combo_text_text->set_text("");
   banner(home, true);
   if (main_camera != nullptr) {
@@ -116,34 +116,34 @@ eng::sequence player_act::auto_play_loop() {
     main_camera->set_orthographic_size(size + (770.0f - size) * f);
   }
   for (;;) {
-    if (auto_play_overlab_bool || !gm::auto_play) co_return;
+    if (auto_play_overlab_bool || !gs.game.auto_play) co_return;
     // Running to the next wave, or with input shut, the loop only waits. It never reads the strips: an
     // automatic strike never misses.
-    if (!player_go_right_bool && gm::command_start) player_act_ani();
-    co_await eng::wait(auto_pause());
+    if (!gs.player.player_go_right_bool && gs.game.command_start) player_act_ani();
+    co_await eng::wait(auto_pause(gs));
   }
 }
 
 void player_act::auto_play_end() {
   // The death sequence decides between the restart and the continue; its animation holds the stop off.
   if (hero_animation() == "die") return;
-  monster_script::auto_play_true_chk = false;
+  gs.monster.auto_play_true_chk = false;
   // A pause after a hit and a start's guard end here too: neither brings auto play back.
   auto_delay_token_.cancel();
   auto_guard_token_.cancel();
   auto_play_overlab_bool = false;
   show(auto_play_bottom_obj, false);
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   banner(home, false);
   // Auto play halted the pets' countdowns: each owned pet starts its 10-second cool-down.
-  if (gm::pet_1_level >= 1) {
+  if (gs.game.pet_1_level >= 1) {
     if (pet_1_count != 0) {
       pet_1_count = 10;
     } else {
       pet_heal_count_start();
     }
   }
-  if (gm::pet_2_level >= 1) {
+  if (gs.game.pet_2_level >= 1) {
     if (pet_2_count != 0) {
       pet_2_count = 10;
     } else {
@@ -156,34 +156,34 @@ void player_act::auto_play_tap() {
   // A tap during the pause after a hit takes over from auto play as it does while auto play runs.
   if (!auto_delay_token_.running()) return;
   auto_delay_token_.cancel();
-  monster_script::auto_play_true_chk = false;
+  gs.monster.auto_play_true_chk = false;
 }
 
 // ------------------------------------------------------------------ suspensions and resume points
 
 eng::sequence player_act::auto_play_damage_delay() {
-  gm::auto_play = false;
-  monster_script::auto_play_true_chk = true;
+  gs.game.auto_play = false;
+  gs.monster.auto_play_true_chk = true;
   co_await eng::wait(k_hit_pause);
   // Only a pause still standing comes back, in a fight of a living hero: auto play that was stopped or
   // taken over by a tap, a battle that was left and a hero who fell meanwhile stay as they are.
-  if (!monster_script::auto_play_true_chk || !gm::battle_start || battle_ready != 1 || !hero_alive()) co_return;
-  monster_script::auto_play_true_chk = false;
-  gm::auto_play = true;
+  if (!gs.monster.auto_play_true_chk || !gs.game.battle_start || gs.player.battle_ready != 1 || !hero_alive()) co_return;
+  gs.monster.auto_play_true_chk = false;
+  gs.game.auto_play = true;
   auto_play_start();
 }
 
 void player_act::resume_auto_play() {
-  if (!monster_script::auto_play_true_chk) return;
-  monster_script::auto_play_true_chk = false;
-  gm::auto_play = true;
+  if (!gs.monster.auto_play_true_chk) return;
+  gs.monster.auto_play_true_chk = false;
+  gs.game.auto_play = true;
   auto_play_start();
 }
 
 void player_act::auto_play_end_event() {
   show(auto_play_bottom_obj, false);
   banner(home, false);
-  gm::auto_play = false;
+  gs.game.auto_play = false;
 }
 
 void player_act::auto_play_event_end_re_show() {

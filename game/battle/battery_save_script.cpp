@@ -10,13 +10,14 @@
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
 // The hero is in the village, or on his way there: no battle to watch over.
-bool battle_over() { return player_act::battle_ready >= 4 && !home_ui_script::home_ui_close; }
+bool battle_over(game_state& gs) { return gs.player.battle_ready >= 4 && !gs.home_ui.home_ui_close; }
 
 void set_redraw(double seconds) {
   if (eng::device* d = eng::context().dev) d->set_redraw_interval(seconds);
@@ -25,7 +26,7 @@ void set_redraw(double seconds) {
 }  // namespace
 
 void battery_save_script::battery_save_open() {
-  if (on_ || battle_over()) return;
+  if (on_ || battle_over(gs)) return;
   if (player != nullptr) player->battle_out_pop_close();
   on_ = true;
   if (battery_save_obj != nullptr) battery_save_obj->set_active(true);
@@ -54,7 +55,7 @@ void battery_save_script::update() {
   const bool asked = (continue_pop_obj != nullptr && continue_pop_obj->active_in_hierarchy()) ||
                      (events != nullptr && events->event_pop_obj != nullptr &&
                       events->event_pop_obj->active_in_hierarchy());
-  if (eng::input_state::current().any_pressed() || asked || battle_over()) {
+  if (eng::input_state::current().any_pressed() || asked || battle_over(gs)) {
     battery_save_close();
     return;
   }
@@ -69,11 +70,11 @@ void battery_save_script::on_destroy() {
 void battery_save_script::line_refresh() {
   if (battery_save_line == nullptr) return;
   const std::string& stage = stage_num_text != nullptr ? stage_num_text->text() : shown_stage_;
-  if (stage == shown_stage_ && text_script::language_string == shown_language_ && !battery_save_line->text().empty()) {
+  if (stage == shown_stage_ && gs.text.language_string == shown_language_ && !battery_save_line->text().empty()) {
     return;
   }
   shown_stage_ = stage;
-  shown_language_ = text_script::language_string;
+  shown_language_ = gs.text.language_string;
   int column = text_column(shown_language_);
   if (column < 0) column = kEnglishColumn;
   const std::string* note = game_text_table("battery_saving").find("wake", column);

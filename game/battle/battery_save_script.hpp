@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/scene.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -18,8 +19,10 @@ namespace qm {
 class event_script;
 class player_act;
 
-class battery_save_script : public eng::component {
+class battery_save_script : public game_component {
  public:
+  using game_component::game_component;
+
   // Seconds between two drawn frames while the screen is dark.
   static constexpr double redraw_seconds = 1.0;
 

@@ -10,6 +10,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class circle_collider;
@@ -27,32 +28,13 @@ class sword_script;
 class home_ui_script;
 class effect_script;
 
-class battle_ui_script : public eng::component {
+class battle_ui_script : public game_component {
  public:
-  // ---- class-level state
-  // The hero's current hit points and their share of the maximum (0..1).
-  static inline eng::decimal hp_player_now{};
-  static inline float player_hp_percent = 0.0f;
-  // The current monster's hit points.
-  static inline eng::decimal hp_monster_now{};
-  // The monster was defeated and waits for the next monster's refill: it cannot be struck or killed again.
-  static inline bool monster_defeated = false;
-  // The fever gauge (0..100) and whether a fever runs.
-  static inline float fever_num = 0.0f;
-  static inline bool fever_bool = false;
-  static inline float exp_percent = 0.0f;
-  // The monster attack timer: 68 empty, 185 full (the monster strikes).
-  static inline float monstart_attack_x_pos = 68.0f;
-  static inline float monster_hp_bar_x_pos = 190.0f;
-  // The prologue's demonstrations of the timer and of the fever gauge.
-  static inline bool intro_monster_damage_bar_minus = false;
-  static inline bool intro_fever_bar_plus = false;
+  using game_component::game_component;
 
   static constexpr float attack_timer_empty = 68.0f;
   static constexpr float attack_timer_full = 185.0f;
   static constexpr float attack_timer_rate = 25.0f;
-
-  static void reset_statics();
 
   // ---- engine
   void start() override;
@@ -63,7 +45,7 @@ class battle_ui_script : public eng::component {
   void fever_plus();
   // The one way a hit reaches the hero: the amount comes off the hero's hit points; the fall is raised
   // once, by the hit that takes them to 0 (a fallen hero takes no more hits). True when this hit felled
-  // the hero. The form without an amount lands the last hit computed (damage_num_script::damage_ran).
+  // the hero. The form without an amount lands the last hit computed (gs.damage_num.damage_ran).
   bool fever_minus(const eng::decimal& amount);
   bool fever_minus();
   void hp_player_set();

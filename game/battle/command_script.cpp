@@ -9,7 +9,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 void set_sprite(eng::ui_image* img, const std::vector<std::string>& list, std::size_t i) {
   if (img != nullptr && i < list.size()) img->set_sprite(list[i]);
@@ -19,24 +18,24 @@ void set_sprite(eng::ui_image* img, const std::vector<std::string>& list, std::s
 
 void command_script::awake() {
   ran_set();
-  fever_end_delay = 0;
+  gs.command.fever_end_delay = 0;
 }
 
 void command_script::ran_set() {
-  const int p = ran_command;
+  const int p = gs.command.ran_command;
   auto fresh = [] { return eng::random().range_int(0, 2); };
   auto alternating = [&] { return eng::random().range_int(0, 2) == 1 ? fresh() : 1 - p; };
   int arrow;
-  if (gm::stage_sub_num == 5) {
+  if (gs.game.stage_sub_num == 5) {
     arrow = alternating();
-  } else if (gm::combo_count <= 99) {
+  } else if (gs.game.combo_count <= 99) {
     arrow = eng::random().range_int(0, 3) == 0 ? fresh() : p;
-  } else if (gm::combo_count >= 251) {
+  } else if (gs.game.combo_count >= 251) {
     arrow = alternating();
   } else {
     arrow = fresh();
   }
-  ran_command = arrow;
+  gs.command.ran_command = arrow;
   show_arrow(arrow);
 }
 
@@ -62,11 +61,11 @@ void command_script::button_look(int look) {
   set_sprite(btn_right_Image, btn_right_sprite_script, std::size_t(look));
 }
 
-void command_script::strips_line_up(eng::scene_object* strip_1, eng::scene_object* strip_2,
+void command_script::strips_line_up(game_state& gs, eng::scene_object* strip_1, eng::scene_object* strip_2,
                                     const std::array<eng::scene_object*, 6>& slots_1,
                                     const std::array<eng::scene_object*, 6>& slots_2) {
-  game_manager::command_now_x_pos_1 = 0.0f;
-  game_manager::command_now_x_pos_2 = 0.0f;
+  gs.game.command_now_x_pos_1 = 0.0f;
+  gs.game.command_now_x_pos_2 = 0.0f;
   for (eng::scene_object* strip : {strip_1, strip_2}) {
     if (strip == nullptr) continue;
     eng::vec3 p = strip->local_position();
@@ -84,24 +83,24 @@ void command_script::contact_begin(eng::scene_object& other) { on_contact(other.
 
 void command_script::on_contact(const std::string& other_name) {
   if (other_name == hit_zone_name) {
-    if (battle_ui_script::fever_bool) {
+    if (gs.battle_ui.fever_bool) {
       ran_set_command = 3;
-      gm::command_now_num = 2;
+      gs.game.command_now_num = 2;
     }
-    if (fever_end_delay >= 1) fever_end_delay -= 1;
+    if (gs.command.fever_end_delay >= 1) gs.command.fever_end_delay -= 1;
     if (ran_set_command == 3) {
-      gm::command_now_num = 2;
+      gs.game.command_now_num = 2;
       button_look(1);
     } else {
       button_look(0);
     }
-    if (ran_set_command == 2) gm::command_now_num = 1;
-    if (ran_set_command == 1) gm::command_now_num = 0;
+    if (ran_set_command == 2) gs.game.command_now_num = 1;
+    if (ran_set_command == 1) gs.game.command_now_num = 0;
   }
   if (other_name == recycle_name) {
-    if (battle_ui_script::fever_bool) {
+    if (gs.battle_ui.fever_bool) {
       ran_set_command = 3;
-      gm::command_now_num = 2;
+      gs.game.command_now_num = 2;
       show_either();
     } else {
       ran_set();

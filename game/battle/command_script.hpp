@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/physics.hpp"
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class ui_image;
@@ -18,14 +19,12 @@ namespace qm {
 
 class command_script : public eng::contact_listener {
  public:
-  // The last arrow rolled by any pair (0 left, 1 right); the next roll builds on it.
-  static inline int ran_command = 0;
-  // Hit-zone contacts left after a fever during which a wrong tap is no miss; held at 6 in a fever.
-  static inline int fever_end_delay = 0;
-  static void reset_statics() {
-    ran_command = 0;
-    fever_end_delay = 0;
-  }
+  explicit command_script(game_state& state) : gs(state) {}
+
+ protected:
+  game_state& gs;
+
+ public:
 
   // Trigger names along the second strip.
   static constexpr const char* hit_zone_name = "command_now";
@@ -61,7 +60,7 @@ class command_script : public eng::contact_listener {
 
   // Both strips back at rest: the strips' targets and their x at 0, and the slots laid out one pitch apart
   // outwards from 100 (the first strip to the left, the second to the right). The arrows stay as they are.
-  static void strips_line_up(eng::scene_object* strip_1, eng::scene_object* strip_2,
+  static void strips_line_up(game_state& gs, eng::scene_object* strip_1, eng::scene_object* strip_2,
                              const std::array<eng::scene_object*, 6>& slots_1,
                              const std::array<eng::scene_object*, 6>& slots_2);
 

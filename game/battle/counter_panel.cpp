@@ -17,12 +17,12 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr float k_max_bar_speed = 6.5f;
 // Above this the panel is out of sight (it comes down from 360 to 0).
@@ -31,7 +31,7 @@ constexpr float k_time_scale_chain = 0.1f;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-bool hero_alive() { return battle_ui_script::hp_player_now > eng::decimal(0); }
+bool hero_alive(game_state& gs) { return gs.battle_ui.hp_player_now > eng::decimal(0); }
 
 void set_sprite(eng::ui_image* img, const std::vector<std::string>& looks, std::size_t i) {
   if (img != nullptr && i < looks.size()) img->set_sprite(looks[i]);
@@ -42,8 +42,8 @@ void set_sprite(eng::ui_image* img, const std::vector<std::string>& looks, std::
 // ================================================================ the monster's part
 
 eng::sequence monster_script::command_attack_start() {
-  command_attack_time_bar_speed = std::min(command_attack_time_bar_speed + 0.5f, k_max_bar_speed);
-  if (gm::intro_chk == 2) {
+  gs.monster.command_attack_time_bar_speed = std::min(gs.monster.command_attack_time_bar_speed + 0.5f, k_max_bar_speed);
+  if (gs.game.intro_chk == 2) {
     // The prologue explains the chain first; closing the explanation slows the time. Only its first
     // attack does: the chain and its hint are set up once.
     if (intro_chain_started) co_return;
@@ -54,18 +54,18 @@ eng::sequence monster_script::command_attack_start() {
     co_return;
   }
   if (command_attack_y_pos == 0) co_return;
-  gm::command_start = false;
+  gs.game.command_start = false;
   co_await eng::wait(0.5f);
   // A battle left meanwhile gets nothing back; a fallen hero gets no input back either: his death
   // decides what follows.
-  if (player_act::battle_ready != 1) co_return;
-  gm::command_start = hero_alive();
-  if (battle_ui_script::player_hp_percent > 0.0f) command_attack_chain_set_up(true);
+  if (gs.player.battle_ready != 1) co_return;
+  gs.game.command_start = hero_alive(gs);
+  if (gs.battle_ui.player_hp_percent > 0.0f) command_attack_chain_set_up(true);
 }
 
 void monster_script::command_attack_chain_set_up(bool slow) {
   if (game_manager_obj_game_manager != nullptr) game_manager_obj_game_manager->command_attack_command_set();
-  boss_big_attack = true;
+  gs.monster.boss_big_attack = true;
   command_attack_active_bool = true;
   if (bg_black_skill_sprite != nullptr) bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, 1.0f});
   command_attack_y_pos = 0;
@@ -79,15 +79,15 @@ void monster_script::command_success() {
   command_attack_active_bool = false;
   command_attack_y_pos = 360;
   eng::time::set_time_scale(1.0f);
-  gm::command_attack_step = 0;
-  gm::command_start = hero_alive();
+  gs.game.command_attack_step = 0;
+  gs.game.command_start = hero_alive(gs);
 }
 
 void monster_script::command_failed() {
   if (effect_manager_effect_script != nullptr) effect_manager_effect_script->FX_command_failed_play();
   if (combo_3_text_text != nullptr) combo_3_text_text->set_text("FAILED!");
   if (player != nullptr) player->combo_text_3_ani_start();
-  gm::command_attack_step = 0;
+  gs.game.command_attack_step = 0;
   command_attack_active_bool = false;
   if (player != nullptr) player->camera_miss();
   if (combo_text_text != nullptr) combo_text_text->set_text("MISS!");
@@ -101,7 +101,7 @@ void monster_script::draw_time_bar() {
 
 void monster_script::command_attack_panel_update() {
   if (command_attack_set_obj == nullptr) return;
-  if (!boss_big_attack) {
+  if (!gs.monster.boss_big_attack) {
     command_attack_set_obj->set_active(false);
     return;
   }
@@ -112,7 +112,7 @@ void monster_script::command_attack_panel_update() {
   command_attack_set_obj->set_local_position(p);
   command_attack_set_obj->set_active(p.y < k_panel_seen_below);
   if (p.y < 10.0f) {
-    command_attack_time_bar_x -= dt * command_attack_time_bar_speed;
+    command_attack_time_bar_x -= dt * gs.monster.command_attack_time_bar_speed;
     // Exactly empty, never below: the time-out waits for 0.
     if (command_attack_time_bar_x < 0.0f) command_attack_time_bar_x = 0.0f;
   }
@@ -129,8 +129,8 @@ void monster_script::command_attack_panel_fixed_update() {
     }
     draw_time_bar();
   }
-  if (gm::intro_chk != 2 && command_attack_active_bool && command_attack_time_bar_x == 0.0f &&
-      command_attack_y_pos == 0 && monster_hp > eng::decimal(0)) {
+  if (gs.game.intro_chk != 2 && command_attack_active_bool && command_attack_time_bar_x == 0.0f &&
+      command_attack_y_pos == 0 && gs.monster.monster_hp > eng::decimal(0)) {
     command_failed();
   }
 }
@@ -148,9 +148,9 @@ void game_manager::command_attack_command_set() {
 
 eng::sequence game_manager::command_attack_reveal() {
   // The arrows show lit while they are revealed, then flash, turn plain and take taps.
-  command_attack_step = -1;
+  gs.game.command_attack_step = -1;
   co_await eng::wait(0.05f);
-  command_attack_step = 1;
+  gs.game.command_attack_step = 1;
   for (std::size_t k = 0; k < 6; ++k) {
     start_coroutine(command_attack_flash(k));
     set_sprite(command_attack_Image[k], command_attack_sprite_script, std::size_t(command_attack_what[k]));
@@ -169,7 +169,7 @@ eng::sequence game_manager::command_attack_flash(std::size_t k) {
 }
 
 void game_manager::command_attack_tap(int side) {
-  const int k = command_attack_step;
+  const int k = gs.game.command_attack_step;
   // During the reveal and after the end a tap asks nothing.
   if (k < 1 || k > 6) return;
   const std::size_t i = std::size_t(k - 1);
@@ -177,17 +177,17 @@ void game_manager::command_attack_tap(int side) {
     if (monster != nullptr) monster->command_failed();
     return;
   }
-  if (k < 6) command_attack_step = k + 1;
+  if (k < 6) gs.game.command_attack_step = k + 1;
   start_coroutine(command_attack_flash(i));
   set_sprite(command_attack_Image[i], command_attack_sprite_script, std::size_t(3 + side));
-  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->kill_play_2();
+  if (gs.sound != nullptr) gs.sound->kill_play_2();
   if (k == 6) command_success();
 }
 
 void game_manager::command_success() {
   if (monster != nullptr) monster->command_success();
-  combo_count += 6;
-  if (text_Text != nullptr) text_Text->set_text("Combo " + std::to_string(combo_count));
+  gs.game.combo_count += 6;
+  if (text_Text != nullptr) text_Text->set_text("Combo " + std::to_string(gs.game.combo_count));
   if (player != nullptr) player->player_act_ani();
 }
 

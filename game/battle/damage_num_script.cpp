@@ -125,49 +125,49 @@ strike_result damage_num_script::damage_num_show() {
   roll_hero_damage();
   for (std::size_t k = 0; k < pool.size(); ++k) {
     if (busy(pool[k]) || pool[k].body == nullptr) continue;
-    if (!gm::auto_play) start_coroutine(command_effect_corou(std::size_t(pool_command_effect[k] - 1), false));
+    if (!gs.game.auto_play) start_coroutine(command_effect_corou(std::size_t(pool_command_effect[k] - 1), false));
     hit_effect_show();
     start_coroutine(pooled_number_show(k, false));
     break;
   }
   // With every number in the air this strike shows none; its damage stands all the same. It lands after
   // the number and its effects are out, so that a kill's drops draw their chances after the hit effect's.
-  return apply_to_monster(damage_ran);
+  return apply_to_monster(gs.damage_num.damage_ran);
 }
 
 strike_result damage_num_script::monster_damage_total_set() {
   roll_hero_damage();
-  return apply_to_monster(damage_ran);
+  return apply_to_monster(gs.damage_num.damage_ran);
 }
 
 void damage_num_script::roll_hero_damage() {
   cri_rate = roll(0, 100);
-  const bool critical = std::int64_t(cri_rate) <= std::int64_t(gm::cri_rate) + std::int64_t(gm::cri_rate_bonus);
+  const bool critical = std::int64_t(cri_rate) <= std::int64_t(gs.game.cri_rate) + std::int64_t(gs.game.cri_rate_bonus);
   if (!critical) {
     color_G = green_normal;
     ran_chk = eng::random().range_float(0.8f, 1.21f);
-    damage_ran = gm::damage_total * eng::decimal(ran_chk);
+    gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(ran_chk);
   } else {
     color_G = green_strong;
-    const std::int64_t c = std::int64_t(gm::stat_cri) + gm::cri_damage + gm::cri_damage_bonus;
-    damage_ran = gm::damage_total * eng::decimal(float(c) * 0.0100001f);
+    const std::int64_t c = std::int64_t(gs.game.stat_cri) + gs.game.cri_damage + gs.game.cri_damage_bonus;
+    gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(float(c) * 0.0100001f);
   }
-  if (gm::dark_o_int != 0) {
-    dark_damage_bonus = std::min(gm::combo_count, 10000);
-    damage_ran = damage_ran + damage_ran * eng::decimal(float(dark_damage_bonus) * 0.01f);
+  if (gs.game.dark_o_int != 0) {
+    dark_damage_bonus = std::min(gs.game.combo_count, 10000);
+    gs.damage_num.damage_ran = gs.damage_num.damage_ran + gs.damage_num.damage_ran * eng::decimal(float(dark_damage_bonus) * 0.01f);
   }
-  if (player_act::skill_attack_bool) {
+  if (gs.player.skill_attack_bool) {
     color_G = green_strong;
-    pet_damage_plus = player_act::magic_combo_count + gm::pet_skill_bonus + 200;
+    pet_damage_plus = gs.player.magic_combo_count + gs.game.pet_skill_bonus + 200;
     const float f = float(pet_damage_plus) * 0.0100001f;
-    damage_ran = gm::damage_total * eng::decimal(f);
+    gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(f);
     eng::log::debug("SKILL DAMAGE = " + eng::text_g(f));
   }
   damage_view_string_set();
 }
 
 strike_result damage_num_script::apply_to_monster(const eng::decimal& amount) {
-  battle_ui_script::hp_monster_now -= amount;
+  gs.battle_ui.hp_monster_now -= amount;
   if (hud != nullptr) hud->monster_hp_down();
   strike_result out{amount, false};
   if (player != nullptr) {
@@ -179,8 +179,8 @@ strike_result damage_num_script::apply_to_monster(const eng::decimal& amount) {
 }
 
 void damage_num_script::damage_view_string_set() {
-  gm::number_string_convert(damage_ran);
-  damage_total_string = gm::number_string;
+  gm::number_string_convert(gs, gs.damage_num.damage_ran);
+  damage_total_string = gs.game.number_string;
 }
 
 eng::sequence damage_num_script::pooled_number_show(std::size_t k, bool warm_up) {
@@ -215,32 +215,32 @@ strike_result damage_num_script::damage_num_friend(int which) {
   hit_effect_show();
   const companion_factor& c = k_companions[which - 1];
   ran_chk = eng::random().range_float(c.lo, c.hi);
-  if ((which == 1 && gm::friend_1_up_bool == 1) || (which == 2 && gm::friend_2_up_bool == 1)) ran_chk += c.upgrade;
-  const float f = (ran_chk + float(gm::artifact_level[21]) * 0.2f) + float(gm::artifact_level[23]) * 0.2f;
-  damage_ran = gm::damage_total * eng::decimal(f);
+  if ((which == 1 && gs.game.friend_1_up_bool == 1) || (which == 2 && gs.game.friend_2_up_bool == 1)) ran_chk += c.upgrade;
+  const float f = (ran_chk + float(gs.game.artifact_level[21]) * 0.2f) + float(gs.game.artifact_level[23]) * 0.2f;
+  gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(f);
   damage_view_string_set();
   start_coroutine(single_number_show(&friend_num[std::size_t(which - 1)], damage_total_string, float(ran_x), false));
-  return apply_to_monster(damage_ran);
+  return apply_to_monster(gs.damage_num.damage_ran);
 }
 
 strike_result damage_num_script::damage_num_summon() {
   roll_launch(220, 250, 200, 250, 100, 250);
   hit_effect_show();
   ran_chk = eng::random().range_float(0.8f, 1.2f);
-  damage_ran = gm::damage_total * eng::decimal(ran_chk * (float(summon_script::summon_atk) * 0.01f));
-  if (gm::dark_summon_atk_bool) damage_ran = damage_ran * eng::decimal(2);
+  gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(ran_chk * (float(gs.summon.summon_atk) * 0.01f));
+  if (gs.game.dark_summon_atk_bool) gs.damage_num.damage_ran = gs.damage_num.damage_ran * eng::decimal(2);
   damage_view_string_set();
   start_coroutine(single_number_show(&summon_num, damage_total_string, float(ran_x), false));
-  return apply_to_monster(damage_ran);
+  return apply_to_monster(gs.damage_num.damage_ran);
 }
 
 strike_result damage_num_script::damage_num_pet_3() {
   roll_launch(220, 250, 200, 250, 100, 250);
   hit_effect_show();
-  damage_ran = gm::damage_total * eng::decimal(3);
+  gs.damage_num.damage_ran = gs.game.damage_total * eng::decimal(3);
   damage_view_string_set();
   start_coroutine(single_number_show(&dragon_num, damage_total_string, float(ran_x), false));
-  return apply_to_monster(damage_ran);
+  return apply_to_monster(gs.damage_num.damage_ran);
 }
 
 eng::sequence damage_num_script::single_number_show(const number* n, std::string text, float x_offset, bool vertical) {
@@ -261,24 +261,24 @@ void damage_num_script::damage_num_show_player() {
 
 eng::sequence damage_num_script::damage_num_player_show() {
   ran_chk = eng::random().range_float(0.8f, 1.2f);
-  damage_ran = gm::monster_power * eng::decimal(ran_chk);
+  gs.damage_num.damage_ran = gs.game.monster_power * eng::decimal(ran_chk);
   // The defence takes its share of the hit; one of 100 or more takes all of it, and the hit comes to
   // nothing rather than healing the hero. A defence below zero adds nothing.
-  const float d = std::max(float(gm::defense_bonus) * 0.01f, 0.0f);
-  damage_ran = damage_ran - damage_ran * eng::decimal(d);
-  if (gm::dark_defence_item_bool) {
-    const float t = std::min(d + float(gm::combo_count) * 0.001f, 0.9f);
+  const float d = std::max(float(gs.game.defense_bonus) * 0.01f, 0.0f);
+  gs.damage_num.damage_ran = gs.damage_num.damage_ran - gs.damage_num.damage_ran * eng::decimal(d);
+  if (gs.game.dark_defence_item_bool) {
+    const float t = std::min(d + float(gs.game.combo_count) * 0.001f, 0.9f);
     defence_total_chk = t;
-    damage_ran = damage_ran - damage_ran * eng::decimal(t);
+    gs.damage_num.damage_ran = gs.damage_num.damage_ran - gs.damage_num.damage_ran * eng::decimal(t);
   }
-  if (damage_ran < eng::decimal(0)) damage_ran = eng::decimal(0);
+  if (gs.damage_num.damage_ran < eng::decimal(0)) gs.damage_num.damage_ran = eng::decimal(0);
   damage_view_string_set();
   // The number shows this hit's own amount, whatever later hits write meanwhile.
   const std::string text = damage_total_string;
-  if (hud != nullptr) hud->fever_minus(damage_ran);
-  if (monster_script::boss_big_attack) {
+  if (hud != nullptr) hud->fever_minus(gs.damage_num.damage_ran);
+  if (gs.monster.boss_big_attack) {
     co_await wait_04;
-    if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->kill_play_2();
+    if (gs.sound != nullptr) gs.sound->kill_play_2();
     if (effects != nullptr) effects->player_damage_FX_show();
   }
   launch(player_num, text, float(ran_x), float(rigid_x), float(rigid_y));
@@ -292,8 +292,8 @@ eng::sequence damage_num_script::damage_num_player_show() {
 void damage_num_script::heal_start() {
   ran_y = 100;
   rigid_y = 1200;
-  gm::number_string_convert(player_act::heal_plus);
-  damage_total_string = gm::number_string;
+  gm::number_string_convert(gs, gs.player.heal_plus);
+  damage_total_string = gs.game.number_string;
   start_coroutine(single_number_show(&heal_num, damage_total_string, 20.0f, true));
 }
 
@@ -319,7 +319,7 @@ eng::sequence damage_num_script::hit_effect_corou(std::size_t k, bool warm_up) {
 
 eng::sequence damage_num_script::command_effect_corou(std::size_t k, bool warm_up) {
   // A skill strike is the pet's, not a tap's.
-  if (player_act::skill_attack_bool) co_return;
+  if (gs.player.skill_attack_bool) co_return;
   eng::ui_image* img = k < command_effect_images.size() ? command_effect_images[k] : nullptr;
   if (img == nullptr) co_return;
   img->set_color({1.0f, 1.0f, 1.0f, warm_up ? 0.0f : 1.0f});

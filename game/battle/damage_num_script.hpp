@@ -14,6 +14,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class rigid_body;
@@ -35,12 +36,9 @@ struct strike_result {
   bool killed = false;
 };
 
-class damage_num_script : public eng::component {
+class damage_num_script : public game_component {
  public:
-  // The amount of the last hit computed: a hero, companion, summon or dragon strike, or a monster's hit on
-  // the hero.
-  static inline eng::decimal damage_ran{};
-  static void reset_statics() { damage_ran = eng::decimal(0); }
+  using game_component::game_component;
 
   // A body's gravity scale while its number flies; 0 when it is parked and free.
   static constexpr float flying_gravity = 200.0f;

@@ -27,8 +27,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
-
 
 // The exploration's rewards, shown as owned on the panel.
 constexpr int k_reward_artifacts[3] = {27, 28, 29};
@@ -66,22 +64,22 @@ player_act::dungeon_prices player_act::dungeon_price(int n) {
 void player_act::dungeon_no_cost_chk() {
   // Level and stage are at least 1 in any save the load accepts; the sum is formed wide, then clamped, so a
   // hand-made value cannot overflow it.
-  const long long wide = static_cast<long long>(gm::player_level) + static_cast<long long>(gm::stage_num);
+  const long long wide = static_cast<long long>(gs.game.player_level) + static_cast<long long>(gs.game.stage_num);
   const int n = static_cast<int>(std::clamp(wide, 0LL, 1000000000LL));
   const dungeon_prices p = dungeon_price(n);
   dungeon_key_cost_1 = p.exploration;
   dungeon_key_cost_2 = p.infinite;
   if (dungeon_key_text_1 != nullptr) dungeon_key_text_1->set_text(std::to_string(dungeon_key_cost_1));
   if (dungeon_key_text_2 != nullptr) dungeon_key_text_2->set_text(std::to_string(dungeon_key_cost_2));
-  const bool short_1 = gm::key_total < dungeon_key_cost_1;
-  const bool short_2 = gm::key_total < dungeon_key_cost_2;
+  const bool short_1 = gs.game.key_total < dungeon_key_cost_1;
+  const bool short_2 = gs.game.key_total < dungeon_key_cost_2;
   show(dungeon_no_cost_obj_1, short_1);
   show(dungeon_btn_1_obj, !short_1);
   show(dungeon_no_cost_obj_2, short_2);
   show(dungeon_btn_2_obj, !short_2);
   // A mark once shown stays: owning a reward is never undone here.
   for (std::size_t i = 0; i < 3; ++i) {
-    if (gm::artifact_level[k_reward_artifacts[i]] > 0) show(adven_get_obj[i], true);
+    if (gs.game.artifact_level[k_reward_artifacts[i]] > 0) show(adven_get_obj[i], true);
   }
 }
 
@@ -90,22 +88,22 @@ void player_act::dungeon_no_cost_chk() {
 void player_act::dungeon_start_nomal() {
   if (shown(dungeon_no_cost_obj_2)) return;
   // The keys pay for a run that starts: from the village, with the hero at home and its menu open.
-  if (home_ui_script::home_ui_close || battle_ready != 5) {
+  if (gs.home_ui.home_ui_close || gs.player.battle_ready != 5) {
     eng::log::debug("dungeon: the hero is not in the village; no run, no keys paid");
     return;
   }
-  if (!dungeon_enter(dungeon_key_cost_2, dungeon_start_normal_bool)) return;
+  if (!dungeon_enter(dungeon_key_cost_2, gs.player.dungeon_start_normal_bool)) return;
   start_coroutine(dungeon_start_corou(), &sequence_token_);
 }
 
 void player_act::dungeon_start_adven() {
   if (shown(dungeon_no_cost_obj_1)) return;
-  if (home_ui_script::home_ui_close || battle_ready != 5) {
+  if (gs.home_ui.home_ui_close || gs.player.battle_ready != 5) {
     eng::log::debug("dungeon: the hero is not in the village; no exploration, no keys paid");
     return;
   }
   jump_ready_chk_2 = true;
-  if (!dungeon_enter(dungeon_key_cost_1, adven_bool)) return;
+  if (!dungeon_enter(dungeon_key_cost_1, gs.player.adven_bool)) return;
   start_coroutine(adven_start_corou(), &sequence_token_);
 }
 
@@ -113,17 +111,17 @@ void player_act::dungeon_start_adven() {
 // its set, the panel gone, the party and the combo made ready.
 bool player_act::dungeon_enter(int cost, bool& run_flag) {
   // The button stood for keys that are no longer there: no run.
-  if (!economy::spend_keys(cost)) return false;
+  if (!economy::spend_keys(gs, cost)) return false;
   if (gold_get != nullptr) gold_get->key_total_set();
-  archive_script::count_up(archive_script::dungeon_count);
+  archive_script::count_up(gs.archive.dungeon_count);
   run_flag = true;
   if (backdrop != nullptr) backdrop->bg_set();
   show(dungeon_pop_obj, false);
   // The panel is gone: the back key must not close it again in the run.
-  if (home_ui_script::pop_open_name == pop::dungeon) home_ui_script::pop_open_name.clear();
+  if (gs.home_ui.pop_open_name == pop::dungeon) gs.home_ui.pop_open_name.clear();
   friend_show_chk();
   if (combo_text_text != nullptr) combo_text_text->set_text("");
-  gm::combo_count = 0;
+  gs.game.combo_count = 0;
   return true;
 }
 
@@ -132,7 +130,7 @@ bool player_act::dungeon_enter(int cost, bool& run_flag) {
 void player_act::run_in_prepare() {
   enable(home_btn_Button, false);
   enable(auto_btn_Button, false);
-  remember_sub_stage = gm::stage_sub_num;
+  remember_sub_stage = gs.game.stage_sub_num;
   remember_sub_stage_bool = true;
   // The monster's bar comes with the run's first monster.
   hero_refill(monster_bar::keep);
@@ -171,7 +169,7 @@ eng::sequence player_act::dungeon_start_corou() {
 
   // The equipped summon made ready, unseen, as at a battle's start: it comes at its count.
   summon_first_set();
-  gm::command_start = true;
+  gs.game.command_start = true;
   companions_attack_start();
   set_x(cloud_set_obj, 0.0f);
   enable(home_btn_Button, true);

@@ -16,12 +16,12 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 using monsters::boss_rig;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -54,8 +54,8 @@ void set_z(eng::skeleton_animation* f, float z) {
   f->object().set_local_position(p);
 }
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 bool is_devil(std::string_view family) {
@@ -70,16 +70,6 @@ constexpr float kInFrontOfHero = -0.1f;
 
 }  // namespace
 
-void monster_script::reset_statics() {
-  boss_big_attack = false;
-  auto_play_true_chk = false;
-  rush_atk_bool = false;
-  monster_hp = eng::decimal(1);
-  now_monster_num = 0;
-  monster_face_num = 0;
-  command_attack_time_bar_speed = 2.5f;
-}
-
 // ------------------------------------------------------------------ helpers
 
 float monster_script::hero_x() const { return player_obj != nullptr ? player_obj->local_position().x : 0.0f; }
@@ -87,11 +77,11 @@ float monster_script::hero_z() const { return player_obj != nullptr ? player_obj
 
 std::int64_t monster_script::stage() const {
   // A stage below 1 (a damaged save, a debug button) plays as stage 1.
-  if (gm::stage_num < 1) {
-    eng::log::debug("monster_script: stage " + std::to_string(gm::stage_num) + " plays as stage 1");
+  if (gs.game.stage_num < 1) {
+    eng::log::debug("monster_script: stage " + std::to_string(gs.game.stage_num) + " plays as stage 1");
     return 1;
   }
-  return gm::stage_num;
+  return gs.game.stage_num;
 }
 
 eng::skeleton_animation* monster_script::boss_fig(boss_rig rig) const { return boss_obj[static_cast<std::size_t>(rig)]; }
@@ -122,8 +112,8 @@ void monster_script::awake() {
 
 void monster_script::update() {
   command_attack_panel_update();
-  if (player_act::player_go_right_bool || now_monster_num == 1 || boss_set_obj == nullptr) return;
-  if (!(battle_ui_script::hp_monster_now > eng::decimal(0))) return;
+  if (gs.player.player_go_right_bool || gs.monster.now_monster_num == 1 || boss_set_obj == nullptr) return;
+  if (!(gs.battle_ui.hp_monster_now > eng::decimal(0))) return;
   if (player_obj == nullptr || !(player_obj->local_scale().x > 0.0f)) return;
   eng::vec3 p = boss_set_obj->local_position();
   p.x += (hero_x() + 250.0f - p.x) * clamp01(3.0f * eng::time::delta_time());
@@ -132,7 +122,7 @@ void monster_script::update() {
 
 void monster_script::fixed_update() {
   command_attack_panel_fixed_update();
-  if (player_act::player_go_right_bool || now_monster_num != 1 || monster_set_1_obj == nullptr) return;
+  if (gs.player.player_go_right_bool || gs.monster.now_monster_num != 1 || monster_set_1_obj == nullptr) return;
   eng::vec3 p = monster_set_1_obj->local_position();
   p.x += (hero_x() + 300.0f - p.x) * clamp01(2.0f * eng::time::fixed_delta_time());
   p.y = -8.0f;
@@ -144,17 +134,17 @@ void monster_script::fixed_update() {
 void monster_script::monster_reset() {
   show(boss_set_obj, false);
   show(monster_set_1_obj, false);
-  monster_hp = eng::decimal(1);
-  now_monster_num = 0;
+  gs.monster.monster_hp = eng::decimal(1);
+  gs.monster.now_monster_num = 0;
 }
 
 void monster_script::plus_method_set() { plus_method = monsters::stage_factor(stage()); }
 
 void monster_script::monster_first_set() {
   show(boss_set_obj, false);
-  now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   show(monster_set_1_obj, true);
-  gm::stage_monster_kill = -1;
+  gs.game.stage_monster_kill = -1;
   monster_set();
   if (monster_set_1_obj != nullptr) {
     eng::vec3 p = monster_set_1_obj->local_position();
@@ -164,10 +154,10 @@ void monster_script::monster_first_set() {
 
 void monster_script::monster_dungeon_set_normal() {
   show(boss_set_obj, false);
-  now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   show(monster_set_1_obj, true);
-  gm::stage_monster_kill = -1;
-  gm::stage_sub_num = 3;
+  gs.game.stage_monster_kill = -1;
+  gs.game.stage_sub_num = 3;
   monster_set();
   if (monster_set_1_obj != nullptr) {
     eng::vec3 p = monster_set_1_obj->local_position();
@@ -177,41 +167,41 @@ void monster_script::monster_dungeon_set_normal() {
 
 void monster_script::monster_set() {
   const std::int64_t s = stage();
-  if (!player_act::dungeon_start_normal_bool) gm::stage_monster_kill += 1;
+  if (!gs.player.dungeon_start_normal_bool) gs.game.stage_monster_kill += 1;
 
   monster_level_chk = monsters::strongest_level(s);
   plus_method_set();
   monster_hp_chk = monsters::wave_hp(monster_level_chk, s, plus_method);
-  rush_attack_chk = monsters::rush_threshold(monster_hp_chk, player_act::friend_total);
-  stage_next_monster_kill_count = monsters::kill_target(gm::stage_sub_num);
+  rush_attack_chk = monsters::rush_threshold(monster_hp_chk, gs.player.friend_total);
+  stage_next_monster_kill_count = monsters::kill_target(gs.game.stage_sub_num);
 
-  if (gm::damage_total < rush_attack_chk) {
-    rush_atk_bool = false;
-  } else if (now_monster_num == 1 && gm::stage_monster_kill == 0 && !rush_atk_bool) {
-    rush_atk_bool = true;
+  if (gs.game.damage_total < rush_attack_chk) {
+    gs.monster.rush_atk_bool = false;
+  } else if (gs.monster.now_monster_num == 1 && gs.game.stage_monster_kill == 0 && !gs.monster.rush_atk_bool) {
+    gs.monster.rush_atk_bool = true;
     if (event_manager != nullptr) event_manager->stage_no_delay();
   }
 
-  if (gm::stage_monster_kill < stage_next_monster_kill_count) {
-    if (now_monster_num == 1) {
+  if (gs.game.stage_monster_kill < stage_next_monster_kill_count) {
+    if (gs.monster.now_monster_num == 1) {
       monster_nomal_set();
-    } else if (now_monster_num == 0) {
-      gm::stage_monster_kill = 0;
-      gm::command_start = false;
-      if (monsters::story_boss(s, gm::event_ok_count, gm::pet_4_level) != nullptr) {
+    } else if (gs.monster.now_monster_num == 0) {
+      gs.game.stage_monster_kill = 0;
+      gs.game.command_start = false;
+      if (monsters::story_boss(s, gs.game.event_ok_count, gs.game.pet_4_level) != nullptr) {
         king_boss_set();
       } else {
         boss_set();
       }
     }
   } else {
-    now_monster_num = 1;
-    sound(&sound_script::kill_play_2);
-    gm::stage_sub_num += 1;
-    if (gm::stage_sub_num == 5 && gm::auto_play && gm::auto_play_boss_die) {
+    gs.monster.now_monster_num = 1;
+    sound(gs, &sound_script::kill_play_2);
+    gs.game.stage_sub_num += 1;
+    if (gs.game.stage_sub_num == 5 && gs.game.auto_play && gs.game.auto_play_boss_die) {
       // Auto play that lost the hero to this boss replays wave 4 instead.
-      gm::stage_monster_kill = 0;
-      gm::stage_sub_num = 4;
+      gs.game.stage_monster_kill = 0;
+      gs.game.stage_sub_num = 4;
       monster_nomal_set();
     } else if (player != nullptr) {
       player->battle_next();
@@ -224,10 +214,10 @@ void monster_script::monster_nomal_set() {
   const std::int64_t s = stage();
   monster_what.clear();
   show(boss_set_obj, false);
-  const monsters::level_range r = monsters::wave_level_range(s, gm::stage_sub_num);
+  const monsters::level_range r = monsters::wave_level_range(s, gs.game.stage_sub_num);
   monster_level = monsters::roll(r.lo, r.hi) + monsters::level_extra(s);
   show_level();
-  monster_hp = monsters::wave_hp(monster_level, s, plus_method);
+  gs.monster.monster_hp = monsters::wave_hp(monster_level, s, plus_method);
 
   if (monster_set_1_obj != nullptr) {
     eng::vec3 p = monster_set_1_obj->local_position();
@@ -245,13 +235,13 @@ void monster_script::monster_nomal_set() {
   show(fig, true);
   if (fig != nullptr) fig->skeleton().set_skin(look->skin);
   normal_monster_name = look->rig == monsters::wave_rig::slime ? "slime" : "goblin";
-  monster_face_num = look->portrait;
+  gs.monster.monster_face_num = look->portrait;
   if (!look->what.empty()) monster_what.assign(look->what);
   monster_idle();
 }
 
 void monster_script::boss_obj_false() {
-  command_attack_time_bar_speed = 2.5f;
+  gs.monster.command_attack_time_bar_speed = 2.5f;
   for (eng::skeleton_animation* f : boss_obj) show(f, false);
 }
 
@@ -269,7 +259,7 @@ void monster_script::show_boss(const monsters::boss_look& look) {
   show(fig, true);
   if (fig != nullptr && !look.skin.empty()) fig->skeleton().set_skin(look.skin);
   fit_boss(fig);
-  monster_face_num = look.portrait;
+  gs.monster.monster_face_num = look.portrait;
   if (!look.what.empty()) monster_what.assign(look.what);
 }
 
@@ -293,7 +283,7 @@ void monster_script::boss_set() {
   const monsters::level_range r = monsters::boss_level_range(s);
   monster_level = monsters::roll(r.lo, r.hi) + monsters::level_extra(s);
   show_level();
-  monster_hp = monsters::boss_hp(monster_level, s, plus_method);
+  gs.monster.monster_hp = monsters::boss_hp(monster_level, s, plus_method);
   if (boss_set_obj != nullptr) {
     eng::vec3 p = boss_set_obj->local_position();
     boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
@@ -312,7 +302,7 @@ void monster_script::boss_ran_show(int num_start, int num_end) {
   monster_what.clear();
   const int n = int(monsters::roll(num_start, num_end));
   boss_ran = n;
-  const monsters::boss_look* look = monsters::random_boss(n, bg_repeat_script::bg_name);
+  const monsters::boss_look* look = monsters::random_boss(n, gs.bg_repeat.bg_name);
   if (look == nullptr) return;
   show_boss(*look);
   boss_arrival();
@@ -327,7 +317,7 @@ void monster_script::king_boss_set() {
     boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
     boss_set_obj->set_active(true);
   }
-  if (const monsters::story_boss_look* row = monsters::story_boss(s, gm::event_ok_count, gm::pet_4_level)) {
+  if (const monsters::story_boss_look* row = monsters::story_boss(s, gs.game.event_ok_count, gs.game.pet_4_level)) {
     boss_name.assign(row->look.family);
     eng::skeleton_animation* fig = boss_fig(row->look.rig);
     show(fig, true);
@@ -337,19 +327,19 @@ void monster_script::king_boss_set() {
     monster_power_set();
     monster_idle();
     play(fig, "walk", "idle");
-    monster_face_num = row->look.portrait;
+    gs.monster.monster_face_num = row->look.portrait;
     monster_level = row->level;
     // The portrait follows the boss now: the power step above showed the one still in place (the empty
     // portrait of the walk), and the prologue's fight has no wave step after it to put this one up.
     show_face();
   }
   show_level();
-  monster_hp = monsters::story_boss_hp(monster_level, plus_method);
+  gs.monster.monster_hp = monsters::story_boss_hp(monster_level, plus_method);
 }
 
 void monster_script::monster_dungeon_set_boss() {
   boss_set_dungeon();
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
   monster_power_set();
 }
 
@@ -358,32 +348,32 @@ void monster_script::boss_set_dungeon() {
   plus_method_set();
   boss_obj_false();
   const monsters::level_range r = monsters::dungeon_boss_level_range(s);
-  const std::int64_t sum = monsters::roll(r.lo, r.hi) + gm::player_level;
+  const std::int64_t sum = monsters::roll(r.lo, r.hi) + gs.game.player_level;
   monster_level = eng::rhe_i64(static_cast<float>(sum));
   show_level();
-  monster_hp = monsters::dungeon_boss_hp(monster_level, plus_method, gm::revival_count);
+  gs.monster.monster_hp = monsters::dungeon_boss_hp(monster_level, plus_method, gs.game.revival_count);
   if (boss_set_obj != nullptr) {
     eng::vec3 p = boss_set_obj->local_position();
     boss_set_obj->set_local_position(hero_x() + 700.0f, p.y, p.z);
     boss_set_obj->set_active(true);
   }
   boss_ran_show(3, 17);
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
 }
 
 void monster_script::show_face() {
-  if (monster_face_Image != nullptr && monster_face_num >= 0 &&
-      std::size_t(monster_face_num) < monster_face_sprite_script.size()) {
-    monster_face_Image->set_sprite(monster_face_sprite_script[std::size_t(monster_face_num)]);
+  if (monster_face_Image != nullptr && gs.monster.monster_face_num >= 0 &&
+      std::size_t(gs.monster.monster_face_num) < monster_face_sprite_script.size()) {
+    monster_face_Image->set_sprite(monster_face_sprite_script[std::size_t(gs.monster.monster_face_num)]);
   }
 }
 
 void monster_script::monster_power_set() {
   if (player != nullptr) player->exp_plus_set();
   show_face();
-  gm::monster_power = monsters::monster_power(now_monster_num != 0, boss_name, stage(), monster_hp);
-  if (gm::intro_chk <= 99) {
-    gm::monster_power = gm::player_max_hp * eng::decimal::from_parts(29, 2, false);
+  gs.game.monster_power = monsters::monster_power(gs.monster.now_monster_num != 0, boss_name, stage(), gs.monster.monster_hp);
+  if (gs.game.intro_chk <= 99) {
+    gs.game.monster_power = gs.game.player_max_hp * eng::decimal::from_parts(29, 2, false);
   }
 }
 
@@ -393,13 +383,13 @@ void monster_script::monster_face_empty() {
   }
   // No monster stands there: its panel keeps no other monster's level (the next one writes its own).
   if (monster_lv_text != nullptr) monster_lv_text->set_text(std::string(no_level_text));
-  battle_ui_script::monstart_attack_x_pos = 60.0f;
+  gs.battle_ui.monstart_attack_x_pos = 60.0f;
 }
 
 // ------------------------------------------------------------------ actions
 
 void monster_script::monster_idle() {
-  if (gm::stage_sub_num == 5) {
+  if (gs.game.stage_sub_num == 5) {
     eng::skeleton_animation* fig = boss_now();
     if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
       loop(fig, t->idle);
@@ -409,7 +399,7 @@ void monster_script::monster_idle() {
     fig->skeleton().set_to_setup_pose();
     fig->set_animation(0, "idle", true);
   }
-  if (gm::intro_chk >= 2 && gm::intro_chk <= 4) {
+  if (gs.game.intro_chk >= 2 && gs.game.intro_chk <= 4) {
     if (eng::skeleton_animation* king = boss_fig(boss_rig::king)) {
       king->skeleton().set_to_setup_pose();
       king->set_animation(0, "idle", true);
@@ -418,8 +408,8 @@ void monster_script::monster_idle() {
 }
 
 void monster_script::monster_attack() {
-  if (gm::summon_active_bool && !gm::auto_play && !auto_play_true_chk && player != nullptr) player->summon_hide();
-  if (gm::stage_sub_num != 5) {
+  if (gs.game.summon_active_bool && !gs.game.auto_play && !gs.monster.auto_play_true_chk && player != nullptr) player->summon_hide();
+  if (gs.game.stage_sub_num != 5) {
     if (const monsters::wave_traits* t = monsters::wave_traits_of(normal_monster_name)) {
       std::string_view anim = t->attack;
       if (t->rig == monsters::wave_rig::goblin) {
@@ -429,7 +419,7 @@ void monster_script::monster_attack() {
     }
     return;
   }
-  const bool big = boss_big_attack;
+  const bool big = gs.monster.boss_big_attack;
   eng::skeleton_animation* fig = boss_now();
   if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
     std::string_view anim = big ? t->attack_2 : t->attack_1;
@@ -439,13 +429,13 @@ void monster_script::monster_attack() {
     if (t->by_hero) set_z(fig, hero_z() + kInFrontOfHero);
     play(fig, anim, t->idle);
   }
-  if (!boss_big_attack && !gm::auto_play && !auto_play_true_chk) start_coroutine(command_attack_start());
+  if (!gs.monster.boss_big_attack && !gs.game.auto_play && !gs.monster.auto_play_true_chk) start_coroutine(command_attack_start());
 }
 
 void monster_script::monster_damage() {
-  if (gm::stage_sub_num == 5) {
+  if (gs.game.stage_sub_num == 5) {
     ran_boss_hit_sound = eng::random().range_int(1, 7);
-    if (ran_boss_hit_sound == 1) sound(&sound_script::kill_play);
+    if (ran_boss_hit_sound == 1) sound(gs, &sound_script::kill_play);
     eng::skeleton_animation* fig = boss_now();
     if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
       if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
@@ -457,17 +447,17 @@ void monster_script::monster_damage() {
 }
 
 void monster_script::boss_die() {
-  if (gm::auto_play) auto_play_true_chk = true;
-  gm::auto_play = false;
-  rush_atk_bool = false;
-  sound(&sound_script::boss_kill_play);
+  if (gs.game.auto_play) gs.monster.auto_play_true_chk = true;
+  gs.game.auto_play = false;
+  gs.monster.rush_atk_bool = false;
+  sound(gs, &sound_script::boss_kill_play);
   eng::skeleton_animation* fig = boss_now();
   if (const monsters::boss_traits* t = monsters::boss_traits_of(boss_name); t != nullptr && fig != nullptr) {
     if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
     // The devils who speak in their stage's scene are still standing when it opens: no death for them
     // while that scene is ahead.
-    if (t->speaks && event_manager != nullptr && event_manager->scene_ahead(gm::stage_num)) {
-      eng::log::debug("monster_script: " + boss_name + " stays standing for stage " + std::to_string(gm::stage_num) +
+    if (t->speaks && event_manager != nullptr && event_manager->scene_ahead(gs.game.stage_num)) {
+      eng::log::debug("monster_script: " + boss_name + " stays standing for stage " + std::to_string(gs.game.stage_num) +
                       "'s scene");
       return;
     }

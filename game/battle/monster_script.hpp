@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/monster_tables.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -30,25 +31,9 @@ class battle_ui_script;
 class game_manager;
 class effect_script;
 
-class monster_script : public eng::component {
+class monster_script : public game_component {
  public:
-  // ---- class-level state
-  // A boss big attack (the counter panel) runs.
-  static inline bool boss_big_attack = false;
-  // Auto play is suspended and resumes later.
-  static inline bool auto_play_true_chk = false;
-  // Rush mode: the hero's strike is strong for the stage; waves chain without walking.
-  static inline bool rush_atk_bool = false;
-  // The current monster's maximum hit points; 1 after a reset.
-  static inline eng::decimal monster_hp{1};
-  // 1 while a wave of ordinary monsters runs, 0 for the boss.
-  static inline int now_monster_num = 0;
-  // The current monster's portrait (index into the portrait list).
-  static inline int monster_face_num = 0;
-  // How fast the counter panel's time bar runs; 2.5 at each boss set-up.
-  static inline float command_attack_time_bar_speed = 2.5f;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   // ---- engine
   void awake() override;

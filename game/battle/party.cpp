@@ -17,12 +17,12 @@
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // Per companion: idle and attack animations, the upgraded skin (none for 3 to 5), the default spacing,
 // and the attack timer's step k, first wait and the two loop waits (Robin has one).
@@ -56,15 +56,15 @@ struct pet_spot {
 };
 constexpr pet_spot k_pet_formation[4] = {{-100.0f, 150.0f}, {100.0f, 150.0f}, {-250.0f, 200.0f}, {250.0f, 200.0f}};
 
-const int* party_flag(int n) {
-  static const int* const flags[5] = {&gm::friend_1_get_bool, &gm::friend_2_get_bool, &gm::friend_3_get_bool,
-                                      &gm::friend_4_get_bool, &gm::friend_5_get_bool};
-  return flags[n - 1];
+const int* party_flag(game_state& gs, int n) {
+  static constexpr int game_record::*flags[5] = {&game_record::friend_1_get_bool, &game_record::friend_2_get_bool, &game_record::friend_3_get_bool,
+                                      &game_record::friend_4_get_bool, &game_record::friend_5_get_bool};
+  return &(gs.game.*flags[n - 1]);
 }
-bool in_party(int n) { return *party_flag(n) == 1; }
+bool in_party(game_state& gs, int n) { return *party_flag(gs, n) == 1; }
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 void show(eng::scene_object* o, bool on) {
@@ -89,8 +89,8 @@ void player_act::friend_show_chk() {
     const char* skin;
   };
   const pet_ui skills[2] = {
-      {gm::pet_1_level, gm::pet_1_up, pet_heal_obj, pet_skelton_ani[0], heal_per_obj, pet_heal_Image_top, "heal_lv"},
-      {gm::pet_2_level, gm::pet_2_up, pet_magic_obj, pet_skelton_ani[1], magic_per_obj, pet_magic_Image_top, "cat_lv"}};
+      {gs.game.pet_1_level, gs.game.pet_1_up, pet_heal_obj, pet_skelton_ani[0], heal_per_obj, pet_heal_Image_top, "heal_lv"},
+      {gs.game.pet_2_level, gs.game.pet_2_up, pet_magic_obj, pet_skelton_ani[1], magic_per_obj, pet_magic_Image_top, "cat_lv"}};
   for (const pet_ui& p : skills) {
     const bool owned = p.level != 0;
     show(p.button, owned);
@@ -102,16 +102,16 @@ void player_act::friend_show_chk() {
       p.rig->skeleton().set_to_setup_pose();
     }
   }
-  if (pet_skelton_ani[2] != nullptr) pet_skelton_ani[2]->object().set_active(gm::pet_3_level != 0);
-  if (pet_skelton_ani[3] != nullptr) pet_skelton_ani[3]->object().set_active(gm::pet_4_level != 0);
+  if (pet_skelton_ani[2] != nullptr) pet_skelton_ani[2]->object().set_active(gs.game.pet_3_level != 0);
+  if (pet_skelton_ani[3] != nullptr) pet_skelton_ani[3]->object().set_active(gs.game.pet_4_level != 0);
 
   for (int n = 1; n <= 5; ++n) {
     if (friend_skelton_ani[std::size_t(n - 1)] != nullptr) {
-      friend_skelton_ani[std::size_t(n - 1)]->object().set_active(in_party(n));
+      friend_skelton_ani[std::size_t(n - 1)]->object().set_active(in_party(gs, n));
     }
     friend_x_pos[std::size_t(n - 1)] = k_companions[n - 1].spacing;
   }
-  const int ups[2] = {gm::friend_1_up_bool, gm::friend_2_up_bool};
+  const int ups[2] = {gs.game.friend_1_up_bool, gs.game.friend_2_up_bool};
   for (std::size_t i = 0; i < 2; ++i) {
     eng::skeleton_animation* f = friend_skelton_ani[i];
     if (ups[i] != 1 || f == nullptr) continue;
@@ -120,11 +120,11 @@ void player_act::friend_show_chk() {
   }
 
   // The spacing rules: Robin steps back when anyone walks with him; Duncan and Aron share the line.
-  const bool robin = in_party(1);
-  const bool duncan = in_party(3);
-  const bool aron = in_party(4);
+  const bool robin = in_party(gs, 1);
+  const bool duncan = in_party(gs, 3);
+  const bool aron = in_party(gs, 4);
   if (robin) {
-    if (in_party(2) || duncan || aron || in_party(5)) friend_x_pos[0] = 250;
+    if (in_party(gs, 2) || duncan || aron || in_party(gs, 5)) friend_x_pos[0] = 250;
     if (duncan) {
       friend_x_pos[2] = 120;
       if (aron) friend_x_pos[3] = 250;
@@ -141,12 +141,12 @@ void player_act::friend_show_chk() {
     friend_skelton_ani[2]->object().set_active(true);
   }
 
-  if (gm::combo_count == 0) {
-    set_heal_label(gm::pet_heal_bonus + 10);
-    set_magic_label(gm::pet_skill_bonus + 200);
+  if (gs.game.combo_count == 0) {
+    set_heal_label(gs.game.pet_heal_bonus + 10);
+    set_magic_label(gs.game.pet_skill_bonus + 200);
   }
-  friend_total = 0;
-  for (int n = 1; n <= 5; ++n) friend_total += in_party(n) ? 1 : 0;
+  gs.player.friend_total = 0;
+  for (int n = 1; n <= 5; ++n) gs.player.friend_total += in_party(gs, n) ? 1 : 0;
   friend_stand_set();
 }
 
@@ -219,7 +219,7 @@ void player_act::friend_stand_set() {
   std::array<member, 5> party{};
   std::size_t n = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    if (!in_party(int(i) + 1)) continue;
+    if (!in_party(gs, int(i) + 1)) continue;
     reach r;
     if (!reach_of(friend_skelton_ani[i], i == 4 ? 145.0f : float(friend_scale_direct_right), r)) return;
     party[n++] = {i, r};
@@ -258,7 +258,7 @@ void player_act::friend_stand_set() {
 
   // The pets keep low by the party's feet, in front of the companions, each one's face clear of the hero
   // and of the pet before it.
-  const int owned[4] = {gm::pet_1_level, gm::pet_2_level, gm::pet_3_level, gm::pet_4_level};
+  const int owned[4] = {gs.game.pet_1_level, gs.game.pet_2_level, gs.game.pet_3_level, gs.game.pet_4_level};
   std::array<member, 4> pets{};
   std::size_t m = 0;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -306,12 +306,12 @@ void player_act::state_friend_pos_up() {
     const eng::vec3 p = f.local_position();
     set_xyz(f, hero.x + k_formation_x, p.y, p.z);
   };
-  if (in_party(1)) {
+  if (in_party(gs, 1)) {
     for (int n : {2, 3, 4}) {
-      if (in_party(n)) to_front(std::size_t(n - 1));
+      if (in_party(gs, n)) to_front(std::size_t(n - 1));
     }
   }
-  if (in_party(3) && in_party(4)) to_front(3);
+  if (in_party(gs, 3) && in_party(gs, 4)) to_front(3);
   for (std::size_t i = 0; i < 4; ++i) {
     if (pet_skelton_ani[i] == nullptr) continue;
     set_xyz(pet_skelton_ani[i]->object(), hero.x + k_pet_formation[i].x, hero.y + k_pet_formation[i].y,
@@ -334,9 +334,9 @@ void player_act::state_friend_pos_down() {
 
 // ------------------------------------------------------------------ attacks
 
-float player_act::friend_wait(float base, float step) {
-  const float a24 = float(2 * gm::artifact_level[24]) * step;
-  const float a22 = float(2 * gm::artifact_level[22]) * step;
+float player_act::friend_wait(float base, float step) const {
+  const float a24 = float(2 * gs.game.artifact_level[24]) * step;
+  const float a22 = float(2 * gs.game.artifact_level[22]) * step;
   return (base - a24) - a22;
 }
 
@@ -347,8 +347,8 @@ std::string_view player_act::friend_attack_animation(int n) const {
 }
 
 bool player_act::party_battle_condition() const {
-  return monster_script::monster_hp > eng::decimal(0) && hero_alive() && eng::time::time_scale() == 1.0f &&
-         battle_ready == 1 && gm::command_start && !battle_ui_script::monster_defeated;
+  return gs.monster.monster_hp > eng::decimal(0) && hero_alive() && eng::time::time_scale() == 1.0f &&
+         gs.player.battle_ready == 1 && gs.game.command_start && !gs.battle_ui.monster_defeated;
 }
 
 void player_act::friend_attack_start(int n) {
@@ -359,9 +359,9 @@ void player_act::friend_attack_start(int n) {
 
 void player_act::companions_attack_start() {
   for (int n = 1; n <= 5; ++n) {
-    if (in_party(n)) friend_attack_start(n);
+    if (in_party(gs, n)) friend_attack_start(n);
   }
-  if (gm::pet_3_level == 1) pet_dragon_attack_start();
+  if (gs.game.pet_3_level == 1) pet_dragon_attack_start();
 }
 
 void player_act::party_attacks_reset() {
@@ -381,19 +381,19 @@ eng::sequence player_act::friend_attack_corou(int n) {
   friend_activate_bool[i] = true;
   const companion_row& row = k_companions[i];
   for (;;) {
-    if (!in_party(n)) break;
+    if (!in_party(gs, n)) break;
     co_await eng::wait(friend_wait(row.first_wait, row.step));
     bool left = false;
     for (int k = 0; k < row.loop_waits && !left; ++k) {
-      if (battle_ready != 1) {
+      if (gs.player.battle_ready != 1) {
         left = true;
       } else {
         co_await eng::wait(friend_wait(row.loop_wait, row.step));
       }
     }
-    if (left || battle_ready != 1) break;
+    if (left || gs.player.battle_ready != 1) break;
     // No swing while the party walks on or a cleared stage waits for its story.
-    if (!player_go_right_bool && !event_chk_bool) start_coroutine(friend_effect_show(n));
+    if (!gs.player.player_go_right_bool && !event_chk_bool) start_coroutine(friend_effect_show(n));
   }
   // The timer is over: the companion may start a new one when it fights again.
   friend_activate_bool[i] = false;
@@ -414,7 +414,7 @@ eng::sequence player_act::friend_effect_show(int n) {
   f_act_bool[i] = false;
   if (effects != nullptr) effects->FX_hit();
   if (monster != nullptr) monster->monster_damage();
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   if (damage != nullptr) damage->damage_num_friend(n);
 }
 
@@ -424,7 +424,7 @@ eng::sequence player_act::friend_idle_delay() {
   co_await eng::wait(0.05f);
   // A new game opens with the prologue, its backdrop shifted for it (the village music, turned up by
   // music_start_corou otherwise, stays silent).
-  if (gm::intro_chk == 0) {
+  if (gs.game.intro_chk == 0) {
     if (bg_obj != nullptr) {
       eng::vec3 p = bg_obj->world_position();
       p.x = -880.0f;

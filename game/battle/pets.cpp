@@ -20,12 +20,12 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // A percent label's best-fit size at rest; while it is larger the label pulses and the refresh leaves it.
 constexpr int k_label_rest = 25;
@@ -42,8 +42,8 @@ constexpr float k_sparkle_y = 150.0f;
 constexpr float k_sparkle_depth = -0.05f;
 constexpr float k_pet_park_x = -600.0f;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 // The countdown text doubles as the skill's lock; without a label the count itself locks.
@@ -93,7 +93,7 @@ void player_act::set_magic_label(int percent) { set_percent(magic_per, percent);
 
 void player_act::pet_combo_set() {
   if (heal_per != nullptr && heal_per->best_fit_max_size() == k_label_rest) {
-    const int v = gm::pet_heal_bonus + int(eng::trunc(float(heal_combo_count) * 0.1f)) + 10;
+    const int v = gs.game.pet_heal_bonus + int(eng::trunc(float(heal_combo_count) * 0.1f)) + 10;
     if (v >= k_heal_cap) {
       heal_per->set_text("100%");
       heal_combo_count -= 1;  // the charge holds at the cap
@@ -102,20 +102,20 @@ void player_act::pet_combo_set() {
     }
   }
   if (magic_per != nullptr && magic_per->best_fit_max_size() == k_label_rest) {
-    if (gm::pet_skill_bonus + magic_combo_count + 200 >= k_magic_cap) {
+    if (gs.game.pet_skill_bonus + gs.player.magic_combo_count + 200 >= k_magic_cap) {
       magic_per->set_text("9999%");
-      magic_combo_count -= 1;
+      gs.player.magic_combo_count -= 1;
     }
     // The label moves in steps of ten strikes.
-    if (magic_combo_count % 10 == 0) set_magic_label(magic_combo_count + gm::pet_skill_bonus + 200);
+    if (gs.player.magic_combo_count % 10 == 0) set_magic_label(gs.player.magic_combo_count + gs.game.pet_skill_bonus + 200);
   }
 }
 
 void player_act::pet_labels_after_hit() {
-  set_heal_label(gm::pet_heal_bonus + int(eng::trunc(float(heal_combo_count) * 0.1f)) + 10);
+  set_heal_label(gs.game.pet_heal_bonus + int(eng::trunc(float(heal_combo_count) * 0.1f)) + 10);
   if (magic_per != nullptr) {
     char buf[32];
-    const std::string v = eng::text_g(chk_magic_combo_count * 10.0f + float(gm::pet_skill_bonus + 200));
+    const std::string v = eng::text_g(chk_magic_combo_count * 10.0f + float(gs.game.pet_skill_bonus + 200));
     if (v.size() + 1 < sizeof(buf)) {
       v.copy(buf, v.size());
       buf[v.size()] = '%';
@@ -139,10 +139,10 @@ eng::sequence player_act::label_pulse_corou(int pet) {
   }
   label->set_best_fit_max_size(k_label_rest);
   if (pet == 1) {
-    set_heal_label(int(eng::rhe(float(heal_combo_count) * 0.1f)) + gm::pet_heal_bonus + 10);
+    set_heal_label(int(eng::rhe(float(heal_combo_count) * 0.1f)) + gs.game.pet_heal_bonus + 10);
   } else {
-    magic_combo_count = 0;
-    set_magic_label(gm::pet_skill_bonus + 200);
+    gs.player.magic_combo_count = 0;
+    set_magic_label(gs.game.pet_skill_bonus + 200);
   }
 }
 
@@ -154,19 +154,19 @@ void player_act::pet_magic_count_start() { start_coroutine(pet_count_corou(2), &
 eng::sequence player_act::pet_count_corou(int pet) {
   int& count = pet == 1 ? pet_1_count : pet_2_count;
   eng::ui_text* text = pet == 1 ? pet_1_count_text : pet_2_count_text;
-  const bool up = (pet == 1 ? gm::pet_1_up : gm::pet_2_up) == 1;
+  const bool up = (pet == 1 ? gs.game.pet_1_up : gs.game.pet_2_up) == 1;
   pet_icon_look(pet, up ? 2 : 0);
   pet_top_look(pet, 0);
   count = k_cool_down;
   for (;;) {
     set_count(text, count);
-    if (battle_ready == 5 || count < 1) {
+    if (gs.player.battle_ready == 5 || count < 1) {
       pet_icon_look(pet, up ? 3 : 1);
       pet_top_look(pet, 1);
       if (text != nullptr) text->set_text("");
       co_return;
     }
-    if (gm::auto_play) {
+    if (gs.game.auto_play) {
       // Auto play fires no skills: the countdown goes, the icon keeps its cooling look.
       if (text != nullptr) text->set_text("");
       count = 0;
@@ -180,22 +180,22 @@ eng::sequence player_act::pet_count_corou(int pet) {
 // ------------------------------------------------------------------ the heal pet
 
 void player_act::skill_heal() {
-  if (gm::command_attack_step != 0 || cooling(pet_1_count_text, pet_1_count) || !hero_alive()) return;
+  if (gs.game.command_attack_step != 0 || cooling(pet_1_count_text, pet_1_count) || !hero_alive()) return;
   if (pet_heal_obj == nullptr || !pet_heal_obj->active_self()) return;
-  sound(&sound_script::heal_play);
+  sound(gs, &sound_script::heal_play);
   pet_top_look(1, 0);
   pet_heal_count_start();
   start_coroutine(pet_heal_effect_start(), &heal_fx_token_);
-  archive_script::count_up(archive_script::heal_count);
+  archive_script::count_up(gs.archive.heal_count);
   // (10 + bonus + charge / 10) percent of the maximum.
-  heal_plus = eng::decimal(gm::pet_heal_bonus + 10);
-  heal_plus = heal_plus + eng::decimal(float(heal_combo_count) * 0.1f);
-  heal_plus = gm::player_max_hp * (heal_plus * eng::decimal::from_parts(1, 2, false));
-  battle_ui_script::hp_player_now += heal_plus;
+  gs.player.heal_plus = eng::decimal(gs.game.pet_heal_bonus + 10);
+  gs.player.heal_plus = gs.player.heal_plus + eng::decimal(float(heal_combo_count) * 0.1f);
+  gs.player.heal_plus = gs.game.player_max_hp * (gs.player.heal_plus * eng::decimal::from_parts(1, 2, false));
+  gs.battle_ui.hp_player_now += gs.player.heal_plus;
   start_coroutine(label_pulse_corou(1));
   if (hud != nullptr) hud->hp_player_set();
   if (damage != nullptr) damage->heal_start();
-  if (gm::pet_1_up == 1) {
+  if (gs.game.pet_1_up == 1) {
     start_coroutine(heal_re_start());
     play_attack(pet_skelton_ani[0]);
     pet_icon_look(1, 2);
@@ -208,9 +208,9 @@ eng::sequence player_act::heal_re_start() {
   for (int k = 0; k < 3; ++k) {
     co_await eng::wait(1.0f);
     // A fallen hero stays fallen, and a battle that is over heals no one.
-    if (!hero_alive() || !gm::battle_start) co_return;
-    heal_plus = gm::player_max_hp * eng::decimal::from_parts(33, 3, false);
-    battle_ui_script::hp_player_now += heal_plus;
+    if (!hero_alive() || !gs.game.battle_start) co_return;
+    gs.player.heal_plus = gs.game.player_max_hp * eng::decimal::from_parts(33, 3, false);
+    gs.battle_ui.hp_player_now += gs.player.heal_plus;
     if (hud != nullptr) hud->hp_player_set();
     start_coroutine(pet_heal_effect_start(), &heal_fx_token_);
   }
@@ -237,24 +237,24 @@ eng::sequence player_act::pet_heal_effect_start() {
 // ------------------------------------------------------------------ the magic pet
 
 void player_act::skill_attack() {
-  if (!gm::command_start || gm::command_attack_step != 0 || cooling(pet_2_count_text, pet_2_count)) return;
+  if (!gs.game.command_start || gs.game.command_attack_step != 0 || cooling(pet_2_count_text, pet_2_count)) return;
   // A defeated monster waiting for the next one takes no strike, the lightning's as the hero's.
-  if (battle_ui_script::monster_defeated) return;
+  if (gs.battle_ui.monster_defeated) return;
   pet_top_look(2, 0);
   pet_magic_count_start();
-  sound(&sound_script::thunder_play);
+  sound(gs, &sound_script::thunder_play);
   if (player_skelton_ani != nullptr) {
     player_skelton_ani->add_animation(0, "swing", true, 0.0f);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
-  archive_script::count_up(archive_script::magic_count);
-  skill_attack_bool = true;
-  battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+  archive_script::count_up(gs.archive.magic_count);
+  gs.player.skill_attack_bool = true;
+  gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
   if (effects != nullptr) effects->lightning_effect_show();
   strike(&damage_num_script::damage_num_show);
   start_coroutine(skill_zoom());
   start_coroutine(label_pulse_corou(2));
-  if (gm::pet_2_up == 1) {
+  if (gs.game.pet_2_up == 1) {
     play_attack(pet_skelton_ani[1]);
     start_coroutine(pet_2_attack_re());
     pet_icon_look(2, 2);
@@ -266,12 +266,12 @@ void player_act::skill_attack() {
 eng::sequence player_act::pet_2_attack_re() {
   co_await eng::wait(0.8f);
   // The second bolt belongs to the fight it was cast in.
-  if (battle_ready != 1 || !gm::battle_start) co_return;
-  sound(&sound_script::thunder_play);
-  battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+  if (gs.player.battle_ready != 1 || !gs.game.battle_start) co_return;
+  sound(gs, &sound_script::thunder_play);
+  gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
   if (effects != nullptr) effects->lightning_effect_show();
-  if (!(battle_ui_script::hp_monster_now > eng::decimal(0)) || battle_ui_script::monster_defeated) co_return;
-  skill_attack_bool = true;
+  if (!(gs.battle_ui.hp_monster_now > eng::decimal(0)) || gs.battle_ui.monster_defeated) co_return;
+  gs.player.skill_attack_bool = true;
   strike(&damage_num_script::damage_num_show);
   start_coroutine(skill_zoom());
 }
@@ -293,18 +293,18 @@ eng::sequence player_act::pet_dragon_attack_corou() {
   if (pet_dragon_activate_bool) co_return;
   pet_dragon_activate_bool = true;
   for (;;) {
-    if (gm::pet_3_level == 0) break;
+    if (gs.game.pet_3_level == 0) break;
     co_await eng::wait(1.0f);
     bool left = false;
     for (int k = 0; k < 2 && !left; ++k) {
-      if (battle_ready != 1) {
+      if (gs.player.battle_ready != 1) {
         left = true;
       } else {
         co_await eng::wait(1.0f);
       }
     }
-    if (left || battle_ready != 1) break;
-    if (!player_go_right_bool && !event_chk_bool) start_coroutine(pet_dragon_effect_show());
+    if (left || gs.player.battle_ready != 1) break;
+    if (!gs.player.player_go_right_bool && !event_chk_bool) start_coroutine(pet_dragon_effect_show());
   }
   // Over: the dragon may start again when it fights again.
   pet_dragon_activate_bool = false;
@@ -321,7 +321,7 @@ eng::sequence player_act::pet_dragon_effect_show() {
   pet_dragon_bool = false;
   if (effects != nullptr) effects->FX_hit();
   if (monster != nullptr) monster->monster_damage();
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   strike(&damage_num_script::damage_num_pet_3);
 }
 

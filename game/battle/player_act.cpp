@@ -22,7 +22,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float ease(float a, float b, float k, float dt) { return a + (b - a) * clamp01(dt * k); }
@@ -42,25 +41,11 @@ constexpr float k_pet_pace = 4.0f;
 
 }  // namespace
 
-void player_act::reset_statics() {
-  reward_ad_wait = false;
-  battle_ready = 5;
-  adven_bool = false;
-  dungeon_start_normal_bool = false;
-  player_go_right_bool = false;
-  drop_wait_time = 2.0f;
-  heal_plus = eng::decimal(0);
-  magic_combo_count = 0;
-  skill_attack_bool = false;
-  exp_plus = eng::decimal(0);
-  friend_total = 0;
-}
-
 // ------------------------------------------------------------------ helpers
 
 float player_act::hero_x() const { return object().local_position().x; }
 
-bool player_act::hero_alive() const { return battle_ui_script::hp_player_now > eng::decimal(0); }
+bool player_act::hero_alive() const { return gs.battle_ui.hp_player_now > eng::decimal(0); }
 
 const std::string& player_act::hero_animation() const {
   static const std::string none;
@@ -104,7 +89,7 @@ void player_act::roll_pet_speeds() {
 
 // ------------------------------------------------------------------ engine
 
-void player_act::awake() { battle_ready = 5; }
+void player_act::awake() { gs.player.battle_ready = 5; }
 
 void player_act::start() {
   if (player_body != nullptr) player_body->set_type(eng::body_type::static_body);
@@ -115,7 +100,7 @@ void player_act::start() {
   if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "idle", true);
   wait_01 = eng::wait(0.1f);
   wait_003 = eng::wait(0.03f);
-  battle_ready = 5;
+  gs.player.battle_ready = 5;
   roll_pet_speeds();
   // The milestone and result words wait unseen at scale 0; the labels shimmer from now on.
   for (eng::scene_object* o : {combo_text_2_obj, combo_text_3_obj}) {
@@ -132,17 +117,17 @@ void player_act::update() {
   sync_music_mute();
   const float dt = eng::time::delta_time();
   eng::vec3 hero = object().local_position();
-  if (battle_ready == 4 && battle_ui_script::player_hp_percent > 0.0f) {
+  if (gs.player.battle_ready == 4 && gs.battle_ui.player_hp_percent > 0.0f) {
     hero.x -= 480.0f * dt;
     object().set_local_position(hero);
-  } else if (battle_ready == 2) {
+  } else if (gs.player.battle_ready == 2) {
     hero.x += 650.0f * dt;
     hero.z = -9.0f;
     object().set_local_position(hero);
   }
 
-  if (gm::battle_start) {
-    const float bg_k = adven_bool ? 14.0f : 7.0f;
+  if (gs.game.battle_start) {
+    const float bg_k = gs.player.adven_bool ? 14.0f : 7.0f;
     if (bg_1_set != nullptr) {
       eng::vec3 p = bg_1_set->local_position();
       p.x = ease(p.x, hero.x * 0.65f, bg_k, dt);
@@ -154,11 +139,11 @@ void player_act::update() {
       bg_2_set->set_local_position(p);
     }
     float offset = 80.0f;
-    if (adven_bool) {
+    if (gs.player.adven_bool) {
       hero.x += 360.0f * dt;
       offset = 280.0f;
     } else {
-      hero.x = ease(hero.x, player_taget_x, float(13 / battle_ready), dt);
+      hero.x = ease(hero.x, player_taget_x, float(13 / gs.player.battle_ready), dt);
     }
     object().set_local_position(hero);
     if (camera_obj != nullptr) {
@@ -167,7 +152,7 @@ void player_act::update() {
       // On the adventure run the view rises with a jump that would take his head under the HUD.
       float view_y = battle_camera_y;
       float view_k = 16.0f;
-      if (adven_bool && party_room_up > 0.0f) {
+      if (gs.player.adven_bool && party_room_up > 0.0f) {
         if (!(hero_reach > 0.0f) && player_skelton_ani != nullptr) {
           hero_reach = content::figure_setup_top(*player_skelton_ani) * hero_scale;
         }
@@ -184,7 +169,7 @@ void player_act::update() {
       p.x = ease(p.x, hero.x * -0.5f, 7.0f, dt);
       wood_set->set_local_position(p);
     }
-    if (gm::summon_active_bool && summon_obj != nullptr) {
+    if (gs.game.summon_active_bool && summon_obj != nullptr) {
       eng::vec3 p = summon_obj->local_position();
       p.x = ease(p.x, hero.x - summon_pos_x, 5.0f, dt);
       // At rest behind the hero it stands further back, above his line; its strike brings it down to it.
@@ -194,7 +179,7 @@ void player_act::update() {
     }
   }
 
-  if (home_ui_script::pop_open_name != pop::state && !shown(event_pop_obj) && !adven_bool) party_follow(dt);
+  if (gs.home_ui.pop_open_name != pop::state && !shown(event_pop_obj) && !gs.player.adven_bool) party_follow(dt);
 }
 
 float player_act::pet_flight_y(std::size_t pet) const {
@@ -206,8 +191,8 @@ float player_act::pet_flight_y(std::size_t pet) const {
 void player_act::party_follow(float dt) {
   const eng::vec3 hero = object().local_position();
   const bool left = object().local_scale().x < 0.0f;
-  const int owned[5] = {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
-                        gm::friend_5_get_bool};
+  const int owned[5] = {gs.game.friend_1_get_bool, gs.game.friend_2_get_bool, gs.game.friend_3_get_bool, gs.game.friend_4_get_bool,
+                        gs.game.friend_5_get_bool};
   for (std::size_t i = 0; i < 5; ++i) {
     eng::skeleton_animation* f = friend_skelton_ani[i];
     if (owned[i] != 1 || f == nullptr) continue;
@@ -224,7 +209,7 @@ void player_act::party_follow(float dt) {
     p.z = hero.z + at.depth;
     f->object().set_local_position(p);
   }
-  const int pets[4] = {gm::pet_1_level, gm::pet_2_level, gm::pet_3_level, gm::pet_4_level};
+  const int pets[4] = {gs.game.pet_1_level, gs.game.pet_2_level, gs.game.pet_3_level, gs.game.pet_4_level};
   const float distance[4] = {10.0f * float(ran_pet_skill_speed) + 50.0f, 10.0f * float(ran_pet_heal_speed) + 100.0f,
                              10.0f * float(ran_pet_dragon_speed) + 150.0f, 10.0f * float(ran_pet_sin_speed) + 200.0f};
   const float speed[4] = {float(ran_pet_heal_speed), float(ran_pet_skill_speed), float(ran_pet_dragon_speed),
@@ -246,28 +231,28 @@ void player_act::party_follow(float dt) {
 
 void player_act::fixed_update() {
   const float dt = eng::time::fixed_delta_time();
-  if (!gm::auto_play && main_camera != nullptr) {
+  if (!gs.game.auto_play && main_camera != nullptr) {
     const float size = main_camera->orthographic_size();
     if (monster_kill_bool) {
-      if (battle_ui_script::fever_num < 99.0f && !monster_script::rush_atk_bool) {
+      if (gs.battle_ui.fever_num < 99.0f && !gs.monster.rush_atk_bool) {
         main_camera->set_orthographic_size(ease(size, 620.0f, 50.0f, dt));
       }
     } else if (eng::time::time_scale() == 1.0f) {
       main_camera->set_orthographic_size(ease(size, 770.0f, 3.0f, dt));
     }
   }
-  if (player_go_right_bool) player_taget_x += 300.0f * dt;
-  if (!gm::summon_active_bool || shown(event_pop_obj)) pet_y_pos = {220.0f, 170.0f, 270.0f, 200.0f};
+  if (gs.player.player_go_right_bool) player_taget_x += 300.0f * dt;
+  if (!gs.game.summon_active_bool || shown(event_pop_obj)) pet_y_pos = {220.0f, 170.0f, 270.0f, 200.0f};
 
   if (combo_text_obj != nullptr) {
     const std::string& a = hero_animation();
-    const bool hide = shown(event_pop_obj) || a == "idle" || a == "run" || battle_ready != 1 || gm::auto_play ||
-                      battle_ui_script::player_hp_percent <= 0.0f || eng::time::time_scale() != 1.0f ||
-                      gm::intro_chk == 1;
+    const bool hide = shown(event_pop_obj) || a == "idle" || a == "run" || gs.player.battle_ready != 1 || gs.game.auto_play ||
+                      gs.battle_ui.player_hp_percent <= 0.0f || eng::time::time_scale() != 1.0f ||
+                      gs.game.intro_chk == 1;
     combo_text_obj->set_active(!hide);
   }
 
-  switch (battle_ready) {
+  switch (gs.player.battle_ready) {
     case 3:
       set_cover_alpha(cover_alpha() - 2.0f * dt);
       for (eng::skeleton_animation* p : pet_skelton_ani) {
@@ -278,8 +263,8 @@ void player_act::fixed_update() {
       break;
     case 5:
       set_cover_alpha(cover_alpha() - 1.5f * dt);
-      if (gm::pet_3_level == 1) {
-        const std::string& n = home_ui_script::pop_open_name;
+      if (gs.game.pet_3_level == 1) {
+        const std::string& n = gs.home_ui.pop_open_name;
         pet_y_pos[2] = (n == pop::cloth || n == pop::summon) ? 210.0f : 270.0f;
       }
       break;
@@ -299,7 +284,7 @@ void player_act::fixed_update() {
       break;
   }
 
-  if (shown(event_pop_obj) && home_ui_script::pop_open_name != pop::state) {
+  if (shown(event_pop_obj) && gs.home_ui.pop_open_name != pop::state) {
     pet_y_pos = {220.0f, 170.0f, 270.0f, 200.0f};
     for (std::size_t i = 0; i < 4; ++i) {
       eng::skeleton_animation* p = pet_skelton_ani[i];
@@ -320,7 +305,7 @@ void player_act::new_battle_home_show() {
 
 void player_act::new_battle_home_hide() {
   if (new_battle_home == nullptr) return;
-  new_battle_home->set_active(gold_get_script::new_home_armor_bool || gold_get_script::new_home_summon_bool);
+  new_battle_home->set_active(gs.gold_get.new_home_armor_bool || gs.gold_get.new_home_summon_bool);
 }
 
 void player_act::party_alpha(float a) {

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/music_track.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -44,34 +45,9 @@ class gold_get_script;
 class reward_ad_script;
 class adven_script;
 
-class player_act : public eng::component {
+class player_act : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // A rewarded revival ad was asked for and has neither rewarded nor ended yet. While it is set and
-  // the hero still lives with input shut, leaving the battle is refused.
-  static inline bool reward_ad_wait = false;
-  // The hero's movement state: 1 fighting, 2 running into a battle, 3 fading in, 4 leaving, 5 in the
-  // village, 10 running into the dungeon or the adventure run, 100 on the adventure run.
-  static inline int battle_ready = 5;
-  // The adventure run and the endless dungeon are on.
-  static inline bool adven_bool = false;
-  static inline bool dungeon_start_normal_bool = false;
-  // The party walks forward: the walk target runs ahead by 300 per second.
-  static inline bool player_go_right_bool = false;
-  // Seconds the stage clear waits for the boss's drops (the drops set it).
-  static inline float drop_wait_time = 2.0f;
-  // The last heal amount; the magic pet's charge; a lightning strike is under way; the current
-  // monster's experience.
-  static inline eng::decimal heal_plus{};
-  static inline int magic_combo_count = 0;
-  static inline bool skill_attack_bool = false;
-  static inline eng::decimal exp_plus{};
-  // Companions in the party (0..5).
-  static inline int friend_total = 0;
-  // The adventure run's ground sensor touches ground (only a jump clears it).
-  static inline bool jump_ready = false;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   // Hero scale in the battle (facing right; mirrored to face left).
   static constexpr float hero_scale = 175.0f;
@@ -207,7 +183,7 @@ class player_act : public eng::component {
   // exactly 1, the fight under way and input open, and a monster not yet defeated.
   bool party_battle_condition() const;
   // A companion's wait: base - (2 x artifact 24) x step - (2 x artifact 22) x step, in single precision.
-  static float friend_wait(float base, float step);
+  float friend_wait(float base, float step) const;
   // Companion n's attack animation (Aron's by his spacing).
   std::string_view friend_attack_animation(int n) const;
 

@@ -24,12 +24,12 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // The companions' own idle and run animations, companion 1 to 5.
 constexpr const char* k_friend_idle[5] = {"m_idle", "g_idle", "duncan_idle", "aron_idle", "orc_idle"};
@@ -47,9 +47,9 @@ void set_world_x(eng::scene_object* o, float x) {
 }
 
 // The stages whose boss is a story boss while their story is ahead.
-bool story_boss_stage_ahead() {
-  const int s = gm::stage_num;
-  return (s == 250 || s == 350 || s == 400 || s == 500) && gm::event_ok_count < s;
+bool story_boss_stage_ahead(game_state& gs) {
+  const int s = gs.game.stage_num;
+  return (s == 250 || s == 350 || s == 400 || s == 500) && gs.game.event_ok_count < s;
 }
 
 }  // namespace
@@ -57,16 +57,16 @@ bool story_boss_stage_ahead() {
 // ------------------------------------------------------------------ shared steps
 
 void player_act::battle_off(music_track& theme) {
-  home_ui_script::home_ui_close = true;
-  gm::battle_start = false;
-  gm::command_start = false;
+  gs.home_ui.home_ui_close = true;
+  gs.game.battle_start = false;
+  gs.game.command_start = false;
   theme.set_volume(1.0f);
   theme.set_enabled(true);
 }
 
 void player_act::run_in_start(int ready) {
   cover_to_hero();
-  battle_ready = ready;
+  gs.player.battle_ready = ready;
   hero_run();
 }
 
@@ -86,15 +86,15 @@ void player_act::tap_buttons_at_rest() {
 void player_act::hero_refill(monster_bar bar) {
   game_auto_revival_count = 0;
   if (sword != nullptr) sword->damage_total_set();
-  battle_ui_script::hp_player_now = gm::player_max_hp;
-  gm::stage_monster_kill = 0;
+  gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+  gs.game.stage_monster_kill = 0;
   tap_buttons_at_rest();
   if (hud != nullptr) {
     hud->hp_player_set();
     if (bar == monster_bar::reset) hud->hp_monster_first_set();
     hud->player_exp_set();
   }
-  battle_ui_script::fever_num = 0.0f;
+  gs.battle_ui.fever_num = 0.0f;
 }
 
 void player_act::start_line(bool with_party) {
@@ -106,13 +106,13 @@ void player_act::start_line(bool with_party) {
   if (backdrop != nullptr) backdrop->bg_reset_position();
   place_hero(-400.0f, object().local_position().y, hero_depth);
   if (with_party) place_companions(-800.0f);
-  battle_ready = 3;
-  gm::battle_start = true;
+  gs.player.battle_ready = 3;
+  gs.game.battle_start = true;
   if (npc != nullptr) npc->npc_all_hide();
 }
 
 void player_act::fight_ready() {
-  battle_ready = 1;
+  gs.player.battle_ready = 1;
   if (player_skelton_ani != nullptr) {
     player_skelton_ani->add_animation(0, "swing", true, 0.0f);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
@@ -161,16 +161,16 @@ void player_act::battle_start() {
     texts->stage_num_set();
   }
   set_text(combo_text_text, "");
-  gm::combo_count = 0;
+  gs.game.combo_count = 0;
   heal_combo_count = 0;
   summon_combo_count = 0;
-  magic_combo_count = 0;
-  if (!home_ui_script::home_ui_close) start_coroutine(battle_first(), &sequence_token_);
-  if (gm::intro_chk == kIntroDone) start_coroutine(start_text_ani_corou());
+  gs.player.magic_combo_count = 0;
+  if (!gs.home_ui.home_ui_close) start_coroutine(battle_first(), &sequence_token_);
+  if (gs.game.intro_chk == kIntroDone) start_coroutine(start_text_ani_corou());
 }
 
 eng::sequence player_act::battle_first() {
-  return battle_opening(gm::intro_chk == kIntroDone ? opening::village : opening::prologue);
+  return battle_opening(gs.game.intro_chk == kIntroDone ? opening::village : opening::prologue);
 }
 
 // From the village: the hero refilled and the monster's bar and attack timer cleared, the battle theme up and
@@ -216,9 +216,9 @@ eng::sequence player_act::battle_opening(opening how) {
   if (restart) {
     // The fallen hero is back on his feet at the start line, and the waves start again from their first.
     party_run();
-    battle_ui_script::hp_player_now = gm::player_max_hp;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     if (hud != nullptr) hud->hp_player_set();
-    monster_script::now_monster_num = 1;
+    gs.monster.now_monster_num = 1;
     if (monster != nullptr) monster->monster_reset();
   }
   if (!prologue) set_world_x(cloud_set_obj, 0.0f);
@@ -241,8 +241,8 @@ eng::sequence player_act::battle_opening(opening how) {
   // One strike at the start line, which only rolls the Mammon heal; the restart strikes none.
   if (!restart) player_act_ani();
   if (how == opening::village) {
-    if (gm::pet_1_level > 0) pet_heal_count_start();
-    if (gm::pet_2_level > 0) pet_magic_count_start();
+    if (gs.game.pet_1_level > 0) pet_heal_count_start();
+    if (gs.game.pet_2_level > 0) pet_magic_count_start();
   }
   co_await eng::wait(0.7f);
 
@@ -251,9 +251,9 @@ eng::sequence player_act::battle_opening(opening how) {
     // The demon king as the boss; the hero waits for the story.
     if (monster != nullptr) monster->king_boss_set();
     if (hud != nullptr) hud->hp_monster_set();
-    battle_ready = 1;
+    gs.player.battle_ready = 1;
     if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
-    gm::stage_sub_num = 5;
+    gs.game.stage_sub_num = 5;
   } else {
     // The restart comes after the boss theme's fade: the battle theme comes back (a sad one goes).
     if (restart) battle_music_on();
@@ -276,7 +276,7 @@ eng::sequence player_act::battle_opening(opening how) {
     if (events != nullptr) events->intro_2_start();
     co_return;
   }
-  gm::command_start = true;
+  gs.game.command_start = true;
   companions_attack_start();
   honour_leave_request();
   // A restart goes on as it fell: in auto play.
@@ -284,7 +284,7 @@ eng::sequence player_act::battle_opening(opening how) {
 }
 
 eng::sequence player_act::start_text_ani_corou() {
-  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->level_up_play();
+  if (gs.sound != nullptr) gs.sound->level_up_play();
   constexpr eng::color gold{1.0f, 0.84f, 0.31f, 1.0f};
   if (text_battle_start != nullptr) text_battle_start->object().set_active(true);
   for (int i = 0; i < 20; ++i) {
@@ -300,21 +300,21 @@ eng::sequence player_act::start_text_ani_corou() {
 // ------------------------------------------------------------------ waves
 
 void player_act::battle_next() {
-  gm::stage_monster_kill = 0;
+  gs.game.stage_monster_kill = 0;
   if (hero_alive()) start_coroutine(battle_next_corou(), &sequence_token_);
 }
 
 eng::sequence player_act::battle_next_corou() {
-  const bool boss_next = gm::stage_sub_num == 5;
+  const bool boss_next = gs.game.stage_sub_num == 5;
   auto hide_monster = [this] {
     if (monster_1_obj != nullptr) monster_1_obj->set_active(false);
-    gm::command_start = false;
+    gs.game.command_start = false;
   };
   bool walk_to_boss = false;
-  if (!monster_script::rush_atk_bool) {
+  if (!gs.monster.rush_atk_bool) {
     hide_monster();
     co_await eng::wait(0.5f);
-    player_go_right_bool = true;
+    gs.player.player_go_right_bool = true;
     if (monster != nullptr) monster->monster_face_empty();
     set_text(hp_monster_text, "?/?");
     co_await eng::wait(0.05f);
@@ -323,7 +323,7 @@ eng::sequence player_act::battle_next_corou() {
     combo_text_chk_ani();
     co_await eng::wait(0.3f);
     if (texts != nullptr) texts->stage_text_view();
-    if (monster_script::rush_atk_bool && boss_next) {
+    if (gs.monster.rush_atk_bool && boss_next) {
       hide_monster();
       co_await eng::wait(0.5f);
       walk_to_boss = true;
@@ -334,7 +334,7 @@ eng::sequence player_act::battle_next_corou() {
     walk_to_boss = true;
   }
   if (walk_to_boss) {
-    player_go_right_bool = true;
+    gs.player.player_go_right_bool = true;
     if (monster != nullptr) monster->monster_face_empty();
     set_text(hp_monster_text, "?/?");
     co_await eng::wait(0.05f);
@@ -346,7 +346,7 @@ eng::sequence player_act::battle_next_corou() {
   if (texts != nullptr) texts->stage_num_set();
   if (boss_next) {
     eng::log::debug("BOSS!!!");
-    if (story_boss_stage_ahead()) {
+    if (story_boss_stage_ahead(gs)) {
       boss_king_music_on();
     } else {
       boss_music_on();
@@ -354,42 +354,42 @@ eng::sequence player_act::battle_next_corou() {
     set_text(hp_monster_text, "?/?");
     set_text(lv_monster_text, "lv. ?");
     co_await eng::wait(2.0f);
-    player_go_right_bool = false;
+    gs.player.player_go_right_bool = false;
     if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
     party_idle();
-    monster_script::now_monster_num = 0;
+    gs.monster.now_monster_num = 0;
     if (monster != nullptr) monster->monster_set();
     if (hud != nullptr) hud->hp_monster_set();
-    gm::command_start = false;
+    gs.game.command_start = false;
     co_await eng::wait(1.0f);
     if (hud != nullptr) hud->hp_monster_set();
-    gm::command_start = hero_alive();
+    gs.game.command_start = hero_alive();
     honour_leave_request();
     co_return;
   }
   set_text(hp_monster_text, "?/?");
   set_text(lv_monster_text, "lv. ?");
   eng::log::debug("NEXT!!!");
-  if (!monster_script::rush_atk_bool) co_await eng::wait(1.5f);
-  player_go_right_bool = false;
+  if (!gs.monster.rush_atk_bool) co_await eng::wait(1.5f);
+  gs.player.player_go_right_bool = false;
   if (player_skelton_ani != nullptr) player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   party_idle();
   if (monster != nullptr) {
-    if (gm::stage_sub_num == 1) {
+    if (gs.game.stage_sub_num == 1) {
       monster->monster_first_set();
     } else {
       monster->monster_set();
     }
   }
   if (hud != nullptr) hud->hp_monster_set();
-  gm::command_start = hero_alive();
+  gs.game.command_start = hero_alive();
   honour_leave_request();
 }
 
 // ------------------------------------------------------------------ stage clear and next stage
 
 void player_act::stage_clear() {
-  const bool king = story_boss_stage_ahead() && !dungeon_start_normal_bool;
+  const bool king = story_boss_stage_ahead(gs) && !gs.player.dungeon_start_normal_bool;
   start_coroutine(stage_clear_corou(king), &sequence_token_);
 }
 
@@ -398,7 +398,7 @@ eng::sequence player_act::stage_clear_corou(bool king) {
   boss_music_off();
   co_await eng::wait(0.2f);
   eng::time::set_time_scale(0.1f);
-  gm::command_start = false;
+  gs.game.command_start = false;
   co_await eng::wait(king ? 0.3f : 0.15f);
   eng::time::set_time_scale(1.0f);
   if (player_skelton_ani != nullptr) {
@@ -406,9 +406,9 @@ eng::sequence player_act::stage_clear_corou(bool king) {
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
   party_idle();
-  co_await eng::wait(drop_wait_time);
+  co_await eng::wait(gs.player.drop_wait_time);
   if (!king) {
-    player_go_right_bool = true;
+    gs.player.player_go_right_bool = true;
     party_run();
   }
   co_await eng::wait(2.0f);
@@ -427,11 +427,11 @@ eng::sequence player_act::next_stage_corou() {
   revival_ad_count_int = 6;
   event_chk_bool = false;
   battle_music_on();
-  monster_script::now_monster_num = 1;
-  gm::stage_sub_num = 1;
-  gm::stage_monster_kill = 0;
-  gm::stage_num = gm::stage_num < kMaxStage ? gm::stage_num + 1 : kMaxStage;
-  player_go_right_bool = true;
+  gs.monster.now_monster_num = 1;
+  gs.game.stage_sub_num = 1;
+  gs.game.stage_monster_kill = 0;
+  gs.game.stage_num = gs.game.stage_num < kMaxStage ? gs.game.stage_num + 1 : kMaxStage;
+  gs.player.player_go_right_bool = true;
   party_run();
   if (texts != nullptr) {
     texts->stage_text_view();
@@ -453,11 +453,11 @@ eng::sequence player_act::next_stage_corou() {
   }
   if (monster != nullptr) monster->monster_first_set();
   if (hud != nullptr) hud->hp_monster_set();
-  player_go_right_bool = false;
-  gm::command_start = hero_alive();
+  gs.player.player_go_right_bool = false;
+  gs.game.command_start = hero_alive();
   companions_attack_start();
-  if (!gm::summon_active_bool && event_script::event_sommon_hide_bool) {
-    event_script::event_sommon_hide_bool = false;
+  if (!gs.game.summon_active_bool && gs.event.event_sommon_hide_bool) {
+    gs.event.event_sommon_hide_bool = false;
     summon_show();
   }
   co_await eng::wait(0.5f);
@@ -468,8 +468,8 @@ eng::sequence player_act::next_stage_corou() {
 
 void player_act::all_idle() {
   hero_idle();
-  const int owned[5] = {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
-                        gm::friend_5_get_bool};
+  const int owned[5] = {gs.game.friend_1_get_bool, gs.game.friend_2_get_bool, gs.game.friend_3_get_bool, gs.game.friend_4_get_bool,
+                        gs.game.friend_5_get_bool};
   for (std::size_t i = 0; i < 5; ++i) {
     if (owned[i] == 1 && friend_skelton_ani[i] != nullptr) {
       friend_skelton_ani[i]->set_animation(0, k_friend_idle[i], true);
@@ -482,7 +482,7 @@ eng::sequence player_act::intro_start() {
   house_music_source.set_volume(0.0f);
   if (player_skelton_ani != nullptr) player_skelton_ani->skeleton().set_attachment("weapon", "weapon/036");
   co_await wait_003;
-  gm::stage_num = 500;
+  gs.game.stage_num = 500;
   if (events != nullptr) events->intro_1_start();
 }
 

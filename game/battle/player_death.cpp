@@ -13,19 +13,19 @@
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 void set_text(eng::ui_text* t, std::string_view s) {
   if (t != nullptr) t->set_text(s);
 }
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 // The column of light grows through these widths, holds at its widest and shrinks through the others.
@@ -40,33 +40,33 @@ constexpr float k_light_shrink[] = {0.69f, 0.67f, 0.64f, 0.6f, 0.55f, 0.49f, 0.4
 // ------------------------------------------------------------------ hit
 
 void player_act::player_damage_ani() {
-  gm::combo_count = 0;
+  gs.game.combo_count = 0;
   summon_combo_count = 0;
-  set_text(combo_text_text, gm::auto_play ? "Damage!" : "MISS!");
+  set_text(combo_text_text, gs.game.auto_play ? "Damage!" : "MISS!");
   if (monster != nullptr) monster->monster_attack();
   start_coroutine(player_damage_ani_corou());
   heal_combo_count -= 50;
   if (heal_combo_count <= 0) heal_combo_count = 0;
-  magic_combo_count -= 50;
-  if (magic_combo_count <= 0) {
-    magic_combo_count = 0;
+  gs.player.magic_combo_count -= 50;
+  if (gs.player.magic_combo_count <= 0) {
+    gs.player.magic_combo_count = 0;
     chk_magic_combo_count = 0.0f;
   } else {
-    chk_magic_combo_count = eng::rhe(static_cast<float>(magic_combo_count) * 0.1f);
+    chk_magic_combo_count = eng::rhe(static_cast<float>(gs.player.magic_combo_count) * 0.1f);
   }
   pet_labels_after_hit();
 }
 
 eng::sequence player_act::player_damage_ani_corou() {
-  if (monster_script::boss_big_attack) co_await eng::wait(0.25f);
+  if (gs.monster.boss_big_attack) co_await eng::wait(0.25f);
   if (player_skelton_ani != nullptr && hero_alive()) {
     player_skelton_ani->set_animation(0, "damage", true);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
   if (effects != nullptr) effects->player_damage_FX_show();
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   start_coroutine(chk_home_pop());
-  if (gm::auto_play) start_coroutine(auto_play_damage_delay(), &auto_delay_token_);
+  if (gs.game.auto_play) start_coroutine(auto_play_damage_delay(), &auto_delay_token_);
 }
 
 // ------------------------------------------------------------------ death
@@ -74,13 +74,13 @@ eng::sequence player_act::player_damage_ani_corou() {
 void player_act::player_die_ani() {
   // One death runs at a time; a further hit on the fallen hero changes nothing.
   if (death_token_.running()) return;
-  if (gm::auto_play) monster_script::auto_play_true_chk = true;
-  gm::auto_play = false;
+  if (gs.game.auto_play) gs.monster.auto_play_true_chk = true;
+  gs.game.auto_play = false;
   // The pause of an earlier hit ends with the fall: the death's own outcome decides what comes next.
   auto_delay_token_.cancel();
   summon_combo_count = 0;
-  monster_script::command_attack_time_bar_speed = 2.5f;
-  gm::command_start = false;
+  gs.monster.command_attack_time_bar_speed = 2.5f;
+  gs.game.command_start = false;
   if (monster != nullptr) monster->monster_attack();
   combo_text_ani();
   start_coroutine(player_die_slow(), &death_token_);
@@ -90,21 +90,21 @@ void player_act::player_die_ani() {
 }
 
 eng::sequence player_act::player_die_slow() {
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   if (effects != nullptr) effects->player_damage_FX_show();
-  co_await eng::wait(monster_script::boss_big_attack ? 0.2f : 0.1f);
+  co_await eng::wait(gs.monster.boss_big_attack ? 0.2f : 0.1f);
   if (player_skelton_ani != nullptr) player_skelton_ani->set_animation(0, "die", false);
   eng::time::set_time_scale(0.1f);
   co_await eng::wait(0.2f);
   eng::time::set_time_scale(1.0f);
-  gm::command_start = false;
-  if (gm::intro_chk <= 99 && events != nullptr) events->intro_3_player_die_start();
+  gs.game.command_start = false;
+  if (gs.game.intro_chk <= 99 && events != nullptr) events->intro_3_player_die_start();
   co_await eng::wait(0.8f);
-  if (gm::intro_chk != kIntroDone) co_return;
-  if (gm::artifact_shop[1] == 1 && game_auto_revival_count == 0) {
+  if (gs.game.intro_chk != kIntroDone) co_return;
+  if (gs.game.artifact_shop[1] == 1 && game_auto_revival_count == 0) {
     game_auto_revival_count = 1;
     start_coroutine(game_continue_corou(), &continue_token_);
-  } else if (!monster_script::auto_play_true_chk || gm::auto_play_boss_die) {
+  } else if (!gs.monster.auto_play_true_chk || gs.game.auto_play_boss_die) {
     continue_pop_open();
   } else {
     battle_restart();
@@ -126,13 +126,13 @@ void player_act::game_continue() {
     if (!continue_token_.running()) start_coroutine(game_continue_corou(), &continue_token_);
     return;
   }
-  reward_ad_wait = true;
-  reward_ad_script::ad_name = "revival";
+  gs.player.reward_ad_wait = true;
+  gs.reward_ad.ad_name = "revival";
   if (ads != nullptr) ads->ShowRewardedVideo();
 }
 
 eng::sequence player_act::game_continue_corou() {
-  battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+  gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
   set_text(combo_text_text, "Revival!");
   if (continue_pop_obj != nullptr) continue_pop_obj->set_active(false);
   if (effects != nullptr) effects->bg_white_on_void();
@@ -144,20 +144,20 @@ eng::sequence player_act::game_continue_corou() {
     player_skelton_ani->add_animation(0, "swing", true, 0.0f);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
-  battle_ui_script::hp_player_now = gm::player_max_hp;
+  gs.battle_ui.hp_player_now = gs.game.player_max_hp;
   if (hud != nullptr) hud->hp_player_set();
   co_await eng::wait(1.0f);
   eng::vec3 p = object().local_position();
   p.z = hero_depth;
   object().set_local_position(p);
-  gm::command_start = true;
+  gs.game.command_start = true;
   resume_auto_play();
 }
 
 void player_act::revival_light_start() { start_coroutine(revival_light_start_corou()); }
 
 eng::sequence player_act::revival_light_start_corou() {
-  sound(&sound_script::level_up_play);
+  sound(gs, &sound_script::level_up_play);
   if (effects != nullptr) effects->level_up_effect_show_no_text();
   eng::scene_object* light = revival_light_obj;
   if (light != nullptr) {
@@ -176,7 +176,7 @@ eng::sequence player_act::revival_light_start_corou() {
     co_await wait_003;
   }
   width(k_light_widest);
-  if (gm::intro_chk == 4 && player_skelton_ani != nullptr) player_skelton_ani->set_alpha(0.0f);
+  if (gs.game.intro_chk == 4 && player_skelton_ani != nullptr) player_skelton_ani->set_alpha(0.0f);
   co_await wait_01;
   for (float w : k_light_shrink) {
     width(w);

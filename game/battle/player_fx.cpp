@@ -18,7 +18,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr float k_kill_pulse[] = {3.0f, 2.9f, 2.6f, 2.2f, 2.0f};
 constexpr float k_hit_pulse[] = {2.4f, 2.3f, 2.2f, 2.0f};
@@ -59,7 +58,7 @@ eng::sequence player_act::camera_shake_kill() {
 void player_act::camera_miss() { start_coroutine(camera_shake_miss()); }
 
 eng::sequence player_act::camera_shake_miss() {
-  gm::command_start = false;
+  gs.game.command_start = false;
   if (damage != nullptr) damage->damage_num_show_player();
   if (player_skelton_ani != nullptr) player_skelton_ani->set_material_color("_Black", {0.7f, 0.7f, 0.7f, 1.0f});
   auto strips = [this](float d) {
@@ -91,15 +90,15 @@ eng::sequence player_act::camera_shake_miss() {
   co_await wait_01;
   co_await wait_01;
   co_await wait_01;
-  gm::command_start = battle_ui_script::player_hp_percent > 0.0f;
+  gs.game.command_start = gs.battle_ui.player_hp_percent > 0.0f;
 }
 
 void player_act::command_shake() {
-  if (!gm::auto_play) start_coroutine(command_shake_corou(k_kill_pulse, int(std::size(k_kill_pulse))));
+  if (!gs.game.auto_play) start_coroutine(command_shake_corou(k_kill_pulse, int(std::size(k_kill_pulse))));
 }
 
 void player_act::command_shake_2() {
-  if (!gm::auto_play) start_coroutine(command_shake_corou(k_hit_pulse, int(std::size(k_hit_pulse))));
+  if (!gs.game.auto_play) start_coroutine(command_shake_corou(k_hit_pulse, int(std::size(k_hit_pulse))));
 }
 
 eng::sequence player_act::command_shake_corou(const float* scales, int count) {
@@ -149,8 +148,8 @@ eng::sequence player_act::shrink(eng::scene_object* label) {
 void player_act::combo_text_ani() { start_coroutine(combo_text_corou(), &combo_token_); }
 
 eng::sequence player_act::combo_text_corou() {
-  if (!gm::summon_active_bool && gm::combo_count >= 20) summon_chk();
-  const std::string_view word = combo_milestone_word(gm::combo_count);
+  if (!gs.game.summon_active_bool && gs.game.combo_count >= 20) summon_chk();
+  const std::string_view word = combo_milestone_word(gs.game.combo_count);
   if (!word.empty()) {
     if (combo_text_2_text != nullptr) combo_text_2_text->set_text(word);
     combo_text_2_ani();
@@ -179,13 +178,13 @@ eng::sequence player_act::combo_text_3_ani() {
   co_await wait_01;
   co_await wait_01;
   // Only here does the boss's big attack end: its timer and the taps wait for the word to go.
-  monster_script::boss_big_attack = false;
+  gs.monster.boss_big_attack = false;
 }
 
 void player_act::combo_text_chk_ani() { start_coroutine(combo_text_chk_ani_ani()); }
 
 eng::sequence player_act::combo_text_chk_ani_ani() {
-  if (gm::stage_sub_num != 5 && combo_text_chk_text != nullptr) {
+  if (gs.game.stage_sub_num != 5 && combo_text_chk_text != nullptr) {
     combo_text_chk_text->set_text(combo_text_text != nullptr ? combo_text_text->text() : std::string_view{});
     start_coroutine(combo_text_chk_blink());
   }
@@ -217,7 +216,7 @@ eng::sequence player_act::music_start_corou() {
   house_music_source.set_enabled(true);
   co_await eng::wait(0.05f);
   // A new game keeps the village silent: the prologue starts instead (friend_idle_delay starts it).
-  if (gm::intro_chk != 0) house_music_source.set_volume(1.0f);
+  if (gs.game.intro_chk != 0) house_music_source.set_volume(1.0f);
 }
 
 void player_act::battle_music_on() {
@@ -287,7 +286,7 @@ eng::sequence player_act::boss_king_music_on_corou() {
 void player_act::boss_music_off() { start_coroutine(boss_music_off_corou()); }
 
 eng::sequence player_act::boss_music_off_corou() {
-  co_await eng::wait(gm::auto_play_boss_die ? 0.5f : 3.0f);
+  co_await eng::wait(gs.game.auto_play_boss_die ? 0.5f : 3.0f);
   for (float v : k_boss_fade_out) {
     boss_music_source.set_volume(v);
     boss_king_source.set_volume(v);

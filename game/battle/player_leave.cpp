@@ -22,7 +22,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr const char* k_friend_idle[5] = {"m_idle", "g_idle", "duncan_idle", "aron_idle", "orc_idle"};
 constexpr const char* k_friend_run[5] = {"m_run", "g_run", "duncan_run", "aron_run", "orc_run"};
@@ -43,12 +42,12 @@ void set_x(eng::scene_object* o, float x) {
 // ------------------------------------------------------------------ the leave request
 
 void player_act::battle_out_pop_open() {
-  if (gm::intro_chk != kIntroDone) return;
+  if (gs.game.intro_chk != kIntroDone) return;
   if (!hero_alive()) return;
   if (eng::time::time_scale() != 1.0f) return;
-  if (gm::command_start || battle_ui_script::player_hp_percent <= 0.0f || hero_animation() == "damage" ||
-      adven_bool) {
-    home_ui_script::pop_open_name = pop::home_back;
+  if (gs.game.command_start || gs.battle_ui.player_hp_percent <= 0.0f || hero_animation() == "damage" ||
+      gs.player.adven_bool) {
+    gs.home_ui.pop_open_name = pop::home_back;
     show(home_back_pop_obj, true);
     eng::time::set_time_scale(0.0f);
     show(home_pop_wait_obj, false);
@@ -60,7 +59,7 @@ void player_act::battle_out_pop_open() {
 void player_act::battle_out_pop_close() {
   eng::time::set_time_scale(1.0f);
   show(home_back_pop_obj, false);
-  home_ui_script::pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
 }
 
 eng::sequence player_act::chk_home_pop() {
@@ -71,13 +70,13 @@ eng::sequence player_act::chk_home_pop() {
 // ------------------------------------------------------------------ leave
 
 void player_act::battle_out() {
-  if (!gm::command_start && battle_ui_script::player_hp_percent > 0.0f && reward_ad_wait) return;
+  if (!gs.game.command_start && gs.battle_ui.player_hp_percent > 0.0f && gs.player.reward_ad_wait) return;
   eng::time::set_time_scale(1.0f);
   show(home_back_pop_obj, false);
   show(continue_pop_obj, false);
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   // Auto play held for a resume stays behind too: it must not come back by itself in a later battle.
-  monster_script::auto_play_true_chk = false;
+  gs.monster.auto_play_true_chk = false;
   show(auto_play_bottom_obj, false);
   // The death, the continue and auto play of this battle end with it.
   death_token_.cancel();
@@ -88,26 +87,26 @@ void player_act::battle_out() {
   auto_play_overlab_bool = false;
   jump_token_.cancel();
   start_coroutine(battle_out_corou(), &sequence_token_);
-  home_ui_script::ui_select_pos_x = 0;
+  gs.home_ui.ui_select_pos_x = 0;
 }
 
 eng::sequence player_act::battle_out_corou() {
   if (home_btn_Button != nullptr) home_btn_Button->set_interactable(false);
   if (auto_btn_Button != nullptr) auto_btn_Button->set_interactable(false);
-  adven_bool = false;
+  gs.player.adven_bool = false;
   if (player_body != nullptr) player_body->set_type(eng::body_type::static_body);
   if (player_collider != nullptr) player_collider->set_trigger(true);
-  player_go_right_bool = false;
+  gs.player.player_go_right_bool = false;
   if (adven != nullptr) adven->adven_end();
   show(new_battle_home, false);
   if (backdrop != nullptr) backdrop->bg_dark();
   party_attacks_reset();
   summon_hp -= 100;
   summon_hide();
-  monster_script::now_monster_num = 0;
-  gm::battle_start = false;
-  gm::command_start = false;
-  if (gm::intro_chk == kIntroDone) {
+  gs.monster.now_monster_num = 0;
+  gs.game.battle_start = false;
+  gs.game.command_start = false;
+  if (gs.game.intro_chk == kIntroDone) {
     house_music_source.set_volume(1.0f);
     house_music_source.set_enabled(true);
     battle_music_off();
@@ -116,8 +115,8 @@ eng::sequence player_act::battle_out_corou() {
   p.z = -9.0f;
   object().set_local_position(p);
   cover_to_hero();
-  battle_ready = 4;
-  if (battle_ui_script::player_hp_percent > 0.0f) {
+  gs.player.battle_ready = 4;
+  if (gs.battle_ui.player_hp_percent > 0.0f) {
     party_run();
     hero_scale_set(-hero_scale);
   } else {
@@ -127,7 +126,7 @@ eng::sequence player_act::battle_out_corou() {
   co_await eng::wait(0.9f);
 
   if (npc != nullptr) npc->npc_set_void();
-  home_ui_script::home_ui_close = false;
+  gs.home_ui.home_ui_close = false;
   player_taget_x = -100.0f;
   show(home_obj, true);
   set_x(camera_obj, 0.0f);
@@ -138,7 +137,7 @@ eng::sequence player_act::battle_out_corou() {
   set_x(bg_black_bg_obj, 0.0f);
   if (backdrop != nullptr) backdrop->bg_reset_position();
   place_hero(700.0f, -6.0f, -8.8f);
-  hero_scale_set(gm::intro_chk == kIntroDone ? -hero_scale : hero_scale);
+  hero_scale_set(gs.game.intro_chk == kIntroDone ? -hero_scale : hero_scale);
   if (player_skelton_ani != nullptr) {
     player_skelton_ani->set_animation(0, "run", true);
     player_skelton_ani->add_animation(0, "idle", true, 1.0f);
@@ -148,7 +147,7 @@ eng::sequence player_act::battle_out_corou() {
   }
   if (remember_sub_stage_bool) {
     remember_sub_stage_bool = false;
-    gm::stage_sub_num = remember_sub_stage;
+    gs.game.stage_sub_num = remember_sub_stage;
     place_hero(-700.0f, object().local_position().y, -8.8f);
     hero_scale_set(hero_scale);
     for (eng::skeleton_animation* pet : pet_skelton_ani) {
@@ -161,8 +160,8 @@ eng::sequence player_act::battle_out_corou() {
     f->set_animation(0, k_friend_run[i], true);
     f->add_animation(0, k_friend_idle[i], true, 1.0f);
   }
-  battle_ready = 5;
-  home_ui_script::pop_open_name.clear();
+  gs.player.battle_ready = 5;
+  gs.home_ui.pop_open_name.clear();
   if (monster != nullptr) monster->monster_reset();
   if (home != nullptr) home->home_set();
   if (texts != nullptr) texts->stage_num_set();
@@ -187,18 +186,18 @@ void player_act::restart_set_off() {
   show(auto_play_text_2, true);
   show(auto_play_boss_icon, true);
   if (combo_text_text != nullptr) combo_text_text->set_text("Auto Play");
-  gm::stage_sub_num = 4;
-  gm::auto_play_boss_die = true;
+  gs.game.stage_sub_num = 4;
+  gs.game.auto_play_boss_die = true;
   boss_music_off();
   if (backdrop != nullptr) backdrop->bg_dark();
   party_attacks_reset();
-  gm::battle_start = false;
-  gm::command_start = false;
+  gs.game.battle_start = false;
+  gs.game.command_start = false;
   cover_to_hero();
   eng::vec3 p = object().local_position();
   p.z = -1.0f;
   object().set_local_position(p);
-  battle_ready = 4;
+  gs.player.battle_ready = 4;
 }
 
 }  // namespace qm

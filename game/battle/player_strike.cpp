@@ -15,12 +15,12 @@
 #include "game/core/sound_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // Per companion: idle, run and step-back animations.
 struct companion_anims {
@@ -44,13 +44,13 @@ constexpr swing k_swings[4] = {{"attack_1", &effect_script::sword_effect_1_show}
                                {"attack_3", &effect_script::sword_effect_4_show},
                                {"attack_4", &effect_script::sword_effect_3_show}};
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
-int owned_companion(std::size_t i) {
-  const int flags[5] = {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
-                        gm::friend_5_get_bool};
+int owned_companion(game_state& gs, std::size_t i) {
+  const int flags[5] = {gs.game.friend_1_get_bool, gs.game.friend_2_get_bool, gs.game.friend_3_get_bool, gs.game.friend_4_get_bool,
+                        gs.game.friend_5_get_bool};
   return flags[i];
 }
 
@@ -58,27 +58,27 @@ int owned_companion(std::size_t i) {
 
 void player_act::player_act_ani() {
   // A monster already defeated and waiting for the next one's refill takes no more strikes.
-  if (battle_ui_script::monster_defeated) return;
-  if (gm::artifact_mammon == 1) {
+  if (gs.battle_ui.monster_defeated) return;
+  if (gs.game.artifact_mammon == 1) {
     mammon_hp_get = eng::random().range_int(0, 30);
     if (mammon_hp_get == 0) {
       mammon_hp_get_plus = eng::random().range_float(1.0f, 2.0f);
-      heal_plus = gm::player_max_hp * eng::decimal(mammon_hp_get_plus * 0.01f);
-      battle_ui_script::hp_player_now += heal_plus;
+      gs.player.heal_plus = gs.game.player_max_hp * eng::decimal(mammon_hp_get_plus * 0.01f);
+      gs.battle_ui.hp_player_now += gs.player.heal_plus;
       if (hud != nullptr) hud->hp_player_set();
     }
   }
   if (player_act_load_first) return;
   if (home_pop_wait_obj != nullptr) home_pop_wait_obj->set_active(false);
-  if (!gm::auto_play) {
-    if (gm::pet_1_level == 1) heal_combo_count += 1;
-    if (gm::pet_2_level == 1) magic_combo_count += 1;
+  if (!gs.game.auto_play) {
+    if (gs.game.pet_1_level == 1) heal_combo_count += 1;
+    if (gs.game.pet_2_level == 1) gs.player.magic_combo_count += 1;
     summon_combo_count += 1;
     if (hud != nullptr) hud->fever_plus();
     combo_text_ani();
     pet_combo_set();
   }
-  sound(&sound_script::sword_play);
+  sound(gs, &sound_script::sword_play);
   // The kill check that the damage runs shakes the strips for a tap.
   player_act_command_act_chk_bool = true;
   strike(&damage_num_script::damage_num_show);
@@ -96,7 +96,7 @@ void player_act::player_act_ani() {
     effects->FX_hit();
   }
   if (player_skelton_ani != nullptr) {
-    if (monster_script::boss_big_attack) player_skelton_ani->add_animation(0, "swing", true, 0.0f);
+    if (gs.monster.boss_big_attack) player_skelton_ani->add_animation(0, "swing", true, 0.0f);
     player_skelton_ani->add_animation(0, "idle", true, 0.0f);
   }
 }
@@ -112,50 +112,50 @@ strike_result player_act::strike(strike_result (damage_num_script::*deal)()) {
 bool player_act::monster_kill_chk() {
   // A second check before the next monster's refill finds the defeated monster still at 0: it counts
   // nothing again (no second drop, experience or wave step).
-  if (battle_ui_script::monster_defeated) {
+  if (gs.battle_ui.monster_defeated) {
     player_act_command_act_chk_bool = false;
-    skill_attack_bool = false;
+    gs.player.skill_attack_bool = false;
     return false;
   }
   bool killed = false;
-  if (!(battle_ui_script::hp_monster_now > eng::decimal(0))) {
+  if (!(gs.battle_ui.hp_monster_now > eng::decimal(0))) {
     roll_pet_speeds();
-    if (gm::stage_sub_num == 5 && monster_script::now_monster_num == 0) {
-      if (gm::intro_chk == kIntroDone) {
-        battle_ui_script::monster_defeated = true;
+    if (gs.game.stage_sub_num == 5 && gs.monster.now_monster_num == 0) {
+      if (gs.game.intro_chk == kIntroDone) {
+        gs.battle_ui.monster_defeated = true;
         killed = true;
         if (monster != nullptr) monster->boss_die();
         start_coroutine(camera_shake_kill());
         if (gold_get != nullptr) gold_get->item_drop();
         if (hud != nullptr) hud->hp_boss_die();
         grant_exp();
-        archive_script::count_boss_kill();
+        archive_script::count_boss_kill(gs);
         if (hud != nullptr) hud->player_exp_set();
         if (effects != nullptr) {
           effects->kill_effect_show();
           effects->kill_effect_show();
           effects->kill_effect_boss_show();
         }
-        sound(&sound_script::kill_play_boss_many_play);
+        sound(gs, &sound_script::kill_play_boss_many_play);
         stage_clear();
-        gm::command_start = false;
+        gs.game.command_start = false;
       }
     } else {
-      battle_ui_script::monster_defeated = true;
+      gs.battle_ui.monster_defeated = true;
       killed = true;
-      if (!skill_attack_bool) {
+      if (!gs.player.skill_attack_bool) {
         if (player_act_command_act_chk_bool) {
           command_shake();
           player_act_command_act_chk_bool = false;
         }
-        player_taget_x += battle_ui_script::fever_bool ? 100.0f : 150.0f;
+        player_taget_x += gs.battle_ui.fever_bool ? 100.0f : 150.0f;
         if (player_skelton_ani != nullptr) {
           player_skelton_ani->set_animation(0, "run", false);
           player_skelton_ani->add_animation(0, "idle", true, 0.0f);
         }
         for (std::size_t i = 0; i < 5; ++i) {
           eng::skeleton_animation* f = friend_skelton_ani[i];
-          if (owned_companion(i) != 1 || f == nullptr || f->current_animation(0) != k_companions[i].idle) continue;
+          if (owned_companion(gs, i) != 1 || f == nullptr || f->current_animation(0) != k_companions[i].idle) continue;
           f->set_animation(0, k_companions[i].run, true);
           if (i < 4) f->add_animation(0, k_companions[i].run, true, 0.5f);
           f->add_animation(0, k_companions[i].idle, true, 0.0f);
@@ -163,18 +163,18 @@ bool player_act::monster_kill_chk() {
         summon_walk_idle();
       }
       if (effects != nullptr) effects->kill_effect_show();
-      sound(&sound_script::kill_play);
-      battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+      sound(gs, &sound_script::kill_play);
+      gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
       start_coroutine(camera_shake_kill());
       if (gold_get != nullptr) {
-        if (dungeon_start_normal_bool) {
+        if (gs.player.dungeon_start_normal_bool) {
           gold_get->dungeon_drop();
         } else {
           gold_get->item_drop();
         }
       }
       grant_exp();
-      archive_script::count_kill();
+      archive_script::count_kill(gs);
       if (hud != nullptr) {
         hud->player_exp_set();
         hud->hp_monster_set();
@@ -187,31 +187,31 @@ bool player_act::monster_kill_chk() {
       player_act_command_act_chk_bool = false;
     }
     if (monster != nullptr) monster->monster_damage();
-    if (!skill_attack_bool) {
+    if (!gs.player.skill_attack_bool) {
       player_taget_x += 20.0f;
       for (std::size_t i = 0; i < 5; ++i) {
         eng::skeleton_animation* f = friend_skelton_ani[i];
-        if (owned_companion(i) != 1 || f == nullptr || f->current_animation(0) != k_companions[i].idle) continue;
+        if (owned_companion(gs, i) != 1 || f == nullptr || f->current_animation(0) != k_companions[i].idle) continue;
         f->set_animation(0, k_companions[i].back, true);
         f->add_animation(0, k_companions[i].idle, true, 0.0f);
       }
       summon_walk_idle();
     }
   }
-  skill_attack_bool = false;
+  gs.player.skill_attack_bool = false;
   return killed;
 }
 
 void player_act::grant_exp() {
   exp_plus_set();
-  exp_plus = exp_plus + exp_plus * eng::decimal(static_cast<float>(gm::exp_bonus) * 0.01f);
-  if (gm::artifact_shop[4] == 1) exp_plus = exp_plus * eng::decimal(2);
-  gm::player_now_exp = gm::player_now_exp + exp_plus;
+  gs.player.exp_plus = gs.player.exp_plus + gs.player.exp_plus * eng::decimal(static_cast<float>(gs.game.exp_bonus) * 0.01f);
+  if (gs.game.artifact_shop[4] == 1) gs.player.exp_plus = gs.player.exp_plus * eng::decimal(2);
+  gs.game.player_now_exp = gs.game.player_now_exp + gs.player.exp_plus;
 }
 
 void player_act::exp_plus_set() {
-  const std::int64_t s = gm::stage_num < 1 ? 1 : gm::stage_num;
-  exp_plus = monsters::exp_of(monster_script::monster_hp, s);
+  const std::int64_t s = gs.game.stage_num < 1 ? 1 : gs.game.stage_num;
+  gs.player.exp_plus = monsters::exp_of(gs.monster.monster_hp, s);
 }
 
 }  // namespace qm

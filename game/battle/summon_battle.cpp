@@ -15,12 +15,12 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/summon_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // Each letter's rig (1 wolf, 2 golem, 3 ogre, 4 Ares), its skin on that rig and its charges.
 struct summon_letter {
@@ -45,8 +45,8 @@ constexpr float k_fade_step = 0.02f;
 constexpr float k_faded = 0.04f;
 constexpr float k_fade_depth = 0.2f;
 
-const summon_letter* equipped() {
-  const std::string& s = gm::summon_now_string;
+const summon_letter* equipped(game_state& gs) {
+  const std::string& s = gs.game.summon_now_string;
   if (s.size() != 1) return nullptr;
   for (const summon_letter& l : k_letters) {
     if (l.letter == s[0]) return &l;
@@ -54,14 +54,14 @@ const summon_letter* equipped() {
   return nullptr;
 }
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 }  // namespace
 
 void player_act::summon_first_set() {
-  const summon_letter* l = equipped();
+  const summon_letter* l = equipped(gs);
   if (l == nullptr) return;
   if (summon_obj != nullptr) summon_obj->set_active(true);
   summon_setactive(l->rig);
@@ -85,13 +85,13 @@ void player_act::summon_setactive(int num) {
 }
 
 void player_act::summon_chk() {
-  if (!gm::summon_now_string.empty() && summon_combo_count == summon_script::summon_show_combo) summon_show();
+  if (!gs.game.summon_now_string.empty() && summon_combo_count == gs.summon.summon_show_combo) summon_show();
 }
 
 void player_act::summon_show() {
-  const summon_letter* l = equipped();
+  const summon_letter* l = equipped(gs);
   if (l == nullptr) {
-    eng::log::debug("summon_show: no summon for \"" + gm::summon_now_string + "\"");
+    eng::log::debug("summon_show: no summon for \"" + gs.game.summon_now_string + "\"");
     return;
   }
   summon_hp = l->charges;
@@ -105,7 +105,7 @@ void player_act::summon_show() {
   // A fade still running from the last departure must not take the new one's alpha.
   summon_fade_token_.cancel();
   if (summon_obj != nullptr) summon_obj->set_local_scale(1.0f, 1.0f);
-  gm::summon_active_bool = true;
+  gs.game.summon_active_bool = true;
   pet_y_pos = l->rig == k_ogre_rig ? pet_y_ogre : pet_y_summon;
   friend_stand_set();  // where this summon rests by the party
   // One attack sequence per appearance: one still waiting from an earlier appearance ends here.
@@ -126,31 +126,31 @@ void player_act::summon_hide() {
   summon_charge_frame_ = frame;
   summon_hp -= 1;
   if (summon_hp < 0 || dialog) summon_hp = 0;
-  if (!gm::summon_active_bool || summon_hp != 0) return;
+  if (!gs.game.summon_active_bool || summon_hp != 0) return;
   for (eng::skeleton_animation* rig : summon_skeleton_ani) {
     if (rig != nullptr) rig->set_animation(0, "idle", true);
   }
-  gm::summon_active_bool = false;
+  gs.game.summon_active_bool = false;
   start_coroutine(summon_hide_corou(), &summon_fade_token_);
   summon_combo_count = 0;
 }
 
 void player_act::summon_walk() {
-  if (!gm::summon_active_bool) return;
+  if (!gs.game.summon_active_bool) return;
   for (eng::skeleton_animation* rig : summon_skeleton_ani) {
     if (rig != nullptr) rig->set_animation(0, "walk", true);
   }
 }
 
 void player_act::summon_idle() {
-  if (!gm::summon_active_bool) return;
+  if (!gs.game.summon_active_bool) return;
   for (eng::skeleton_animation* rig : summon_skeleton_ani) {
     if (rig != nullptr) rig->set_animation(0, "idle", true);
   }
 }
 
 void player_act::summon_walk_idle() {
-  if (!gm::summon_active_bool || summon_type < 1 || summon_type > 4) return;
+  if (!gs.game.summon_active_bool || summon_type < 1 || summon_type > 4) return;
   eng::skeleton_animation* rig = summon_skeleton_ani[std::size_t(summon_type - 1)];
   if (rig == nullptr || rig->current_animation(0) != "idle") return;
   rig->set_animation(0, "walk", true);
@@ -160,9 +160,9 @@ void player_act::summon_walk_idle() {
 eng::sequence player_act::summon_act() {
   for (;;) {
     summon_pos_x = k_rest_behind;
-    co_await eng::wait(float(summon_script::summon_speed));
-    if (!gm::summon_active_bool) co_return;
-    if (player_go_right_bool || event_chk_bool) continue;
+    co_await eng::wait(float(gs.summon.summon_speed));
+    if (!gs.game.summon_active_bool) co_return;
+    if (gs.player.player_go_right_bool || event_chk_bool) continue;
     start_coroutine(summon_effect_show());
     co_await eng::wait(0.5f);
   }
@@ -183,7 +183,7 @@ eng::sequence player_act::summon_effect_show() {
   summon_act_bool = false;
   if (effects != nullptr) effects->FX_hit();
   if (monster != nullptr) monster->monster_damage();
-  sound(&sound_script::player_hit_play);
+  sound(gs, &sound_script::player_hit_play);
   strike(&damage_num_script::damage_num_summon);
 }
 

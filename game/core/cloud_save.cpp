@@ -18,7 +18,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
 
@@ -100,11 +100,12 @@ bool parse_int64(std::string_view s, std::int64_t& out) {
 }
 
 // The value of a row as text, from memory.
-std::string field_text(const state::field& f) {
-  if (const auto* p = std::get_if<int*>(&f.ref)) return std::to_string(**p);
-  if (const auto* p = std::get_if<std::int64_t*>(&f.ref)) return std::to_string(**p);
-  if (const auto* p = std::get_if<eng::decimal*>(&f.ref)) return (*p)->to_string();
-  if (const auto* p = std::get_if<std::string*>(&f.ref)) return **p;
+std::string field_text(game_state& gs, const state::field& f) {
+  const state::field_ref ref = f.ref_in(gs);
+  if (const auto* p = std::get_if<int*>(&ref)) return std::to_string(**p);
+  if (const auto* p = std::get_if<std::int64_t*>(&ref)) return std::to_string(**p);
+  if (const auto* p = std::get_if<eng::decimal*>(&ref)) return (*p)->to_string();
+  if (const auto* p = std::get_if<std::string*>(&ref)) return **p;
   return {};
 }
 
@@ -192,12 +193,12 @@ std::uint64_t cloud_checksum(std::string_view bytes) {
   return h;
 }
 
-SaveData SaveData::capture() {
+SaveData SaveData::capture(game_state& gs) {
   SaveData d;
   const auto& l = layout();
   d.values_.resize(l.size());
   for (std::size_t i = 0; i < l.size(); ++i) {
-    if (const state::field* f = state::find(l[i].key)) d.values_[i] = field_text(*f);
+    if (const state::field* f = state::find(l[i].key)) d.values_[i] = field_text(gs, *f);
   }
   return d;
 }
@@ -342,7 +343,7 @@ std::filesystem::path cloudsave_script::backup_path() const {
 
 SaveData cloudsave_script::SaveGame() {
   eng::log::debug("savegame");
-  return SaveData::capture();
+  return SaveData::capture(gs);
 }
 
 cloud_result cloudsave_script::cloud_save() {
@@ -422,7 +423,7 @@ cloud_result cloudsave_script::LoadGame() {
   d->apply(*st);
   eng::log::debug("cloud_load: applied " + path.string());
   // The game scene starts again from the store, as a fresh process would.
-  reset_all_statics();
+  gs.reset();
   if (eng::scene_manager* scenes = eng::context().scenes) scenes->load_next_frame(kPlayScene);
   return {true, "Loaded!"};
 }

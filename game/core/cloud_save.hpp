@@ -24,6 +24,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class kv_store;
@@ -54,7 +55,7 @@ class SaveData {
   static const std::vector<slot>& layout();
 
   // The current in-memory values of every field.
-  static SaveData capture();
+  static SaveData capture(game_state& gs);
 
   std::string ToBytes() const;
   // Parses and validates; on failure returns nothing and says why in `error`.
@@ -75,8 +76,10 @@ class SaveData {
 // FNV-1a 64 of the bytes.
 std::uint64_t cloud_checksum(std::string_view bytes);
 
-class cloudsave_script : public eng::component {
+class cloudsave_script : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr std::string_view backup_file_name = "cloud_save.txt";
 
   // Takes a snapshot and, when it would load back, writes it to the backup file; says what really happened.

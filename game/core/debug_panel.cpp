@@ -27,23 +27,23 @@ void game_manager::test_btn_on_off() {
 }
 
 void game_manager::event_reset() {
-  event_ok_count = 0;
+  gs.game.event_ok_count = 0;
   if (eng::kv_store* st = eng::context().store) st->set_int(state::keys::event_ok_count, 0);
 }
 
 void game_manager::test_stage_plus() {
-  if (stage_num >= kMaxStage) return;
-  stage_num += 1;
-  event_ok_count += 1;
+  if (gs.game.stage_num >= kMaxStage) return;
+  gs.game.stage_num += 1;
+  gs.game.event_ok_count += 1;
   if (text_manager != nullptr) text_manager->stage_num_set();
   if (hooks.home_set) hooks.home_set();
 }
 
 void game_manager::test_stage_minus() {
   // Nothing in the game handles a stage below 1.
-  if (stage_num <= 1) return;
-  stage_num -= 1;
-  event_ok_count = std::max(0, event_ok_count - 1);
+  if (gs.game.stage_num <= 1) return;
+  gs.game.stage_num -= 1;
+  gs.game.event_ok_count = std::max(0, gs.game.event_ok_count - 1);
   if (text_manager != nullptr) text_manager->stage_num_set();
   if (hooks.home_set) hooks.home_set();
 }
@@ -51,9 +51,9 @@ void game_manager::test_stage_minus() {
 void game_manager::test_friend_show() {
   const int s = test_friend_step;
   test_friend_step = s + 1;
-  pet_1_level = pet_2_level = pet_3_level = 1;
-  int* const friends[] = {&friend_1_get_bool, &friend_2_get_bool, &friend_3_get_bool, &friend_4_get_bool,
-                          &friend_5_get_bool};
+  gs.game.pet_1_level = gs.game.pet_2_level = gs.game.pet_3_level = 1;
+  int* const friends[] = {&gs.game.friend_1_get_bool, &gs.game.friend_2_get_bool, &gs.game.friend_3_get_bool, &gs.game.friend_4_get_bool,
+                          &gs.game.friend_5_get_bool};
   for (int* f : friends) *f = 0;
   // The companions of each step of the cycle, by number; the ninth step has none and starts over.
   static constexpr int kParty[9][2] = {{1, 0}, {1, 3}, {1, 4}, {1, 5}, {3, 0}, {3, 4}, {4, 0}, {1, 2}, {0, 0}};
@@ -67,10 +67,10 @@ void game_manager::test_friend_show() {
 }
 
 void game_manager::test_gold_get() {
-  economy::earn_gold(eng::decimal(std::int64_t{1111111111111111111}));
-  economy::earn_iron(eng::decimal(100000));
-  economy::earn_keys(1000);
-  economy::earn_gems(1000);
+  economy::earn_gold(gs, eng::decimal(std::int64_t{1111111111111111111}));
+  economy::earn_iron(gs, eng::decimal(100000));
+  economy::earn_keys(gs, 1000);
+  economy::earn_gems(gs, 1000);
   get_total_set();
 }
 

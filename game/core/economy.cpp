@@ -6,12 +6,12 @@
 
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::economy {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr std::int64_t k_count_top = std::numeric_limits<int>::max();
 
@@ -55,30 +55,30 @@ bool spend_amount(eng::decimal& total, const eng::decimal& amount, const char* w
 
 }  // namespace
 
-void earn_gold(const eng::decimal& amount) { earn_amount(gm::gold_total, amount, "gold earning"); }
-bool spend_gold(const eng::decimal& amount) { return spend_amount(gm::gold_total, amount, "gold spend"); }
+void earn_gold(game_state& gs, const eng::decimal& amount) { earn_amount(gs.game.gold_total, amount, "gold earning"); }
+bool spend_gold(game_state& gs, const eng::decimal& amount) { return spend_amount(gs.game.gold_total, amount, "gold spend"); }
 
-void earn_iron(const eng::decimal& amount) { earn_amount(gm::iron_total, amount, "iron earning"); }
-bool spend_iron(const eng::decimal& amount) { return spend_amount(gm::iron_total, amount, "iron spend"); }
+void earn_iron(game_state& gs, const eng::decimal& amount) { earn_amount(gs.game.iron_total, amount, "iron earning"); }
+bool spend_iron(game_state& gs, const eng::decimal& amount) { return spend_amount(gs.game.iron_total, amount, "iron spend"); }
 
-void earn_gems(std::int64_t amount) { earn_count(gm::gem_total, amount, "gem earning"); }
-bool spend_gems(std::int64_t amount) { return spend_count(gm::gem_total, amount, "gem spend"); }
+void earn_gems(game_state& gs, std::int64_t amount) { earn_count(gs.game.gem_total, amount, "gem earning"); }
+bool spend_gems(game_state& gs, std::int64_t amount) { return spend_count(gs.game.gem_total, amount, "gem spend"); }
 
-void earn_keys(std::int64_t amount) { earn_count(gm::key_total, amount, "key earning"); }
-bool spend_keys(std::int64_t amount) { return spend_count(gm::key_total, amount, "key spend"); }
+void earn_keys(game_state& gs, std::int64_t amount) { earn_count(gs.game.key_total, amount, "key earning"); }
+bool spend_keys(game_state& gs, std::int64_t amount) { return spend_count(gs.game.key_total, amount, "key spend"); }
 
-void revival_reset() {
-  gm::gold_total = eng::decimal(0);
-  gm::iron_total = eng::decimal(0);
-  gm::key_total = 0;
+void revival_reset(game_state& gs) {
+  gs.game.gold_total = eng::decimal(0);
+  gs.game.iron_total = eng::decimal(0);
+  gs.game.key_total = 0;
 }
 
-void floor_at_zero() {
+void floor_at_zero(game_state& gs) {
   const eng::decimal zero{};
-  if (gm::gold_total < zero) gm::gold_total = zero;
-  if (gm::iron_total < zero) gm::iron_total = zero;
-  gm::key_total = std::max(gm::key_total, 0);
-  gm::gem_total = std::max(gm::gem_total, 0);
+  if (gs.game.gold_total < zero) gs.game.gold_total = zero;
+  if (gs.game.iron_total < zero) gs.game.iron_total = zero;
+  gs.game.key_total = std::max(gs.game.key_total, 0);
+  gs.game.gem_total = std::max(gs.game.gem_total, 0);
 }
 
 }  // namespace qm::economy

@@ -1,6 +1,6 @@
 // The four currencies' only writers: gold and iron (exact decimal amounts), gems and keys (32-bit counts).
-// Every earning and spending of the game goes through these functions; the totals themselves stay the
-// class-level fields of game_manager (saved under "GOLD_TOTAL", "IRON_TOTAL", "KEY_TOTAL", "GEM_TOTAL" by
+// Every earning and spending of the game goes through these functions; the totals themselves are the
+// fields of the game record (saved under "GOLD_TOTAL", "IRON_TOTAL", "KEY_TOTAL", "GEM_TOTAL" by
 // game_manager.get_total_set and the full save), and each caller keeps refreshing its own display.
 //
 // Rules:
@@ -14,25 +14,26 @@
 #include <cstdint>
 
 #include "engine/numeric/decimal.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::economy {
 
-void earn_gold(const eng::decimal& amount);
-[[nodiscard]] bool spend_gold(const eng::decimal& amount);
+void earn_gold(game_state& gs, const eng::decimal& amount);
+[[nodiscard]] bool spend_gold(game_state& gs, const eng::decimal& amount);
 
-void earn_iron(const eng::decimal& amount);
-[[nodiscard]] bool spend_iron(const eng::decimal& amount);
+void earn_iron(game_state& gs, const eng::decimal& amount);
+[[nodiscard]] bool spend_iron(game_state& gs, const eng::decimal& amount);
 
-void earn_gems(std::int64_t amount);
-[[nodiscard]] bool spend_gems(std::int64_t amount);
+void earn_gems(game_state& gs, std::int64_t amount);
+[[nodiscard]] bool spend_gems(game_state& gs, std::int64_t amount);
 
-void earn_keys(std::int64_t amount);
-[[nodiscard]] bool spend_keys(std::int64_t amount);
+void earn_keys(game_state& gs, std::int64_t amount);
+[[nodiscard]] bool spend_keys(game_state& gs, std::int64_t amount);
 
 // A revival starts the economy over: gold, iron and keys go back to 0; gems stay.
-void revival_reset();
+void revival_reset(game_state& gs);
 
 // Totals below 0 (a hand-edited or damaged save) come back to 0 before they are shown and stored.
-void floor_at_zero();
+void floor_at_zero(game_state& gs);
 
 }  // namespace qm::economy

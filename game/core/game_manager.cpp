@@ -1,6 +1,7 @@
 #include "game/core/game_manager.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -18,7 +19,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/countdowns.hpp"
 #include "game/core/economy.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
@@ -42,13 +43,6 @@ int clamp_to_int(std::int64_t v) {
       std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The store the game reads and writes; an empty in-memory one when the context has none, so the
-// game still runs.
-eng::kv_store& store() {
-  if (eng::kv_store* s = eng::context().store) return *s;
-  static eng::kv_store fallback;
-  return fallback;
-}
 
 // Shows a remainder in seconds as "m:ss" and keeps its minutes and seconds.
 void show_remainder(std::int64_t remainder, int& m, int& s, std::string& m_text, std::string& s_text,
@@ -82,66 +76,12 @@ void call(const std::function<void()>& f) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ class-level state
+// ------------------------------------------------------------------ the store
 
-void game_manager::reset_statics() {
-  intro_chk = 0;
-  event_ok_count = 0;
-  gold_total = {};
-  iron_total = {};
-  key_total = 0;
-  gem_total = 0;
-  player_level = 0;
-  player_now_exp = {};
-  revival_count = 0;
-  player_max_hp = {};
-  damage_total = {};
-  stat_total = stat_hp = stat_atk = stat_cri = stat_lucky = 0;
-  auto_stat_int = 0;
-  fever_time = 0.0f;
-  cri_damage = cri_rate = 0;
-  auto_play_sec = 0.0f;
-  revival_gem_bonus = sword_make_bonus = defense_bonus = upgrade_bonus = 0;
-  gold_bonus = iron_bonus = exp_bonus = cri_damage_bonus = cri_rate_bonus = 0;
-  pet_heal_bonus = pet_skill_bonus = 0;
-  damage_bonus = hp_bonus = fever_time_bonus = 0.0f;
-  stage_num = stage_sub_num = stage_monster_kill = 0;
-  sword_now_num = 0;
-  std::fill(std::begin(sword_level), std::end(sword_level), 0);
-  std::fill(std::begin(sword_limit), std::end(sword_limit), 0);
-  std::fill(std::begin(artifact_level), std::end(artifact_level), 0);
-  std::fill(std::begin(artifact_shop), std::end(artifact_shop), 0);
-  artifact_lilith = artifact_mammon = 0;
-  friend_1_get_bool = friend_2_get_bool = friend_3_get_bool = friend_4_get_bool = friend_5_get_bool = 0;
-  friend_1_up_bool = friend_2_up_bool = 0;
-  pet_1_level = pet_2_level = pet_3_level = pet_4_level = 0;
-  pet_1_up = pet_2_up = 0;
-  armor_save_string.clear();
-  armor_now_num = 0;
-  summon_save_string.clear();
-  summon_now_string.clear();
-  summon_ent_lv = summon_wolf_lv = summon_white_wolf_lv = summon_lizard_lv = summon_turtle_lv = 0;
-  summon_crab_lv = summon_golem_lv = summon_ice_golem_lv = summon_fire_golem_lv = summon_sandman_lv = 0;
-  summon_iron_golem_lv = summon_skeleton_lv = summon_oger_lv = summon_oger_king_lv = 0;
-  summon_active_bool = false;
-  auto_stat_get = auto_sword_get = 0;
-  dark_d_int = dark_e_int = dark_h_int = 0;
-  dark_f_1_int = dark_f_2_int = dark_g_1_int = dark_g_2_int = dark_o_int = 0;
-  dark_defence_item_bool = dark_summon_atk_bool = dark_revival_bonus_bool = false;
-  comback_second = comback_second_x2 = comback_second_bonus = comback_second_bonus_2 = 0;
-  x2_int = 0;
-  x2_time_progress = bonus_time_progress = bonus_time_progress_2 = 0;
-  blacksmith_making_now = blacksmith_time_total = blacksmith_time_progress = 0;
-  battle_start = command_start = auto_play = auto_play_boss_die = false;
-  command_now_num = combo_count = 0;
-  command_now_x_pos_1 = command_now_x_pos_2 = 0.0f;
-  command_attack_step = 0;
-  monster_power = {};
-  number_string.clear();
-  number_string_2.clear();
-  gold_total_string.clear();
-  iron_total_string.clear();
-  player_now_exp_string.clear();
+eng::kv_store& game_manager::store() {
+  if (eng::kv_store* s = eng::context().store) return *s;
+  if (!fallback_store_) fallback_store_ = std::make_unique<eng::kv_store>();
+  return *fallback_store_;
 }
 
 // ------------------------------------------------------------------ load
@@ -168,10 +108,10 @@ void game_manager::load() {
   bonus_time_total = kBonusCooldownSeconds;
   bonus_time_total_2 = kBonusCooldownSeconds2;
 
-  battle_start = false;
-  command_start = false;
-  auto_play = false;
-  auto_play_sec = 0.5f;
+  gs.game.battle_start = false;
+  gs.game.command_start = false;
+  gs.game.auto_play = false;
+  gs.game.auto_play_sec = 0.5f;
 
   wait_sec_command_delay = eng::wait(0.015f);
   wait_sec_0033 = eng::wait(0.033f);
@@ -181,53 +121,53 @@ void game_manager::load() {
   // Countdowns that were running when the game closed go on from their stored progress.
   x2_time_wait_chk = st.get_int(keys::x2_int);
   if (x2_time_wait_chk == 2) {
-    x2_int = 2;
-    load_rows(by_game_manager, st, step::boost_progress);
+    gs.game.x2_int = 2;
+    load_rows(gs, by_game_manager, st, step::boost_progress);
     start_countdown(x2_slot_, x2_time_go_corou());
     start_countdown(x2_wait_slot_, x2_wait_time_go_corou());
   } else {
     x2_time_wait_chk = 1;
-    x2_int = 1;
+    gs.game.x2_int = 1;
   }
   bonus_time_act_chk = st.get_int(keys::bonus_time_act_chk) == 1 ? 1 : 0;
   if (bonus_time_act_chk == 1) {
-    load_rows(by_game_manager, st, step::bonus_progress);
+    load_rows(gs, by_game_manager, st, step::bonus_progress);
     start_countdown(bonus_slot_, bonus_time_go_corou());
   }
   bonus_time_act_chk_2 = st.get_int(keys::bonus_time_act_chk_2) == 1 ? 1 : 0;
   if (bonus_time_act_chk_2 == 1) {
-    load_rows(by_game_manager, st, step::bonus_progress_2);
+    load_rows(gs, by_game_manager, st, step::bonus_progress_2);
     start_countdown(bonus_slot_2_, bonus_time_go_corou_2());
   }
 
-  load_rows(by_game_manager, st, step::currency);
-  load_rows(by_game_manager, st, step::counts);
-  load_rows(by_game_manager, st, step::exp);
-  load_rows(by_game_manager, st, step::hero);  // level, revivals, forging
-  if (blacksmith_making_now == 1) {
-    load_rows(by_game_manager, st, step::forge_progress);
+  load_rows(gs, by_game_manager, st, step::currency);
+  load_rows(gs, by_game_manager, st, step::counts);
+  load_rows(gs, by_game_manager, st, step::exp);
+  load_rows(gs, by_game_manager, st, step::hero);  // level, revivals, forging
+  if (gs.game.blacksmith_making_now == 1) {
+    load_rows(gs, by_game_manager, st, step::forge_progress);
     blacksmith_make_time_go();
   }
-  load_rows(by_game_manager, st, step::collection);  // stage, weapons, artifacts
+  load_rows(gs, by_game_manager, st, step::collection);  // stage, weapons, artifacts
 
-  command_now_num = eng::random().range_int(0, 2);
-  if (stage_num == 0) stage_num = 1;
-  if (stage_sub_num == 0) stage_sub_num = 1;
-  if (player_level == 0) player_level = 1;
+  gs.game.command_now_num = eng::random().range_int(0, 2);
+  if (gs.game.stage_num == 0) gs.game.stage_num = 1;
+  if (gs.game.stage_sub_num == 0) gs.game.stage_sub_num = 1;
+  if (gs.game.player_level == 0) gs.game.player_level = 1;
 
-  load_rows(by_game_manager, st, step::story);
-  if (intro_chk == 0) player_level = kPrologueLevel;
-  eng::log::debug("event_ok_count = " + std::to_string(event_ok_count));
+  load_rows(gs, by_game_manager, st, step::story);
+  if (gs.game.intro_chk == 0) gs.game.player_level = kPrologueLevel;
+  eng::log::debug("event_ok_count = " + std::to_string(gs.game.event_ok_count));
 
-  if (sword_level[0] == 0) sword_level[0] = 1;
-  fever_time = 5.0f;
-  cri_damage = 200;
-  cri_rate = 5;
+  if (gs.game.sword_level[0] == 0) gs.game.sword_level[0] = 1;
+  gs.game.fever_time = 5.0f;
+  gs.game.cri_damage = 200;
+  gs.game.cri_rate = 5;
 
-  load_rows(by_game_manager, st, step::party);
-  pet_3_level = 0;  // the dragon comes only with its relic
+  load_rows(gs, by_game_manager, st, step::party);
+  gs.game.pet_3_level = 0;  // the dragon comes only with its relic
 
-  load_rows(by_game_manager, st, step::relics);
+  load_rows(gs, by_game_manager, st, step::relics);
   dark_item_set();
   sword_limit_set();
   player_state_set();
@@ -253,10 +193,10 @@ void game_manager::game_comeback_chk() {
   }
 
   const int seconds = clamp_to_int(span_ms / 1000);
-  comback_second = seconds;
-  comback_second_x2 = seconds;
-  comback_second_bonus = seconds;
-  comback_second_bonus_2 = seconds;
+  gs.game.comback_second = seconds;
+  gs.game.comback_second_x2 = seconds;
+  gs.game.comback_second_bonus = seconds;
+  gs.game.comback_second_bonus_2 = seconds;
 
   constexpr std::int64_t hour = 3'600'000;
   static constexpr int kHours[] = {12, 10, 8, 6, 5, 4, 3};
@@ -285,7 +225,7 @@ void game_manager::on_application_pause(bool paused) {
 void game_manager::on_application_focus(bool focused) {
   if (!focused) {
     game_save();
-    if (battle_start && command_start && !auto_play) call(hooks.battle_out_pop_open);
+    if (gs.game.battle_start && gs.game.command_start && !gs.game.auto_play) call(hooks.battle_out_pop_open);
     return;
   }
   game_close_time = store().get_string(state::keys::save_game_close_time, eng::date_time::now().to_string());
@@ -315,11 +255,11 @@ eng::sequence game_manager::bg_all_black_hide() {
 void game_manager::fold_countdowns() {
   // Each countdown shows total - progress - offline seconds, so total - shown remainder is the
   // progress with the offline seconds of this run folded in.
-  blacksmith_time_progress =
-      clamp_to_int(std::int64_t(blacksmith_time_total) - 60 * std::int64_t(make_time_m) - make_time_s);
-  x2_time_progress = clamp_to_int(std::int64_t(x2_time_total) - 60 * std::int64_t(x2_wait_time_m) - x2_wait_time_s);
-  bonus_time_progress = clamp_to_int(std::int64_t(bonus_time_total) - 60 * std::int64_t(bonus_time_m) - bonus_time_s);
-  bonus_time_progress_2 =
+  gs.game.blacksmith_time_progress =
+      clamp_to_int(std::int64_t(gs.game.blacksmith_time_total) - 60 * std::int64_t(make_time_m) - make_time_s);
+  gs.game.x2_time_progress = clamp_to_int(std::int64_t(x2_time_total) - 60 * std::int64_t(x2_wait_time_m) - x2_wait_time_s);
+  gs.game.bonus_time_progress = clamp_to_int(std::int64_t(bonus_time_total) - 60 * std::int64_t(bonus_time_m) - bonus_time_s);
+  gs.game.bonus_time_progress_2 =
       clamp_to_int(std::int64_t(bonus_time_total_2) - 60 * std::int64_t(bonus_time_m_2) - bonus_time_s_2);
 }
 
@@ -328,32 +268,32 @@ void game_manager::game_save() {
     eng::log::debug("game_save skipped: the store is being erased");
     return;
   }
-  if (intro_chk != kIntroDone) return;
+  if (gs.game.intro_chk != kIntroDone) return;
   eng::kv_store& st = store();
 
   fold_countdowns();
   const std::string close_time = eng::date_time::now().to_string();
   // A run bought at the dungeon plays on a wave of its own; the stage's own wave is the one it returns to.
-  const int wave = stage_sub_num;
-  if (player != nullptr && player->remember_sub_stage_bool) stage_sub_num = player->remember_sub_stage;
+  const int wave = gs.game.stage_sub_num;
+  if (player != nullptr && player->remember_sub_stage_bool) gs.game.stage_sub_num = player->remember_sub_stage;
   {
     auto batch = st.batch();
     if (!held_.empty()) {
       // The countdowns' progress is time gone by, not something the scene handed out: it stays current.
-      for (std::string_view key : state::keys::countdown_progress) state::refresh(held_, key);
+      for (std::string_view key : state::keys::countdown_progress) state::refresh(gs, held_, key);
       for (state::held_row& r : held_) state::save(r, st, close_time);
     } else {
       for (const state::field& f : state::fields()) {
-        if (f.saved) state::save(f, st, close_time);
+        if (f.saved) state::save(gs, f, st, close_time);
       }
     }
   }
-  stage_sub_num = wave;
+  gs.game.stage_sub_num = wave;
   // Into the main file at once, off this thread (its syncs would hold up the frame): a journal damaged later
   // can then cost at most what came after this save.
   st.checkpoint_in_background();
   // The progress now holds the offline seconds; a running countdown must not add them again.
-  comback_second = comback_second_x2 = comback_second_bonus = comback_second_bonus_2 = 0;
+  gs.game.comback_second = gs.game.comback_second_x2 = gs.game.comback_second_bonus = gs.game.comback_second_bonus_2 = 0;
   saved_close_time_ = close_time;
   saved_realtime_ = eng::time::realtime_since_startup();
 }
@@ -361,11 +301,11 @@ void game_manager::game_save() {
 void game_manager::stage_clear_save() { game_save(); }
 
 void game_manager::scene_save_hold() {
-  held_ = state::hold();
+  held_ = state::hold(gs);
   eng::log::debug("game_save holds the game as the story scene found it");
 }
 
-void game_manager::scene_save_refresh(std::string_view key) { state::refresh(held_, key); }
+void game_manager::scene_save_refresh(std::string_view key) { state::refresh(gs, held_, key); }
 
 void game_manager::scene_save_release() {
   held_.clear();
@@ -394,7 +334,7 @@ void game_manager::erase_store(bool intro_skip) {
   eng::kv_store& st = store();
   st.delete_all();
   if (intro_skip) {
-    intro_chk = kIntroDone;
+    gs.game.intro_chk = kIntroDone;
     st.set_int(state::keys::intro_chk, kIntroDone);
   }
   start_coroutine(all_delete_corou(), &erase_slot_);
@@ -402,10 +342,10 @@ void game_manager::erase_store(bool intro_skip) {
 
 eng::sequence game_manager::all_delete_corou() {
   call(hooks.erase_reset);
-  battle_start = false;
+  gs.game.battle_start = false;
   co_await eng::wait(kEraseWaitSeconds);
   // The next game starts from the values a fresh process has, whatever no load sets included.
-  reset_all_statics();
+  gs.reset();
   eng::log::debug("all_delete: state reset, showing the title");
   if (eng::scene_manager* scenes = eng::context().scenes) scenes->load_next_frame(kTitleScene);
 }
@@ -429,7 +369,7 @@ void game_manager::player_state_set() {
 }
 
 void game_manager::get_total_set() {
-  economy::floor_at_zero();
+  economy::floor_at_zero(gs);
   if (gold_get_manager != nullptr) {
     gold_get_manager->gold_total_set();
     gold_get_manager->iron_total_set();
@@ -440,56 +380,56 @@ void game_manager::get_total_set() {
                                              state::find(state::keys::key_total), state::find(state::keys::gem_total)};
   eng::kv_store& st = store();
   auto batch = st.batch();
-  for (const state::field* f : rows) state::save(*f, st);
+  for (const state::field* f : rows) state::save(gs, *f, st);
 }
 
 // ------------------------------------------------------------------ relics and level limits
 
 void game_manager::dark_item_set() {
-  const std::string& owned = dark_shop_script::dark_item_get_string;
+  const std::string& owned = gs.dark_shop.dark_item_get_string;
   eng::log::debug("dark_item_get_string = " + owned);
   auto has = [&owned](char c) { return owned.find(c) != std::string::npos; };
-  if (has('a')) pet_3_level = 1;
-  if (has('b')) auto_sword_get = 1;
-  if (has('c')) auto_stat_get = 1;
-  if (has('d')) dark_d_int = 2000;
-  if (has('e')) dark_e_int = 2000;
+  if (has('a')) gs.game.pet_3_level = 1;
+  if (has('b')) gs.game.auto_sword_get = 1;
+  if (has('c')) gs.game.auto_stat_get = 1;
+  if (has('d')) gs.game.dark_d_int = 2000;
+  if (has('e')) gs.game.dark_e_int = 2000;
   if (has('f')) {
-    dark_f_1_int = 1500;
-    dark_f_2_int = 20;
+    gs.game.dark_f_1_int = 1500;
+    gs.game.dark_f_2_int = 20;
   }
   if (has('g')) {
-    dark_g_1_int = 1500;
-    dark_g_2_int = 300;
+    gs.game.dark_g_1_int = 1500;
+    gs.game.dark_g_2_int = 300;
   }
-  if (has('h')) dark_h_int = 2000;
+  if (has('h')) gs.game.dark_h_int = 2000;
   if (has('i')) sword_limit_set();
-  if (has('j')) pet_2_up = 1;
-  if (has('k')) pet_1_up = 1;
-  if (has('l')) dark_defence_item_bool = true;
-  if (has('m')) dark_summon_atk_bool = true;
-  if (has('n')) dark_revival_bonus_bool = true;
-  if (has('o')) dark_o_int = 1000;
+  if (has('j')) gs.game.pet_2_up = 1;
+  if (has('k')) gs.game.pet_1_up = 1;
+  if (has('l')) gs.game.dark_defence_item_bool = true;
+  if (has('m')) gs.game.dark_summon_atk_bool = true;
+  if (has('n')) gs.game.dark_revival_bonus_bool = true;
+  if (has('o')) gs.game.dark_o_int = 1000;
   player_state_set();
 }
 
 void game_manager::sword_limit_set() {
-  const bool relic = dark_shop_script::dark_item_get_string.find('i') != std::string::npos;
+  const bool relic = gs.dark_shop.dark_item_get_string.find('i') != std::string::npos;
   const auto& table = relic ? kSwordLimitRelic : kSwordLimitNormal;
-  std::copy(table.begin(), table.end(), std::begin(sword_limit));
+  std::copy(table.begin(), table.end(), std::begin(gs.game.sword_limit));
 }
 
 // ------------------------------------------------------------------ boost and bonuses
 
 void game_manager::x2_time_go() {
-  reward_ad_script::ad_name = "x2";
+  gs.reward_ad.ad_name = "x2";
   if (reward_ad_manager != nullptr) reward_ad_manager->ShowRewardedVideo();
 }
 
 void game_manager::x2_time_go_start() {
-  comback_second_x2 = 0;
-  x2_int = 2;
-  x2_time_progress = 0;
+  gs.game.comback_second_x2 = 0;
+  gs.game.x2_int = 2;
+  gs.game.x2_time_progress = 0;
   x2_time_wait_chk = 2;
   store().set_int(state::keys::x2_int, 2);
   if (shop_manager != nullptr) shop_manager->shop_item_get_set(0);
@@ -500,13 +440,13 @@ void game_manager::x2_time_go_start() {
 }
 
 void game_manager::bonus_time_go() {
-  if (sound_script* snd = sound_script::sound_singleton) {
+  if (sound_script* snd = gs.sound) {
     snd->item_get_play();
     snd->get_achive_play();
   }
   bonus_pop_open(1);
-  comback_second_bonus = 0;
-  bonus_time_progress = 0;
+  gs.game.comback_second_bonus = 0;
+  gs.game.bonus_time_progress = 0;
   bonus_time_act_chk = 1;
   store().set_int(state::keys::bonus_time_act_chk, 1);
   set_active(bonus_ad_atk_btn_obj, false);
@@ -514,18 +454,18 @@ void game_manager::bonus_time_go() {
 }
 
 void game_manager::bonus_time_go_2() {
-  reward_ad_script::ad_name = "bonus";
+  gs.reward_ad.ad_name = "bonus";
   if (reward_ad_manager != nullptr) reward_ad_manager->ShowRewardedVideo();
 }
 
 void game_manager::bonus_time_go_2_start() {
-  if (sound_script* snd = sound_script::sound_singleton) {
+  if (sound_script* snd = gs.sound) {
     snd->item_get_play();
     snd->get_achive_play();
   }
   bonus_pop_open(2);
-  comback_second_bonus_2 = 0;
-  bonus_time_progress_2 = 0;
+  gs.game.comback_second_bonus_2 = 0;
+  gs.game.bonus_time_progress_2 = 0;
   bonus_time_act_chk_2 = 1;
   store().set_int(state::keys::bonus_time_act_chk_2, 1);
   set_active(bonus_ad_atk_btn_obj_2, false);
@@ -535,21 +475,21 @@ void game_manager::bonus_time_go_2_start() {
 void game_manager::bonus_pop_open(int num) {
   set_active(bonus_pop, true);
   if (num != 1 && num != 2) return;
-  const bonus_amounts a = num == 1 ? free_bonus_amounts(stage_num) : ad_bonus_amounts(stage_num);
+  const bonus_amounts a = num == 1 ? free_bonus_amounts(gs.game.stage_num) : ad_bonus_amounts(gs.game.stage_num);
   bonus_gold = a.gold;
   bonus_iron = a.iron;
   bonus_gem = a.gem;
-  auto show = [](eng::ui_text* label, std::int64_t amount) {
+  auto show = [this](eng::ui_text* label, std::int64_t amount) {
     if (label == nullptr) return;
-    number_string_convert(eng::decimal(amount));
-    label->set_text(number_string);
+    number_string_convert(gs, eng::decimal(amount));
+    label->set_text(gs.game.number_string);
   };
   show(bonus_gold_text, bonus_gold);
   show(bonus_iron_text, bonus_iron);
   show(bonus_gem_text, bonus_gem);
-  economy::earn_gold(eng::decimal(bonus_gold));
-  economy::earn_iron(eng::decimal(bonus_iron));
-  economy::earn_gems(bonus_gem);
+  economy::earn_gold(gs, eng::decimal(bonus_gold));
+  economy::earn_iron(gs, eng::decimal(bonus_iron));
+  economy::earn_gems(gs, bonus_gem);
   get_total_set();
 }
 
@@ -566,9 +506,9 @@ eng::sequence game_manager::x2_time_go_corou() {
   set_local_x(top_x2_obj, kBoostIconShownX);
   for (;;) {
     // The boost reads the progress that its cool-down advances.
-    const std::int64_t elapsed = std::int64_t(x2_time_progress) + comback_second_x2;
+    const std::int64_t elapsed = std::int64_t(gs.game.x2_time_progress) + gs.game.comback_second_x2;
     if (elapsed >= kBoostSeconds) {
-      x2_int = 1;
+      gs.game.x2_int = 1;
       set_local_x(top_x2_obj, kBoostIconParkedX);
       if (sword_manager != nullptr) {
         sword_manager->damage_total_set();
@@ -584,15 +524,15 @@ eng::sequence game_manager::x2_time_go_corou() {
 
 eng::sequence game_manager::x2_wait_time_go_corou() {
   for (;;) {
-    if (std::int64_t(x2_time_progress) + comback_second_x2 >= x2_time_total) {
+    if (std::int64_t(gs.game.x2_time_progress) + gs.game.comback_second_x2 >= x2_time_total) {
       x2_time_wait_chk = 1;
       store().set_int(state::keys::x2_int, 1);
       set_active(shop_ad_atk_btn_obj, true);
       co_return;
     }
     set_active(shop_ad_atk_btn_obj, false);
-    x2_time_progress = clamp_to_int(std::int64_t(x2_time_progress) + 1);
-    show_remainder(std::int64_t(x2_time_total) - x2_time_progress - comback_second_x2, x2_wait_time_m, x2_wait_time_s,
+    gs.game.x2_time_progress = clamp_to_int(std::int64_t(gs.game.x2_time_progress) + 1);
+    show_remainder(std::int64_t(x2_time_total) - gs.game.x2_time_progress - gs.game.comback_second_x2, x2_wait_time_m, x2_wait_time_s,
                    x2_wait_time_m_string, x2_wait_time_s_string, shop_x2_text);
     co_await eng::wait(kStepSeconds);
   }
@@ -600,15 +540,15 @@ eng::sequence game_manager::x2_wait_time_go_corou() {
 
 eng::sequence game_manager::bonus_time_go_corou() {
   for (;;) {
-    if (std::int64_t(bonus_time_progress) + comback_second_bonus >= bonus_time_total) {
+    if (std::int64_t(gs.game.bonus_time_progress) + gs.game.comback_second_bonus >= bonus_time_total) {
       bonus_time_act_chk = 0;
       store().set_int(state::keys::bonus_time_act_chk, 0);
       set_active(bonus_ad_atk_btn_obj, true);
       co_return;
     }
     set_active(bonus_ad_atk_btn_obj, false);
-    bonus_time_progress = clamp_to_int(std::int64_t(bonus_time_progress) + 1);
-    show_remainder(std::int64_t(bonus_time_total) - bonus_time_progress - comback_second_bonus, bonus_time_m,
+    gs.game.bonus_time_progress = clamp_to_int(std::int64_t(gs.game.bonus_time_progress) + 1);
+    show_remainder(std::int64_t(bonus_time_total) - gs.game.bonus_time_progress - gs.game.comback_second_bonus, bonus_time_m,
                    bonus_time_s, bonus_time_m_string, bonus_time_s_string, shop_bonus_text);
     co_await eng::wait(kStepSeconds);
   }
@@ -616,45 +556,45 @@ eng::sequence game_manager::bonus_time_go_corou() {
 
 eng::sequence game_manager::bonus_time_go_corou_2() {
   for (;;) {
-    if (std::int64_t(bonus_time_progress_2) + comback_second_bonus_2 >= bonus_time_total_2) {
+    if (std::int64_t(gs.game.bonus_time_progress_2) + gs.game.comback_second_bonus_2 >= bonus_time_total_2) {
       bonus_time_act_chk_2 = 0;
       store().set_int(state::keys::bonus_time_act_chk_2, 0);
       set_active(bonus_ad_atk_btn_obj_2, true);
       co_return;
     }
     set_active(bonus_ad_atk_btn_obj_2, false);
-    bonus_time_progress_2 = clamp_to_int(std::int64_t(bonus_time_progress_2) + 1);
-    show_remainder(std::int64_t(bonus_time_total_2) - bonus_time_progress_2 - comback_second_bonus_2, bonus_time_m_2,
+    gs.game.bonus_time_progress_2 = clamp_to_int(std::int64_t(gs.game.bonus_time_progress_2) + 1);
+    show_remainder(std::int64_t(bonus_time_total_2) - gs.game.bonus_time_progress_2 - gs.game.comback_second_bonus_2, bonus_time_m_2,
                    bonus_time_s_2, bonus_time_m_string_2, bonus_time_s_string_2, shop_bonus_text_2);
     co_await eng::wait(kStepSeconds);
   }
 }
 
 void game_manager::blacksmith_make_time_go() {
-  blacksmith_making_now = 1;
+  gs.game.blacksmith_making_now = 1;
   store().set_int(state::keys::blacksmith_making_now, 1);
   start_countdown(forge_slot_, blacksmith_make_start_corou());
 }
 
 eng::sequence game_manager::blacksmith_make_start_corou() {
   for (bool first = true;; first = false) {
-    if (!first && blacksmith_making_now == 0) {
+    if (!first && gs.game.blacksmith_making_now == 0) {
       // Ended another way (gems, an ad) while this countdown waited.
       if (blacksmith_maje_time_text_home != nullptr) blacksmith_maje_time_text_home->set_text("");
       co_return;
     }
-    if (std::int64_t(blacksmith_time_progress) + comback_second >= blacksmith_time_total) {
+    if (std::int64_t(gs.game.blacksmith_time_progress) + gs.game.comback_second >= gs.game.blacksmith_time_total) {
       if (blacksmith_pop_blacksmith_script != nullptr) {
         blacksmith_pop_blacksmith_script->blacksmith_make_end();
       } else {
-        blacksmith_making_now = 0;
+        gs.game.blacksmith_making_now = 0;
         store().set_int(state::keys::blacksmith_making_now, 0);
       }
       if (blacksmith_maje_time_text_home != nullptr) blacksmith_maje_time_text_home->set_text("");
       co_return;
     }
-    blacksmith_time_progress = clamp_to_int(std::int64_t(blacksmith_time_progress) + 1);
-    show_remainder(std::int64_t(blacksmith_time_total) - blacksmith_time_progress - comback_second, make_time_m,
+    gs.game.blacksmith_time_progress = clamp_to_int(std::int64_t(gs.game.blacksmith_time_progress) + 1);
+    show_remainder(std::int64_t(gs.game.blacksmith_time_total) - gs.game.blacksmith_time_progress - gs.game.comback_second, make_time_m,
                    make_time_s, make_time_m_string, make_time_s_string, blacksmith_maje_time_text,
                    blacksmith_maje_time_text_home);
     co_await eng::wait(kStepSeconds);

@@ -1,20 +1,23 @@
-// The game's global state and its life: every class-level field the other components share, the load
-// when the game scene starts, the offline clock, the full save, the erase of the store, the countdowns
-// that run on real time, the number display and the state refresh.
+// The game record's life: the load when the game scene starts, the offline clock, the full save, the
+// erase of the store, the countdowns that run on real time, the number display and the state refresh.
 //
-// One instance lives in the scene "play"; the class-level fields live for the whole process and keep
-// their values across scene loads (reset_statics() restores the process-start values).
+// One instance lives in the scene "play". The record itself (game_state::game, with every other shared
+// record) belongs to the session and outlives the scene; the erase makes it a new game's again.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "engine/store/kv_store.hpp"
 #include "game/core/state_fields.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -33,185 +36,14 @@ class player_act;
 class command_script;
 class monster_script;
 
-// Highest stage and hero level the game accepts from the store.
-inline constexpr int kMaxStage = 99999;
-inline constexpr int kMaxPlayerLevel = 99999;
-// The top level of an artifact, which its upgrades never pass.
-inline constexpr int kArtifactMaxLevel = 10;
-// The most stat points a hero can hold: one per level-up from level 1 to the level cap (a revival takes
-// them all back).
-inline constexpr int kMaxStatPoints = kMaxPlayerLevel - 1;
-// Hero level while the prologue has not been finished.
-inline constexpr int kPrologueLevel = 4159;
-// The prologue is finished when intro_chk reaches this.
-inline constexpr int kIntroDone = 100;
-inline constexpr int kSwordCount = 72;
-inline constexpr int kArmorCount = 21;
-// Artifact numbers run 1..33; 25 and 26 do not exist.
-inline constexpr int kArtifactSlots = 34;
-inline constexpr bool artifact_exists(int n) { return n >= 1 && n <= 33 && n != 25 && n != 26; }
-// Seconds between two saves while the game is played.
-inline constexpr float kAutoSaveSeconds = 60.0f;
-// Scaled seconds the erase waits before the title is shown again.
-inline constexpr float kEraseWaitSeconds = 3.0f;
-
-class game_manager : public eng::component {
+class game_manager : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // Story progress.
-  static inline int intro_chk = 0;
-  static inline int event_ok_count = 0;
-
-  // Currencies.
-  static inline eng::decimal gold_total{};
-  static inline eng::decimal iron_total{};
-  static inline int key_total = 0;
-  static inline int gem_total = 0;
-
-  // Hero.
-  static inline int player_level = 0;
-  static inline eng::decimal player_now_exp{};
-  static inline int revival_count = 0;
-  static inline eng::decimal player_max_hp{};
-  static inline eng::decimal damage_total{};
-
-  // Stat points.
-  static inline int stat_total = 0;
-  static inline int stat_hp = 0;
-  static inline int stat_atk = 0;
-  static inline int stat_cri = 0;
-  static inline int stat_lucky = 0;
-  static inline int auto_stat_int = 0;
-
-  // Base values and derived bonuses.
-  static inline float fever_time = 0.0f;
-  static inline int cri_damage = 0;
-  static inline int cri_rate = 0;
-  static inline float auto_play_sec = 0.0f;
-  static inline int revival_gem_bonus = 0;
-  static inline int sword_make_bonus = 0;
-  static inline int defense_bonus = 0;
-  static inline int upgrade_bonus = 0;
-  static inline int gold_bonus = 0;
-  static inline int iron_bonus = 0;
-  static inline int exp_bonus = 0;
-  static inline int cri_damage_bonus = 0;
-  static inline int cri_rate_bonus = 0;
-  static inline int pet_heal_bonus = 0;
-  static inline int pet_skill_bonus = 0;
-  static inline float damage_bonus = 0.0f;
-  static inline float hp_bonus = 0.0f;
-  static inline float fever_time_bonus = 0.0f;
-
-  // Stage.
-  static inline int stage_num = 0;
-  static inline int stage_sub_num = 0;
-  static inline int stage_monster_kill = 0;
-
-  // Weapons: sword_level[n] is weapon n's level (0 not found, -1 recipe found, 1+ owned),
-  // sword_limit[n] the hero level it needs.
-  static inline int sword_now_num = 0;
-  static inline int sword_level[kSwordCount] = {};
-  static inline int sword_limit[kSwordCount] = {};
-
-  // Artifacts: artifact_level[n] for n = 1..24 and 27..33; artifact_shop[n] for n = 1..8.
-  static inline int artifact_level[kArtifactSlots] = {};
-  static inline int artifact_shop[9] = {};
-  static inline int artifact_lilith = 0;
-  static inline int artifact_mammon = 0;
-
-  // Companions and pets.
-  static inline int friend_1_get_bool = 0;
-  static inline int friend_2_get_bool = 0;
-  static inline int friend_3_get_bool = 0;
-  static inline int friend_4_get_bool = 0;
-  static inline int friend_5_get_bool = 0;
-  static inline int friend_1_up_bool = 0;
-  static inline int friend_2_up_bool = 0;
-  static inline int pet_1_level = 0;
-  static inline int pet_2_level = 0;
-  static inline int pet_3_level = 0;
-  static inline int pet_4_level = 0;
-  static inline int pet_1_up = 0;
-  static inline int pet_2_up = 0;
-
-  // Armor and summons.
-  static inline std::string armor_save_string;
-  static inline int armor_now_num = 0;
-  static inline std::string summon_save_string;
-  static inline std::string summon_now_string;
-  static inline int summon_ent_lv = 0;
-  static inline int summon_wolf_lv = 0;
-  static inline int summon_white_wolf_lv = 0;
-  static inline int summon_lizard_lv = 0;
-  static inline int summon_turtle_lv = 0;
-  static inline int summon_crab_lv = 0;
-  static inline int summon_golem_lv = 0;
-  static inline int summon_ice_golem_lv = 0;
-  static inline int summon_fire_golem_lv = 0;
-  static inline int summon_sandman_lv = 0;
-  static inline int summon_iron_golem_lv = 0;
-  static inline int summon_skeleton_lv = 0;
-  static inline int summon_oger_lv = 0;
-  static inline int summon_oger_king_lv = 0;
-  static inline bool summon_active_bool = false;
-
-  // Relic effects.
-  static inline int auto_stat_get = 0;
-  static inline int auto_sword_get = 0;
-  static inline int dark_d_int = 0;
-  static inline int dark_e_int = 0;
-  static inline int dark_h_int = 0;
-  static inline int dark_f_1_int = 0;
-  static inline int dark_f_2_int = 0;
-  static inline int dark_g_1_int = 0;
-  static inline int dark_g_2_int = 0;
-  static inline int dark_o_int = 0;
-  static inline bool dark_defence_item_bool = false;
-  static inline bool dark_summon_atk_bool = false;
-  static inline bool dark_revival_bonus_bool = false;
-
-  // Countdowns and the offline clock.
-  static inline int comback_second = 0;
-  static inline int comback_second_x2 = 0;
-  static inline int comback_second_bonus = 0;
-  static inline int comback_second_bonus_2 = 0;
-  static inline int x2_int = 0;
-  static inline int x2_time_progress = 0;
-  static inline int bonus_time_progress = 0;
-  static inline int bonus_time_progress_2 = 0;
-  static inline int blacksmith_making_now = 0;
-  static inline int blacksmith_time_total = 0;
-  static inline int blacksmith_time_progress = 0;
-
-  // Battle flags.
-  static inline bool battle_start = false;
-  static inline bool command_start = false;
-  static inline bool auto_play = false;
-  static inline bool auto_play_boss_die = false;
-  static inline int command_now_num = 0;
-  static inline int combo_count = 0;
-  static inline float command_now_x_pos_1 = 0.0f;
-  static inline float command_now_x_pos_2 = 0.0f;
-  static inline int command_attack_step = 0;
-  static inline eng::decimal monster_power{};
-
-  // Number display output.
-  static inline std::string number_string;
-  static inline std::string number_string_2;
-
-  // The stored decimal texts as the last load read them.
-  static inline std::string gold_total_string;
-  static inline std::string iron_total_string;
-  static inline std::string player_now_exp_string;
-
-  // Restores every class-level field above to its process-start value.
-  static void reset_statics();
+  using game_component::game_component;
 
   // ---------------------------------------------------------------- number display
   // Short text of at most four digits and a unit letter (K M G T P E A B C), cut, never rounded.
-  static void number_string_convert(const eng::decimal& amount);
-  static void number_string_convert_2(const eng::decimal& amount);
+  static void number_string_convert(game_state& gs, const eng::decimal& amount);
+  static void number_string_convert_2(game_state& gs, const eng::decimal& amount);
 
   // ---------------------------------------------------------------- component
   void start() override;
@@ -395,6 +227,10 @@ class game_manager : public eng::component {
   neighbour_hooks hooks;
 
  private:
+  // The store the game reads and writes; an empty in-memory one of this component's own when the
+  // context has none, so the game still runs.
+  eng::kv_store& store();
+  std::unique_ptr<eng::kv_store> fallback_store_;
   void load();
   void start_countdown(eng::cancel_token& slot, eng::sequence seq);
   void fold_countdowns();

@@ -31,21 +31,21 @@ void home_ui_script::set_look(eng::ui_image* img, sprite_script* looks, int look
   img->set_sprite(looks->at(static_cast<std::size_t>(look)));
 }
 
-bool home_ui_script::revival_open() {
-  return game_manager::player_level >= 100 && game_manager::intro_chk == kIntroDone;
+bool home_ui_script::revival_open(const game_state& gs) {
+  return gs.game.player_level >= 100 && gs.game.intro_chk == kIntroDone;
 }
 
 void home_ui_script::ui_look_chk() {
   for (building b : gated) {
     const auto i = static_cast<std::size_t>(b);
-    if (gate_open(b)) {
+    if (gate_open(gs, b)) {
       set_look(btn_image[i], btn_sprite_script[i], 1);
       show(lock_obj[i], false);
     } else {
       set_look(btn_image[i], btn_sprite_script[i], 0);
     }
   }
-  if (revival_open()) {
+  if (revival_open(gs)) {
     set_look(btn_revival_Image, btn_revival_sprite_script, 1);
     show(lock_revival, false);
   } else {
@@ -65,7 +65,7 @@ void home_ui_script::ui_chk() {
   eng::ui_image* dark_img = btn_image[dark_index];
   sprite_script* dark_looks = btn_sprite_script[dark_index];
   set_look(dark_img, dark_looks, 0);
-  if (game_manager::event_ok_count >= dark_gate) {
+  if (gs.game.event_ok_count >= dark_gate) {
     show(lock_obj[dark_index], false);
     set_look(dark_img, dark_looks, 1);
   } else {
@@ -74,24 +74,24 @@ void home_ui_script::ui_chk() {
   show(dark_shop_cat, false);
 
   const int remembered = store() != nullptr ? store()->get_int(remember_dark_shop_key, 0) : 0;
-  if (game_manager::event_ok_count < dark_gate) return;
+  if (gs.game.event_ok_count < dark_gate) return;
 
-  const int stage = game_manager::stage_num;
+  const int stage = gs.game.stage_num;
   if (remembered != stage && stage != dark_never_stage) {
     if (store() != nullptr) store()->set_int(remember_dark_shop_key, stage);
     const int r = eng::random().range_int(0, dark_roll_range);
     if (r < stage) {
-      dark_shop_open_bool = true;
+      gs.home_ui.dark_shop_open_bool = true;
       set_look(dark_img, dark_looks, 2);
       show(dark_shop_cat, true);
       if (dark_shop_script_ref != nullptr) dark_shop_script_ref->dark_dice_set();
     }
   }
-  if (dark_shop_open_bool) {
+  if (gs.home_ui.dark_shop_open_bool) {
     set_look(dark_img, dark_looks, 2);
     show(dark_shop_cat, true);
   }
-  if (dark_shop_script::dark_cat_hide_bool) {
+  if (gs.dark_shop.dark_cat_hide_bool) {
     set_look(dark_img, dark_looks, 1);
     show(dark_shop_cat, false);
   }
@@ -104,20 +104,20 @@ void home_ui_script::item_ready_icon_chk() {
   // The adventure artifacts are never rolled, and "0" is only filler.
   std::erase_if(s, [](char c) { return c == '1' || c == '2' || c == '3' || c == '0'; });
   const int n = static_cast<int>(s.size());
-  bool on = game_manager::gem_total >= 200 * n + 300;
-  if (on && ((n == 24 && game_manager::event_ok_count <= 499) || n == 28)) on = false;
+  bool on = gs.game.gem_total >= 200 * n + 300;
+  if (on && ((n == 24 && gs.game.event_ok_count <= 499) || n == 28)) on = false;
   show(item_ready_icon_obj, on);
 }
 
 void home_ui_script::btn_dark_click() {
-  click_sound();
-  if (home_ui_close || hero_animation() != "idle") return;
+  click_sound(gs);
+  if (gs.home_ui.home_ui_close || hero_animation() != "idle") return;
   if (shown(dark_shop_cat)) {
     building_click_steps(building::dark);
     return;
   }
   for (eng::scene_object* icon : dark_no_icon_obj) show(icon, false);
-  if (game_manager::event_ok_count < dark_gate) {
+  if (gs.game.event_ok_count < dark_gate) {
     show(dark_no_pop_obj, true);
     show(dark_no_text_obj[0], false);
     show(dark_no_text_obj[1], false);
@@ -125,7 +125,7 @@ void home_ui_script::btn_dark_click() {
     show(dark_no_icon_obj[0], true);
     return;
   }
-  pop_open_name = pop::dark;
+  gs.home_ui.pop_open_name = pop::dark;
   show(dark_no_pop_obj, true);
   show(dark_pop_obj, true);
   show(dark_no_text_obj[0], true);

@@ -6,16 +6,17 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/ui_ops.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::home_detail {
 
 using ui_ops::show;
 using ui_ops::shown;
-inline void click_sound() {
-  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->score_up_play();
+inline void click_sound(game_state& gs) {
+  if (gs.sound != nullptr) gs.sound->score_up_play();
 }
-inline void pop_sound() {
-  if (sound_script::sound_singleton != nullptr) sound_script::sound_singleton->pop_open_play();
+inline void pop_sound(game_state& gs) {
+  if (gs.sound != nullptr) gs.sound->pop_open_play();
 }
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 

@@ -36,23 +36,16 @@ constexpr float battle_weapon_time_scale = 0.0001f;
 
 const building_def& building_info(building b) { return buildings[static_cast<std::size_t>(b)]; }
 
-void home_ui_script::reset_statics() {
-  pop_open_name.clear();
-  home_ui_close = false;
-  ui_select_pos_x = 0;
-  dark_shop_open_bool = false;
-}
-
 // ------------------------------------------------------------------------------------------ engine
 
 void home_ui_script::awake() {
   // Before any refresh of the scene start runs.
-  ui_select_pos_x = 0;
+  gs.home_ui.ui_select_pos_x = 0;
   show(state_pop_obj, false);
-  pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
   pop_delay_bool = false;
-  home_ui_close = false;
-  dark_shop_open_bool = false;
+  gs.home_ui.home_ui_close = false;
+  gs.home_ui.dark_shop_open_bool = false;
 }
 
 void home_ui_script::update() {
@@ -66,9 +59,9 @@ void home_ui_script::showcase_follow() {
   // The figure the open screen shows: the hero raised over the status or armor panel in the village, or the
   // summon over the summons' panel. Not in a battle, where the status screen hides the party.
   const eng::scene_object* shown_figure = nullptr;
-  if (in_village() && shown(bg_black_bg_state_pop) && (pop_open_name == pop::state || pop_open_name == pop::cloth)) {
+  if (in_village() && shown(bg_black_bg_state_pop) && (gs.home_ui.pop_open_name == pop::state || gs.home_ui.pop_open_name == pop::cloth)) {
     shown_figure = player_obj;
-  } else if (pop_open_name == pop::summon && summon_script_ref != nullptr) {
+  } else if (gs.home_ui.pop_open_name == pop::summon && summon_script_ref != nullptr) {
     shown_figure = summon_script_ref->preview_shown();
   }
   show(showcase_obj, shown_figure != nullptr);
@@ -79,11 +72,11 @@ void home_ui_script::showcase_follow() {
 
 void home_ui_script::fixed_update() { bars_and_clouds(); }
 
-bool home_ui_script::in_village() const { return player_act_ref == nullptr || player_act::battle_ready == 5; }
+bool home_ui_script::in_village() const { return player_act_ref == nullptr || gs.player.battle_ready == 5; }
 
-bool home_ui_script::auto_play_on() const { return game_manager::auto_play; }
+bool home_ui_script::auto_play_on() const { return gs.game.auto_play; }
 
-bool home_ui_script::boss_big_attack() const { return monster_script::boss_big_attack; }
+bool home_ui_script::boss_big_attack() const { return gs.monster.boss_big_attack; }
 
 const std::string& home_ui_script::hero_animation() const {
   // A hero without a rig cannot report an animation: it counts as standing still.
@@ -96,8 +89,8 @@ const std::string& home_ui_script::hero_animation() const {
 
 void home_ui_script::back_key() {
   if (!eng::input_state::current().held(eng::key::escape)) return;
-  if (pop_delay_bool || boss_big_attack() || player_act::adven_bool) return;
-  if (!(battle_ui_script::hp_player_now > eng::decimal(0))) return;
+  if (pop_delay_bool || boss_big_attack() || gs.player.adven_bool) return;
+  if (!(gs.battle_ui.hp_player_now > eng::decimal(0))) return;
 
   // The panel on top goes first, as its own close button would take it; a named pop-up on top goes
   // by its name below.
@@ -109,15 +102,15 @@ void home_ui_script::back_key() {
     return;
   }
 
-  if (pop_open_name.empty()) {
+  if (gs.home_ui.pop_open_name.empty()) {
     bool opened = false;
-    if (game_manager::command_start) {
-      if (game_manager::intro_chk == kIntroDone) {
+    if (gs.game.command_start) {
+      if (gs.game.intro_chk == kIntroDone) {
         // The leave pop-up refuses at the wrong moment (slow motion, a dead hero): then nothing
         // changes, so the game is never left frozen without a pop-up.
         if (player_act_ref != nullptr) {
           player_act_ref->battle_out_pop_open();
-          opened = pop_open_name == pop::home_back;
+          opened = gs.home_ui.pop_open_name == pop::home_back;
         }
       } else {
         end_pop_open();
@@ -136,7 +129,7 @@ void home_ui_script::back_key() {
     return;
   }
 
-  const std::string name = pop_open_name;
+  const std::string name = gs.home_ui.pop_open_name;
   if (name == pop::end_pop) {
     pop_close();
   } else if (name == pop::auto_offer) {
@@ -158,7 +151,7 @@ void home_ui_script::back_key() {
   }
   if (name != pop::option) eng::time::set_time_scale(1.0f);
   start_coroutine(pop_delay_corou(), &pop_delay_token_);
-  pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
 }
 
 eng::sequence home_ui_script::pop_delay_corou_2() {
@@ -185,7 +178,7 @@ void home_ui_script::village_camera() {
     player_obj->set_local_position(p);
   }
   eng::vec3 c = camera_obj->local_position();
-  c.x += (float(ui_select_pos_x) - c.x) * clamp01(5.0f * dt);
+  c.x += (float(gs.home_ui.ui_select_pos_x) - c.x) * clamp01(5.0f * dt);
   camera_obj->set_local_position(c);
   if (home_bg_obj != nullptr) set_x(home_bg_obj, 0.4f * c.x);
 }
@@ -193,12 +186,12 @@ void home_ui_script::village_camera() {
 void home_ui_script::bars_and_clouds() {
   const float step = eng::time::fixed_delta_time();
   const float f = clamp01(5.0f * step);
-  const bool away = home_ui_close;
+  const bool away = gs.home_ui.home_ui_close;
   // The bars slide while the hero runs out of the village as well (states 2 and 10 come before the battle
   // starts): the village's menu is gone by the time the battle's screen comes up under the black cover.
-  const int ready = player_act::battle_ready;
+  const int ready = gs.player.battle_ready;
   const bool running_out = ready == 2 || ready == 10;
-  if ((game_manager::battle_start || ready >= 4 || running_out) && hero_animation() == "run") {
+  if ((gs.game.battle_start || ready >= 4 || running_out) && hero_animation() == "run") {
     auto ease_y = [f](eng::scene_object* o, float target) {
       if (o == nullptr) return;
       eng::vec3 p = o->local_position();
@@ -214,7 +207,7 @@ void home_ui_script::bars_and_clouds() {
       state_area_obj->set_local_position(p);
     }
   }
-  if (!game_manager::battle_start && home_cloud_set != nullptr) {
+  if (!gs.game.battle_start && home_cloud_set != nullptr) {
     eng::vec3 p = home_cloud_set->local_position();
     if (p.x < -6500.0f) {
       p.x = 3000.0f;
@@ -227,15 +220,15 @@ void home_ui_script::bars_and_clouds() {
 
 // ------------------------------------------------------------------------------------------ buildings
 
-bool home_ui_script::gate_open(building b) {
+bool home_ui_script::gate_open(const game_state& gs, building b) {
   switch (b) {
     case building::weapons:
     case building::armor:
       return true;
     case building::dark:
-      return game_manager::event_ok_count >= dark_gate;
+      return gs.game.event_ok_count >= dark_gate;
     default:
-      return game_manager::event_ok_count >= building_info(b).gate;
+      return gs.game.event_ok_count >= building_info(b).gate;
   }
 }
 
@@ -253,8 +246,8 @@ void home_ui_script::building_click(building b) {
     btn_dark_click();
     return;
   }
-  click_sound();
-  if (home_ui_close || hero_animation() != "idle") return;
+  click_sound(gs);
+  if (gs.home_ui.home_ui_close || hero_animation() != "idle") return;
   building_click_steps(b);
 }
 
@@ -263,18 +256,18 @@ void home_ui_script::building_click_steps(building b) {
   if (pop_open_pending()) return;
   const building_def& d = building_info(b);
   // The merchant's building comes here only while he is in the village.
-  if (b == building::dark || gate_open(b)) pop_open_name = d.pop_name;
-  if (ui_select_pos_x == d.x) {
+  if (b == building::dark || gate_open(gs, b)) gs.home_ui.pop_open_name = d.pop_name;
+  if (gs.home_ui.ui_select_pos_x == d.x) {
     pop_open_2();
   } else {
     run_menu();
     start_coroutine(pop_open(), &pop_open_token_);
     if (player_obj != nullptr) {
-      const float sx = ui_select_pos_x < d.x ? hero_scale : -hero_scale;
+      const float sx = gs.home_ui.ui_select_pos_x < d.x ? hero_scale : -hero_scale;
       player_obj->set_local_scale(sx, hero_scale);
     }
   }
-  ui_select_pos_x = d.x;
+  gs.home_ui.ui_select_pos_x = d.x;
 }
 
 void home_ui_script::run_menu() {
@@ -298,69 +291,69 @@ eng::sequence home_ui_script::pop_open() {
 void home_ui_script::pop_open_2() { open_by_name(false); }
 
 void home_ui_script::open_by_name(bool timed) {
-  const std::string& n = pop_open_name;
+  const std::string& n = gs.home_ui.pop_open_name;
   if (n == pop::weapon) {
-    pop_sound();
+    pop_sound(gs);
     show(weapon_pop_obj, true);
     if (sword_script_ref != nullptr) sword_script_ref->weapon_all_set();
   }
-  if (n == pop::blacksmith && gate_open(building::blacksmith)) {
-    pop_sound();
+  if (n == pop::blacksmith && gate_open(gs, building::blacksmith)) {
+    pop_sound(gs);
     show(blacksmith_pop_obj, true);
     if (blacksmith_script_ref != nullptr) blacksmith_script_ref->blacksmith_first_set();
   }
   if (n == pop::cloth) {
     player_cloth_pos_up();
-    pop_sound();
+    pop_sound(gs);
     show(cloth_pop_obj, true);
     if (armor_script_ref != nullptr) armor_script_ref->armor_get_set();
   }
-  if (n == pop::artifact && gate_open(building::artifacts)) {
-    pop_sound();
+  if (n == pop::artifact && gate_open(gs, building::artifacts)) {
+    pop_sound(gs);
     if (treasure_script_ref != nullptr) treasure_script_ref->treasure_get_set();
     show(artifact_pop_obj, true);
     show(new_item, false);
   }
   if (n == pop::revival) {
-    pop_sound();
+    pop_sound(gs);
     show(revival_pop_obj, true);
     if (!timed) {
-      const bool ok = revival_open();
+      const bool ok = revival_open(gs);
       show(revival_ok_set, ok);
       show(revival_no_set, !ok);
       if (ok) {
         revival_gem_count_void();
         std::string t = std::to_string(revival_gem_count);
-        const std::int64_t a19 = game_manager::artifact_level[19];
+        const std::int64_t a19 = gs.game.artifact_level[19];
         if (a19 != 0) t += "<color=#5CCC30><size=1>(+" + std::to_string(3 * a19) + "%)</size></color>";
         if (revival_gem_text != nullptr) revival_gem_text->set_text(t);
       }
     }
   }
-  if (n == pop::dungeon && gate_open(building::dungeon)) {
-    pop_sound();
+  if (n == pop::dungeon && gate_open(gs, building::dungeon)) {
+    pop_sound(gs);
     show(dungeon_pop_obj, true);
     show(new_dungeon, false);
     if (player_act_ref != nullptr) player_act_ref->dungeon_no_cost_chk();
   }
-  if (n == pop::shop && gate_open(building::shop)) {
-    pop_sound();
+  if (n == pop::shop && gate_open(gs, building::shop)) {
+    pop_sound(gs);
     show(shop_pop_obj, true);
     show(new_shop, false);
   }
-  if (n == pop::archive && gate_open(building::achievements)) {
-    pop_sound();
+  if (n == pop::archive && gate_open(gs, building::achievements)) {
+    pop_sound(gs);
     show(archive_pop_obj, true);
     show(new_achive, false);
     if (archive_script_ref != nullptr) archive_script_ref->archive_set();
   }
   if (n == pop::option && !timed) {
-    pop_sound();
+    pop_sound(gs);
     show(option_pop_obj, true);
   }
-  if (n == pop::summon && gate_open(building::summons)) {
-    click_sound();
-    pop_sound();
+  if (n == pop::summon && gate_open(gs, building::summons)) {
+    click_sound(gs);
+    pop_sound(gs);
     show(summon_pop_obj, true);
     if (bg_black_bg_state_pop != nullptr && player_obj != nullptr) set_x(bg_black_bg_state_pop, player_obj->local_position().x);
     if (summon_script_ref != nullptr) {
@@ -371,7 +364,7 @@ void home_ui_script::open_by_name(bool timed) {
     if (summon_script_ref != nullptr) summon_script_ref->summon_pos_up();
   }
   if (n == pop::dark) {
-    pop_sound();
+    pop_sound(gs);
     if (dark_shop_script_ref != nullptr) dark_shop_script_ref->dark_shop_set();
     show(dark_pop_obj, true);
   }
@@ -380,8 +373,8 @@ void home_ui_script::open_by_name(bool timed) {
 // ------------------------------------------------------------------------------------------ closers
 
 void home_ui_script::pop_close() {
-  click_sound();
-  pop_sound();
+  click_sound(gs);
+  pop_sound(gs);
   for (eng::scene_object* o : {weapon_pop_obj, blacksmith_pop_obj, cloth_pop_obj, artifact_pop_obj, revival_pop_obj,
                                dungeon_pop_obj, shop_pop_obj, archive_pop_obj, option_pop_obj, end_pop_obj,
                                summon_pop_obj, dark_pop_obj, dark_no_pop_obj, bg_black_bg_state_pop}) {
@@ -389,7 +382,7 @@ void home_ui_script::pop_close() {
   }
   if (shown(state_pop_obj)) state_pop_click();
 
-  const std::string& n = pop_open_name;
+  const std::string& n = gs.home_ui.pop_open_name;
   if (n == pop::summon) {
     if (summon_script_ref != nullptr) summon_script_ref->summon_pos_reset();
     show(bg_black_bg_state_pop, false);
@@ -406,15 +399,15 @@ void home_ui_script::pop_close() {
     if (!in_village() && blacksmith_script_ref != nullptr) blacksmith_script_ref->new_home_blacksmith_icon_chk();
   }
   if (n == pop::blacksmith) {
-    blacksmith_script::new_sword_get_num = 10000;
+    gs.blacksmith.new_sword_get_num = 10000;
     show(new_blacksmith, false);
     if (blacksmith_script_ref != nullptr) blacksmith_script_ref->new_home_blacksmith_icon_chk_2();
   }
   if (player_act_ref != nullptr) player_act_ref->auto_play_pop_close();
-  pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
   eng::time::set_time_scale(1.0f);
 
-  if (!game_manager::auto_play) {
+  if (!gs.game.auto_play) {
     if (sword_script_ref != nullptr) sword_script_ref->damage_total_set();
     if (blacksmith_script_ref != nullptr) blacksmith_script_ref->end_pop_close_chk();
     show(new_achive, false);
@@ -437,38 +430,38 @@ void home_ui_script::pop_close() {
 }
 
 void home_ui_script::option_click() {
-  if (!pop_open_name.empty() || boss_big_attack()) return;
-  click_sound();
+  if (!gs.home_ui.pop_open_name.empty() || boss_big_attack()) return;
+  click_sound(gs);
   eng::time::set_time_scale(0.0f);
   if (in_village() && !auto_play_on()) eng::time::set_time_scale(1.0f);
-  pop_open_name = pop::option;
+  gs.home_ui.pop_open_name = pop::option;
   pop_open_2();
   if (banner_ad_script_ref != nullptr) banner_ad_script_ref->banner_hide();
 }
 
 void home_ui_script::option_pop_close() {
-  pop_open_name.clear();
-  pop_sound();
+  gs.home_ui.pop_open_name.clear();
+  pop_sound(gs);
   show(option_pop_obj, false);
   eng::time::set_time_scale(1.0f);
   if (banner_ad_script_ref != nullptr) {
-    if (game_manager::auto_play || monster_script::auto_play_true_chk) banner_ad_script_ref->banner_show();
+    if (gs.game.auto_play || gs.monster.auto_play_true_chk) banner_ad_script_ref->banner_show();
     if (shown(event_pop_obj)) banner_ad_script_ref->banner_hide();
   }
 }
 
 void home_ui_script::end_pop_open() {
-  click_sound();
-  pop_open_name = pop::end_pop;
+  click_sound(gs);
+  gs.home_ui.pop_open_name = pop::end_pop;
   show(end_pop_obj, true);
   show(bg_black_bg_state_pop, true);
 }
 
 void home_ui_script::btn_revival_click() {
-  click_sound();
+  click_sound(gs);
   // Only from the village menu: the revival must never be reachable from a battle.
-  if (home_ui_close || !in_village()) return;
-  pop_open_name = pop::revival;
+  if (gs.home_ui.home_ui_close || !in_village()) return;
+  gs.home_ui.pop_open_name = pop::revival;
   pop_open_2();
 }
 
@@ -479,12 +472,12 @@ void home_ui_script::btn_sword_click_auto() {
   if (a == "damage" || a == "idle") return;
   if (player_act_ref != nullptr) player_act_ref->new_battle_home_hide();
   show(new_blacksmith, false);
-  blacksmith_script::black_make_end_use_autoplay_bool = false;
+  gs.blacksmith.black_make_end_use_autoplay_bool = false;
   if (blacksmith_script_ref != nullptr) blacksmith_script_ref->btn_blacksmith_show_weapon_pop();
-  pop_open_name = pop::weapon;
-  click_sound();
+  gs.home_ui.pop_open_name = pop::weapon;
+  click_sound(gs);
   eng::time::set_time_scale(battle_weapon_time_scale);
-  pop_sound();
+  pop_sound(gs);
   show(weapon_pop_obj, true);
   if (sword_script_ref != nullptr) sword_script_ref->weapon_all_set();
   auto_sword_pop_banner_chk = true;
@@ -492,31 +485,31 @@ void home_ui_script::btn_sword_click_auto() {
 }
 
 void home_ui_script::pop_click_main_sword() {
-  if (game_manager::intro_chk != kIntroDone) return;
-  click_sound();
-  pop_sound();
+  if (gs.game.intro_chk != kIntroDone) return;
+  click_sound(gs);
+  pop_sound(gs);
   show(weapon_pop_obj, true);
-  pop_open_name = pop::weapon;
+  gs.home_ui.pop_open_name = pop::weapon;
   if (sword_script_ref != nullptr) sword_script_ref->weapon_all_set();
 }
 
 void home_ui_script::pop_click_main_armor() {
-  if (game_manager::intro_chk != kIntroDone) return;
+  if (gs.game.intro_chk != kIntroDone) return;
   player_cloth_pos_up();
-  click_sound();
-  pop_sound();
-  pop_open_name = pop::cloth;
+  click_sound(gs);
+  pop_sound(gs);
+  gs.home_ui.pop_open_name = pop::cloth;
   show(cloth_pop_obj, true);
   if (armor_script_ref != nullptr) armor_script_ref->armor_get_set();
 }
 
 void home_ui_script::pop_click_main_summon() {
-  if (game_manager::event_ok_count < building_info(building::summons).gate) return;
-  click_sound();
-  pop_sound();
+  if (gs.game.event_ok_count < building_info(building::summons).gate) return;
+  click_sound(gs);
+  pop_sound(gs);
   show(summon_pop_obj, true);
   if (bg_black_bg_state_pop != nullptr && player_obj != nullptr) set_x(bg_black_bg_state_pop, player_obj->local_position().x);
-  pop_open_name = pop::summon;
+  gs.home_ui.pop_open_name = pop::summon;
   if (summon_script_ref != nullptr) {
     summon_script_ref->summon_get_set();
     summon_script_ref->summon_now_set();
@@ -536,19 +529,19 @@ void home_ui_script::auto_new_sword_hide() { show(new_auto_sword, false); }
 void home_ui_script::home_set() {
   const bool village = in_village();
   if (village) {
-    battle_ui_script::hp_player_now = game_manager::player_max_hp;
-    game_manager::stage_monster_kill = 0;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.game.stage_monster_kill = 0;
   }
   if (battle_ui_script_ref != nullptr) battle_ui_script_ref->hp_player_set();
   // The village resets must not reach a battle: a refresh from a pop-up closed over a boss fight
   // would turn the boss wave back into wave 4 and leave the fight without input.
   if (village) {
-    if (game_manager::stage_sub_num == 5) {
-      game_manager::stage_sub_num = 4;
-    } else if (game_manager::stage_sub_num >= 6) {
-      game_manager::stage_sub_num = 1;
+    if (gs.game.stage_sub_num == 5) {
+      gs.game.stage_sub_num = 4;
+    } else if (gs.game.stage_sub_num >= 6) {
+      gs.game.stage_sub_num = 1;
     }
-    game_manager::combo_count = 0;
+    gs.game.combo_count = 0;
   }
   if (text_script_ref != nullptr) text_script_ref->stage_num_set();
   if (village) {
@@ -557,17 +550,17 @@ void home_ui_script::home_set() {
     ui_look_chk();
   }
   if (!village) return;
-  player_act::dungeon_start_normal_bool = false;
-  player_act::adven_bool = false;
-  if (game_manager::intro_chk == kIntroDone && archive_script_ref != nullptr) {
+  gs.player.dungeon_start_normal_bool = false;
+  gs.player.adven_bool = false;
+  if (gs.game.intro_chk == kIntroDone && archive_script_ref != nullptr) {
     archive_script_ref->archive_set();
     archive_script_ref->new_archive_chk();
   }
   if (command_re_set) command_re_set();
-  monster_script::rush_atk_bool = false;
+  gs.monster.rush_atk_bool = false;
   if (banner_ad_script_ref != nullptr) banner_ad_script_ref->banner_hide();
-  gold_get_script::new_home_armor_bool = false;
-  gold_get_script::new_home_summon_bool = false;
+  gs.gold_get.new_home_armor_bool = false;
+  gs.gold_get.new_home_summon_bool = false;
 }
 
 // ------------------------------------------------------------------------------------------ armor placement

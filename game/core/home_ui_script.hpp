@@ -14,6 +14,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -120,14 +121,9 @@ struct companion_line {
 companion_line build_companion_line(int base_atk, int armor_bonus, float period, int period_x100, std::int64_t k,
                                     std::int64_t l);
 
-class home_ui_script : public eng::component {
+class home_ui_script : public game_component {
  public:
-  // ---- class-level state ----
-  static inline std::string pop_open_name;
-  static inline bool home_ui_close = false;
-  static inline int ui_select_pos_x = 0;
-  static inline bool dark_shop_open_bool = false;
-  static void reset_statics();
+  using game_component::game_component;
 
   // ---- engine ----
   void awake() override;
@@ -175,10 +171,10 @@ class home_ui_script : public eng::component {
   void ui_look_chk();
   void item_ready_icon_chk();
   // True while the building's gate holds now.
-  static bool gate_open(building b);
+  static bool gate_open(const game_state& gs, building b);
   // True while a revival may be had: level 100 or more, once the prologue has been played (before it
   // the hero stands at the prologue's own level, which earns nothing).
-  static bool revival_open();
+  static bool revival_open(const game_state& gs);
 
   // ---- stat points ----
   void stat_hp_click();

@@ -34,14 +34,14 @@ std::size_t format_number(const eng::decimal& amount, char* out) noexcept {
   return len;
 }
 
-void game_manager::number_string_convert(const eng::decimal& amount) {
+void game_manager::number_string_convert(game_state& gs, const eng::decimal& amount) {
   char buf[kNumberDisplayMax];
-  number_string.assign(buf, format_number(amount, buf));
+  gs.game.number_string.assign(buf, format_number(amount, buf));
 }
 
-void game_manager::number_string_convert_2(const eng::decimal& amount) {
+void game_manager::number_string_convert_2(game_state& gs, const eng::decimal& amount) {
   char buf[kNumberDisplayMax];
-  number_string_2.assign(buf, format_number(amount, buf));
+  gs.game.number_string_2.assign(buf, format_number(amount, buf));
 }
 
 }  // namespace qm

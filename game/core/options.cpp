@@ -66,7 +66,7 @@ void look(eng::ui_image* img, sprite_script* looks, int i) {
 }
 }  // namespace
 
-option_script::option_script() : alive_(std::make_shared<bool>(true)) {}
+option_script::option_script(game_state& state) : game_component(state), alive_(std::make_shared<bool>(true)) {}
 option_script::~option_script() { *alive_ = false; }
 
 void option_script::start() {
@@ -79,8 +79,8 @@ void option_script::start() {
   if (sound_manager_source != nullptr) sound_manager_source->set_enabled(sound_on_off_chk == 0);
   sound_looks(sound_on_off_chk == 0);
 
-  google_login_chk = store() != nullptr && store()->get_int(google_key, 0) == 1 ? 1 : 0;
-  if (google_login_chk == 1) {
+  gs.option.google_login_chk = store() != nullptr && store()->get_int(google_key, 0) == 1 ? 1 : 0;
+  if (gs.option.google_login_chk == 1) {
     google_log_out_click();
   } else {
     google_log_in_click();
@@ -108,7 +108,7 @@ void option_script::music_on_click() {
   show(music_obj, true);
   music_on_off_chk = 0;
   if (store() != nullptr) store()->set_int(music_key, 0);
-  click_sound();
+  click_sound(gs);
   music_looks(true);
 }
 
@@ -116,7 +116,7 @@ void option_script::music_off_click() {
   show(music_obj, false);
   music_on_off_chk = 1;
   if (store() != nullptr) store()->set_int(music_key, 1);
-  click_sound();
+  click_sound(gs);
   music_looks(false);
 }
 
@@ -124,7 +124,7 @@ void option_script::sound_on_click() {
   if (sound_manager_source != nullptr) sound_manager_source->set_enabled(true);
   sound_on_off_chk = 0;
   if (store() != nullptr) store()->set_int(sound_key, 0);
-  click_sound();
+  click_sound(gs);
   sound_looks(true);
 }
 
@@ -138,7 +138,7 @@ void option_script::sound_off_click() {
 // ------------------------------------------------------------------------------------------ sign-in
 
 void option_script::google_log_in_click() {
-  google_login_chk = 0;
+  gs.option.google_login_chk = 0;
   if (store() != nullptr) store()->set_int(google_key, 0);
   eng::games_service* g = games();
   if (g == nullptr) {
@@ -160,7 +160,7 @@ void option_script::google_log_in_click() {
 
 void option_script::google_log_out_click() {
   google_looks(false);
-  google_login_chk = 1;
+  gs.option.google_login_chk = 1;
   if (store() != nullptr) store()->set_int(google_key, 1);
   // Signed out now, so the switch never shows a state that is not true.
   if (eng::games_service* g = games(); g != nullptr && g->is_signed_in()) g->sign_out();
@@ -184,7 +184,7 @@ void option_script::share_btn_click() { start_coroutine(share_corou()); }
 
 eng::sequence option_script::share_corou() {
   co_await eng::end_of_frame();
-  const std::string_view subject = share_subject_for(text_script::language_string);
+  const std::string_view subject = share_subject_for(gs.text.language_string);
   eng::share_service* share = eng::context().share;
   if (share == nullptr) {
     eng::log::debug("share: no share service");
@@ -213,11 +213,11 @@ eng::sequence option_script::notice_corou() {
 
 void option_script::cloud_save_pop_click() {
   eng::games_service* g = games();
-  if (google_login_chk != 0 || g == nullptr || !g->is_signed_in()) {
+  if (gs.option.google_login_chk != 0 || g == nullptr || !g->is_signed_in()) {
     google_log_in_click();
     return;
   }
-  click_sound();
+  click_sound(gs);
   show(cloud_save_pop_obj, true);
   if (cloudsave_cloudsave_script != nullptr) cloudsave_cloudsave_script->SaveGame();
 }
@@ -248,7 +248,7 @@ eng::sequence option_script::cloud_save_chk_corou() {
 }
 
 void option_script::cloud_load_pop_click() {
-  click_sound();
+  click_sound(gs);
   show(cloud_load_pop_obj, true);
 }
 
@@ -266,7 +266,7 @@ void option_script::cloud_load_click() {
 }
 
 void option_script::cloud_show_click() {
-  click_sound();
+  click_sound(gs);
   backup_view& v = cloud_show;
   std::string why = "the backup is not available.";
   std::optional<SaveData> d;
@@ -295,12 +295,12 @@ void option_script::cloud_show_click() {
 }
 
 void option_script::cloud_show_close() {
-  click_sound();
+  click_sound(gs);
   show(cloud_show.pop, false);
 }
 
 void option_script::cloud_pop_close() {
-  click_sound();
+  click_sound(gs);
   show(cloud_save_pop_obj, false);
   show(cloud_load_pop_obj, false);
 }

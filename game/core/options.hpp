@@ -9,6 +9,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class effect_source;
@@ -21,11 +22,9 @@ namespace qm {
 class cloudsave_script;
 class sprite_script;
 
-class option_script : public eng::component {
+class option_script : public game_component {
+
  public:
-  // 0: sign in when the game starts; 1: the player chose to stay signed out.
-  static inline int google_login_chk = 0;
-  static void reset_statics() { google_login_chk = 0; }
 
   static constexpr std::string_view share_subject_korean = "켈보의 모험";
   static constexpr std::string_view share_subject = "Tessaroon";
@@ -33,7 +32,7 @@ class option_script : public eng::component {
   // Real seconds a notice (share, cloud) stays up.
   static constexpr float notice_seconds = 2.0f;
 
-  option_script();
+  explicit option_script(game_state& state);
   ~option_script() override;
 
   void start() override;

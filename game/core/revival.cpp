@@ -39,8 +39,8 @@ revival_reward compute_revival_reward(const int* weapon_levels, int player_level
 }
 
 void home_ui_script::revival_gem_count_void() {
-  const revival_reward r = compute_revival_reward(game_manager::sword_level, game_manager::player_level,
-                                                  game_manager::stage_num, game_manager::revival_gem_bonus);
+  const revival_reward r = compute_revival_reward(gs.game.sword_level, gs.game.player_level,
+                                                  gs.game.stage_num, gs.game.revival_gem_bonus);
   revival_gem = static_cast<int>(r.weapons);
   if (revival_reward_gem_1 != nullptr) revival_reward_gem_1->set_text(std::to_string(r.weapons));
   if (revival_reward_gem_2 != nullptr) revival_reward_gem_2->set_text(std::to_string(r.level));
@@ -51,8 +51,8 @@ void home_ui_script::revival_gem_count_void() {
 void home_ui_script::revival_click() {
   // Only from the village, with nothing else going on: never during a battle, a story scene or a
   // revival already under way.
-  if (!in_village() || home_ui_close || game_manager::battle_start || revival_running()) return;
-  if (!revival_open() || shown(event_pop_obj)) return;
+  if (!in_village() || gs.home_ui.home_ui_close || gs.game.battle_start || revival_running()) return;
+  if (!revival_open(gs) || shown(event_pop_obj)) return;
   start_coroutine(revival_corou(), &revival_token_);
 }
 
@@ -71,42 +71,42 @@ eng::sequence home_ui_script::revival_corou() {
   co_await eng::wait(1.0f);
 
   if (event_script_ref != nullptr) event_script_ref->all_black_bg_hide_revival_void();
-  game_manager::sword_now_num = 0;
-  game_manager::stage_num = 1;
-  game_manager::stage_sub_num = 1;
-  game_manager::player_level = 1;
-  game_manager::player_now_exp = eng::decimal(1);
-  economy::revival_reset();
-  game_manager::stat_total = 0;
-  game_manager::stat_hp = 0;
-  game_manager::stat_atk = 0;
-  game_manager::stat_cri = 0;
-  game_manager::stat_lucky = 0;
-  game_manager::revival_count += 1;
-  economy::earn_gems(revival_gem_count);
+  gs.game.sword_now_num = 0;
+  gs.game.stage_num = 1;
+  gs.game.stage_sub_num = 1;
+  gs.game.player_level = 1;
+  gs.game.player_now_exp = eng::decimal(1);
+  economy::revival_reset(gs);
+  gs.game.stat_total = 0;
+  gs.game.stat_hp = 0;
+  gs.game.stat_atk = 0;
+  gs.game.stat_cri = 0;
+  gs.game.stat_lucky = 0;
+  gs.game.revival_count += 1;
+  economy::earn_gems(gs, revival_gem_count);
   eng::kv_store* store = eng::context().store;
-  if (store != nullptr) store->set_int("REVIVAL_COUNT", game_manager::revival_count);
+  if (store != nullptr) store->set_int("REVIVAL_COUNT", gs.game.revival_count);
   co_await eng::wait(1.0f);
 
-  game_manager::sword_level[0] = 1;
-  game_manager::sword_level[1] = 1;
+  gs.game.sword_level[0] = 1;
+  gs.game.sword_level[1] = 1;
   for (int n = 2; n < kSwordCount; ++n) {
-    if (game_manager::sword_level[n] >= 2) game_manager::sword_level[n] = 1;
+    if (gs.game.sword_level[n] >= 2) gs.game.sword_level[n] = 1;
   }
   if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
   if (npc_script_ref != nullptr) npc_script_ref->npc_people_hide();
   if (game_manager_ref != nullptr) game_manager_ref->game_save();
   if (store != nullptr) {
     auto batch = store->batch();
-    store->set_int("SWORD_NOW_NUM", game_manager::sword_now_num);
+    store->set_int("SWORD_NOW_NUM", gs.game.sword_now_num);
     for (int n = 0; n < kSwordCount; ++n) {
-      store->set_int("SWORD_" + std::to_string(n) + "_LEVEL", game_manager::sword_level[n]);
+      store->set_int("SWORD_" + std::to_string(n) + "_LEVEL", gs.game.sword_level[n]);
     }
   }
   const auto dark = static_cast<std::size_t>(building::dark);
   set_look(btn_image[dark], btn_sprite_script[dark], 1);
   show(dark_shop_cat, false);
-  dark_shop_open_bool = false;
+  gs.home_ui.dark_shop_open_bool = false;
   co_await eng::wait(1.0f);
 
   flash_and_light();

@@ -17,7 +17,7 @@ namespace qm {
 
 // ---- reward_ad_script ----
 
-reward_ad_script::reward_ad_script() : alive_(std::make_shared<bool>(true)) {}
+reward_ad_script::reward_ad_script(game_state& state) : game_component(state), alive_(std::make_shared<bool>(true)) {}
 
 reward_ad_script::~reward_ad_script() { *alive_ = false; }
 
@@ -81,7 +81,7 @@ void reward_ad_script::ShowRewardedVideo() {
   // An ad is on screen already: it settles its own reward.
   if (grant_pending_) return;
   eng::ads_service* ads = eng::context().ads;
-  const std::string name = ad_name;
+  const std::string name = gs.reward_ad.ad_name;
   if (!ads || !ads->is_loaded() || !ads->show_rewarded()) {
     end_without_reward(name);
     return;
@@ -150,17 +150,17 @@ void reward_ad_script::on_paid([[maybe_unused]] std::int64_t value,
 }
 
 void reward_ad_script::end_without_reward(const std::string& name) {
-  if (name == "revival") player_act::reward_ad_wait = false;
+  if (name == "revival") gs.player.reward_ad_wait = false;
 }
 
 void reward_ad_script::grant(const std::string& name) {
   if (name == "revival") {
     if (revival_ad_icon) revival_ad_icon->set_active(false);
     if (revivla_ad_count_text) revivla_ad_count_text->set_text("");
-    player_act::reward_ad_wait = false;
+    gs.player.reward_ad_wait = false;
   }
   if (name == "x2") {
-    if (sound_script* s = sound_script::sound_singleton) {
+    if (sound_script* s = gs.sound) {
       s->item_get_play();
       s->get_achive_play();
     }

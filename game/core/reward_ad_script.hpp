@@ -1,6 +1,6 @@
 // Rewarded video ads, the banner holder and the start-up of the outside services.
 //
-// A feature asks for an ad by setting reward_ad_script::ad_name ("revival", "x2", "bonus",
+// A feature asks for an ad by setting gs.reward_ad.ad_name ("revival", "x2", "bonus",
 // "blacksmith") and calling ShowRewardedVideo. One ad is kept loaded; each shown ad grants its
 // reward at most once, however often the service reports it, and a failed load is retried after a
 // growing pause (real time, so paused pop-ups do not hold it up).
@@ -11,6 +11,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -21,17 +22,15 @@ namespace qm {
 class game_manager;
 class blacksmith_script;
 
-class reward_ad_script : public eng::component {
+class reward_ad_script : public game_component {
+
  public:
-  // Which reward the next rewarded ad grants; the asking feature sets it just before it asks.
-  static inline std::string ad_name;
-  static void reset_statics() { ad_name.clear(); }
 
   // First pause before loading again after a failed load; it doubles up to the cap.
   static constexpr float retry_first_seconds = 5.0f;
   static constexpr float retry_max_seconds = 300.0f;
 
-  reward_ad_script();
+  explicit reward_ad_script(game_state& state);
   ~reward_ad_script() override;
 
   void start() override;

@@ -17,10 +17,10 @@ const char* kill_event(int variant) {
 }  // namespace
 
 sound_script::~sound_script() {
-  if (sound_singleton == this) sound_singleton = nullptr;
+  if (gs.sound == this) gs.sound = nullptr;
 }
 
-void sound_script::start() { sound_singleton = this; }
+void sound_script::start() { gs.sound = this; }
 
 // Every clip of one operation plays at that operation's level, so each sounds as loud as the others of its kind
 // with all its clips together (a strike is two clips, a kill two or three).

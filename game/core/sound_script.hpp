@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class effect_source;
@@ -15,14 +16,12 @@ class effect_source;
 
 namespace qm {
 
-class sound_script : public eng::component {
+class sound_script : public game_component {
  public:
-  // The instance every caller uses; set when the component starts.
-  static inline sound_script* sound_singleton = nullptr;
-  static void reset_statics() { sound_singleton = nullptr; }
-
-  // The source all effects play on; the scene builder passes the engine's shared effect source.
-  explicit sound_script(eng::effect_source* source) : sound_manager_source(source) {}
+  // The source all effects play on; the scene builder passes the engine's shared effect source. The
+  // component names itself the game state's sound player when it starts (every caller plays through
+  // gs.sound) and steps down when it goes.
+  sound_script(game_state& state, eng::effect_source* source) : game_component(state), sound_manager_source(source) {}
   ~sound_script() override;
 
   void start() override;

@@ -22,6 +22,7 @@
 #include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -31,12 +32,12 @@ namespace {
 
 enum stat_kind : int { stat_hp_i = 0, stat_atk_i = 1, stat_cri_i = 2, stat_lucky_i = 3 };
 
-int& stat_field(int which) {
+int& stat_field(game_state& gs, int which) {
   switch (which) {
-    case stat_hp_i: return game_manager::stat_hp;
-    case stat_atk_i: return game_manager::stat_atk;
-    case stat_cri_i: return game_manager::stat_cri;
-    default: return game_manager::stat_lucky;
+    case stat_hp_i: return gs.game.stat_hp;
+    case stat_atk_i: return gs.game.stat_atk;
+    case stat_cri_i: return gs.game.stat_cri;
+    default: return gs.game.stat_lucky;
   }
 }
 
@@ -86,16 +87,16 @@ companion_line build_companion_line(int base_atk, int armor_bonus, float period,
 namespace {
 // The points of `wanted` that a stat still takes: none past the most a hero can hold, which is also what
 // the save keeps.
-int room_for(int which, int wanted) { return std::clamp(kMaxStatPoints - stat_field(which), 0, wanted); }
+int room_for(game_state& gs, int which, int wanted) { return std::clamp(kMaxStatPoints - stat_field(gs, which), 0, wanted); }
 }  // namespace
 
 void home_ui_script::spend(int which) {
-  if (game_manager::stat_total < 1) return;
-  const int s = room_for(which, stat_spend_step(game_manager::stat_total));
+  if (gs.game.stat_total < 1) return;
+  const int s = room_for(gs, which, stat_spend_step(gs.game.stat_total));
   if (s < 1) return;
-  click_sound();
-  game_manager::stat_total -= s;
-  stat_field(which) += s;
+  click_sound(gs);
+  gs.game.stat_total -= s;
+  stat_field(gs, which) += s;
   stat_totals_refresh(which, true);
   stat_pop_set();
 }
@@ -105,7 +106,7 @@ void home_ui_script::stat_totals_refresh(int which, bool refill_in_village) {
   switch (which) {
     case stat_hp_i:
       if (sword_script_ref != nullptr) sword_script_ref->player_hp_total_set();
-      if (refill_in_village && in_village()) battle_ui_script::hp_player_now = game_manager::player_max_hp;
+      if (refill_in_village && in_village()) gs.battle_ui.hp_player_now = gs.game.player_max_hp;
       if (battle_ui_script_ref != nullptr) battle_ui_script_ref->hp_player_set();
       break;
     case stat_atk_i:
@@ -183,58 +184,58 @@ eng::sequence home_ui_script::press_corou(int which) {
 // ------------------------------------------------------------------------------------------ pop-up
 
 void home_ui_script::set_stat_button_looks() {
-  const int look = game_manager::stat_total != 0 ? 0 : 1;
+  const int look = gs.game.stat_total != 0 ? 0 : 1;
   for (eng::ui_image* img : stat_btn_image) set_look(img, btn_hp_up_sprite_script, look);
 }
 
 void home_ui_script::stat_pop_set() {
-  show(auto_stat_btn_obj, game_manager::auto_stat_get == 1);
+  show(auto_stat_btn_obj, gs.game.auto_stat_get == 1);
   state_detail_set();
   if (eng::kv_store* st = eng::context().store) {
     auto batch = st->batch();
-    st->set_int("STAT_TOTAL", game_manager::stat_total);
-    st->set_int("STAT_HP", game_manager::stat_hp);
-    st->set_int("STAT_ATK", game_manager::stat_atk);
-    st->set_int("STAT_CRI", game_manager::stat_cri);
-    st->set_int("STAT_LUCKY", game_manager::stat_lucky);
+    st->set_int("STAT_TOTAL", gs.game.stat_total);
+    st->set_int("STAT_HP", gs.game.stat_hp);
+    st->set_int("STAT_ATK", gs.game.stat_atk);
+    st->set_int("STAT_CRI", gs.game.stat_cri);
+    st->set_int("STAT_LUCKY", gs.game.stat_lucky);
   }
-  set_text(stat_total_text, std::to_string(game_manager::stat_total));
-  set_text(stat_point_text, std::to_string(game_manager::stat_hp) + "\n" + std::to_string(game_manager::stat_atk) +
-                                "\n" + std::to_string(game_manager::stat_cri) + "\n" +
-                                std::to_string(game_manager::stat_lucky));
+  set_text(stat_total_text, std::to_string(gs.game.stat_total));
+  set_text(stat_point_text, std::to_string(gs.game.stat_hp) + "\n" + std::to_string(gs.game.stat_atk) +
+                                "\n" + std::to_string(gs.game.stat_cri) + "\n" +
+                                std::to_string(gs.game.stat_lucky));
   set_stat_button_looks();
 }
 
 void home_ui_script::auto_stat_pop_open() {
   show(auto_stat_pop_obj, true);
-  auto_stat_set(game_manager::auto_stat_int);
+  auto_stat_set(gs.game.auto_stat_int);
 }
 
 void home_ui_script::auto_stat_pop_close() { show(auto_stat_pop_obj, false); }
 
 void home_ui_script::auto_stat_reset() {
-  game_manager::auto_stat_int = 0;
+  gs.game.auto_stat_int = 0;
   for (eng::ui_image* img : auto_stat_image) set_look(img, btn_hp_up_sprite_script, 1);
 }
 
 void home_ui_script::auto_stat_set(int num) {
   auto_stat_reset();
   if (num >= 1 && num <= 4) {
-    game_manager::auto_stat_int = num;
+    gs.game.auto_stat_int = num;
     set_look(auto_stat_image[static_cast<std::size_t>(num - 1)], btn_hp_up_sprite_script, 0);
   }
-  if (eng::kv_store* st = eng::context().store) st->set_int("AUTO_STAT_INT", game_manager::auto_stat_int);
+  if (eng::kv_store* st = eng::context().store) st->set_int("AUTO_STAT_INT", gs.game.auto_stat_int);
 }
 
 void home_ui_script::auto_stat_up() {
-  if (game_manager::stat_total <= 0) return;
-  click_sound();
-  const int choice = game_manager::auto_stat_int;
+  if (gs.game.stat_total <= 0) return;
+  click_sound(gs);
+  const int choice = gs.game.auto_stat_int;
   if (choice >= 1 && choice <= 4) {
     const int which = choice - 1;
-    const int s = room_for(which, game_manager::stat_total);
-    stat_field(which) += s;
-    game_manager::stat_total -= s;
+    const int s = room_for(gs, which, gs.game.stat_total);
+    stat_field(gs, which) += s;
+    gs.game.stat_total -= s;
     stat_totals_refresh(which, false);
     stat_pop_set();
   }
@@ -242,16 +243,16 @@ void home_ui_script::auto_stat_up() {
   show(stat_ready_icon_obj, false);
 }
 
-void home_ui_script::stat_ready_icon_chk() { show(stat_ready_icon_obj, game_manager::stat_total > 0); }
-void home_ui_script::auto_new_stat_chk() { show(new_auto_stat, game_manager::stat_total > 0); }
+void home_ui_script::stat_ready_icon_chk() { show(stat_ready_icon_obj, gs.game.stat_total > 0); }
+void home_ui_script::auto_new_stat_chk() { show(new_auto_stat, gs.game.stat_total > 0); }
 
 void home_ui_script::pop_stat_point_open() {
-  click_sound();
+  click_sound(gs);
   show(state_stat_pop_obj, true);
 }
 
 void home_ui_script::pop_stat_point_close() {
-  click_sound();
+  click_sound(gs);
   show(state_stat_pop_obj, false);
   show(stat_how_arrow, false);
 }
@@ -267,8 +268,8 @@ void home_ui_script::stat_info_pop_close() { show(stat_info_pop, false); }
 // ------------------------------------------------------------------------------------------ hint arrow
 
 void home_ui_script::start_stat_hint() {
-  if (game_manager::revival_count == 0 && game_manager::stat_hp == 0 && game_manager::stat_atk == 0 &&
-      game_manager::stat_cri == 0 && game_manager::stat_lucky == 0 && !stat_how_ok_bool) {
+  if (gs.game.revival_count == 0 && gs.game.stat_hp == 0 && gs.game.stat_atk == 0 &&
+      gs.game.stat_cri == 0 && gs.game.stat_lucky == 0 && !stat_how_ok_bool) {
     start_coroutine(stat_how_arrow_corou(), &arrow_token_);
   }
 }
@@ -276,7 +277,7 @@ void home_ui_script::start_stat_hint() {
 eng::sequence home_ui_script::stat_how_arrow_corou() {
   show(stat_how_arrow, true);
   if (stat_how_arrow == nullptr) co_return;
-  if (game_manager::auto_play) {
+  if (gs.game.auto_play) {
     set_y(stat_how_arrow, -250.0f);
     co_return;
   }
@@ -290,11 +291,11 @@ eng::sequence home_ui_script::stat_how_arrow_corou() {
 // ------------------------------------------------------------------------------------------ status toggles
 
 void home_ui_script::close_state_screen(bool from_battle) {
-  pop_open_name.clear();
+  gs.home_ui.pop_open_name.clear();
   show(state_pop_obj, false);
   // The party's name labels go with the screen they name.
   show(state_name_set, false);
-  if (player_obj != nullptr && (from_battle || !game_manager::auto_play)) {
+  if (player_obj != nullptr && (from_battle || !gs.game.auto_play)) {
     const float cam_x = camera_obj != nullptr ? camera_obj->local_position().x : 0.0f;
     player_obj->set_local_position(cam_x - 100.0f, p_y, p_z);
   }
@@ -312,20 +313,20 @@ void home_ui_script::state_pop_click() {
   show(state_stat_pop_obj, true);
   set_y(state_pop_obj, 61.0f);
   if (player_act_ref != nullptr) player_act_ref->player_show();
-  click_sound();
+  click_sound(gs);
   // The name labels are shown with the screen only: before the prologue's end no screen opens.
-  if (game_manager::intro_chk != kIntroDone) return;
+  if (gs.game.intro_chk != kIntroDone) return;
   if (shown(state_pop_obj)) {
     close_state_screen(false);
     return;
   }
   show(state_name_set, true);
-  pop_open_name = pop::state;
+  gs.home_ui.pop_open_name = pop::state;
   show(state_pop_obj, true);
   p_y = -6.0f;
   if (player_obj != nullptr) {
     p_z = player_obj->local_position().z;
-    player_obj->set_local_position(float(ui_select_pos_x), 305.0f, -9.0f);
+    player_obj->set_local_position(float(gs.home_ui.ui_select_pos_x), 305.0f, -9.0f);
   }
   state_set();
   stat_pop_set();
@@ -342,14 +343,14 @@ void home_ui_script::state_pop_click_auto() {
   show(state_name_set, false);
   if (player_act_ref != nullptr) player_act_ref->player_hide();
   set_y(state_pop_obj, 200.0f);
-  click_sound();
+  click_sound(gs);
   eng::time::set_time_scale(0.0001f);
-  if (game_manager::intro_chk != kIntroDone) return;
+  if (gs.game.intro_chk != kIntroDone) return;
   if (shown(state_pop_obj)) {
     close_state_screen(true);
     return;
   }
-  pop_open_name = pop::state;
+  gs.home_ui.pop_open_name = pop::state;
   show(state_pop_obj, true);
   p_y = -6.0f;
   if (player_obj != nullptr) p_z = player_obj->local_position().z;
@@ -375,11 +376,11 @@ void home_ui_script::state_set() {
     set_text(t, "");
   }
 
-  const bool robin = game_manager::friend_1_get_bool == 1;
-  const bool elisha = game_manager::friend_2_get_bool == 1;
-  const bool duncan = game_manager::friend_3_get_bool == 1;
-  const bool aron = game_manager::friend_4_get_bool == 1;
-  const bool kundu = game_manager::friend_5_get_bool == 1;
+  const bool robin = gs.game.friend_1_get_bool == 1;
+  const bool elisha = gs.game.friend_2_get_bool == 1;
+  const bool duncan = gs.game.friend_3_get_bool == 1;
+  const bool aron = gs.game.friend_4_get_bool == 1;
+  const bool kundu = gs.game.friend_5_get_bool == 1;
 
   // Slot 1 is the left companion, slot 2 the right; each rule that holds overwrites the earlier ones.
   std::string left;
@@ -421,44 +422,44 @@ void home_ui_script::state_set() {
                           state_text_name_nero_text, state_text_name_pet_3_text, state_text_name_pet_4_text}) {
     set_text(t, "");
   }
-  if (game_manager::pet_1_level >= 1) set_text(state_text_name_pudy_text, speaker_name(text_script_ref, "pudy"));
-  if (game_manager::pet_2_level >= 1) set_text(state_text_name_nero_text, speaker_name(text_script_ref, "nero"));
-  if (game_manager::pet_3_level >= 1) set_text(state_text_name_pet_3_text, speaker_name(text_script_ref, "pet_3"));
-  if (game_manager::pet_4_level >= 1) set_text(state_text_name_pet_4_text, text_script::pet_sin_name);
+  if (gs.game.pet_1_level >= 1) set_text(state_text_name_pudy_text, speaker_name(text_script_ref, "pudy"));
+  if (gs.game.pet_2_level >= 1) set_text(state_text_name_nero_text, speaker_name(text_script_ref, "nero"));
+  if (gs.game.pet_3_level >= 1) set_text(state_text_name_pet_3_text, speaker_name(text_script_ref, "pet_3"));
+  if (gs.game.pet_4_level >= 1) set_text(state_text_name_pet_4_text, gs.text.pet_sin_name);
   set_text(state_text_name_left_text, left);
   set_text(state_text_name_right_text, right);
 
   if (player_act_ref != nullptr) player_act_ref->state_friend_pos_up();
 
-  if (game_manager::x2_int == 2) {
+  if (gs.game.x2_int == 2) {
     hp_x2 = " (X 2)";
     damage_x2 = " (X 2)";
   } else {
     hp_x2.clear();
     damage_x2.clear();
   }
-  if (game_manager::artifact_shop[4] == 1) exp_x2 = " , X 2";
+  if (gs.game.artifact_shop[4] == 1) exp_x2 = " , X 2";
 
-  set_text(state_text_level_Text, "LEVEL " + std::to_string(game_manager::player_level));
+  set_text(state_text_level_Text, "LEVEL " + std::to_string(gs.game.player_level));
 
-  if (game_manager::player_now_exp < eng::decimal(0)) game_manager::player_now_exp = eng::decimal(0);
-  const std::int64_t lv = game_manager::player_level;
+  if (gs.game.player_now_exp < eng::decimal(0)) gs.game.player_now_exp = eng::decimal(0);
+  const std::int64_t lv = gs.game.player_level;
   static const eng::decimal zero_eight = eng::decimal::parse("0.8").value_or(eng::decimal(0));
   next_exp = eng::decimal(lv * lv * lv * 2) * (eng::decimal(lv) * zero_eight) + eng::decimal(39);
-  game_manager::number_string_convert(game_manager::player_now_exp);
-  const std::string exp_short = game_manager::number_string;
-  game_manager::number_string_convert(next_exp);
-  set_text(state_text_exp_Text, "EXP : " + exp_short + "/" + game_manager::number_string);
+  game_manager::number_string_convert(gs, gs.game.player_now_exp);
+  const std::string exp_short = gs.game.number_string;
+  game_manager::number_string_convert(gs, next_exp);
+  set_text(state_text_exp_Text, "EXP : " + exp_short + "/" + gs.game.number_string);
 
-  if (game_manager::pet_1_level == 1) {
-    pet_1_string = std::to_string(std::int64_t(game_manager::pet_heal_bonus) + 10) + "%<color=#5CCC30> (+" +
-                   std::to_string(game_manager::pet_heal_bonus) + "%)</color>(+0.1% Combo)";
+  if (gs.game.pet_1_level == 1) {
+    pet_1_string = std::to_string(std::int64_t(gs.game.pet_heal_bonus) + 10) + "%<color=#5CCC30> (+" +
+                   std::to_string(gs.game.pet_heal_bonus) + "%)</color>(+0.1% Combo)";
   } else {
     pet_1_string = "0";
   }
-  if (game_manager::pet_2_level == 1) {
-    pet_2_string = std::to_string(std::int64_t(game_manager::pet_skill_bonus) + 200) + "%<color=#5CCC30> (+" +
-                   std::to_string(game_manager::pet_skill_bonus) + "%)</color>(+1% Combo)";
+  if (gs.game.pet_2_level == 1) {
+    pet_2_string = std::to_string(std::int64_t(gs.game.pet_skill_bonus) + 200) + "%<color=#5CCC30> (+" +
+                   std::to_string(gs.game.pet_skill_bonus) + "%)</color>(+1% Combo)";
   } else {
     pet_2_string = "0";
   }
@@ -467,53 +468,53 @@ void home_ui_script::state_set() {
 
 void home_ui_script::state_detail_set() {
   using game_manager_t = game_manager;
-  if (game_manager_t::auto_play_sec <= 0.2f) {
+  if (gs.game.auto_play_sec <= 0.2f) {
     autoplay_speed_string = "5 Hit/sec<color=#e000ff>(Max)</color>";
   } else {
-    autoplay_speed_string = eng::text_g(sword_script::auto_play_hit) + " Hit/sec";
+    autoplay_speed_string = eng::text_g(gs.sword.auto_play_hit) + " Hit/sec";
   }
-  game_manager_t::number_string_convert(game_manager_t::player_max_hp);
-  game_manager_t::number_string_convert_2(game_manager_t::damage_total);
-  const std::string& hp = game_manager_t::number_string;
-  const std::string& dmg = game_manager_t::number_string_2;
+  game_manager_t::number_string_convert(gs, gs.game.player_max_hp);
+  game_manager_t::number_string_convert_2(gs, gs.game.damage_total);
+  const std::string& hp = gs.game.number_string;
+  const std::string& dmg = gs.game.number_string_2;
   auto i = [](std::int64_t v) { return std::to_string(v); };
 
   std::string s;
   s.reserve(512);
-  s += hp + "<color=#5CCC30> (+" + eng::text_g(game_manager_t::hp_bonus) + "%)</color><color=#e000ff>" + hp_x2 +
+  s += hp + "<color=#5CCC30> (+" + eng::text_g(gs.game.hp_bonus) + "%)</color><color=#e000ff>" + hp_x2 +
        "</color>\n";
-  s += dmg + "<color=#5CCC30> (+" + eng::text_g(game_manager_t::damage_bonus) + "%)</color><color=#e000ff>" +
+  s += dmg + "<color=#5CCC30> (+" + eng::text_g(gs.game.damage_bonus) + "%)</color><color=#e000ff>" +
        damage_x2 + "</color>\n";
   // Sums of stored and derived values, formed wide so that no value can overflow them.
-  s += i(std::int64_t(game_manager_t::cri_damage) + game_manager_t::cri_damage_bonus + game_manager_t::stat_cri) +
-       "%<color=#5CCC30> (+" + i(game_manager_t::cri_damage_bonus) + "%)</color>\n";
-  s += i(std::int64_t(game_manager_t::cri_rate) + game_manager_t::cri_rate_bonus) + "%<color=#5CCC30> (+" +
-       i(game_manager_t::cri_rate_bonus) + "%)</color>\n";
+  s += i(std::int64_t(gs.game.cri_damage) + gs.game.cri_damage_bonus + gs.game.stat_cri) +
+       "%<color=#5CCC30> (+" + i(gs.game.cri_damage_bonus) + "%)</color>\n";
+  s += i(std::int64_t(gs.game.cri_rate) + gs.game.cri_rate_bonus) + "%<color=#5CCC30> (+" +
+       i(gs.game.cri_rate_bonus) + "%)</color>\n";
   s += autoplay_speed_string + "\n";
-  s += i(game_manager_t::defense_bonus) + "%\n";
-  s += eng::text_g(game_manager_t::fever_time + game_manager_t::fever_time_bonus) + " sec<color=#5CCC30> (+" +
-       eng::text_g(game_manager_t::fever_time_bonus) + ")</color>\n+";
-  s += i(game_manager_t::gold_bonus) + "%\n+";
-  s += i(game_manager_t::iron_bonus) + "%\n+";
-  s += i(game_manager_t::exp_bonus) + "%<color=#e000ff>" + exp_x2 + "</color>\n-";
-  s += i(game_manager_t::upgrade_bonus) + "%\n-";
-  s += i(game_manager_t::sword_make_bonus) + "%\n";
+  s += i(gs.game.defense_bonus) + "%\n";
+  s += eng::text_g(gs.game.fever_time + gs.game.fever_time_bonus) + " sec<color=#5CCC30> (+" +
+       eng::text_g(gs.game.fever_time_bonus) + ")</color>\n+";
+  s += i(gs.game.gold_bonus) + "%\n+";
+  s += i(gs.game.iron_bonus) + "%\n+";
+  s += i(gs.game.exp_bonus) + "%<color=#e000ff>" + exp_x2 + "</color>\n-";
+  s += i(gs.game.upgrade_bonus) + "%\n-";
+  s += i(gs.game.sword_make_bonus) + "%\n";
   s += pet_1_string + "\n";
   s += pet_2_string + "\n";
-  s += i(game_manager_t::revival_count);
+  s += i(gs.game.revival_count);
   set_text(state_text_2_Text, s);
 }
 
 // ------------------------------------------------------------------------------------------ companion lines
 
 namespace {
-std::int64_t artifact_k() { return std::int64_t(game_manager::artifact_level[21]) + game_manager::artifact_level[23]; }
-std::int64_t artifact_l() { return std::int64_t(game_manager::artifact_level[22]) + game_manager::artifact_level[24]; }
+std::int64_t artifact_k(game_state& gs) { return std::int64_t(gs.game.artifact_level[21]) + gs.game.artifact_level[23]; }
+std::int64_t artifact_l(game_state& gs) { return std::int64_t(gs.game.artifact_level[22]) + gs.game.artifact_level[24]; }
 }  // namespace
 
 void home_ui_script::apply_companion_line(int base_atk, int armor_bonus, float period, int period_x100,
                                           std::string& text) {
-  const companion_line c = build_companion_line(base_atk, armor_bonus, period, period_x100, artifact_k(), artifact_l());
+  const companion_line c = build_companion_line(base_atk, armor_bonus, period, period_x100, artifact_k(gs), artifact_l(gs));
   friend_atk_total_set = static_cast<int>(std::clamp<std::int64_t>(c.atk_total, INT32_MIN, INT32_MAX));
   friend_atk_speed_set = c.speed;
   friend_atk_speed_plus = c.speed_plus;
@@ -523,7 +524,7 @@ void home_ui_script::apply_companion_line(int base_atk, int armor_bonus, float p
 
 void home_ui_script::robin_state_set() {
   set_text(state_text_friend_1, speaker_name(text_script_ref, "robin"));
-  const bool up = game_manager::friend_1_up_bool == 1;
+  const bool up = gs.game.friend_1_up_bool == 1;
   show(friend_1_armor, up);
   friend_1_armor_int = up ? 200 : 0;
   apply_companion_line(200, friend_1_armor_int, 2.5f, 250, state_text_friend_robin);
@@ -531,7 +532,7 @@ void home_ui_script::robin_state_set() {
 
 void home_ui_script::elisha_state_set() {
   set_text(state_text_friend_2, speaker_name(text_script_ref, "elisha"));
-  const bool up = game_manager::friend_2_up_bool == 1;
+  const bool up = gs.game.friend_2_up_bool == 1;
   show(friend_2_armor, up);
   friend_2_armor_int = up ? 300 : 0;
   apply_companion_line(300, friend_2_armor_int, 3.3f, 330, state_text_friend_elisha);

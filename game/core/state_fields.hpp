@@ -14,6 +14,10 @@ namespace eng {
 class kv_store;
 }
 
+namespace qm {
+struct game_state;
+}
+
 namespace qm::state {
 
 // Keys the load reads and their owners store at once (not through a field of the table, or read
@@ -86,11 +90,15 @@ enum class out_of_range : std::uint8_t { clamp, fallback };
 
 using field_ref = std::variant<std::monostate, int*, std::int64_t*, eng::decimal*, std::string*>;
 
+// Where a row's field lies inside a game state, as a byte offset from the state's start (the table is
+// built once and serves every state; -1 for none).
+using state_offset = std::ptrdiff_t;
+
 struct field {
   std::string key;
   std::string name;  // the field's name, for log lines
   kind type = kind::int32;
-  field_ref ref;
+  state_offset at = -1;
   bool saved = true;         // written by the full save
   std::uint8_t readers = 0;  // loader bits
   int step = 0;              // the game state's load reads its rows in groups by step
@@ -111,8 +119,13 @@ struct field {
   bool (*accepts)(std::string_view) = nullptr;
   // Decimal amounts that are never below zero.
   bool non_negative = false;
-  // Decimal texts and 64-bit counts: where the text as read is kept (may be null).
-  std::string* read_text = nullptr;
+  // Decimal texts and 64-bit counts: where the text as read is kept (-1 for nowhere).
+  state_offset read_text_at = -1;
+
+  // The row's field in a given state (monostate for a close-time row), and where its text as read goes
+  // (null for nowhere).
+  field_ref ref_in(game_state& gs) const;
+  std::string* read_text_in(game_state& gs) const;
 };
 
 // Every row: first the full save's keys in the order it writes them, then the keys that only load.
@@ -123,13 +136,13 @@ std::size_t saved_count();
 const field* find(std::string_view key);
 
 // Reads a row into its field with the store's defaults, checks it and logs what it had to mend.
-void load(const field& f, const eng::kv_store& store);
+void load(game_state& gs, const field& f, const eng::kv_store& store);
 // Reads every row of a reader (loader bit), in table order, optionally of one load step only.
-void load_rows(std::uint8_t reader, const eng::kv_store& store, int step = -1);
+void load_rows(game_state& gs, std::uint8_t reader, const eng::kv_store& store, int step = -1);
 // Writes a row's field (for a close-time row: the given text).
-void save(const field& f, eng::kv_store& store, std::string_view close_time = {});
+void save(game_state& gs, const field& f, eng::kv_store& store, std::string_view close_time = {});
 // Writes one key from its field now (for owners that store a value at once). False for an unknown key.
-bool save_now(std::string_view key);
+bool save_now(game_state& gs, std::string_view key);
 
 // A row of the full save with its value as it was when held (a story scene holds the game it began with).
 struct held_row {
@@ -137,10 +150,10 @@ struct held_row {
   std::variant<std::monostate, int, std::int64_t, eng::decimal, std::string> value;
 };
 // The full save's rows with their values now, in the full save's order.
-std::vector<held_row> hold();
+std::vector<held_row> hold(game_state& gs);
 // Takes the value now of one key into the held rows (a key stored at once meanwhile). False when no held
 // row has the key (with a log line when no row of the table has it).
-bool refresh(std::vector<held_row>& held, std::string_view key);
+bool refresh(game_state& gs, std::vector<held_row>& held, std::string_view key);
 // Writes a held row as it was held (a close-time row: the given text).
 void save(held_row& row, eng::kv_store& store, std::string_view close_time = {});
 

@@ -64,8 +64,8 @@ void set_text(eng::ui_text* t, const std::string& s) {
 
 }  // namespace
 
-std::string store_notice_script::shown_language() {
-  return text_script::language_string.empty() ? std::string("ENGLISH") : text_script::language_string;
+std::string store_notice_script::shown_language(const game_state& gs) {
+  return gs.text.language_string.empty() ? std::string("ENGLISH") : gs.text.language_string;
 }
 
 std::string store_notice_script::notice_for(const std::string& problem, const std::string& write_problem,
@@ -89,7 +89,7 @@ void store_notice_script::start() {
 
 void store_notice_script::update() {
   refresh_notice();
-  if (damaged_shown() && language_ != shown_language()) write_damaged_texts();
+  if (damaged_shown() && language_ != shown_language(gs)) write_damaged_texts();
 }
 
 void store_notice_script::refresh_notice() {
@@ -103,7 +103,7 @@ void store_notice_script::refresh_notice() {
     problem = store->problem();
   }
   shown_why_ = !problem.empty() ? problem : write_problem;
-  std::string text = shown_why_ == dismissed ? std::string() : notice_for(problem, write_problem, shown_language());
+  std::string text = shown_why_ == gs.store_notice.dismissed ? std::string() : notice_for(problem, write_problem, shown_language(gs));
   if (text == shown_text_) return;
   shown_text_ = text;
   if (notice_text != nullptr) notice_text->set_text(text);
@@ -111,7 +111,7 @@ void store_notice_script::refresh_notice() {
 }
 
 void store_notice_script::dismiss() {
-  dismissed = shown_why_;
+  gs.store_notice.dismissed = shown_why_;
   refresh_notice();
 }
 
@@ -139,7 +139,7 @@ void store_notice_script::show_answers() {
 }
 
 void store_notice_script::write_damaged_texts() {
-  language_ = shown_language();
+  language_ = shown_language(gs);
   set_text(damaged_title, text_in("damaged_title", language_));
   set_text(damaged_line, text_in("damaged_line", language_));
   set_text(damaged_file, wrapped_path(moved_to_));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/scene.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -17,11 +18,9 @@ namespace qm {
 
 class cloudsave_script;
 
-class store_notice_script : public eng::component {
+class store_notice_script : public game_component {
  public:
-  // The store's reason the player has tapped away (for the rest of the run; another one shows again).
-  static inline std::string dismissed;
-  static void reset_statics() { dismissed.clear(); }
+  using game_component::game_component;
 
   void start() override;
   // Follows the store's problems and the language.
@@ -51,7 +50,7 @@ class store_notice_script : public eng::component {
   cloudsave_script* cloud = nullptr;
 
  private:
-  static std::string shown_language();
+  static std::string shown_language(const game_state& gs);
   void refresh_notice();
   void show_damaged(const std::string& moved_to);
   void write_damaged_texts();

@@ -22,7 +22,6 @@
 
 namespace qm {
 
-using gm = game_manager;
 
 namespace {
 
@@ -37,27 +36,22 @@ using ui_ops::shown;
 
 }  // namespace
 
-bool* armor_script::armor_get_flag(char letter) {
-  static bool* const flags[] = {&armor_h_get_bool, &armor_i_get_bool, &armor_j_get_bool, &armor_k_get_bool,
-                                &armor_l_get_bool, &armor_m_get_bool, &armor_n_get_bool, &armor_o_get_bool,
-                                &armor_p_get_bool, &armor_q_get_bool, &armor_r_get_bool, &armor_s_get_bool,
-                                &armor_t_get_bool};
+bool* armor_script::armor_get_flag(game_state& gs, char letter) {
+  static constexpr bool armor_record::*flags[] = {&armor_record::armor_h_get_bool, &armor_record::armor_i_get_bool, &armor_record::armor_j_get_bool, &armor_record::armor_k_get_bool,
+                                &armor_record::armor_l_get_bool, &armor_record::armor_m_get_bool, &armor_record::armor_n_get_bool, &armor_record::armor_o_get_bool,
+                                &armor_record::armor_p_get_bool, &armor_record::armor_q_get_bool, &armor_record::armor_r_get_bool, &armor_record::armor_s_get_bool,
+                                &armor_record::armor_t_get_bool};
   if (letter < 'h' || letter > 't') return nullptr;
-  return flags[letter - 'h'];
+  return &(gs.armor.*flags[letter - 'h']);
 }
 
 int armor_script::armor_of(char letter) { return letter >= 'a' && letter <= 't' ? letter - 'a' + 1 : 0; }
-
-void armor_script::reset_statics() {
-  get_armor_num = 0;
-  for (char c = 'h'; c <= 't'; ++c) *armor_get_flag(c) = false;
-}
 
 void armor_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
 void armor_script::start() {
   if (eng::kv_store* st = eng::context().store) {
-    state::load_rows(state::by_armor, *st);
+    state::load_rows(gs, state::by_armor, *st);
     intro_chk = st->get_int(state::keys::intro_chk);
   }
   if (intro_chk == kIntroDone) {
@@ -65,9 +59,9 @@ void armor_script::start() {
   } else {
     armor_equip_first_set();
   }
-  eng::log::debug("armor_save_string = " + gm::armor_save_string);
-  for (char c : gm::armor_save_string) {
-    if (bool* flag = armor_get_flag(c)) *flag = true;
+  eng::log::debug("armor_save_string = " + gs.game.armor_save_string);
+  for (char c : gs.game.armor_save_string) {
+    if (bool* flag = armor_get_flag(gs, c)) *flag = true;
   }
 }
 
@@ -84,7 +78,7 @@ void armor_script::set_skin(int armor) {
 }
 
 void armor_script::armor_equip_set() {
-  const int now = gm::armor_now_num;
+  const int now = gs.game.armor_now_num;
   set_face(0);
   if (now != 0) {
     show(armor_box_btn[0], true);
@@ -106,7 +100,7 @@ void armor_script::armor_equip_set() {
     player_skeleton_ani->skeleton().set_to_setup_pose();
   // A skin change drops the held weapon: put it back.
   if (sword_manager != nullptr) sword_manager->sword_now_set();
-  state::save_now("ARMOR_NOW_NUM");
+  state::save_now(gs, "ARMOR_NOW_NUM");
   if (armor_now_main_Image != nullptr) armor_now_main_Image->set_sprite(picture(armor_now_main_sprite_script, now));
 }
 
@@ -126,7 +120,7 @@ std::string armor_script::face_sprite() const {
 // ------------------------------------------------------------------------------------------ the panel
 
 void armor_script::armor_get_set() {
-  std::string& owned = gm::armor_save_string;
+  std::string& owned = gs.game.armor_save_string;
   // The stored string's own check: each letter once in the order obtained, unknown characters dropped.
   // A letter granted twice (a story scene replayed, a chest) thus counts once.
   if (const state::field* row = state::find("ARMOR_SAVE_STRING")) {
@@ -185,8 +179,8 @@ void armor_script::armor_view_set() {
   if (eng::scene_object* box = armor_box_obj[std::size_t(armor)]) {
     box->set_local_position(0.0f, float(armor_y_pos), box->local_position().z);
   }
-  if (bool* flag = armor_get_flag(armor_what_string)) *flag = true;
-  if (get_armor_num == armor) {
+  if (bool* flag = armor_get_flag(gs, armor_what_string)) *flag = true;
+  if (gs.armor.get_armor_num == armor) {
     show(armor_box_new[std::size_t(armor)], true);
     show(new_cloth, true);
   }
@@ -196,10 +190,10 @@ void armor_script::armor_use_click(int num) {
   // Armor 0 is always owned; another one only once its letter is in the owned string (its button is
   // out of view before).
   const bool owned =
-      num == 0 || (num > 0 && num < box_count && gm::armor_save_string.find(char('a' + num - 1)) != std::string::npos);
+      num == 0 || (num > 0 && num < box_count && gs.game.armor_save_string.find(char('a' + num - 1)) != std::string::npos);
   start_coroutine(armor_use_effect_corou(), &effect_token_);
   if (owned) {
-    gm::armor_now_num = num;
+    gs.game.armor_now_num = num;
     if (num >= 1) show(armor_box_new[std::size_t(num)], false);
   } else {
     eng::log::debug("armor_use_click: armor " + std::to_string(num) + " is not owned");
@@ -209,11 +203,11 @@ void armor_script::armor_use_click(int num) {
   bool any = false;
   for (int k = 1; k < box_count; ++k) any = any || shown(armor_box_new[std::size_t(k)]);
   show(new_cloth, any);
-  get_armor_num = 0;
+  gs.armor.get_armor_num = 0;
 }
 
 eng::sequence armor_script::armor_use_effect_corou() {
-  if (sound_script* s = sound_script::sound_singleton) s->armor_use_play();
+  if (sound_script* s = gs.sound) s->armor_use_play();
   eng::ui_image* img = armor_use_effect_Image;
   if (img == nullptr) co_return;
   img->set_color(eng::color{1, 1, 1, 1});
@@ -227,7 +221,7 @@ eng::sequence armor_script::armor_use_effect_corou() {
 }
 
 void armor_script::armor_box_new_all_hide() {
-  get_armor_num = 0;
+  gs.armor.get_armor_num = 0;
   for (int k = 1; k < box_count; ++k) show(armor_box_new[std::size_t(k)], false);
 }
 

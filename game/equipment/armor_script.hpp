@@ -11,6 +11,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -26,8 +27,10 @@ class sprite_script;
 class sword_script;
 class text_script;
 
-class armor_script : public eng::component {
+class armor_script : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr int box_count = 21;  // box 0 (the everyday clothes) and one per armor 1..20
   static constexpr int owned_places = 20;
   // The list's scroll content: this wide; one row of this height per owned armor plus the top margin.
@@ -37,29 +40,10 @@ class armor_script : public eng::component {
   // The first owned armor's row, below box 0.
   static constexpr float first_row_y = -182.0f;
 
-  // ---- class-level state ----
-  // The armor just obtained (its box is marked new); 0 for none.
-  static inline int get_armor_num = 0;
-  // Armors 8..20 (letters "h".."t") are owned.
-  static inline bool armor_h_get_bool = false;
-  static inline bool armor_i_get_bool = false;
-  static inline bool armor_j_get_bool = false;
-  static inline bool armor_k_get_bool = false;
-  static inline bool armor_l_get_bool = false;
-  static inline bool armor_m_get_bool = false;
-  static inline bool armor_n_get_bool = false;
-  static inline bool armor_o_get_bool = false;
-  static inline bool armor_p_get_bool = false;
-  static inline bool armor_q_get_bool = false;
-  static inline bool armor_r_get_bool = false;
-  static inline bool armor_s_get_bool = false;
-  static inline bool armor_t_get_bool = false;
   // The owned flag of a letter "h".."t", or null.
-  static bool* armor_get_flag(char letter);
+  static bool* armor_get_flag(game_state& gs, char letter);
   // The armor of an owned-string letter ("a" 1 .. "t" 20), or 0 for any other character.
   static int armor_of(char letter);
-
-  static void reset_statics();
 
   void awake() override;
   void start() override;

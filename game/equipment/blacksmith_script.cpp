@@ -23,6 +23,7 @@
 #include "game/equipment/weapon_catalog.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -52,22 +53,15 @@ void move_to(eng::scene_object* o, float x, float y, float z) {
   if (o != nullptr) o->set_local_position(x, y, z);
 }
 
-sound_script* sound() { return sound_script::sound_singleton; }
+sound_script* sound(game_state& gs) { return gs.sound; }
 eng::kv_store* store() { return eng::context().store; }
 
-std::string short_number(const eng::decimal& v) {
-  gm::number_string_convert(v);
-  return gm::number_string;
+std::string short_number(game_state& gs, const eng::decimal& v) {
+  gm::number_string_convert(gs, v);
+  return gs.game.number_string;
 }
 
 }  // namespace
-
-void blacksmith_script::reset_statics() {
-  new_sword_get_num = no_new_sword;
-  black_make_end_use_autoplay_bool = false;
-  blacksmith_select_sword_name.clear();
-  select_frame_pos_x = select_frame_pos_y = select_frame_pos_z = 0.0f;
-}
 
 void blacksmith_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
@@ -85,7 +79,7 @@ void blacksmith_script::sword_make_get_set() {
   list_.fill(0);
   int c = 0;
   for (int n = 1; n < weapons::count; ++n) {
-    if (forge::forgeable(n) && gm::sword_level[n] == -1) list_[std::size_t(c++)] = n;
+    if (forge::forgeable(n) && gs.game.sword_level[n] == -1) list_[std::size_t(c++)] = n;
   }
   set_list_size(float(c / 5) * list_row + list_row);
   for (std::size_t k = 0; k < box_count; ++k) {
@@ -97,7 +91,7 @@ void blacksmith_script::sword_make_get_set() {
     show(weapon_box_obj[k], true);
     set_picture(weapon_box_Image[k], weapon_box_make_sprite_script, w);
     // A marker is lit here and put out only by a tap, the panel's closing or a hidden box.
-    if (w == new_sword_get_num) show(weapon_box_new_obj[k], true);
+    if (w == gs.blacksmith.new_sword_get_num) show(weapon_box_new_obj[k], true);
   }
 }
 
@@ -107,7 +101,7 @@ void blacksmith_script::new_home_blacksmith_icon_chk() {
   bool any = false;
   for (const eng::scene_object* m : weapon_box_new_obj) any = any || shown(m);
   if (any) show(new_blacksmith_obj, true);
-  if (gm::auto_play && shown(new_blacksmith_obj) && new_battle_home_show) new_battle_home_show();
+  if (gs.game.auto_play && shown(new_blacksmith_obj) && new_battle_home_show) new_battle_home_show();
   for (std::size_t k = 0; k < box_count; ++k) {
     if (!shown(weapon_box_obj[k])) show(weapon_box_new_obj[k], false);
   }
@@ -129,7 +123,7 @@ void blacksmith_script::blacksmith_first_set() {
     blacksmith_make_end();  // the result of a forging finished while auto play ran, shown again
     return;
   }
-  if (gm::blacksmith_making_now != 0) {
+  if (gs.game.blacksmith_making_now != 0) {
     blacksmith_make_start();
     return;
   }
@@ -156,97 +150,97 @@ void blacksmith_script::show_selected_look(bool forging) {
   show(blacksmith_make_step_4_obj, false);
   // A shortage told before stays until the next selection; a forging under way has none to tell.
   show(blacksmith_no_cost_obj, false);
-  move_to(weapon_make_frame_obj, select_frame_pos_x, select_frame_pos_y, select_frame_pos_z);
+  move_to(weapon_make_frame_obj, gs.blacksmith.select_frame_pos_x, gs.blacksmith.select_frame_pos_y, gs.blacksmith.select_frame_pos_z);
 }
 
 void blacksmith_script::select_make_sword() {
-  if (gm::blacksmith_making_now != 0) return;
+  if (gs.game.blacksmith_making_now != 0) return;
   // Every box shows a recipe icon; any other name is not a recipe, and the click changes nothing.
-  const int id = forge::number_of_icon(blacksmith_select_sword_name);
+  const int id = forge::number_of_icon(gs.blacksmith.blacksmith_select_sword_name);
   if (!forge::forgeable(id)) {
-    eng::log::debug("blacksmith_select_sword_name = " + blacksmith_select_sword_name + " is no recipe; ignored");
+    eng::log::debug("blacksmith_select_sword_name = " + gs.blacksmith.blacksmith_select_sword_name + " is no recipe; ignored");
     return;
   }
-  if (sound_script* s = sound()) s->score_up_play();
+  if (sound_script* s = sound(gs)) s->score_up_play();
   show_selected_look(false);
 
   select_make_sword_num = id;
   set_picture(weapon_box_make, weapon_box_make_sprite_script, id);
   if (text_manager != nullptr) {
     text_manager->sword_make_name_chk(id);
-    set_text(blacksmith_make_select_name_text, text_script::sword_make_name_string);
+    set_text(blacksmith_make_select_name_text, gs.text.sword_make_name_string);
   }
-  gm::blacksmith_time_total = forge::time_seconds(id, gm::artifact_shop[2] == 1);
-  set_text(blacksmith_make_time_text, split_remainder(gm::blacksmith_time_total).text());
-  make_iron_cost = forge::iron_price(id, gm::sword_make_bonus);
-  set_text(make_iron_cost_text, short_number(eng::decimal(make_iron_cost)));
+  gs.game.blacksmith_time_total = forge::time_seconds(id, gs.game.artifact_shop[2] == 1);
+  set_text(blacksmith_make_time_text, split_remainder(gs.game.blacksmith_time_total).text());
+  make_iron_cost = forge::iron_price(id, gs.game.sword_make_bonus);
+  set_text(make_iron_cost_text, short_number(gs, eng::decimal(make_iron_cost)));
   make_gem_cost = forge::gem_price(id);
   set_text(make_gem_cost_text, std::to_string(make_gem_cost));
 }
 
 bool blacksmith_script::pay_allowed() const {
   // Paying needs a chosen recipe that is still a recipe, and no forging under way.
-  return forge::forgeable(select_make_sword_num) && gm::sword_level[select_make_sword_num] < 1 &&
-         gm::blacksmith_making_now == 0;
+  return forge::forgeable(select_make_sword_num) && gs.game.sword_level[select_make_sword_num] < 1 &&
+         gs.game.blacksmith_making_now == 0;
 }
 
 void blacksmith_script::blacksmith_make_iron_click() {
   if (!pay_allowed()) return;
-  if (!economy::spend_iron(eng::decimal(make_iron_cost))) {
+  if (!economy::spend_iron(gs, eng::decimal(make_iron_cost))) {
     show(blacksmith_no_cost_obj, true);
-    text_script::blacksmith_no_cost_what = 1;
+    gs.text.blacksmith_no_cost_what = 1;
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
-  if (archive_script::blacksmith_make_count < INT_MAX) archive_script::blacksmith_make_count += 1;
+  if (gs.archive.blacksmith_make_count < INT_MAX) gs.archive.blacksmith_make_count += 1;
   eng::kv_store* st = store();
   if (st != nullptr) {
-    st->set_float(frame_x_key, select_frame_pos_x);
-    st->set_float(frame_y_key, select_frame_pos_y);
-    st->set_float(frame_z_key, select_frame_pos_z);
+    st->set_float(frame_x_key, gs.blacksmith.select_frame_pos_x);
+    st->set_float(frame_y_key, gs.blacksmith.select_frame_pos_y);
+    st->set_float(frame_z_key, gs.blacksmith.select_frame_pos_z);
   }
-  if (gm::artifact_shop[2] == 1) {
+  if (gs.game.artifact_shop[2] == 1) {
     if (st != nullptr) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);
     blacksmith_make_end();
     return;
   }
-  if (st != nullptr) st->set_int(state::keys::blacksmith_time_total, gm::blacksmith_time_total);
-  gm::blacksmith_time_progress = 0;
-  gm::comback_second = 0;  // offline seconds of an earlier absence do not count for this forging
+  if (st != nullptr) st->set_int(state::keys::blacksmith_time_total, gs.game.blacksmith_time_total);
+  gs.game.blacksmith_time_progress = 0;
+  gs.game.comback_second = 0;  // offline seconds of an earlier absence do not count for this forging
   if (st != nullptr) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);
   ++forging_run_;
   blacksmith_make_start();
   if (game_manager_ref != nullptr) game_manager_ref->blacksmith_make_time_go();
-  if (sound_script* s = sound()) s->blacksmith_play();
+  if (sound_script* s = sound(gs)) s->blacksmith_play();
   if (blacksmith_work_play) blacksmith_work_play();
   start_coroutine(weapon_make_effect_corou(), &effect_token_);
 }
 
 void blacksmith_script::blacksmith_make_gem_click() {
   if (!pay_allowed()) return;
-  if (!economy::spend_gems(make_gem_cost)) {
+  if (!economy::spend_gems(gs, make_gem_cost)) {
     show(blacksmith_no_cost_obj, true);
-    text_script::blacksmith_no_cost_what = 2;
+    gs.text.blacksmith_no_cost_what = 2;
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
-  if (archive_script::blacksmith_make_count < INT_MAX) archive_script::blacksmith_make_count += 1;
+  if (gs.archive.blacksmith_make_count < INT_MAX) gs.archive.blacksmith_make_count += 1;
   if (eng::kv_store* st = store()) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);
   blacksmith_make_end();
-  state::save_now(state::keys::gem_total);
+  state::save_now(gs, state::keys::gem_total);
 }
 
 void blacksmith_script::blacksmith_make_ad_click() {
   // The ad is for the forging under way now; a reward that comes after it has ended finishes nothing.
-  ad_run_ = gm::blacksmith_making_now != 0 ? forging_run_ : -1;
-  reward_ad_script::ad_name = "blacksmith";
+  ad_run_ = gs.game.blacksmith_making_now != 0 ? forging_run_ : -1;
+  gs.reward_ad.ad_name = "blacksmith";
   if (reward_ad_manager != nullptr) reward_ad_manager->ShowRewardedVideo();
 }
 
 void blacksmith_script::blacksmith_ad_reward() {
-  const bool same = ad_run_ >= 0 && ad_run_ == forging_run_ && gm::blacksmith_making_now == 1;
+  const bool same = ad_run_ >= 0 && ad_run_ == forging_run_ && gs.game.blacksmith_making_now == 1;
   ad_run_ = -1;  // one finish per ad
   if (!same) {
     eng::log::debug("blacksmith_ad_reward: the ad's forging has ended; nothing finished");
@@ -267,25 +261,25 @@ void blacksmith_script::blacksmith_make_start() {
   set_picture(weapon_box_make, weapon_box_make_sprite_script, id);
   if (text_manager != nullptr) {
     text_manager->sword_make_name_chk(id);
-    set_text(blacksmith_make_select_name_text, id != 0 ? text_script::sword_make_name_string : std::string());
+    set_text(blacksmith_make_select_name_text, id != 0 ? gs.text.sword_make_name_string : std::string());
   }
   if (st != nullptr) {
-    select_frame_pos_x = st->get_float(frame_x_key);
-    select_frame_pos_y = st->get_float(frame_y_key);
-    select_frame_pos_z = st->get_float(frame_z_key);
+    gs.blacksmith.select_frame_pos_x = st->get_float(frame_x_key);
+    gs.blacksmith.select_frame_pos_y = st->get_float(frame_y_key);
+    gs.blacksmith.select_frame_pos_z = st->get_float(frame_z_key);
   }
-  move_to(weapon_make_frame_obj, select_frame_pos_x, select_frame_pos_y, select_frame_pos_z);
+  move_to(weapon_make_frame_obj, gs.blacksmith.select_frame_pos_x, gs.blacksmith.select_frame_pos_y, gs.blacksmith.select_frame_pos_z);
 }
 
 void blacksmith_script::blacksmith_make_end() {
-  if (gm::auto_play) {
+  if (gs.game.auto_play) {
     if (home_ui_manager != nullptr) home_ui_manager->auto_new_sword_show();
-    black_make_end_use_autoplay_bool = true;
+    gs.blacksmith.black_make_end_use_autoplay_bool = true;
   }
   if (new_battle_home_show) new_battle_home_show();
-  if (sound_script* s = sound()) s->blacksmith_play();
+  if (sound_script* s = sound(gs)) s->blacksmith_play();
 
-  gm::blacksmith_making_now = 0;
+  gs.game.blacksmith_making_now = 0;
   eng::kv_store* st = store();
   if (st != nullptr) st->set_int(state::keys::blacksmith_making_now, 0);
 
@@ -297,7 +291,7 @@ void blacksmith_script::blacksmith_make_end() {
   show(blacksmith_make_step_2_btn_set_obj, false);
   show(blacksmith_make_step_3_btn_set_obj, false);
   show(blacksmith_make_step_4_obj, true);
-  if (home_ui_script::pop_open_name != pop::blacksmith) show(new_blacksmith, true);
+  if (gs.home_ui.pop_open_name != pop::blacksmith) show(new_blacksmith, true);
 
   int id = st != nullptr ? st->get_int(state::keys::select_make_sword_num) : 0;
   if (!weapons::valid(id)) {
@@ -306,9 +300,9 @@ void blacksmith_script::blacksmith_make_end() {
   }
   select_make_sword_num = id;
   // A second finish of the same forging (a re-shown result) changes no level.
-  if (forge::forgeable(id) && gm::sword_level[id] < 1) {
-    gm::sword_level[id] = 1;
-    state::save_now("SWORD_" + std::to_string(id) + "_LEVEL");
+  if (forge::forgeable(id) && gs.game.sword_level[id] < 1) {
+    gs.game.sword_level[id] = 1;
+    state::save_now(gs, "SWORD_" + std::to_string(id) + "_LEVEL");
   }
   sword_make_get_set();
   move_to(weapon_make_frame_obj, frame_parked, frame_parked, frame_parked);
@@ -316,14 +310,14 @@ void blacksmith_script::blacksmith_make_end() {
   set_picture(weapon_box_make_end, weapon_box_now_sprite_script, id);
   if (text_manager != nullptr) {
     text_manager->sword_name_chk(id);
-    set_text(blacksmith_make_end_name_text, text_script::sword_name_string);
+    set_text(blacksmith_make_end_name_text, gs.text.sword_name_string);
   }
   if (sword_manager != nullptr) {
     sword_manager->sword_atk_set(id);
-    sword_script::new_sword_num = id;
+    gs.sword.new_sword_num = id;
     sword_manager->sword_get_set();
   }
-  set_text(blacksmith_make_end_damage_text, short_number(eng::decimal(sword_script::sword_atk)));
+  set_text(blacksmith_make_end_damage_text, short_number(gs, eng::decimal(gs.sword.sword_atk)));
 }
 
 eng::sequence blacksmith_script::weapon_make_effect_corou() {
@@ -340,26 +334,26 @@ eng::sequence blacksmith_script::weapon_make_effect_corou() {
 }
 
 void blacksmith_script::btn_blacksmith_now_use() {
-  if (sound_script* s = sound()) s->sword_use_play();
+  if (sound_script* s = sound(gs)) s->sword_use_play();
   if (weapons::valid(select_make_sword_num)) {
-    gm::sword_now_num = select_make_sword_num;
-    state::save_now("SWORD_NOW_NUM");
+    gs.game.sword_now_num = select_make_sword_num;
+    state::save_now(gs, "SWORD_NOW_NUM");
   }
-  if (sound_script* s = sound()) s->score_up_play();
+  if (sound_script* s = sound(gs)) s->score_up_play();
   if (sword_manager != nullptr) sword_manager->sword_use_blacksmith_click();
   show(blacksmith_make_step_4_obj, false);
   show(blacksmith_pop_obj, false);
   // The forge is closed as its close button closes it: no pop-up stays named open with nothing shown.
-  if (home_ui_manager != nullptr && home_ui_script::pop_open_name == pop::blacksmith) home_ui_manager->pop_close();
+  if (home_ui_manager != nullptr && gs.home_ui.pop_open_name == pop::blacksmith) home_ui_manager->pop_close();
 }
 
 void blacksmith_script::btn_blacksmith_show_weapon_pop() {
-  if (sound_script* s = sound()) {
+  if (sound_script* s = sound(gs)) {
     s->score_up_play();
     s->pop_open_play();
   }
   show(weapon_pop_obj, true);
-  home_ui_script::pop_open_name = std::string(pop::weapon);
+  gs.home_ui.pop_open_name = std::string(pop::weapon);
   if (sword_manager != nullptr) sword_manager->weapon_all_set();
   show(blacksmith_make_step_4_obj, false);
   show(blacksmith_pop_obj, false);

@@ -14,6 +14,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -30,28 +31,17 @@ class sprite_script;
 class sword_script;
 class text_script;
 
-class blacksmith_script : public eng::component {
+class blacksmith_script : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr int box_count = 72;
-  static constexpr int no_new_sword = 10000;
+  static constexpr int no_new_sword = kNoNewSword;
   // The list's scroll content: this wide, and one row of this height per five recipes plus one.
   static constexpr float list_width = 515.0f;
   static constexpr float list_row = 110.0f;
   // Where the selection frame waits while no box is chosen.
   static constexpr float frame_parked = 10000.0f;
-
-  // ---- class-level state ----
-  // The weapon of the most recently found recipe, whose box shows a new marker; 10000 for none.
-  static inline int new_sword_get_num = no_new_sword;
-  // A forging finished while auto play ran (the battle's weapon button clears it).
-  static inline bool black_make_end_use_autoplay_bool = false;
-  // The tapped forge box: the sprite name it shows and its place in the list.
-  static inline std::string blacksmith_select_sword_name;
-  static inline float select_frame_pos_x = 0.0f;
-  static inline float select_frame_pos_y = 0.0f;
-  static inline float select_frame_pos_z = 0.0f;
-
-  static void reset_statics();
 
   void awake() override;
 

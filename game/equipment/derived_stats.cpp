@@ -13,7 +13,6 @@
 
 namespace qm {
 
-using gm = game_manager;
 
 namespace {
 
@@ -119,101 +118,100 @@ int to_int(std::int64_t v) {
   return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-
 }  // namespace
 
 void sword_script::item_total_set() {
-  gm::revival_gem_bonus = gm::sword_make_bonus = gm::defense_bonus = gm::upgrade_bonus = 0;
-  gm::gold_bonus = gm::iron_bonus = gm::exp_bonus = 0;
-  gm::damage_bonus = gm::hp_bonus = 0.0f;
-  gm::cri_damage_bonus = gm::cri_rate_bonus = 0;
-  gm::fever_time_bonus = 0.0f;
-  gm::pet_heal_bonus = gm::pet_skill_bonus = 0;
+  gs.game.revival_gem_bonus = gs.game.sword_make_bonus = gs.game.defense_bonus = gs.game.upgrade_bonus = 0;
+  gs.game.gold_bonus = gs.game.iron_bonus = gs.game.exp_bonus = 0;
+  gs.game.damage_bonus = gs.game.hp_bonus = 0.0f;
+  gs.game.cri_damage_bonus = gs.game.cri_rate_bonus = 0;
+  gs.game.fever_time_bonus = 0.0f;
+  gs.game.pet_heal_bonus = gs.game.pet_skill_bonus = 0;
 
   // Auto-play pace: 2 strikes a second, 3 with the Lilith artifact, 4 with shop artifact 3, 5 with both;
   // each critical point adds 0.01; never faster than 5 a second.
-  const int shop_3 = gm::artifact_shop[3];
-  const int lilith = gm::artifact_lilith;
+  const int shop_3 = gs.game.artifact_shop[3];
+  const int lilith = gs.game.artifact_lilith;
   float base = 2.0f;
   if (shop_3 == 0 && lilith == 1) base = 3.0f;
   if (shop_3 == 1 && lilith == 0) base = 4.0f;
   if (shop_3 == 1 && lilith == 1) base = 5.0f;
-  const float cri = static_cast<float>(gm::stat_cri) * 0.01f;
+  const float cri = static_cast<float>(gs.game.stat_cri) * 0.01f;
   const float hits = base + cri;
-  auto_play_hit = hits;
-  gm::auto_play_sec = 1.0f / hits;
-  if (gm::auto_play_sec < 0.2f) {
-    gm::auto_play_sec = 0.2f;
-    auto_play_hit = 5.0f;
+  gs.sword.auto_play_hit = hits;
+  gs.game.auto_play_sec = 1.0f / hits;
+  if (gs.game.auto_play_sec < 0.2f) {
+    gs.game.auto_play_sec = 0.2f;
+    gs.sword.auto_play_hit = 5.0f;
   }
 
-  const int revivals = gm::revival_count < 10000 ? gm::revival_count : 10000;
-  rebirth_bonus = gm::dark_revival_bonus_bool ? revivals * 2 : revivals;
+  const int revivals = gs.game.revival_count < 10000 ? gs.game.revival_count : 10000;
+  rebirth_bonus = gs.game.dark_revival_bonus_bool ? revivals * 2 : revivals;
 
   sums s;
   for (int n = 1; n < kArtifactSlots; ++n) {
-    if (artifact_exists(n)) s.add(artifact_terms[std::size_t(n)], gm::artifact_level[n]);
+    if (artifact_exists(n)) s.add(artifact_terms[std::size_t(n)], gs.game.artifact_level[n]);
   }
-  const int armor = gm::armor_now_num;
+  const int armor = gs.game.armor_now_num;
   if (armor >= 0 && armor < kArmorCount) s.add(armor_terms[std::size_t(armor)], 1);
 
   const std::int64_t rb10 = std::int64_t(rebirth_bonus) * 10;
-  s.gold += rb10 + gm::dark_h_int + gm::stat_lucky;
-  s.iron += rb10 + gm::stat_lucky;
-  s.damage += rb10 + std::int64_t(gm::dark_d_int) + gm::dark_g_1_int + gm::dark_o_int;
-  s.hp += rb10 + std::int64_t(gm::dark_e_int) + gm::dark_f_1_int;
+  s.gold += rb10 + gs.game.dark_h_int + gs.game.stat_lucky;
+  s.iron += rb10 + gs.game.stat_lucky;
+  s.damage += rb10 + std::int64_t(gs.game.dark_d_int) + gs.game.dark_g_1_int + gs.game.dark_o_int;
+  s.hp += rb10 + std::int64_t(gs.game.dark_e_int) + gs.game.dark_f_1_int;
   // Shop artifacts 5 and 6 grow with the stage up to stage 1000, 7 and 8 with the level up to 4000.
-  const std::int64_t stage_term = gm::stage_num < 1001 ? std::int64_t(gm::stage_num) * 2 : 2000;
-  const std::int64_t level_term = gm::player_level < 4001 ? gm::player_level : 4000;
-  if (gm::artifact_shop[5] == 1) s.damage += stage_term;
-  if (gm::artifact_shop[7] == 1) s.damage += level_term;
-  if (gm::artifact_shop[6] == 1) s.hp += stage_term;
-  if (gm::artifact_shop[8] == 1) s.hp += level_term;
-  s.defence += gm::dark_f_2_int;
-  s.cri_damage += gm::dark_g_2_int;
+  const std::int64_t stage_term = gs.game.stage_num < 1001 ? std::int64_t(gs.game.stage_num) * 2 : 2000;
+  const std::int64_t level_term = gs.game.player_level < 4001 ? gs.game.player_level : 4000;
+  if (gs.game.artifact_shop[5] == 1) s.damage += stage_term;
+  if (gs.game.artifact_shop[7] == 1) s.damage += level_term;
+  if (gs.game.artifact_shop[6] == 1) s.hp += stage_term;
+  if (gs.game.artifact_shop[8] == 1) s.hp += level_term;
+  s.defence += gs.game.dark_f_2_int;
+  s.cri_damage += gs.game.dark_g_2_int;
 
-  gm::revival_gem_bonus = to_int(s.revival_gems);
-  gm::sword_make_bonus = to_int(s.forge);
-  gm::defense_bonus = to_int(s.defence);
-  gm::upgrade_bonus = to_int(s.upgrade);
-  gm::gold_bonus = to_int(s.gold);
-  gm::iron_bonus = to_int(s.iron);
-  gm::exp_bonus = to_int(s.exp);
-  gm::damage_bonus = static_cast<float>(s.damage);
-  gm::hp_bonus = static_cast<float>(s.hp);
-  gm::cri_damage_bonus = to_int(s.cri_damage);
-  gm::cri_rate_bonus = to_int(s.cri_rate);
-  gm::pet_heal_bonus = to_int(s.pet_heal);
-  gm::pet_skill_bonus = to_int(s.pet_skill);
-  const float fever_level = static_cast<float>(gm::artifact_level[fever_artifact]) * 0.2f;
-  gm::fever_time_bonus = (armor == fever_armor ? 1.0f : 0.0f) + fever_level;
+  gs.game.revival_gem_bonus = to_int(s.revival_gems);
+  gs.game.sword_make_bonus = to_int(s.forge);
+  gs.game.defense_bonus = to_int(s.defence);
+  gs.game.upgrade_bonus = to_int(s.upgrade);
+  gs.game.gold_bonus = to_int(s.gold);
+  gs.game.iron_bonus = to_int(s.iron);
+  gs.game.exp_bonus = to_int(s.exp);
+  gs.game.damage_bonus = static_cast<float>(s.damage);
+  gs.game.hp_bonus = static_cast<float>(s.hp);
+  gs.game.cri_damage_bonus = to_int(s.cri_damage);
+  gs.game.cri_rate_bonus = to_int(s.cri_rate);
+  gs.game.pet_heal_bonus = to_int(s.pet_heal);
+  gs.game.pet_skill_bonus = to_int(s.pet_skill);
+  const float fever_level = static_cast<float>(gs.game.artifact_level[fever_artifact]) * 0.2f;
+  gs.game.fever_time_bonus = (armor == fever_armor ? 1.0f : 0.0f) + fever_level;
 }
 
 void sword_script::player_hp_total_set() {
-  const eng::decimal level(gm::player_level);
+  const eng::decimal level(gs.game.player_level);
   const eng::decimal a =
-      level * level * eng::decimal::from_parts(7, 1, false) + eng::decimal(gm::player_level + std::int64_t(29));
+      level * level * eng::decimal::from_parts(7, 1, false) + eng::decimal(gs.game.player_level + std::int64_t(29));
   hp_max = a;
-  const eng::decimal b = a + a * eng::decimal(gm::hp_bonus * 0.01f);
+  const eng::decimal b = a + a * eng::decimal(gs.game.hp_bonus * 0.01f);
   hp_max = b;
   // The stat term grows with the square of the points: B x s x (s x 0.02).
-  const eng::decimal s(gm::stat_hp);
-  const eng::decimal f = (b + s) + (b * s) * eng::decimal(static_cast<float>(gm::stat_hp) * 0.02f);
+  const eng::decimal s(gs.game.stat_hp);
+  const eng::decimal f = (b + s) + (b * s) * eng::decimal(static_cast<float>(gs.game.stat_hp) * 0.02f);
   hp_max = f;
-  gm::player_max_hp = f * eng::decimal(gm::x2_int);
+  gs.game.player_max_hp = f * eng::decimal(gs.game.x2_int);
 }
 
 void sword_script::damage_total_set() {
-  sword_atk_set(equipped_weapon());
+  sword_atk_set(equipped_weapon(gs));
   const eng::decimal w = damage_sword;
-  const eng::decimal t1 = w + w * eng::decimal(gm::damage_bonus * 0.01f);
-  gm::damage_total = t1;
-  const eng::decimal a(gm::stat_atk);
-  const eng::decimal t2 = t1 + (a + t1 * eng::decimal(static_cast<float>(gm::stat_atk) * 0.05f));
-  gm::damage_total = t2;
-  gm::damage_total = t2 * eng::decimal(gm::x2_int);
+  const eng::decimal t1 = w + w * eng::decimal(gs.game.damage_bonus * 0.01f);
+  gs.game.damage_total = t1;
+  const eng::decimal a(gs.game.stat_atk);
+  const eng::decimal t2 = t1 + (a + t1 * eng::decimal(static_cast<float>(gs.game.stat_atk) * 0.05f));
+  gs.game.damage_total = t2;
+  gs.game.damage_total = t2 * eng::decimal(gs.game.x2_int);
   // During the prologue's first part the hero shows the borrowed gear of its story.
-  if (gm::intro_chk == 0) {
+  if (gs.game.intro_chk == 0) {
     if (armor_now_main_Image != nullptr && armor_now_main_sprite_script != nullptr)
       armor_now_main_Image->set_sprite(armor_now_main_sprite_script->at(2));
     if (weapon_now_main_Image != nullptr && weapon_box_sprite_script != nullptr)

@@ -23,6 +23,7 @@
 #include "game/equipment/weapon_catalog.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -50,40 +51,30 @@ using ui_ops::set_text;
 using ui_ops::show;
 using ui_ops::shown;
 // A value as the number display writes it.
-std::string short_number(const eng::decimal& v) {
-  gm::number_string_convert(v);
-  return gm::number_string;
+std::string short_number(game_state& gs, const eng::decimal& v) {
+  gm::number_string_convert(gs, v);
+  return gs.game.number_string;
 }
 std::string level_text(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
 
-sound_script* sound() { return sound_script::sound_singleton; }
+sound_script* sound(game_state& gs) { return gs.sound; }
 
-void save_level(int n) { state::save_now("SWORD_" + std::to_string(n) + "_LEVEL"); }
+void save_level(game_state& gs, int n) { state::save_now(gs, "SWORD_" + std::to_string(n) + "_LEVEL"); }
 
 }  // namespace
 
-void sword_script::reset_statics() {
-  auto_play_hit = 0.0f;
-  sword_atk = 0;
-  upgrade_cost = 0;
-  select_sword_name.clear();
-  select_sword_num = 0;
-  new_sword_num = 0;
-  sword_get_total_int = 0;
-}
-
 void sword_script::awake() { wait_effect_delay = eng::wait(flash_step); }
 
-int sword_script::equipped_weapon() {
-  const int n = gm::sword_now_num;
+int sword_script::equipped_weapon(game_state& gs) {
+  const int n = gs.game.sword_now_num;
   if (weapons::valid(n)) return n;
   eng::log::warn("sword_now_num = " + std::to_string(n) + " is not a weapon, using weapon 0");
-  gm::sword_now_num = 0;
+  gs.game.sword_now_num = 0;
   return 0;
 }
 
 bool sword_script::level_locked(int n) const {
-  return n >= 1 && n < weapons::count && gm::player_level < gm::sword_limit[n];
+  return n >= 1 && n < weapons::count && gs.game.player_level < gs.game.sword_limit[n];
 }
 
 // ------------------------------------------------------------------------------------------ catalogue
@@ -92,70 +83,70 @@ void sword_script::sword_atk_set(int num) {
   // A number without a weapon recomputes the previous weapon's figures.
   if (weapons::valid(num)) {
     sword_first_atk = weapons::base_attack[std::size_t(num)];
-    sword_increase_level = gm::sword_level[num];
+    sword_increase_level = gs.game.sword_level[num];
   }
-  const weapons::level_numbers r = weapons::numbers_at(sword_first_atk, sword_increase_level, gm::upgrade_bonus);
-  sword_atk = r.attack;
+  const weapons::level_numbers r = weapons::numbers_at(sword_first_atk, sword_increase_level, gs.game.upgrade_bonus);
+  gs.sword.sword_atk = r.attack;
   damage_sword = eng::decimal(r.attack);
   damage_next = r.next;
   damage_plus = r.plus;
-  upgrade_cost = r.cost;
+  gs.sword.upgrade_cost = r.cost;
 }
 
 void sword_script::sword_atk_chk_up_icon(int num) {
   if (weapons::valid(num)) {
     sword_first_atk_chk = weapons::base_attack[std::size_t(num)];
-    sword_increase_level = gm::sword_level[num];
+    sword_increase_level = gs.game.sword_level[num];
   }
   sword_atk_chk = weapons::attack_at(sword_first_atk_chk, sword_increase_level);
 }
 
 void sword_script::sword_level_get_set(int n) {
-  if (weapons::valid(n)) sword_get_level_view = gm::sword_level[n];
+  if (weapons::valid(n)) sword_get_level_view = gs.game.sword_level[n];
 }
 
 void sword_script::sword_limit_chk_void(int n) {
   // Weapon 0 is never locked and has no limit to look up.
-  if (n >= 1 && n < weapons::count) sword_limit_chk = gm::sword_limit[n];
+  if (n >= 1 && n < weapons::count) sword_limit_chk = gs.game.sword_limit[n];
 }
 
 // ------------------------------------------------------------------------------------------ upgrade pop-up
 
 void sword_script::sword_upgrade_pop_open() {
   set_text(weapon_use_no_level, "");
-  if (sound_script* s = sound()) {
+  if (sound_script* s = sound(gs)) {
     s->score_up_play();
     s->pop_open_play();
   }
   show(weapon_upgrade_pop, true);
-  const int n = weapons::number_of_icon(select_sword_name);
+  const int n = weapons::number_of_icon(gs.sword.select_sword_name);
   if (n >= 0) {
-    select_sword_num = n;
-    set_text(weapon_select_lv_text, level_text("lv.", gm::sword_level[n]));
+    gs.sword.select_sword_num = n;
+    set_text(weapon_select_lv_text, level_text("lv.", gs.game.sword_level[n]));
     if (level_locked(n)) {
       const std::string prefix = text_manager != nullptr ? text_manager->use_lv_no : std::string(kUseLvNoEnglish);
-      set_text(weapon_use_no_level, prefix + std::to_string(gm::sword_limit[n]));
+      set_text(weapon_use_no_level, prefix + std::to_string(gs.game.sword_limit[n]));
     }
   }
-  set_picture(weapon_box_select_Image, weapon_box_sprite_script, select_sword_num);
+  set_picture(weapon_box_select_Image, weapon_box_sprite_script, gs.sword.select_sword_num);
   if (text_manager != nullptr) {
-    text_manager->sword_name_chk(select_sword_num);
-    set_text(weapon_select_name_text, text_script::sword_name_string);
+    text_manager->sword_name_chk(gs.sword.select_sword_num);
+    set_text(weapon_select_name_text, gs.text.sword_name_string);
   }
   upgrade_pop_damage_set();
 }
 
 void sword_script::upgrade_pop_damage_set() {
-  sword_atk_set(select_sword_num);
-  set_text(weapon_upgrade_cost_text, short_number(eng::decimal(upgrade_cost)));
-  show(sword_cost_no_obj, gm::gold_total < eng::decimal(upgrade_cost));
-  set_text(weapon_select_damage_text, short_number(damage_sword));
+  sword_atk_set(gs.sword.select_sword_num);
+  set_text(weapon_upgrade_cost_text, short_number(gs, eng::decimal(gs.sword.upgrade_cost)));
+  show(sword_cost_no_obj, gs.game.gold_total < eng::decimal(gs.sword.upgrade_cost));
+  set_text(weapon_select_damage_text, short_number(gs, damage_sword));
   std::string plus = "+";
-  plus += short_number(eng::decimal(damage_plus));
+  plus += short_number(gs, eng::decimal(damage_plus));
   set_text(weapon_upgrade_plus_text, plus);
-  set_text(weapon_upgrade_next_text, short_number(eng::decimal(damage_next)));
-  sword_atk_chk_up_icon(equipped_weapon());
-  show(up_icon_select, sword_atk_chk < sword_atk);
+  set_text(weapon_upgrade_next_text, short_number(gs, eng::decimal(damage_next)));
+  sword_atk_chk_up_icon(equipped_weapon(gs));
+  show(up_icon_select, sword_atk_chk < gs.sword.sword_atk);
   const bool notice = weapon_use_no_level != nullptr && !weapon_use_no_level->text().empty();
   if (notice) show(up_icon_select, true);
   set_picture(up_icon_select_Image, up_icon_sprite_script, notice ? 1 : 0);
@@ -167,16 +158,16 @@ void sword_script::weapon_upgrade_click() {
   // closed, a forge): the price and the gold test are those of the shown weapon at this moment.
   upgrade_pop_damage_set();
   if (shown(sword_cost_no_obj)) return;
-  const int n = select_sword_num;
-  if (gm::sword_level[n] == INT_MAX) return;  // the highest level a weapon can hold
-  if (sound_script* s = sound()) s->sword_upgrade_play();
-  if (!economy::spend_gold(eng::decimal(upgrade_cost))) return;
+  const int n = gs.sword.select_sword_num;
+  if (gs.game.sword_level[n] == INT_MAX) return;  // the highest level a weapon can hold
+  if (sound_script* s = sound(gs)) s->sword_upgrade_play();
+  if (!economy::spend_gold(gs, eng::decimal(gs.sword.upgrade_cost))) return;
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
-  if (archive_script::upgrade_count < INT_MAX) archive_script::upgrade_count += 1;
+  if (gs.archive.upgrade_count < INT_MAX) gs.archive.upgrade_count += 1;
   weapon_upgrade_effect_start();
-  gm::sword_level[n] += 1;
-  save_level(n);
-  set_text(weapon_select_lv_text, level_text("lv.", gm::sword_level[n]));
+  gs.game.sword_level[n] += 1;
+  save_level(gs, n);
+  set_text(weapon_select_lv_text, level_text("lv.", gs.game.sword_level[n]));
   damage_total_set();
   sword_now_set();
   sword_get_set();
@@ -184,7 +175,7 @@ void sword_script::weapon_upgrade_click() {
 }
 
 void sword_script::sword_upgrade_pop_close() {
-  if (sound_script* s = sound()) {
+  if (sound_script* s = sound(gs)) {
     s->pop_open_play();
     s->score_up_play();
   }
@@ -261,14 +252,14 @@ void sword_script::sword_get_set() {
   std::array<int, box_count> entries{};  // filled up with 0
   int count = 0;
   for (int n = 0; n < weapons::count; ++n) {
-    if (gm::sword_level[n] >= 1) entries[std::size_t(count++)] = n;
+    if (gs.game.sword_level[n] >= 1) entries[std::size_t(count++)] = n;
   }
   set_grid_size(float(count / 5) * grid_row + grid_row);
 
   // The arrows mark the weapons stronger than the equipped one, whatever figures the latest catalogue
   // call left behind.
-  const int equipped = equipped_weapon();
-  const std::int64_t equipped_atk = weapons::attack_of(equipped, gm::sword_level[equipped]);
+  const int equipped = equipped_weapon(gs);
+  const std::int64_t equipped_atk = weapons::attack_of(equipped, gs.game.sword_level[equipped]);
   equipped_box_ = -1;
   auto place_frame = [this](std::size_t k) {
     equipped_box_ = int(k);
@@ -280,9 +271,9 @@ void sword_script::sword_get_set() {
   {
     const int w = entries[0];
     show(weapon_box_obj[0], true);
-    set_text(weapon_box_lv_text[0], level_text("Lv.", gm::sword_level[0]));
+    set_text(weapon_box_lv_text[0], level_text("Lv.", gs.game.sword_level[0]));
     set_picture(weapon_box_Image[0], weapon_box_sprite_script, w);
-    if (gm::sword_now_num == w) place_frame(0);
+    if (gs.game.sword_now_num == w) place_frame(0);
     sword_atk_chk_up_icon(w);
     show(up_icon_obj[0], equipped_atk < sword_atk_chk);
   }
@@ -296,12 +287,12 @@ void sword_script::sword_get_set() {
     set_picture(weapon_box_Image[k], weapon_box_sprite_script, w);
     sword_level_get_set(w);
     set_text(weapon_box_lv_text[k], level_text("Lv.", sword_get_level_view));
-    if (gm::sword_now_num == w) place_frame(k);
+    if (gs.game.sword_now_num == w) place_frame(k);
     sword_atk_chk_up_icon(w);
     show(up_icon_obj[k], equipped_atk < sword_atk_chk);
-    if (new_sword_num == w) show(weapon_box_new_obj[k], true);
+    if (gs.sword.new_sword_num == w) show(weapon_box_new_obj[k], true);
     sword_limit_chk_void(w);
-    if (gm::player_level < sword_limit_chk) {
+    if (gs.game.player_level < sword_limit_chk) {
       show(up_icon_obj[k], true);
       set_picture(up_icon_Image[k], up_icon_sprite_script, 1);
     } else {
@@ -329,7 +320,7 @@ void sword_script::new_home_sword_icon_chk() {
 
 void sword_script::new_sword_box_all_hide() {
   for (std::size_t k = 1; k < box_count; ++k) show(weapon_box_new_obj[k], false);
-  new_sword_num = no_new_sword;
+  gs.sword.new_sword_num = no_new_sword;
   show(new_sword_obj, false);
   if (bg_home_ui_script != nullptr) bg_home_ui_script->auto_new_sword_hide();
 }
@@ -337,15 +328,15 @@ void sword_script::new_sword_box_all_hide() {
 void sword_script::get_sword_total_count() {
   int c = 0;
   for (int n = 1; n < weapons::count; ++n)
-    if (gm::sword_level[n] != 0) ++c;
-  sword_get_total_int = c;
+    if (gs.game.sword_level[n] != 0) ++c;
+  gs.sword.sword_get_total_int = c;
   eng::log::debug("sword_get_total_int = " + std::to_string(c));
 }
 
 void sword_script::sword_get_make_total_count() {
   int c = 0;
   for (int n = 1; n < weapons::count; ++n)
-    if (gm::sword_level[n] >= 1) ++c;
+    if (gs.game.sword_level[n] >= 1) ++c;
   sword_get_make_total_int = c;
   eng::log::debug("sword_get_make_total_int = " + std::to_string(c));
 }
@@ -366,16 +357,16 @@ void sword_script::collect_set() {
 void sword_script::sword_use_click() {
   if (weapon_use_no_level != nullptr && !weapon_use_no_level->text().empty()) return;
   // The pop-up may have been opened before the hero's level fell (a revival): the limit holds now.
-  if (level_locked(select_sword_num)) {
+  if (level_locked(gs.sword.select_sword_num)) {
     const std::string prefix = text_manager != nullptr ? text_manager->use_lv_no : std::string(kUseLvNoEnglish);
-    set_text(weapon_use_no_level, prefix + std::to_string(gm::sword_limit[select_sword_num]));
+    set_text(weapon_use_no_level, prefix + std::to_string(gs.game.sword_limit[gs.sword.select_sword_num]));
     upgrade_pop_damage_set();
     return;
   }
-  if (sound_script* s = sound()) s->sword_use_play();
+  if (sound_script* s = sound(gs)) s->sword_use_play();
   show(up_icon_select, false);
-  gm::sword_now_num = select_sword_num;
-  state::save_now("SWORD_NOW_NUM");
+  gs.game.sword_now_num = gs.sword.select_sword_num;
+  state::save_now(gs, "SWORD_NOW_NUM");
   damage_total_set();
   sword_now_set();
   sword_get_set();
@@ -385,7 +376,7 @@ void sword_script::sword_use_click() {
 }
 
 void sword_script::sword_use_blacksmith_click() {
-  if (sound_script* s = sound()) s->sword_use_play();
+  if (sound_script* s = sound(gs)) s->sword_use_play();
   damage_total_set();
   sword_now_set();
   sword_get_set();
@@ -415,30 +406,30 @@ void sword_script::scroll_to_equipped() {
 }
 
 void sword_script::sword_now_set() {
-  const int n = equipped_weapon();
+  const int n = equipped_weapon(gs);
   set_picture(weapon_now_main_Image, weapon_box_sprite_script, n);
   set_picture(weapon_box_now_Image, weapon_box_sprite_script, n);
-  set_picture(armor_now_main_Image, armor_now_main_sprite_script, gm::armor_now_num);
+  set_picture(armor_now_main_Image, armor_now_main_sprite_script, gs.game.armor_now_num);
   // The equipped weapon's own attack, not whichever weapon the shared figures last described.
-  set_text(weapon_now_damage_text, short_number(eng::decimal(weapons::attack_of(n, gm::sword_level[n]))));
+  set_text(weapon_now_damage_text, short_number(gs, eng::decimal(weapons::attack_of(n, gs.game.sword_level[n]))));
   if (player_skeleton_ani != nullptr && player_skeleton_ani->has_rig()) {
-    const bool prologue = gm::intro_chk <= 2;
+    const bool prologue = gs.game.intro_chk <= 2;
     player_skeleton_ani->skeleton().set_attachment(
         "weapon", content::weapon_attachment(prologue ? prologue_weapon : n));
   }
-  set_text(lv_sword_state_Text, level_text("Lv.", gm::sword_level[n]));
-  set_text(weapon_now_level_text, level_text("Lv.", gm::sword_level[n]));
+  set_text(lv_sword_state_Text, level_text("Lv.", gs.game.sword_level[n]));
+  set_text(weapon_now_level_text, level_text("Lv.", gs.game.sword_level[n]));
   if (text_manager != nullptr) {
     text_manager->sword_name_chk(n);
-    set_text(weapon_now_name_text, text_script::sword_name_string);
+    set_text(weapon_now_name_text, gs.text.sword_name_string);
   }
 }
 
 void sword_script::auto_sword_set() {
-  if (gm::auto_sword_get != 1) return;
+  if (gs.game.auto_sword_get != 1) return;
   // By number alone: the highest owned weapon the hero may use, never weapon 0.
   for (int n = weapons::count - 1; n >= 1; --n) {
-    if (gm::player_level >= gm::sword_limit[n] && gm::sword_level[n] >= 1) {
+    if (gs.game.player_level >= gs.game.sword_limit[n] && gs.game.sword_level[n] >= 1) {
       auto_sword_change_num = n;
       auto_sword_ok();
       return;
@@ -447,13 +438,13 @@ void sword_script::auto_sword_set() {
 }
 
 void sword_script::auto_sword_ok() {
-  if (auto_sword_change_num == gm::sword_now_num) return;
-  gm::sword_now_num = auto_sword_change_num;
+  if (auto_sword_change_num == gs.game.sword_now_num) return;
+  gs.game.sword_now_num = auto_sword_change_num;
   start_coroutine(weapon_auto_effect_corou());
-  if (sound_script* s = sound()) s->sword_use_play();
+  if (sound_script* s = sound(gs)) s->sword_use_play();
   sword_now_set();
   damage_total_set();
-  state::save_now("SWORD_NOW_NUM");
+  state::save_now(gs, "SWORD_NOW_NUM");
 }
 
 eng::sequence sword_script::weapon_use_effect_corou() {
@@ -483,9 +474,9 @@ void sword_script::weapon_auto_effect_start() { start_coroutine(weapon_auto_effe
 
 void sword_script::king_sword_get() {
   // The story's grant never takes levels away from a sword already owned.
-  if (gm::sword_level[62] < 1) gm::sword_level[62] = 1;
-  save_level(62);
-  new_sword_num = 62;
+  if (gs.game.sword_level[62] < 1) gs.game.sword_level[62] = 1;
+  save_level(gs, 62);
+  gs.sword.new_sword_num = 62;
   show(new_sword_obj, true);
 }
 
@@ -499,24 +490,24 @@ void sword_script::intro_reset_main_sword_icon() {
 void sword_name_chk::sword_click() {
   const eng::ui_image* img = object().get_component<eng::ui_image>();
   const std::string name = img != nullptr ? img->sprite_name() : std::string();
-  const std::string open = home_ui_script::pop_open_name;
+  const std::string open = gs.home_ui.pop_open_name;
   if (open == pop::weapon) {
-    sword_script::select_sword_name = name;
+    gs.sword.select_sword_name = name;
     if (sword_manager_sword_script != nullptr) sword_manager_sword_script->sword_upgrade_pop_open();
     if (shown(new_icon)) {
-      sword_script::new_sword_num = sword_script::no_new_sword;
+      gs.sword.new_sword_num = sword_script::no_new_sword;
       show(new_icon, false);
     }
   }
   if (open == pop::blacksmith) {
     const eng::vec3 p = (box != nullptr ? box : &object())->local_position();
-    blacksmith_script::select_frame_pos_x = p.x;
-    blacksmith_script::select_frame_pos_y = p.y;
-    blacksmith_script::select_frame_pos_z = p.z;
-    blacksmith_script::blacksmith_select_sword_name = name;
+    gs.blacksmith.select_frame_pos_x = p.x;
+    gs.blacksmith.select_frame_pos_y = p.y;
+    gs.blacksmith.select_frame_pos_z = p.z;
+    gs.blacksmith.blacksmith_select_sword_name = name;
     if (blacksmith_pop_blacksmith_script != nullptr) blacksmith_pop_blacksmith_script->select_make_sword();
     if (shown(new_icon)) {
-      blacksmith_script::new_sword_get_num = sword_script::no_new_sword;
+      gs.blacksmith.new_sword_get_num = sword_script::no_new_sword;
       show(new_icon, false);
     }
   }

@@ -11,6 +11,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -29,30 +30,16 @@ class blacksmith_script;
 class home_ui_script;
 class sprite_script;
 
-class sword_script : public eng::component {
+class sword_script : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr int box_count = 72;
   // The new-weapon number that marks nothing.
-  static constexpr int no_new_sword = 10000;
+  static constexpr int no_new_sword = kNoNewSword;
   // The grid's scroll content: this wide, and one row of this height per five owned weapons plus one.
   static constexpr float grid_width = 515.0f;
   static constexpr float grid_row = 110.0f;
-
-  // ---- class-level state ----
-  // Auto-play strikes per second.
-  static inline float auto_play_hit = 0.0f;
-  // The attack and next-level cost of the weapon of the latest sword_atk_set.
-  static inline std::int64_t sword_atk = 0;
-  static inline std::int64_t upgrade_cost = 0;
-  // The icon last tapped in the weapon panel, and the weapon the upgrade pop-up shows (and equips).
-  static inline std::string select_sword_name;
-  static inline int select_sword_num = 0;
-  // The weapon whose box carries the new marker; 10000 for none.
-  static inline int new_sword_num = 0;
-  // Weapons 1..71 known (owned or recipe found), as the latest get_sword_total_count counted them.
-  static inline int sword_get_total_int = 0;
-
-  static void reset_statics();
 
   void awake() override;
 
@@ -107,7 +94,7 @@ class sword_script : public eng::component {
   void intro_reset_main_sword_icon();
 
   // The equipped weapon: sword_now_num, or weapon 0 (with a log line) while it holds no weapon number.
-  static int equipped_weapon();
+  static int equipped_weapon(game_state& gs);
 
   // ---- results of the catalogue lookups ----
   eng::decimal damage_sword{};
@@ -204,8 +191,10 @@ class sword_script : public eng::component {
 };
 
 // The button of every weapon icon in the weapon panel and the forge: routes a tap by the open pop-up.
-class sword_name_chk : public eng::component {
+class sword_name_chk : public game_component {
  public:
+  using game_component::game_component;
+
   void sword_click();
 
   sword_script* sword_manager_sword_script = nullptr;

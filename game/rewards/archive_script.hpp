@@ -10,6 +10,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -22,37 +23,12 @@ class game_manager;
 class text_script;
 class sprite_script;
 
-class archive_script : public eng::component {
+class archive_script : public game_component {
  public:
+  using game_component::game_component;
+
   static constexpr int kTracks = 12;
   static constexpr int kSteps = 5;
-
-  // ---------------------------------------------------------------- class-level state
-  // Claimed steps of each track, 0..5 (5: the track is complete).
-  static inline int archive_step_1_stage = 0;
-  static inline int archive_step_2_level = 0;
-  static inline int archive_step_3_atk = 0;
-  static inline int archive_step_4_kill_1 = 0;
-  static inline int archive_step_5_kill_2 = 0;
-  static inline int archive_step_6_upgrade = 0;
-  static inline int archive_step_7_make = 0;
-  static inline int archive_step_8_combo = 0;
-  static inline int archive_step_9_dungeon = 0;
-  static inline int archive_step_10_heal = 0;
-  static inline int archive_step_11_magic = 0;
-  static inline int archive_step_12_revival = 0;
-
-  // Counters, raised by the code that does the counted thing; the full save stores them.
-  static inline std::int64_t monster_kill_count = 0;    // monsters that were not a stage boss
-  static inline std::int64_t monster_kill_count_2 = 0;  // stage bosses
-  static inline std::string monster_kill_count_string;
-  static inline std::string monster_kill_count_2_string;
-  static inline int upgrade_count = 0;
-  static inline int blacksmith_make_count = 0;
-  static inline int combo_max = 0;
-  static inline int dungeon_count = 0;
-  static inline int heal_count = 0;
-  static inline int magic_count = 0;
 
   // One more of a counted thing. A counter at the top of its range stays there: it is stored, and what
   // the game stores must load back as it was.
@@ -60,27 +36,22 @@ class archive_script : public eng::component {
   static void count_up(T& counter) {
     if (counter < std::numeric_limits<T>::max()) ++counter;
   }
-  static void count_kill() { count_up(monster_kill_count); }
-  static void count_boss_kill() { count_up(monster_kill_count_2); }
-
-  // What the goal-text lookup writes for the panel to read at once.
-  static inline std::string archive_info_text;
-
-  static void reset_statics();
+  static void count_kill(game_state& gs) { count_up(gs.archive.monster_kill_count); }
+  static void count_boss_kill(game_state& gs) { count_up(gs.archive.monster_kill_count_2); }
 
   // ---------------------------------------------------------------- the tracks
   // Track k's (1..12) claimed-step field and its stored key; null / "" for another k.
-  static int* claimed_field(int k);
+  static int* claimed_field(game_state& gs, int k);
   static std::string_view claimed_key(int k);
   // The counter value that makes step s (1..5) of track k claimable (track 1 counts the current stage, so
   // its goal "Stage 10" needs stage 11); 0 outside.
   static std::int64_t threshold(int k, int s);
   // Track k's counter as a 64-bit count (the total damage truncated, and saturated at the 64-bit range).
-  static std::int64_t counter(int k);
+  static std::int64_t counter(const game_state& gs, int k);
   // Whether track k's counter has reached step s (the total damage compared as an exact decimal).
-  static bool reached(int k, int s);
+  static bool reached(const game_state& gs, int k, int s);
   // The bar of the open step s of track k: its share of the step's threshold in percent, as drawn (0..100).
-  static int bar_of(int k, int s);
+  static int bar_of(const game_state& gs, int k, int s);
 
   // ---------------------------------------------------------------- operations
   void awake() override;

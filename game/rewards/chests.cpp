@@ -19,18 +19,18 @@
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
-bool first_boss() { return gm::stage_num == 1 && gm::event_ok_count == 0; }
+bool first_boss(game_state& gs) { return gs.game.stage_num == 1 && gs.game.event_ok_count == 0; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ static void chest_settle(eng::rigid_body* body, eng::collider* shape) {
 }
 
 eng::sequence gold_get_script::treasure_chest_open() {
-  if (gm::stage_num == 1000 && gm::pet_4_level == 0 && pet_sin_obj != nullptr) {
+  if (gs.game.stage_num == 1000 && gs.game.pet_4_level == 0 && pet_sin_obj != nullptr) {
     const eng::vec3 hero = hero_position();
     pet_sin_obj->set_active(true);
     pet_sin_obj->set_local_position(hero.x + 230.0f, hero.y + 250.0f, hero.z);
@@ -127,7 +127,7 @@ eng::sequence gold_get_script::chest_drop_1_corou() {
 
 eng::sequence gold_get_script::chest_drop_2_corou() {
   gem_drop_sound = false;
-  sound(&sound_script::gem_drop_play);
+  sound(gs, &sound_script::gem_drop_play);
   for (int b = 0; b < 3; ++b) {
     if (b > 0) co_await wait_01;
     gem_drop();
@@ -142,8 +142,8 @@ eng::sequence gold_get_script::chest_drop_2_corou() {
 // ------------------------------------------------------------------ contents of the gold chest
 
 void gold_get_script::stage_special_or_roll() {
-  const int s = gm::stage_num;
-  const int story = gm::event_ok_count;
+  const int s = gs.game.stage_num;
+  const int story = gs.game.event_ok_count;
   if (s == 250 && story < 250) {
     mammon_item_get();
     play_box(1);
@@ -174,7 +174,7 @@ void gold_get_script::stage_special_or_roll() {
     play_box(1);
     return;
   }
-  if (s == 1000 && gm::pet_4_level == 0) {
+  if (s == 1000 && gs.game.pet_4_level == 0) {
     pet_sin_get();
     play_box(1);
     return;
@@ -184,7 +184,7 @@ void gold_get_script::stage_special_or_roll() {
   const int r = ran_content;
   bool armor_missing = false;
   for (const loot::dice_armor& d : loot::dice_armors()) {
-    if (const bool* owned = armor_script::armor_get_flag(d.letter); owned != nullptr && !*owned) armor_missing = true;
+    if (const bool* owned = armor_script::armor_get_flag(gs, d.letter); owned != nullptr && !*owned) armor_missing = true;
   }
   if (r == 0 && story >= 19 && armor_missing) {
     treasure_chest_open_armor_get();
@@ -198,32 +198,32 @@ void gold_get_script::stage_special_or_roll() {
 // ------------------------------------------------------------------ weapon recipes
 
 void gold_get_script::sword_get_void() {
-  const int known = sword_script::sword_get_total_int;
+  const int known = gs.sword.sword_get_total_int;
   const int n = loot::reveal_roll_range(known);
   if (n == 0) return;
   get_sword_ran = eng::random().range_int(0, n);
-  if (first_boss()) get_sword_ran = 0;
+  if (first_boss(gs)) get_sword_ran = 0;
   if (get_sword_ran == 0) treasure_chest_open_sword_get();
 }
 
 void gold_get_script::treasure_chest_open_sword_get() {
   // Weapon 1 at the first boss too, but only while it is unknown: a known weapon is never set back to a
   // recipe, and the first chest then reveals the next unknown one.
-  const int n = loot::next_reveal(gm::sword_level, gm::stage_num);
+  const int n = loot::next_reveal(gs.game.sword_level, gs.game.stage_num);
   if (n < 1) {
     // Nothing left for this stage: an earlier recipe's marker stays.
-    eng::log::debug("new_sword_get_num = " + std::to_string(blacksmith_script::new_sword_get_num));
+    eng::log::debug("new_sword_get_num = " + std::to_string(gs.blacksmith.new_sword_get_num));
     return;
   }
-  gm::sword_level[n] = -1;
-  state::save_now("SWORD_" + std::to_string(n) + "_LEVEL");
-  blacksmith_script::new_sword_get_num = n;
+  gs.game.sword_level[n] = -1;
+  state::save_now(gs, "SWORD_" + std::to_string(n) + "_LEVEL");
+  gs.blacksmith.new_sword_get_num = n;
   if (new_blacksmith_obj != nullptr) new_blacksmith_obj->set_active(true);
   eng::log::debug("new_sword_get_num = " + std::to_string(n));
   weapon_box_fly.set_picture(n);
   if (texts != nullptr) {
     texts->sword_make_name_chk(n);
-    weapon_box_fly.set_text(text_script::sword_make_name_string);
+    weapon_box_fly.set_text(gs.text.sword_make_name_string);
   }
   play_box(0);
 }
@@ -251,11 +251,11 @@ eng::sequence gold_get_script::treasure_chest_show_event() {
 void gold_get_script::treasure_chest_open_gold_icon_get() {
   play_box(4);
   armor_box_fly.set_picture(16);
-  const std::int64_t amount = loot::adventure_chest_gold(gm::stage_num, gm::gold_bonus);
+  const std::int64_t amount = loot::adventure_chest_gold(gs.game.stage_num, gs.game.gold_bonus);
   adven_gold_get = amount;
-  economy::earn_gold(eng::decimal(amount));
-  game_manager::number_string_convert(eng::decimal(amount));
-  armor_box_fly.set_text(game_manager::number_string);
+  economy::earn_gold(gs, eng::decimal(amount));
+  game_manager::number_string_convert(gs, eng::decimal(amount));
+  armor_box_fly.set_text(gs.game.number_string);
   if (game_manager_game_manager != nullptr) game_manager_game_manager->get_total_set();
 }
 

@@ -23,12 +23,12 @@
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr std::string_view early_pool = "abcilmn";
 constexpr std::string_view full_pool = "abcdefghijklmno";
@@ -57,25 +57,19 @@ constexpr std::pair<std::string_view, std::string_view> relic_codes[] = {
     {"PORTUGAL", "POR"}, {"INDONESIA", "IND"}, {"SPAIN", "SPA"}, {"TURKEY", "TUR"},
     {"EGYPT", "ARA"}};
 
-sound_script* sound() { return sound_script::sound_singleton; }
+sound_script* sound(game_state& gs) { return gs.sound; }
 using ui_ops::set_text;
 using ui_ops::show;
 using ui_ops::shown;
-bool owns(char code) { return dark_shop_script::dark_item_get_string.find(code) != std::string::npos; }
+bool owns(game_state& gs, char code) { return gs.dark_shop.dark_item_get_string.find(code) != std::string::npos; }
 
 }  // namespace
-
-void dark_shop_script::reset_statics() {
-  dark_item_get_string.clear();
-  dark_all_dice_string.clear();
-  dark_cat_hide_bool = false;
-}
 
 char dark_shop_script::relic_code(int k) { return k >= 1 && k <= kRelicCount ? char('a' + k - 1) : 0; }
 int dark_shop_script::relic_of_code(char code) { return code >= 'a' && code <= 'o' ? code - 'a' + 1 : 0; }
 int dark_shop_script::base_price(int k) { return k >= 1 && k <= kRelicCount ? base_prices[k] : 0; }
-std::string_view dark_shop_script::offer_pool_all() {
-  return gm::event_ok_count < late_progress ? early_pool : full_pool;
+std::string_view dark_shop_script::offer_pool_all(const game_state& gs) {
+  return gs.game.event_ok_count < late_progress ? early_pool : full_pool;
 }
 
 void dark_shop_script::awake() { wait_effect_delay = eng::wait(0.03f); }
@@ -83,7 +77,7 @@ void dark_shop_script::awake() { wait_effect_delay = eng::wait(0.03f); }
 void dark_shop_script::start() {
   // The interface text sets apply the relic texts when a language is chosen; the start applies the
   // current one (English under a set without relic texts) so the panel never shows empty rows.
-  std::string_view three = relic_language(text_script::language_string);
+  std::string_view three = relic_language(gs.text.language_string);
   if (three.empty()) three = "ENG";
   const eng::ui_text* first = boxes[1].btn_text;
   dark_item_name_set(three, first != nullptr ? std::string_view(first->text()) : std::string_view());
@@ -106,14 +100,14 @@ void dark_shop_script::park_boxes() {
 
 void dark_shop_script::read_owned() {
   if (eng::kv_store* st = eng::context().store) {
-    if (const state::field* f = state::find(save_key)) state::load(*f, *st);
+    if (const state::field* f = state::find(save_key)) state::load(gs, *f, *st);
   }
 }
 
 void dark_shop_script::rebuild_pool() {
-  dark_all_dice_string.clear();
-  for (char c : offer_pool_all()) {
-    if (!owns(c)) dark_all_dice_string += c;
+  gs.dark_shop.dark_all_dice_string.clear();
+  for (char c : offer_pool_all(gs)) {
+    if (!owns(gs, c)) gs.dark_shop.dark_all_dice_string += c;
   }
 }
 
@@ -125,35 +119,35 @@ void dark_shop_script::dark_dice_set() {
   park_boxes();
   read_owned();
   rebuild_pool();
-  eng::log::debug("dark_all_dice_string = " + dark_all_dice_string);
-  if (dark_all_dice_string.empty()) {
-    dark_cat_hide_bool = true;
+  eng::log::debug("dark_all_dice_string = " + gs.dark_shop.dark_all_dice_string);
+  if (gs.dark_shop.dark_all_dice_string.empty()) {
+    gs.dark_shop.dark_cat_hide_bool = true;
     if (home_ui_ref != nullptr) show(home_ui_ref->dark_shop_cat, false);
     return;
   }
-  dark_cat_hide_bool = false;
+  gs.dark_shop.dark_cat_hide_bool = false;
   if (dark_scroll != nullptr) {
     dark_scroll->set_content_position({dark_scroll->content_position().x, dark_scroll->min_position().y});
   }
-  if (dark_all_dice_string.size() == 1) {
-    dark_sell_1_string = dark_all_dice_string;
+  if (gs.dark_shop.dark_all_dice_string.size() == 1) {
+    dark_sell_1_string = gs.dark_shop.dark_all_dice_string;
     dark_dice_y_pos = first_offer_y;
     dark_dice_view(dark_sell_1_string[0]);
     return;
   }
   dark_view_1_or_2 = eng::random().range_int(0, 4);
   // Each draw takes an index in [0, L - 1): the last code of the pool is left out unless it is alone.
-  const int len = int(dark_all_dice_string.size());
+  const int len = int(gs.dark_shop.dark_all_dice_string.size());
   ran_dark_num = eng::random().range_int(0, len - 1);
-  dark_sell_1_string = dark_all_dice_string.substr(std::size_t(ran_dark_num), 1);
-  dark_all_dice_string.erase(std::size_t(ran_dark_num), 1);
+  dark_sell_1_string = gs.dark_shop.dark_all_dice_string.substr(std::size_t(ran_dark_num), 1);
+  gs.dark_shop.dark_all_dice_string.erase(std::size_t(ran_dark_num), 1);
   dark_dice_y_pos = first_offer_y;
   dark_dice_view(dark_sell_1_string[0]);
   if (dark_view_1_or_2 != 0) return;
-  const int rest = int(dark_all_dice_string.size());
+  const int rest = int(gs.dark_shop.dark_all_dice_string.size());
   ran_dark_num = eng::random().range_int(0, rest - 1);
-  dark_sell_2_string = dark_all_dice_string.substr(std::size_t(ran_dark_num), 1);
-  dark_all_dice_string.erase(std::size_t(ran_dark_num), 1);
+  dark_sell_2_string = gs.dark_shop.dark_all_dice_string.substr(std::size_t(ran_dark_num), 1);
+  gs.dark_shop.dark_all_dice_string.erase(std::size_t(ran_dark_num), 1);
   dark_dice_y_pos = second_offer_y;
   dark_dice_view(dark_sell_2_string[0]);
 }
@@ -192,8 +186,8 @@ void dark_shop_script::dark_shop_set() {
   show(dark_away_obj, !merchant_shown());
   top_text_chk();
   read_owned();
-  if (!dark_item_get_string.empty() && home_ui_ref != nullptr) show(home_ui_ref->dark_no_pop_obj, false);
-  const std::string& owned = dark_item_get_string;
+  if (!gs.dark_shop.dark_item_get_string.empty() && home_ui_ref != nullptr) show(home_ui_ref->dark_no_pop_obj, false);
+  const std::string& owned = gs.dark_shop.dark_item_get_string;
   const int n = int(owned.size());
   const float height = head_height + float(row_pitch) * float(n);
   if (dark_scroll != nullptr) {
@@ -227,16 +221,16 @@ void dark_shop_script::dark_shop_set() {
   set_text(collect_text, t);
   show(dark_no_500_text_obj, false);
   rebuild_pool();
-  if (dark_all_dice_string.empty() && gm::event_ok_count <= 499) show(dark_no_500_text_obj, true);
+  if (gs.dark_shop.dark_all_dice_string.empty() && gs.game.event_ok_count <= 499) show(dark_no_500_text_obj, true);
 }
 
 // ------------------------------------------------------------------------------------------ purchase
 
 void dark_shop_script::dark_buy(int k) {
   // Only a relic on offer that is not owned yet can be bought, at its drawn price.
-  if (!offered(k) || owns(relic_code(k))) return;
+  if (!offered(k) || owns(gs, relic_code(k))) return;
   dark_cost = dark_cost_k[std::size_t(k)];
-  if (gm::gem_total < dark_cost) {
+  if (gs.game.gem_total < dark_cost) {
     show(gem_no_pop, true);
     return;
   }
@@ -255,26 +249,26 @@ void dark_shop_script::dark_item_buy() {
   const int k = select_dark_item_num;
   const char code = relic_code(k);
   // The confirm tests again what the button tested: the relic still on offer, not owned, the gems there.
-  if (code == 0 || !offered(k) || owns(code)) {
+  if (code == 0 || !offered(k) || owns(gs, code)) {
     show(dark_buy_pop, false);
     return;
   }
-  if (gm::gem_total < dark_cost) {
+  if (gs.game.gem_total < dark_cost) {
     show(gem_no_pop, true);
     return;
   }
-  if (sound_script* snd = sound()) snd->item_get_play();
-  dark_item_get_string.insert(dark_item_get_string.begin(), code);
+  if (sound_script* snd = sound(gs)) snd->item_get_play();
+  gs.dark_shop.dark_item_get_string.insert(gs.dark_shop.dark_item_get_string.begin(), code);
   offered_[std::size_t(k)] = false;
   show(boxes[std::size_t(k)].btn, false);
   switch (k) {
-    case 1: gm::pet_3_level = 1; break;
-    case 2: gm::auto_sword_get = 1; break;
-    case 3: gm::auto_stat_get = 1; break;
-    case 10: gm::pet_2_up = 1; break;
-    case 11: gm::pet_1_up = 1; break;
-    case 12: gm::dark_defence_item_bool = true; break;
-    case 13: gm::dark_summon_atk_bool = true; break;
+    case 1: gs.game.pet_3_level = 1; break;
+    case 2: gs.game.auto_sword_get = 1; break;
+    case 3: gs.game.auto_stat_get = 1; break;
+    case 10: gs.game.pet_2_up = 1; break;
+    case 11: gs.game.pet_1_up = 1; break;
+    case 12: gs.game.dark_defence_item_bool = true; break;
+    case 13: gs.game.dark_summon_atk_bool = true; break;
     default: break;
   }
   if (game_manager_ref != nullptr) {
@@ -282,9 +276,9 @@ void dark_shop_script::dark_item_buy() {
     game_manager_ref->dark_item_set();
     if (game_manager_ref->hooks.friend_show_chk) game_manager_ref->hooks.friend_show_chk();
   }
-  state::save_now(save_key);
+  state::save_now(gs, save_key);
   // Held: tested before the relic was granted, and nothing between spends gems.
-  static_cast<void>(economy::spend_gems(dark_cost));
+  static_cast<void>(economy::spend_gems(gs, dark_cost));
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   dark_shop_set();
   show(dark_buy_pop, false);

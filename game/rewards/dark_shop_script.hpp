@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -23,16 +24,9 @@ class sprite_script;
 
 inline constexpr int kRelicCount = 15;
 
-class dark_shop_script : public eng::component {
+class dark_shop_script : public game_component {
  public:
-  // One letter "a".."o" per owned relic, newest first.
-  static inline std::string dark_item_get_string;
-  // The relics a visit may offer: the early seven or all fifteen, less the owned ones.
-  static inline std::string dark_all_dice_string;
-  // The merchant has nothing left to offer.
-  static inline bool dark_cat_hide_bool = false;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   // Relic k's letter ('a' for 1) and the relic of a letter (0 for none).
   static char relic_code(int k);
@@ -40,7 +34,7 @@ class dark_shop_script : public eng::component {
   // Relic k's base price in gems (0 outside 1..15).
   static int base_price(int k);
   // The relics that can be offered at the current story progress, before owned ones are taken out.
-  static std::string_view offer_pool_all();
+  static std::string_view offer_pool_all(const game_state& gs);
 
   void awake() override;
   void start() override;

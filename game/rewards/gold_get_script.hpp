@@ -15,6 +15,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_text;
@@ -40,21 +41,9 @@ class text_script;
 enum class currency : std::uint8_t { gold, iron, key, gem };
 inline constexpr int kCurrencyCount = 4;
 
-class gold_get_script : public eng::component {
+class gold_get_script : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // A new armor (or special item) or a new or levelled summon waits for the battle home button's marker.
-  static inline bool new_home_armor_bool = false;
-  static inline bool new_home_summon_bool = false;
-  // The last adventure chest granted an artifact.
-  static inline bool adven_item_get_bool = false;
-  // What the last pickup of each currency added (gems are always worth 1).
-  static inline std::int64_t monstet_drop_gold = 1;
-  static inline std::int64_t monstet_drop_iron = 1;
-  static inline std::int64_t monstet_drop_key = 1;
-  static inline int monstet_drop_gem = 1;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   // Pool sizes.
   static constexpr int gold_count = 20;

@@ -20,21 +20,21 @@
 #include "game/rewards/loot_rules.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr int kMimicFace = 13;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
-bool story_boss_ahead(int stage) {
-  return (stage == 250 || stage == 350 || stage == 400 || stage == 500) && gm::event_ok_count < stage;
+bool story_boss_ahead(game_state& gs, int stage) {
+  return (stage == 250 || stage == 350 || stage == 400 || stage == 500) && gs.game.event_ok_count < stage;
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ void gold_get_script::start_burst(int kind) {
 
 void gold_get_script::item_drop() {
   gold_delay_time = 1.0f;
-  const int stage = gm::stage_num;
-  if (monster_script::now_monster_num == 1) {
+  const int stage = gs.game.stage_num;
+  if (gs.monster.now_monster_num == 1) {
     ran_drop = eng::random().range_int(0, 100);
     const loot::roll_row& row = loot::wave_roll(ran_drop);
     for (char c : row.before) request(c);
@@ -87,28 +87,28 @@ void gold_get_script::item_drop() {
     for (char c : row.after) request(c);
     gold_drop();
     for (int i = loot::wave_extra_gold(stage); i > 0; --i) gold_drop();
-    if (monster_script::monster_face_num == kMimicFace) start_coroutine(mimic_drop_delay());
+    if (gs.monster.monster_face_num == kMimicFace) start_coroutine(mimic_drop_delay());
     return;
   }
 
-  if (story_boss_ahead(stage) || (stage == 1000 && gm::pet_4_level == 0)) {
+  if (story_boss_ahead(gs, stage) || (stage == 1000 && gs.game.pet_4_level == 0)) {
     start_coroutine(boss_king_drop());
     return;
   }
-  if (stage == 600 && gm::friend_1_up_bool != 1) {
+  if (stage == 600 && gs.game.friend_1_up_bool != 1) {
     start_coroutine(friend_aromr_drop(1));
     return;
   }
-  if (stage == 700 && gm::friend_2_up_bool != 1) {
+  if (stage == 700 && gs.game.friend_2_up_bool != 1) {
     start_coroutine(friend_aromr_drop(2));
     return;
   }
   if (stage == 800) {
     // Read back from the store: the armor string in memory may hold the panel's padding only.
     if (eng::kv_store* st = eng::context().store) {
-      if (const state::field* f = state::find("ARMOR_SAVE_STRING")) state::load(*f, *st);
+      if (const state::field* f = state::find("ARMOR_SAVE_STRING")) state::load(gs, *f, *st);
     }
-    if (gm::armor_save_string.find('t') == std::string::npos) {
+    if (gs.game.armor_save_string.find('t') == std::string::npos) {
       start_coroutine(friend_aromr_drop(3));
       return;
     }
@@ -135,20 +135,20 @@ eng::sequence gold_get_script::iron_drop_delay() {
 
 eng::sequence gold_get_script::gold_drop_delay() {
   co_await wait_01;
-  if (gm::stage_num >= 101) gold_drop();
-  if (gm::stage_num >= 201) gold_drop();
+  if (gs.game.stage_num >= 101) gold_drop();
+  if (gs.game.stage_num >= 201) gold_drop();
 }
 
 eng::sequence gold_get_script::gold_drop_delay_2() {
   gold_drop();
   co_await wait_01;
-  if (gm::stage_num >= 101) gold_drop();
-  if (gm::stage_num >= 201) gold_drop();
+  if (gs.game.stage_num >= 101) gold_drop();
+  if (gs.game.stage_num >= 201) gold_drop();
   co_await wait_01;
-  if (gm::stage_num >= 301) {
+  if (gs.game.stage_num >= 301) {
     gold_drop();
     co_await wait_01;
-    if (gm::stage_num >= 401) {
+    if (gs.game.stage_num >= 401) {
       gold_drop();
       co_await wait_01;
     }
@@ -163,20 +163,20 @@ eng::sequence gold_get_script::mimic_drop_delay() {
     iron_drop();
     co_await wait_01;
   }
-  if (gm::stage_num >= 101) {
+  if (gs.game.stage_num >= 101) {
     gold_drop();
     iron_drop();
   }
-  if (gm::stage_num >= 201) {
+  if (gs.game.stage_num >= 201) {
     gold_drop();
     iron_drop();
   }
-  if (gm::stage_num >= 301) {
+  if (gs.game.stage_num >= 301) {
     co_await wait_01;
     gold_drop();
     iron_drop();
   }
-  if (gm::stage_num >= 401) {
+  if (gs.game.stage_num >= 401) {
     co_await wait_01;
     gold_drop();
     iron_drop();
@@ -190,23 +190,23 @@ eng::sequence gold_get_script::mimic_drop_delay() {
 // before the bursts end, so the chest is decided at the kill. 1: weapon chest, 2: gold chest, 0: none.
 int gold_get_script::boss_chest_roll() {
   if (sword != nullptr) sword->get_sword_total_count();
-  const int known = sword_script::sword_get_total_int;
-  if (gm::stage_num == 1 && gm::event_ok_count == 0) {
+  const int known = gs.sword.sword_get_total_int;
+  if (gs.game.stage_num == 1 && gs.game.event_ok_count == 0) {
     ran_treasure_chest_show = 0;
   } else {
     ran_treasure_chest_show = eng::random().range_int(0, loot::weapon_chest_range(known));
     eng::log::debug("ran_treasure_chest_show = " + std::to_string(ran_treasure_chest_show));
   }
-  player_act::drop_wait_time = 2.0f;
+  gs.player.drop_wait_time = 2.0f;
   if (ran_treasure_chest_show == 0) {
-    player_act::drop_wait_time = 4.0f;
+    gs.player.drop_wait_time = 4.0f;
     return 1;
   }
-  gold_ran_lucky = loot::luck_tier(gm::stat_lucky);
+  gold_ran_lucky = loot::luck_tier(gs.game.stat_lucky);
   eng::log::debug("gold_ran_lucky = " + std::to_string(gold_ran_lucky));
   gold_box_random = eng::random().range_int(0, 10 - gold_ran_lucky);
   if (gold_box_random == 0) {
-    player_act::drop_wait_time = 4.0f;
+    gs.player.drop_wait_time = 4.0f;
     return 2;
   }
   return 0;
@@ -239,7 +239,7 @@ eng::sequence gold_get_script::boss_drop() {
   gold_drop();
   co_await get_num_ani_delay_time;
   // Burst 9 by the stage.
-  const int s = gm::stage_num;
+  const int s = gs.game.stage_num;
   const char* last = "i";
   if (s >= 401) {
     last = "kiiig";
@@ -265,7 +265,7 @@ eng::sequence gold_get_script::boss_drop() {
 
 eng::sequence gold_get_script::boss_king_drop() {
   // Set at the kill: the stage clear reads it before the last burst.
-  player_act::drop_wait_time = 4.0f;
+  gs.player.drop_wait_time = 4.0f;
   static constexpr const char* bursts[] = {"mki", "gg", "gg", "ig", "mmm", "ggg", "iii", "ggg", "mkiggg"};
   for (const char* burst : bursts) {
     co_await get_num_ani_delay_time;
@@ -318,23 +318,23 @@ eng::sequence gold_get_script::adven_drop_corou() {
       co_await adven_gold_delay_time;
     }
   }
-  adven_item_get_bool = false;
+  gs.gold_get.adven_item_get_bool = false;
   adven_artifact_ran = eng::random().range_int(0, 10);
   if (adven_artifact_ran >= 0 && adven_artifact_ran <= 2) {
     const int number = 27 + adven_artifact_ran;
-    if (gm::artifact_level[number] == 0) {
+    if (gs.game.artifact_level[number] == 0) {
       artifact = true;
       if (adven_artifact_ran == 0) adven_artifact_1_get();
       if (adven_artifact_ran == 1) adven_artifact_2_get();
       if (adven_artifact_ran == 2) adven_artifact_3_get();
       if (player != nullptr) player->new_battle_home_show();
       const char letter = char('1' + adven_artifact_ran);
-      treasure_script::treasure_save_string.insert(treasure_script::treasure_save_string.begin(), letter);
-      gm::artifact_level[number] = 1;
-      treasure_script::get_treasure_num = number;
-      state::save_now("ARTIFACT_" + std::to_string(number) + "_LEVEL");
-      adven_item_get_bool = true;
-      state::save_now("TREASURE_SAVE_STRING");
+      gs.treasure.treasure_save_string.insert(gs.treasure.treasure_save_string.begin(), letter);
+      gs.game.artifact_level[number] = 1;
+      gs.treasure.get_treasure_num = number;
+      state::save_now(gs, "ARTIFACT_" + std::to_string(number) + "_LEVEL");
+      gs.gold_get.adven_item_get_bool = true;
+      state::save_now(gs, "TREASURE_SAVE_STRING");
       if (new_treasure_icon != nullptr) new_treasure_icon->set_active(true);
       if (eng::scene_object* marker = new_artifact_icon[std::size_t(adven_artifact_ran)]) marker->set_active(true);
     }
@@ -349,7 +349,7 @@ void gold_get_script::adven_artifact_get(int number) {
   armor_box_fly.set_picture(17 + (number - 27));
   if (texts != nullptr) {
     texts->treasure_name_string(number);
-    armor_box_fly.set_text(treasure_script::treasure_name_string);
+    armor_box_fly.set_text(gs.treasure.treasure_name_string);
   }
 }
 
@@ -365,7 +365,7 @@ void gold_get_script::key_drop_event() {
 }
 
 eng::sequence gold_get_script::gem_drop_event_corou() {
-  sound(&sound_script::gem_drop_play);
+  sound(gs, &sound_script::gem_drop_play);
   gem_drop_sound = false;
   for (int b = 0; b < 5; ++b) {
     if (b > 0) co_await wait_01;
@@ -377,7 +377,7 @@ eng::sequence gold_get_script::gem_drop_event_corou() {
 }
 
 eng::sequence gold_get_script::gem_iron_drop_event_corou() {
-  sound(&sound_script::gem_drop_play);
+  sound(gs, &sound_script::gem_drop_play);
   gem_drop_sound = false;
   static constexpr int irons[5] = {2, 1, 1, 1, 2};
   for (int b = 0; b < 5; ++b) {
@@ -391,7 +391,7 @@ eng::sequence gold_get_script::gem_iron_drop_event_corou() {
 }
 
 eng::sequence gold_get_script::key_drop_event_corou() {
-  sound(&sound_script::gem_drop_play);
+  sound(gs, &sound_script::gem_drop_play);
   spawn(currency::key, true);
   spawn(currency::key, true);
   spawn(currency::gem, true);

@@ -15,15 +15,15 @@
 #include "game/core/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 // The frame from which a wait begun now counts: inside a frame it is this one, between frames (a click,
@@ -49,16 +49,6 @@ constexpr launch k_launch[kCurrencyCount] = {{700, 1000, true}, {800, 1200, true
 
 }  // namespace
 
-void gold_get_script::reset_statics() {
-  new_home_armor_bool = false;
-  new_home_summon_bool = false;
-  adven_item_get_bool = false;
-  monstet_drop_gold = 1;
-  monstet_drop_iron = 1;
-  monstet_drop_key = 1;
-  monstet_drop_gem = 1;
-}
-
 void gold_get_script::start() {
   pools_[0].members = gold_obj.data();
   pools_[0].count = gold_count;
@@ -82,10 +72,10 @@ void gold_get_script::start() {
   gem_drop_sound = true;
   top_ui_text_color = eng::color{0.8f, 0.8f, 0.8f, 1.0f};
   gold_delay_time = 1.0f;
-  monstet_drop_gold = 1;
-  monstet_drop_iron = 1;
-  monstet_drop_key = 1;
-  monstet_drop_gem = 1;
+  gs.gold_get.monstet_drop_gold = 1;
+  gs.gold_get.monstet_drop_iron = 1;
+  gs.gold_get.monstet_drop_key = 1;
+  gs.gold_get.monstet_drop_gem = 1;
   for (reward_box* b : {&weapon_box_fly, &armor_box_fly, &summon_box_fly}) {
     if (b->obj != nullptr) b->obj->set_local_position(1000.0f, 1000.0f, b->obj->local_position().z);
   }
@@ -98,13 +88,13 @@ void gold_get_script::spawn(currency c, bool credit_when_full) {
   ++dropped_pickups[std::size_t(c)];
   switch (c) {
     case currency::gold:
-      sound(&sound_script::coin_drop_play);
+      sound(gs, &sound_script::coin_drop_play);
       break;
     case currency::iron:
-      sound(&sound_script::iron_drop_play);
+      sound(gs, &sound_script::iron_drop_play);
       break;
     case currency::gem:
-      if (gem_drop_sound) sound(&sound_script::gem_drop_play);
+      if (gem_drop_sound) sound(gs, &sound_script::gem_drop_play);
       break;
     case currency::key:
       break;
@@ -112,7 +102,7 @@ void gold_get_script::spawn(currency c, bool credit_when_full) {
   eng::rng& rng = eng::random();
   ran_x = rng.range_int(230, 240);
   ran_y = rng.range_int(l.y_lo, l.y_hi);
-  if (l.boss_path && monster_script::now_monster_num == 0) {
+  if (l.boss_path && gs.monster.now_monster_num == 0) {
     ran_x_rigid_pos = rng.range_int(-200, 200);
     ran_y = rng.range_int(1200, 1500);
     gold_delay_time = rng.range_float(1.1f, 1.7f);
@@ -218,29 +208,29 @@ void gold_get_script::arrive(pickup_pool& p, member& m) {
 // ------------------------------------------------------------------ gain
 
 void gold_get_script::gain(pickup_pool& p) {
-  sound(&sound_script::score_up_play);
-  const int s = gm::stage_num;
+  sound(gs, &sound_script::score_up_play);
+  const int s = gs.game.stage_num;
   switch (p.kind) {
     case currency::gold: {
-      const std::int64_t amount = loot::gold_gain(s, gm::gold_bonus);
-      monstet_drop_gold = amount;
-      economy::earn_gold(eng::decimal(amount));
+      const std::int64_t amount = loot::gold_gain(s, gs.game.gold_bonus);
+      gs.gold_get.monstet_drop_gold = amount;
+      economy::earn_gold(gs, eng::decimal(amount));
       break;
     }
     case currency::iron: {
-      const std::int64_t amount = loot::iron_gain(s, gm::iron_bonus);
-      monstet_drop_iron = amount;
-      economy::earn_iron(eng::decimal(amount));
+      const std::int64_t amount = loot::iron_gain(s, gs.game.iron_bonus);
+      gs.gold_get.monstet_drop_iron = amount;
+      economy::earn_iron(gs, eng::decimal(amount));
       break;
     }
     case currency::key: {
       const std::int64_t amount = loot::key_gain(s);
-      monstet_drop_key = amount;
-      economy::earn_keys(amount);
+      gs.gold_get.monstet_drop_key = amount;
+      economy::earn_keys(gs, amount);
       break;
     }
     case currency::gem:
-      economy::earn_gems(monstet_drop_gem);
+      economy::earn_gems(gs, gs.gold_get.monstet_drop_gem);
       break;
   }
   total_set(p.kind);
@@ -274,19 +264,19 @@ void gold_get_script::total_set(currency c) {
   if (p.num_text == nullptr) return;
   switch (c) {
     case currency::gold:
-      game_manager::number_string_convert(gm::gold_total);
+      game_manager::number_string_convert(gs, gs.game.gold_total);
       break;
     case currency::iron:
-      game_manager::number_string_convert(gm::iron_total);
+      game_manager::number_string_convert(gs, gs.game.iron_total);
       break;
     case currency::key:
-      game_manager::number_string_convert(eng::decimal(gm::key_total));
+      game_manager::number_string_convert(gs, eng::decimal(gs.game.key_total));
       break;
     case currency::gem:
-      game_manager::number_string_convert(eng::decimal(gm::gem_total));
+      game_manager::number_string_convert(gs, eng::decimal(gs.game.gem_total));
       break;
   }
-  p.num_text->set_text(game_manager::number_string);
+  p.num_text->set_text(gs.game.number_string);
 }
 
 void gold_get_script::gold_total_set() { total_set(currency::gold); }

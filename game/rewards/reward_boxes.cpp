@@ -18,15 +18,15 @@
 #include "game/rewards/loot_rules.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
-void sound(void (sound_script::*op)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*op)();
+void sound(game_state& gs, void (sound_script::*op)()) {
+  if (gs.sound != nullptr) (gs.sound->*op)();
 }
 
 // Summon index 0..13: its level field and stored key.
@@ -34,25 +34,29 @@ struct summon_row {
   int* level;
   const char* key;
 };
-summon_row summon_level(int index) {
-  static const summon_row rows[] = {
-      {&gm::summon_ent_lv, "SUMMON_ENT_LV"},
-      {&gm::summon_wolf_lv, "SUMMON_WOLF_LV"},
-      {&gm::summon_white_wolf_lv, "SUMMON_WHITE_WOLF_LV"},
-      {&gm::summon_lizard_lv, "SUMMON_LIZARD_LV"},
-      {&gm::summon_turtle_lv, "SUMMON_TURTLE_LV"},
-      {&gm::summon_crab_lv, "SUMMON_CRAB_LV"},
-      {&gm::summon_golem_lv, "SUMMON_GOLEM_LV"},
-      {&gm::summon_ice_golem_lv, "SUMMON_ICE_GOLEM_LV"},
-      {&gm::summon_fire_golem_lv, "SUMMON_FIRE_GOLEM_LV"},
-      {&gm::summon_sandman_lv, "SUMMON_SANDMAN_LV"},
-      {&gm::summon_iron_golem_lv, "SUMMON_IRON_GOLEM_LV"},
-      {&gm::summon_skeleton_lv, "SUMMON_SKELETON_LV"},
-      {&gm::summon_oger_lv, "SUMMON_OGER_LV"},
-      {&gm::summon_oger_king_lv, "SUMMON_OGER_KING_LV"},
+summon_row summon_level(game_state& gs, int index) {
+  struct summon_key {
+    int game_record::*level;
+    const char* key;
+  };
+  static constexpr summon_key rows[] = {
+      {&game_record::summon_ent_lv, "SUMMON_ENT_LV"},
+      {&game_record::summon_wolf_lv, "SUMMON_WOLF_LV"},
+      {&game_record::summon_white_wolf_lv, "SUMMON_WHITE_WOLF_LV"},
+      {&game_record::summon_lizard_lv, "SUMMON_LIZARD_LV"},
+      {&game_record::summon_turtle_lv, "SUMMON_TURTLE_LV"},
+      {&game_record::summon_crab_lv, "SUMMON_CRAB_LV"},
+      {&game_record::summon_golem_lv, "SUMMON_GOLEM_LV"},
+      {&game_record::summon_ice_golem_lv, "SUMMON_ICE_GOLEM_LV"},
+      {&game_record::summon_fire_golem_lv, "SUMMON_FIRE_GOLEM_LV"},
+      {&game_record::summon_sandman_lv, "SUMMON_SANDMAN_LV"},
+      {&game_record::summon_iron_golem_lv, "SUMMON_IRON_GOLEM_LV"},
+      {&game_record::summon_skeleton_lv, "SUMMON_SKELETON_LV"},
+      {&game_record::summon_oger_lv, "SUMMON_OGER_LV"},
+      {&game_record::summon_oger_king_lv, "SUMMON_OGER_KING_LV"},
   };
   if (index < 0 || index >= int(std::size(rows))) return {nullptr, nullptr};
-  return rows[index];
+  return {&(gs.game.*rows[index].level), rows[index].key};
 }
 
 constexpr int kSummonTopLevel = 10;
@@ -112,7 +116,7 @@ eng::sequence gold_get_script::box_corou(int box) {
   *steps[box] = 1;
   co_await eng::wait(1.0f);
   if (effects != nullptr) effects->FX_item_get_play();
-  sound(&sound_script::item_get_play);
+  sound(gs, &sound_script::item_get_play);
   co_await eng::wait(2.5f);
   *steps[box] = 2;
   co_await eng::wait(1.0f);
@@ -126,20 +130,20 @@ eng::sequence gold_get_script::get_fx_corou() {
 
 eng::sequence gold_get_script::get_fx_armor_corou() {
   // The fourth pet of stage 1000 is no armor: it lights no badge.
-  if (gm::stage_num != 1000) {
-    new_home_armor_bool = true;
+  if (gs.game.stage_num != 1000) {
+    gs.gold_get.new_home_armor_bool = true;
     if (player != nullptr) player->new_battle_home_show();
   }
   co_await box_corou(1);
 }
 
 eng::sequence gold_get_script::get_fx_friend_armor_corou() {
-  new_home_armor_bool = true;
+  gs.gold_get.new_home_armor_bool = true;
   co_await box_corou(1);
 }
 
 eng::sequence gold_get_script::get_fx_summon_corou() {
-  new_home_summon_bool = true;
+  gs.gold_get.new_home_summon_bool = true;
   if (player != nullptr) player->new_battle_home_show();
   co_await box_corou(2);
 }
@@ -151,7 +155,7 @@ eng::sequence gold_get_script::treasure_chest_open_gold_icon_get_corou() { co_aw
 void gold_get_script::treasure_chest_open_armor_get() {
   armor_dice_string.clear();
   for (const loot::dice_armor& d : loot::dice_armors()) {
-    const bool* owned = armor_script::armor_get_flag(d.letter);
+    const bool* owned = armor_script::armor_get_flag(gs, d.letter);
     if (owned != nullptr && !*owned) armor_dice_string.push_back(d.letter);
   }
   eng::log::debug("armor_dice_string = " + std::to_string(armor_dice_string.size()));
@@ -168,9 +172,9 @@ void gold_get_script::armor_get(char letter) {
   if (d == nullptr) return;
   armor_box_fly.set_picture(d->picture);
   armor_box_fly.set_text(armor_name(d->armor));
-  armor_script::get_armor_num = d->armor;
-  gm::armor_save_string.push_back(letter);
-  state::save_now("ARMOR_SAVE_STRING");
+  gs.armor.get_armor_num = d->armor;
+  gs.game.armor_save_string.push_back(letter);
+  state::save_now(gs, "ARMOR_SAVE_STRING");
   if (armor != nullptr) armor->armor_get_set();
 }
 
@@ -191,20 +195,20 @@ void gold_get_script::lilith_item_get() {
 
 void gold_get_script::king_sword_get() {
   armor_box_fly.set_picture(15);
-  armor_box_fly.set_text(text_script::king_sword_name);
+  armor_box_fly.set_text(gs.text.king_sword_name);
 }
 
 void gold_get_script::pet_sin_get() {
   armor_box_fly.set_picture(23);
-  armor_box_fly.set_text(text_script::pet_sin_name);
-  gm::pet_4_level = 1;
-  state::save_now("PET_4_LEVEL");
+  armor_box_fly.set_text(gs.text.pet_sin_name);
+  gs.game.pet_4_level = 1;
+  state::save_now(gs, "PET_4_LEVEL");
 }
 
 // ------------------------------------------------------------------ companions' armors
 
 eng::sequence gold_get_script::friend_aromr_drop(int num) {
-  player_act::drop_wait_time = 5.0f;
+  gs.player.drop_wait_time = 5.0f;
   if (num >= 1 && num <= 3) friend_armor_num = num;
   co_await eng::wait(1.0f);
   treasure_chest_gold_show();
@@ -215,25 +219,25 @@ void gold_get_script::friend_armor_get(int num) {
     case 1:
       armor_box_fly.set_picture(20);
       armor_box_fly.set_text(armor_name(21));
-      gm::friend_1_up_bool = 1;
-      state::save_now("FRIEND_1_UP_BOOL");
+      gs.game.friend_1_up_bool = 1;
+      state::save_now(gs, "FRIEND_1_UP_BOOL");
       start_coroutine(friend_aromr_reset());
       break;
     case 2:
       armor_box_fly.set_picture(21);
       armor_box_fly.set_text(armor_name(22));
-      gm::friend_2_up_bool = 1;
-      state::save_now("FRIEND_2_UP_BOOL");
+      gs.game.friend_2_up_bool = 1;
+      state::save_now(gs, "FRIEND_2_UP_BOOL");
       start_coroutine(friend_aromr_reset());
       break;
     case 3:
       armor_box_fly.set_picture(22);
       armor_box_fly.set_text(armor_name(20));
-      armor_script::get_armor_num = 20;
+      gs.armor.get_armor_num = 20;
       // Owned once: a second grant adds no second letter.
-      if (gm::armor_save_string.find('t') == std::string::npos) gm::armor_save_string.push_back('t');
-      state::save_now("ARMOR_SAVE_STRING");
-      new_home_armor_bool = true;
+      if (gs.game.armor_save_string.find('t') == std::string::npos) gs.game.armor_save_string.push_back('t');
+      state::save_now(gs, "ARMOR_SAVE_STRING");
+      gs.gold_get.new_home_armor_bool = true;
       if (player != nullptr) player->new_battle_home_show();
       if (armor != nullptr) armor->armor_get_set();
       break;
@@ -247,7 +251,7 @@ eng::sequence gold_get_script::friend_aromr_reset() {
   co_await eng::wait(1.0f);
   if (player != nullptr) player->friend_show_chk();
   if (effects != nullptr) effects->bg_white_on_big();
-  sound(&sound_script::armor_use_play);
+  sound(gs, &sound_script::armor_use_play);
 }
 
 // ------------------------------------------------------------------ summons
@@ -261,17 +265,17 @@ void gold_get_script::summon_name_into_box(int index) {
 
 void gold_get_script::treasure_chest_open_summon_get() {
   set_active(summon_lv_up_obj, false);
-  const loot::face_summon* f = loot::summon_of_face(monster_script::monster_face_num);
+  const loot::face_summon* f = loot::summon_of_face(gs.monster.monster_face_num);
   if (f == nullptr) return;
-  const summon_row row = summon_level(f->index);
+  const summon_row row = summon_level(gs, f->index);
   if (row.level == nullptr || *row.level >= kSummonTopLevel) return;
   summon_name_into_box(f->index);
   *row.level += 1;
   summon_box_fly.set_picture(f->index);
-  summon_script::get_summon_num = f->index;
+  gs.summon.get_summon_num = f->index;
   if (*row.level == 1) {
-    gm::summon_save_string.push_back(f->letter);
-    state::save_now("SUMMON_SAVE_STRING");
+    gs.game.summon_save_string.push_back(f->letter);
+    state::save_now(gs, "SUMMON_SAVE_STRING");
     if (summon != nullptr) summon->summon_get_set();
   } else {
     set_active(summon_lv_up_obj, true);
@@ -281,13 +285,13 @@ void gold_get_script::treasure_chest_open_summon_get() {
     }
   }
   play_box(3);
-  state::save_now(row.key);
+  state::save_now(gs, row.key);
 }
 
 void gold_get_script::summon_ent_first_get() {
   set_active(summon_lv_up_obj, false);
   summon_name_into_box(0);
-  gm::summon_ent_lv += 1;
+  gs.game.summon_ent_lv += 1;
   summon_box_fly.set_picture(0);
   play_box(3);
 }

@@ -13,6 +13,7 @@
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -32,12 +33,12 @@ constexpr float effect_rise = 30.0f;
 const eng::decimal gold_per_iron(20);
 const eng::decimal iron_per_gold = eng::decimal::from_parts(5, 2, false);  // 0.05
 
-sound_script* sound() { return sound_script::sound_singleton; }
+sound_script* sound(game_state& gs) { return gs.sound; }
 using ui_ops::set_text;
 using ui_ops::show;
-std::string short_number(const eng::decimal& v) {
-  gm::number_string_convert(v);
-  return gm::number_string;
+std::string short_number(game_state& gs, const eng::decimal& v) {
+  gm::number_string_convert(gs, v);
+  return gs.game.number_string;
 }
 void set_x(eng::scene_object* o, float x) {
   if (o == nullptr) return;
@@ -72,7 +73,7 @@ int shop_script::price(int n) const {
   }
 }
 
-bool shop_script::owned(int n) const { return n >= 1 && n <= kShopItemCount && gm::artifact_shop[n] == 1; }
+bool shop_script::owned(int n) const { return n >= 1 && n <= kShopItemCount && gs.game.artifact_shop[n] == 1; }
 
 void shop_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
@@ -86,7 +87,7 @@ void shop_script::start() {
   shop_7_cost = 20900;
   shop_8_cost = 20900;
   for (int n = 1; n <= kShopItemCount; ++n) set_text(boxes[std::size_t(n)].cost_text, std::to_string(price(n)));
-  if (eng::kv_store* st = eng::context().store) state::load_rows(state::by_shop, *st);
+  if (eng::kv_store* st = eng::context().store) state::load_rows(gs, state::by_shop, *st);
 }
 
 // ------------------------------------------------------------------------------------------ the artifacts
@@ -113,7 +114,7 @@ void shop_script::shop_gem_click(int n) {
   if (n < 1 || n > kShopItemCount) return;
   // An owned artifact is not sold again.
   if (owned(n)) return;
-  if (gm::gem_total < price(n)) {
+  if (gs.game.gem_total < price(n)) {
     shop_no_gem_pop_open();
     return;
   }
@@ -136,7 +137,7 @@ void shop_script::shop_item_get() {
     shop_buy_pop_close();
     return;
   }
-  if (!economy::spend_gems(price(n))) {
+  if (!economy::spend_gems(gs, price(n))) {
     shop_buy_pop_close();
     shop_no_gem_pop_open();
     return;
@@ -147,14 +148,14 @@ void shop_script::shop_item_get() {
 void shop_script::shop_item_get_set(int num) {
   eng::scene_object* anchor = nullptr;
   if (num >= 1 && num <= kShopItemCount) {
-    if (gm::artifact_shop[num] == 0) {
-      if (sound_script* snd = sound()) {
+    if (gs.game.artifact_shop[num] == 0) {
+      if (sound_script* snd = sound(gs)) {
         snd->item_get_play();
         snd->get_achive_play();
       }
     }
-    gm::artifact_shop[num] = 1;
-    state::save_now("ARTIFACT_SHOP_" + std::to_string(num));
+    gs.game.artifact_shop[num] = 1;
+    state::save_now(gs, "ARTIFACT_SHOP_" + std::to_string(num));
     anchor = boxes[std::size_t(num)].get_obj;
     show(anchor, true);
     show(boxes[std::size_t(num)].buy_btn, false);
@@ -202,26 +203,26 @@ void shop_script::show_step() {
 void shop_script::set_gold_iron() {
   plus_minus_chk = float(plus_minus) * 0.1f;
   const eng::decimal f(plus_minus_chk);
-  iron_chk = gm::iron_total * f;
-  set_text(consumables_1_iron_text, short_number(iron_chk));
+  iron_chk = gs.game.iron_total * f;
+  set_text(consumables_1_iron_text, short_number(gs, iron_chk));
   gold_chk = iron_chk * gold_per_iron;
-  set_text(consumables_1_gold_text, short_number(gold_chk));
+  set_text(consumables_1_gold_text, short_number(gs, gold_chk));
   show_step();
 }
 
 void shop_script::set_iron_gem() {
   plus_minus_chk = float(plus_minus) * 0.1f;
   const eng::decimal f(plus_minus_chk);
-  gold_chk = gm::gold_total * f;
-  set_text(consumables_2_gem_text, short_number(gold_chk));
+  gold_chk = gs.game.gold_total * f;
+  set_text(consumables_2_gem_text, short_number(gs, gold_chk));
   iron_chk = gold_chk * iron_per_gold;
-  set_text(consumables_2_iron_text, short_number(iron_chk));
+  set_text(consumables_2_iron_text, short_number(gs, iron_chk));
   show_step();
 }
 
 void shop_script::gold_change_click(int n) {
   plus_minus = 0;
-  if (sound_script* snd = sound()) snd->score_up_play();
+  if (sound_script* snd = sound(gs)) snd->score_up_play();
   if (n == 1) {
     show(consumables_pop_gold, true);
     set_gold_iron();
@@ -244,33 +245,33 @@ void shop_script::consumables_gold_ok_click() {
   if (plus_minus == 0) return;
   // The iron shown may be more than there is now (spent since the last step): take the same share of
   // what there is, so the exchange never gives gold for iron that is not there.
-  if (iron_chk > gm::iron_total) set_gold_iron();
+  if (iron_chk > gs.game.iron_total) set_gold_iron();
   start_coroutine(consumables_ok_effect_corou());
   plus_minus = 0;
   eng::log::debug("gold_chk = " + gold_chk.to_string());
-  if (economy::spend_iron(iron_chk)) economy::earn_gold(gold_chk);
+  if (economy::spend_iron(gs, iron_chk)) economy::earn_gold(gs, gold_chk);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_gold_iron();
 }
 
 void shop_script::consumables_iron_ok_click() {
   if (plus_minus == 0) return;
-  if (gold_chk > gm::gold_total) set_iron_gem();
+  if (gold_chk > gs.game.gold_total) set_iron_gem();
   start_coroutine(consumables_ok_effect_corou());
   plus_minus = 0;
-  if (economy::spend_gold(gold_chk)) economy::earn_iron(iron_chk);
+  if (economy::spend_gold(gs, gold_chk)) economy::earn_iron(gs, iron_chk);
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_iron_gem();
 }
 
 void shop_script::consumables_pop_close() {
-  if (sound_script* snd = sound()) snd->score_up_play();
+  if (sound_script* snd = sound(gs)) snd->score_up_play();
   show(consumables_pop_gold, false);
   show(consumables_pop_iron, false);
 }
 
 eng::sequence shop_script::consumables_ok_effect_corou() {
-  if (sound_script* snd = sound()) {
+  if (sound_script* snd = sound(gs)) {
     snd->item_get_play();
     snd->coin_drop_play();
   }
@@ -295,7 +296,7 @@ eng::sequence shop_script::consumables_ok_effect_corou() {
 }
 
 eng::sequence shop_script::arrow_up() {
-  if (sound_script* snd = sound()) snd->score_up_play();
+  if (sound_script* snd = sound(gs)) snd->score_up_play();
   static constexpr float steps[] = {5, 20, -1, -2, -3, -4, -5, -10};
   const std::vector<eng::scene_object*> arrows = consumables_arrow;
   for (std::size_t i = 0; i < std::size(steps); ++i) {

@@ -10,6 +10,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -23,9 +24,9 @@ class sprite_script;
 
 inline constexpr int kShopItemCount = 8;
 
-class shop_script : public eng::component {
+class shop_script : public game_component {
  public:
-  static void reset_statics() {}
+  using game_component::game_component;
 
   // The texts and picture that describe what buying box n gives: the name and effect texts are numbered
   // by the item they describe, and the wind boots (faster auto-play) are flag 3 while the gold anvil

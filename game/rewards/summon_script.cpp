@@ -20,12 +20,12 @@
 #include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 using rk = summon_script::rig_kind;
 
 constexpr std::string_view owned_key = "SUMMON_SAVE_STRING";
@@ -38,7 +38,7 @@ constexpr float parked_x = -705.0f, parked_y = 310.0f;
 using ui_ops::set_text;
 using ui_ops::show;
 using ui_ops::shown;
-std::string level_label(int i) { return "lv." + std::to_string(summon_script::level_of(i)); }
+std::string level_label(game_state& gs, int i) { return "lv." + std::to_string(summon_script::level_of(gs, i)); }
 
 }  // namespace
 
@@ -46,20 +46,20 @@ std::string level_label(int i) { return "lv." + std::to_string(summon_script::le
 
 const std::array<summon_script::summon_row, summon_script::kCount>& summon_script::roster() {
   static const std::array<summon_row, kCount> rows = {{
-      {'a', &gm::summon_ent_lv, "ent", rk::wolf, 50, 30, 300, 4},
-      {'b', &gm::summon_wolf_lv, "wolf", rk::wolf, 40, 25, 250, 4},
-      {'c', &gm::summon_white_wolf_lv, "whitewolf", rk::wolf, 50, 25, 250, 3},
-      {'d', &gm::summon_lizard_lv, "lizardman", rk::wolf, 40, 20, 200, 3},
-      {'e', &gm::summon_turtle_lv, "turtleman", rk::wolf, 60, 35, 350, 4},
-      {'f', &gm::summon_crab_lv, "crab", rk::wolf, 60, 35, 350, 4},
-      {'g', &gm::summon_golem_lv, "golem", rk::golem, 110, 50, 500, 5},
-      {'h', &gm::summon_ice_golem_lv, "crystal", rk::golem, 130, 50, 500, 4},
-      {'i', &gm::summon_fire_golem_lv, "fire", rk::golem, 130, 60, 600, 5},
-      {'j', &gm::summon_sandman_lv, "desert", rk::golem, 110, 50, 500, 5},
-      {'k', &gm::summon_iron_golem_lv, "stone", rk::golem, 150, 60, 600, 4},
-      {'l', &gm::summon_skeleton_lv, "sking", rk::golem, 120, 45, 450, 4},
-      {'m', &gm::summon_oger_lv, "oger", rk::oger, 190, 60, 600, 4},
-      {'n', &gm::summon_oger_king_lv, "ogerking", rk::oger, 200, 75, 750, 5},
+      {'a', &game_record::summon_ent_lv, "ent", rk::wolf, 50, 30, 300, 4},
+      {'b', &game_record::summon_wolf_lv, "wolf", rk::wolf, 40, 25, 250, 4},
+      {'c', &game_record::summon_white_wolf_lv, "whitewolf", rk::wolf, 50, 25, 250, 3},
+      {'d', &game_record::summon_lizard_lv, "lizardman", rk::wolf, 40, 20, 200, 3},
+      {'e', &game_record::summon_turtle_lv, "turtleman", rk::wolf, 60, 35, 350, 4},
+      {'f', &game_record::summon_crab_lv, "crab", rk::wolf, 60, 35, 350, 4},
+      {'g', &game_record::summon_golem_lv, "golem", rk::golem, 110, 50, 500, 5},
+      {'h', &game_record::summon_ice_golem_lv, "crystal", rk::golem, 130, 50, 500, 4},
+      {'i', &game_record::summon_fire_golem_lv, "fire", rk::golem, 130, 60, 600, 5},
+      {'j', &game_record::summon_sandman_lv, "desert", rk::golem, 110, 50, 500, 5},
+      {'k', &game_record::summon_iron_golem_lv, "stone", rk::golem, 150, 60, 600, 4},
+      {'l', &game_record::summon_skeleton_lv, "sking", rk::golem, 120, 45, 450, 4},
+      {'m', &game_record::summon_oger_lv, "oger", rk::oger, 190, 60, 600, 4},
+      {'n', &game_record::summon_oger_king_lv, "ogerking", rk::oger, 200, 75, 750, 5},
       {'o', nullptr, "ares", rk::ares, 300, 0, 1500, 4},
   }};
   return rows;
@@ -67,18 +67,18 @@ const std::array<summon_script::summon_row, summon_script::kCount>& summon_scrip
 
 int summon_script::index_of(char letter) { return letter >= 'a' && letter <= 'o' ? letter - 'a' : -1; }
 
-int summon_script::level_of(int i) {
+int summon_script::level_of(const game_state& gs, int i) {
   if (i < 0 || i >= kCount) return 0;
   const summon_row& r = roster()[std::size_t(i)];
-  return r.level != nullptr ? *r.level : kMaxLevel;
+  return r.level != nullptr ? gs.game.*r.level : kMaxLevel;
 }
 
-int summon_script::attack_of(int i) {
+int summon_script::attack_of(const game_state& gs, int i) {
   if (i < 0 || i >= kCount) return 0;
   const summon_row& r = roster()[std::size_t(i)];
   if (r.level == nullptr) return r.atk_base;
   // Wide, so a level set anywhere cannot overflow it.
-  const std::int64_t atk = std::int64_t(r.atk_step) * std::int64_t(*r.level) + r.atk_base;
+  const std::int64_t atk = std::int64_t(r.atk_step) * std::int64_t(gs.game.*r.level) + r.atk_base;
   return int(std::clamp<std::int64_t>(atk, INT32_MIN, INT32_MAX));
 }
 
@@ -114,16 +114,11 @@ eng::scene_object* summon_script::rig_obj_of(rig_kind k) const {
 
 // ------------------------------------------------------------------------------------------ start
 
-void summon_script::reset_statics() {
-  summon_show_combo = summon_atk = summon_speed = 0;
-  get_summon_num = 0;
-}
-
 void summon_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 
 void summon_script::start() {
-  if (eng::kv_store* st = eng::context().store) state::load_rows(state::by_summon, *st);
-  get_summon_num = -1;
+  if (eng::kv_store* st = eng::context().store) state::load_rows(gs, state::by_summon, *st);
+  gs.summon.get_summon_num = -1;
   summon_now_set();
 }
 
@@ -135,24 +130,24 @@ void summon_script::summon_now_set() {
   }
   set_text(summon_lv_text, "");
   show(summon_lv_plate, false);
-  const std::string& now = gm::summon_now_string;
+  const std::string& now = gs.game.summon_now_string;
   for (int i = 0; i < kCount; ++i) {
     const summon_row& r = roster()[std::size_t(i)];
     if (now.size() != 1 || now[0] != r.letter) continue;
-    summon_show_combo = r.show_combo;
-    summon_atk = attack_of(i);
-    summon_speed = r.speed;
+    gs.summon.summon_show_combo = r.show_combo;
+    gs.summon.summon_atk = attack_of(gs, i);
+    gs.summon.summon_speed = r.speed;
     if (summon_face_Image != nullptr && summon_face_sprite_script != nullptr) {
       summon_face_Image->set_sprite(summon_face_sprite_script->at(std::size_t(i + 1)));
     }
-    set_text(summon_lv_text, level_label(i));
+    set_text(summon_lv_text, level_label(gs, i));
     show(summon_lv_plate, true);
   }
 }
 
 void summon_script::summon_equip_set() {
   for (rk k : {rk::wolf, rk::golem, rk::oger, rk::ares}) show(rig_obj_of(k), false);
-  const std::string& now = gm::summon_now_string;
+  const std::string& now = gs.game.summon_now_string;
   for (int i = 0; i < kCount; ++i) {
     const summon_row& r = roster()[std::size_t(i)];
     if (now.size() == 1 && now[0] == r.letter) {
@@ -166,7 +161,7 @@ void summon_script::summon_equip_set() {
       show(rows[std::size_t(i)].btn, true);
     }
   }
-  state::save_now(equipped_key);
+  state::save_now(gs, equipped_key);
 }
 
 // ------------------------------------------------------------------------------------------ the preview
@@ -208,7 +203,7 @@ void summon_script::summon_pos_reset() {
 // ------------------------------------------------------------------------------------------ the list
 
 void summon_script::summon_get_set() {
-  std::string& owned = gm::summon_save_string;
+  std::string& owned = gs.game.summon_save_string;
   // The stored string's own check: each code once in the order obtained, nothing but codes and filler, so a
   // code granted behind the filler or twice is counted and placed once.
   if (const state::field* f = state::find(owned_key)) owned = state::check(*f, owned).text;
@@ -239,7 +234,7 @@ void summon_script::summon_get_set() {
 }
 
 void summon_script::collect_set() {
-  const std::string& owned = gm::summon_save_string;
+  const std::string& owned = gs.game.summon_save_string;
   summon_get_total_float = float(owned.size());
   eng::log::debug("summon_get_total_float = " + eng::text_g(summon_get_total_float));
   collect_p = summon_get_total_float / float(kCount) * 100.0f;
@@ -264,8 +259,8 @@ void summon_script::summon_view_set() {
   if (i < 0) return;
   row_refs& r = rows[std::size_t(i)];
   if (r.obj != nullptr) r.obj->set_local_position(0.0f, float(summon_y_pos), r.obj->local_position().z);
-  set_text(r.lv, level_label(i));
-  if (get_summon_num == i) {
+  set_text(r.lv, level_label(gs, i));
+  if (gs.summon.get_summon_num == i) {
     show(new_summon, true);
     show(r.new_obj, true);
   }
@@ -277,22 +272,22 @@ void summon_script::summon_use_click(int num) {
   // Only an owned summon can be equipped: a row out of view keeps its button.
   if (num < 0 || num >= kCount) return;
   const char letter = roster()[std::size_t(num)].letter;
-  if (gm::summon_save_string.find(letter) == std::string::npos) return;
+  if (gs.game.summon_save_string.find(letter) == std::string::npos) return;
   summon_use_effect_corou_start();
-  gm::summon_now_string.assign(1, letter);
+  gs.game.summon_now_string.assign(1, letter);
   show(rows[std::size_t(num)].new_obj, false);
   summon_now_set();
   summon_equip_set();
   bool any_new = false;
   for (const row_refs& r : rows) any_new = any_new || shown(r.new_obj);
   show(new_summon, any_new);
-  get_summon_num = -1;
+  gs.summon.get_summon_num = -1;
 }
 
 void summon_script::summon_use_effect_corou_start() { start_coroutine(summon_use_effect_corou()); }
 
 eng::sequence summon_script::summon_use_effect_corou() {
-  if (sound_script* snd = sound_script::sound_singleton) snd->armor_use_play();
+  if (sound_script* snd = gs.sound) snd->armor_use_play();
   eng::ui_image* img = summon_use_effect_Image;
   const sprite_script* frames = summon_use_sprite_script;
   auto frame = [img, frames](std::size_t k) {
@@ -309,7 +304,7 @@ eng::sequence summon_script::summon_use_effect_corou() {
 }
 
 void summon_script::new_summon_box_all_hide() {
-  get_summon_num = -1;
+  gs.summon.get_summon_num = -1;
   for (row_refs& r : rows) show(r.new_obj, false);
 }
 

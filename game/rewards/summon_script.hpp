@@ -9,6 +9,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -22,8 +23,10 @@ namespace qm {
 class text_script;
 class sprite_script;
 
-class summon_script : public eng::component {
+class summon_script : public game_component {
  public:
+  using game_component::game_component;
+
   // ---------------------------------------------------------------- the roster
   static constexpr int kCount = 15;
   static constexpr int kMaxLevel = 10;
@@ -34,7 +37,7 @@ class summon_script : public eng::component {
 
   struct summon_row {
     char letter;  // its code in the owned and the equipped string
-    int* level;   // game_manager's level field; null for Ares
+    int game_record::*level;  // its level in the game's record; null for Ares
     std::string_view skin;
     rig_kind rig;
     int show_combo;  // the combo at which it joins a battle
@@ -46,22 +49,11 @@ class summon_script : public eng::component {
   // The index of a code, or -1 for any other character (the "0" filler included).
   static int index_of(char letter);
   // A summon's level as its row shows it: Ares is always 10.
-  static int level_of(int i);
+  static int level_of(const game_state& gs, int i);
   // A summon's attack percent at its current level (0 for an index outside the roster).
-  static int attack_of(int i);
+  static int attack_of(const game_state& gs, int i);
   // The rig that draws a summon ("summon_wolf", ...).
   static std::string_view rig_name(rig_kind k);
-
-  // ---------------------------------------------------------------- class-level state
-  // The combo at which the equipped summon joins the battle, its attack in percent of the hero's damage and
-  // the seconds between its strikes.
-  static inline int summon_show_combo = 0;
-  static inline int summon_atk = 0;
-  static inline int summon_speed = 0;
-  // The summon just obtained or levelled (its row is marked new); -1 for none.
-  static inline int get_summon_num = 0;
-
-  static void reset_statics();
 
   // ---------------------------------------------------------------- operations
   void awake() override;

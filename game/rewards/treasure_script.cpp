@@ -20,12 +20,12 @@
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 constexpr std::string_view first_pool = "abcdefghijklmnopqrstuvwx";
 constexpr std::string_view full_pool = "abcdefghijklmnopqrstuvwxABCD";
@@ -46,7 +46,7 @@ constexpr int roll_picture_end = 24;  // pictures are drawn from [1, 24)
 constexpr int mammon_box = 25;
 constexpr int lilith_box = 26;
 
-sound_script* sound() { return sound_script::sound_singleton; }
+sound_script* sound(game_state& gs) { return gs.sound; }
 using ui_ops::set_text;
 using ui_ops::show;
 void place(eng::scene_object* o, int y) {
@@ -54,23 +54,11 @@ void place(eng::scene_object* o, int y) {
   const eng::vec3 p = o->local_position();
   o->set_local_position(0.0f, float(y), p.z);
 }
-void save_level(int n) { state::save_now("ARTIFACT_" + std::to_string(n) + "_LEVEL"); }
+void save_level(game_state& gs, int n) { state::save_now(gs, "ARTIFACT_" + std::to_string(n) + "_LEVEL"); }
 bool upgradable(int n) { return (n >= 1 && n <= 24) || (n >= 27 && n <= 33); }
-int level_of(int n) { return artifact_exists(n) ? gm::artifact_level[n] : 0; }
+int level_of(game_state& gs, int n) { return artifact_exists(n) ? gs.game.artifact_level[n] : 0; }
 
 }  // namespace
-
-void treasure_script::reset_statics() {
-  treasure_save_string.clear();
-  get_treasure_num = 0;
-  treasure_gem_cost = 0;
-  treasure_name_string.clear();
-  treasure_skill_1_string.clear();
-  treasure_skill_2_string.clear();
-  top_hp_text.clear();
-  top_d_text.clear();
-  treasure_no_text_string.clear();
-}
 
 // ------------------------------------------------------------------------------------------ catalogue
 
@@ -88,8 +76,8 @@ char treasure_script::code_of_artifact(int n) {
   return 0;
 }
 
-std::string_view treasure_script::roll_pool_all() {
-  return gm::event_ok_count >= late_progress ? full_pool : first_pool;
+std::string_view treasure_script::roll_pool_all(const game_state& gs) {
+  return gs.game.event_ok_count >= late_progress ? full_pool : first_pool;
 }
 
 int treasure_script::upgrade_step(int n) { return n >= 30 && n <= 33 ? 400 : 200; }
@@ -100,7 +88,7 @@ int treasure_script::roll_price(std::string_view owned) {
   return int(std::min<std::int64_t>(roll_price_base + 200 * counted, INT32_MAX));
 }
 
-std::string treasure_script::upgrade_increment(int n, int line) {
+std::string treasure_script::upgrade_increment(const game_state& gs, int n, int line) {
   struct inc {
     std::string_view first, second;
   };
@@ -132,7 +120,7 @@ std::string treasure_script::upgrade_increment(int n, int line) {
   // The unit is the one the line puts after its value, in the language shown ("%", "sec", "초").
   const std::string key = std::to_string(n) + "_" + std::to_string(line);
   const text_table& lines = game_text_table("artifact_lines");
-  const int column = text_column(text_script::language_string);
+  const int column = text_column(gs.text.language_string);
   const std::string* text = lines.find(key, column >= 0 ? column : kEnglishColumn);
   std::string_view unit = "%";
   if (text != nullptr) {
@@ -147,15 +135,15 @@ std::string treasure_script::upgrade_increment(int n, int line) {
 
 std::string treasure_script::open_pool() const {
   std::string pool;
-  for (char c : roll_pool_all()) {
-    if (level_of(artifact_of_code(c)) < 1) pool += c;
+  for (char c : roll_pool_all(gs)) {
+    if (level_of(gs, artifact_of_code(c)) < 1) pool += c;
   }
   return pool;
 }
 
 std::int64_t treasure_script::upgrade_price(int n) const {
   if (!upgradable(n)) return -1;
-  const int level = gm::artifact_level[n];
+  const int level = gs.game.artifact_level[n];
   if (level < 1) return -1;  // not owned: nothing to upgrade
   const int step = n >= 30 ? gem_upgrade_cost_2 : gem_upgrade_cost;
   return std::int64_t(step) * level;
@@ -168,8 +156,8 @@ void treasure_script::awake() { wait_effect_delay = eng::wait(0.033f); }
 void treasure_script::start() {
   gem_upgrade_cost = 200;
   gem_upgrade_cost_2 = 400;
-  if (eng::kv_store* st = eng::context().store) state::load_rows(state::by_treasure, *st);
-  eng::log::debug("treasure_save_string = " + treasure_save_string);
+  if (eng::kv_store* st = eng::context().store) state::load_rows(gs, state::by_treasure, *st);
+  eng::log::debug("treasure_save_string = " + gs.treasure.treasure_save_string);
   treasure_name_set();
 }
 
@@ -177,18 +165,18 @@ void treasure_script::owned_levels_chk() {
   // Ownership is read from the levels: a code in the owned string whose artifact stands below level 1 (a save
   // that lost the level) is no artifact of the player's, and its box would offer an upgrade for nothing.
   std::string kept;
-  for (char c : treasure_save_string) {
+  for (char c : gs.treasure.treasure_save_string) {
     const int n = artifact_of_code(c);
-    if (n != 0 && gm::artifact_level[n] < 1) {
+    if (n != 0 && gs.game.artifact_level[n] < 1) {
       eng::log::info("artifact " + std::to_string(n) + " is in the owned string at level " +
-                     std::to_string(gm::artifact_level[n]) + ": it is not owned, its code is dropped");
+                     std::to_string(gs.game.artifact_level[n]) + ": it is not owned, its code is dropped");
       continue;
     }
     kept += c;
   }
-  if (kept.size() == treasure_save_string.size()) return;
-  treasure_save_string = std::move(kept);
-  state::save_now(save_key);
+  if (kept.size() == gs.treasure.treasure_save_string.size()) return;
+  gs.treasure.treasure_save_string = std::move(kept);
+  state::save_now(gs, save_key);
 }
 
 // ------------------------------------------------------------------------------------------ the panel
@@ -197,30 +185,30 @@ void treasure_script::treasure_get_set() {
   gem_upgrade_cost = 200;
   // The owned string as stored, without the codes the levels do not own, before anything is drawn from it.
   if (eng::kv_store* st = eng::context().store) {
-    if (const state::field* f = state::find(save_key)) state::load(*f, *st);
+    if (const state::field* f = state::find(save_key)) state::load(gs, *f, *st);
   }
   owned_levels_chk();
-  treasure_dice_all_string.assign(roll_pool_all());
+  treasure_dice_all_string.assign(roll_pool_all(gs));
   treasure_name_set();
   if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
   treasure_top_total_text_set();
 
   // The stored string again, through the load's check (each code once, only known codes).
   if (eng::kv_store* st = eng::context().store) {
-    if (const state::field* f = state::find(save_key)) state::load(*f, *st);
+    if (const state::field* f = state::find(save_key)) state::load(gs, *f, *st);
   }
-  eng::log::debug("treasure_save_string = " + treasure_save_string);
-  std::erase(treasure_save_string, '0');
-  eng::log::debug("treasure_save_string = " + treasure_save_string);
-  treasure_get_total_count = int(treasure_save_string.size());
+  eng::log::debug("treasure_save_string = " + gs.treasure.treasure_save_string);
+  std::erase(gs.treasure.treasure_save_string, '0');
+  eng::log::debug("treasure_save_string = " + gs.treasure.treasure_save_string);
+  treasure_get_total_count = int(gs.treasure.treasure_save_string.size());
   eng::log::debug("treasure_get_total_count = " + std::to_string(treasure_get_total_count));
 
   // The list holds a row per owned code, then the revival necklace and the devils' artifacts below them.
   const int count = treasure_get_total_count;
   int extra_rows = 1;
-  if (gm::artifact_lilith == 1) {
+  if (gs.game.artifact_lilith == 1) {
     extra_rows = 3;
-  } else if (gm::artifact_mammon == 1) {
+  } else if (gs.game.artifact_mammon == 1) {
     extra_rows = 2;
   }
   const float height = float(row_pitch) * float(count + extra_rows);
@@ -235,25 +223,25 @@ void treasure_script::treasure_get_set() {
   if (treasure_list_top != nullptr) treasure_list_top->set_local_position(0.0f, height * 0.5f, 0.0f);
 
   treasure_gem_cost_final = 0;
-  for (char c : treasure_save_string) treasure_gem_cost_final += (c == '1' || c == '2' || c == '3') ? 0 : 1;
-  treasure_gem_cost = roll_price(treasure_save_string);
-  set_text(treasure_gem_cost_text, std::to_string(treasure_gem_cost));
+  for (char c : gs.treasure.treasure_save_string) treasure_gem_cost_final += (c == '1' || c == '2' || c == '3') ? 0 : 1;
+  gs.treasure.treasure_gem_cost = roll_price(gs.treasure.treasure_save_string);
+  set_text(treasure_gem_cost_text, std::to_string(gs.treasure.treasure_gem_cost));
 
   for (int i = 0; i < count; ++i) {
     treasure_box_y_pos = first_row_y - row_pitch * i;
-    treasure_view_set(treasure_save_string[std::size_t(i)]);
+    treasure_view_set(gs.treasure.treasure_save_string[std::size_t(i)]);
   }
   place(boxes[0].obj, first_row_y - row_pitch * count);
-  if (gm::artifact_mammon == 1) place(boxes[mammon_box].obj, mammon_row_y - row_pitch * count);
-  if (gm::artifact_lilith == 1) place(boxes[lilith_box].obj, lilith_row_y - row_pitch * count);
+  if (gs.game.artifact_mammon == 1) place(boxes[mammon_box].obj, mammon_row_y - row_pitch * count);
+  if (gs.game.artifact_lilith == 1) place(boxes[lilith_box].obj, lilith_row_y - row_pitch * count);
 }
 
 void treasure_script::treasure_name_set() {
   std::string rebirth;
-  if (gm::revival_count >= 1000) {
+  if (gs.game.revival_count >= 1000) {
     rebirth = "Max";
-  } else if (gm::revival_count > 0) {
-    rebirth = "lv." + std::to_string(gm::revival_count);
+  } else if (gs.game.revival_count > 0) {
+    rebirth = "lv." + std::to_string(gs.game.revival_count);
   } else {
     rebirth = "lv -";
   }
@@ -261,15 +249,15 @@ void treasure_script::treasure_name_set() {
   for (int n = 0; n < kArtifactSlots; ++n) {
     if (n != 0 && !artifact_exists(n)) continue;
     if (text_manager != nullptr) text_manager->treasure_name_string(n);
-    set_text(boxes[std::size_t(n)].name_text, treasure_name_string);
-    set_text(boxes[std::size_t(n)].skill_1_text, treasure_skill_1_string);
-    set_text(boxes[std::size_t(n)].skill_2_text, treasure_skill_2_string);
+    set_text(boxes[std::size_t(n)].name_text, gs.treasure.treasure_name_string);
+    set_text(boxes[std::size_t(n)].skill_1_text, gs.treasure.treasure_skill_1_string);
+    set_text(boxes[std::size_t(n)].skill_2_text, gs.treasure.treasure_skill_2_string);
   }
   eng::log::debug("gem_upgrade_cost = " + std::to_string(gem_upgrade_cost));
   for (int n = 1; n < kArtifactSlots; ++n) {
     if (!artifact_exists(n)) continue;
     const int step = n >= 30 ? gem_upgrade_cost_2 : gem_upgrade_cost;
-    set_text(boxes[std::size_t(n)].up_gem_cost_text, std::to_string(std::int64_t(step) * gm::artifact_level[n]));
+    set_text(boxes[std::size_t(n)].up_gem_cost_text, std::to_string(std::int64_t(step) * gs.game.artifact_level[n]));
   }
 }
 
@@ -278,9 +266,9 @@ void treasure_script::treasure_text_set() {
   for (int n = 0; n < kArtifactSlots; ++n) {
     if (n != 0 && !artifact_exists(n)) continue;
     if (text_manager != nullptr) text_manager->treasure_name_string(n);
-    set_text(boxes[std::size_t(n)].name_text, treasure_name_string);
-    set_text(boxes[std::size_t(n)].skill_1_text, treasure_skill_1_string);
-    set_text(boxes[std::size_t(n)].skill_2_text, treasure_skill_2_string);
+    set_text(boxes[std::size_t(n)].name_text, gs.treasure.treasure_name_string);
+    set_text(boxes[std::size_t(n)].skill_1_text, gs.treasure.treasure_skill_1_string);
+    set_text(boxes[std::size_t(n)].skill_2_text, gs.treasure.treasure_skill_2_string);
   }
 }
 
@@ -289,16 +277,16 @@ void treasure_script::treasure_view_set(char code) {
   if (n == 0) return;
   box_refs& b = boxes[std::size_t(n)];
   place(b.obj, treasure_box_y_pos);
-  const int level = gm::artifact_level[n];
+  const int level = gs.game.artifact_level[n];
   set_text(b.level_text, "lv." + std::to_string(level));
   if (level >= kArtifactMaxLevel) show(b.upgrade_btn, false);
-  if (get_treasure_num == n) show(b.new_obj, true);
+  if (gs.treasure.get_treasure_num == n) show(b.new_obj, true);
 }
 
 void treasure_script::treasure_top_total_text_set() {
   if (text_manager != nullptr) text_manager->treasure_top_total_text_string_set();
-  set_text(treaser_total_text, top_hp_text + "<color=#43B02F> +" + eng::text_g(gm::hp_bonus) + "%</color>   |   " +
-                                   top_d_text + "<color=#43B02F> +" + eng::text_g(gm::damage_bonus) + "%</color>");
+  set_text(treaser_total_text, gs.treasure.top_hp_text + "<color=#43B02F> +" + eng::text_g(gs.game.hp_bonus) + "%</color>   |   " +
+                                   gs.treasure.top_d_text + "<color=#43B02F> +" + eng::text_g(gs.game.damage_bonus) + "%</color>");
 }
 
 // ------------------------------------------------------------------------------------------ the roll
@@ -314,12 +302,12 @@ void treasure_script::treasure_get_btn_click() {
     show(treasure_get_pop, true);
     return;
   }
-  if (gm::gem_total < treasure_gem_cost) {
+  if (gs.game.gem_total < gs.treasure.treasure_gem_cost) {
     treasure_set_no_pop_open(1);
     return;
   }
   if (open_pool().empty()) {
-    treasure_set_no_pop_open(gm::event_ok_count >= late_progress ? 3 : 2);
+    treasure_set_no_pop_open(gs.game.event_ok_count >= late_progress ? 3 : 2);
     return;
   }
   get_set_open();
@@ -337,16 +325,16 @@ void treasure_script::get_set_open() {
 void treasure_script::treasure_get_start() {
   if (rolling_) return;
   // The gems and the pool may have changed since the offer opened: test both again before charging.
-  if (gm::gem_total < treasure_gem_cost) {
+  if (gs.game.gem_total < gs.treasure.treasure_gem_cost) {
     treasure_set_no_pop_open(1);
     return;
   }
   if (open_pool().empty()) {
-    treasure_set_no_pop_open(gm::event_ok_count >= late_progress ? 3 : 2);
+    treasure_set_no_pop_open(gs.game.event_ok_count >= late_progress ? 3 : 2);
     return;
   }
-  static_cast<void>(economy::spend_gems(treasure_gem_cost));  // held: tested just above
-  roll_paid_ = treasure_gem_cost;
+  static_cast<void>(economy::spend_gems(gs, gs.treasure.treasure_gem_cost));  // held: tested just above
+  roll_paid_ = gs.treasure.treasure_gem_cost;
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
   set_step(get_step_2);
   rolling_ = true;
@@ -355,7 +343,7 @@ void treasure_script::treasure_get_start() {
 
 eng::sequence treasure_script::treasure_roll_start() {
   for (int half = 0; half < 2; ++half) {
-    if (sound_script* snd = sound()) snd->talk_2_play();
+    if (sound_script* snd = sound(gs)) snd->talk_2_play();
     for (int k = 0; k < roll_pictures; ++k) {
       const int r = eng::random().range_int(1, roll_picture_end);
       if (treasure_icon_Image != nullptr && treasure_icon_sprite_script != nullptr) {
@@ -369,7 +357,7 @@ eng::sequence treasure_script::treasure_roll_start() {
 
 void treasure_script::treasure_get_end() {
   rolling_ = false;
-  if (sound_script* snd = sound()) {
+  if (sound_script* snd = sound(gs)) {
     snd->get_achive_play();
     snd->item_get_play();
   }
@@ -378,31 +366,31 @@ void treasure_script::treasure_get_end() {
   treasure_dice_all_string = open_pool();
   if (treasure_dice_all_string.empty()) {
     // Nothing left to give (the levels changed during the roll): the gems go back.
-    economy::earn_gems(roll_paid_);
+    economy::earn_gems(gs, roll_paid_);
     roll_paid_ = 0;
     if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
     eng::log::warn("artifact roll found nothing to give; the gems are returned");
-    treasure_set_no_pop_open(gm::event_ok_count >= late_progress ? 3 : 2);
+    treasure_set_no_pop_open(gs.game.event_ok_count >= late_progress ? 3 : 2);
     return;
   }
   roll_paid_ = 0;
   const int i = eng::random().range_int(0, int(treasure_dice_all_string.size()));
   const char code = treasure_dice_all_string[std::size_t(i)];
   const int n = artifact_of_code(code);
-  get_treasure_num = n;
-  gm::artifact_level[n] = std::max(gm::artifact_level[n], 1);
-  std::erase(treasure_save_string, code);
-  treasure_save_string.insert(treasure_save_string.begin(), code);
-  save_level(n);
+  gs.treasure.get_treasure_num = n;
+  gs.game.artifact_level[n] = std::max(gs.game.artifact_level[n], 1);
+  std::erase(gs.treasure.treasure_save_string, code);
+  gs.treasure.treasure_save_string.insert(gs.treasure.treasure_save_string.begin(), code);
+  save_level(gs, n);
   set_step(get_step_3);
-  state::save_now(save_key);
+  state::save_now(gs, save_key);
   if (treasure_icon_Image != nullptr && treasure_icon_sprite_script != nullptr) {
     treasure_icon_Image->set_sprite(treasure_icon_sprite_script->at(std::size_t(n)));
   }
   if (text_manager != nullptr) text_manager->treasure_name_string(n);
-  set_text(get_name_text, treasure_name_string);
-  set_text(get_skill_1_text, treasure_skill_1_string);
-  set_text(get_skill_2_text, treasure_skill_2_string);
+  set_text(get_name_text, gs.treasure.treasure_name_string);
+  set_text(get_skill_1_text, gs.treasure.treasure_skill_1_string);
+  set_text(get_skill_2_text, gs.treasure.treasure_skill_2_string);
   if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
   treasure_get_set();
 }
@@ -412,7 +400,7 @@ void treasure_script::treasure_get_end() {
 void treasure_script::treasure_upgrade_click(int n) {
   const std::int64_t price = upgrade_price(n);
   if (price < 0) return;
-  if (gm::gem_total < price) {
+  if (gs.game.gem_total < price) {
     treasure_set_no_pop_open(1);
     return;
   }
@@ -428,10 +416,10 @@ void treasure_script::upgrade_pop_open_set() {
     upgrade_icon_Image->set_sprite(treasure_icon_sprite_script->at(std::size_t(n)));
   }
   if (text_manager != nullptr) text_manager->treasure_name_string(n);
-  set_text(upgrade_name_text, treasure_name_string);
-  set_text(upgrade_skill_1_text, treasure_skill_1_string);
-  set_text(upgrade_skill_2_text, treasure_skill_2_string);
-  const int level = gm::artifact_level[n];
+  set_text(upgrade_name_text, gs.treasure.treasure_name_string);
+  set_text(upgrade_skill_1_text, gs.treasure.treasure_skill_1_string);
+  set_text(upgrade_skill_2_text, gs.treasure.treasure_skill_2_string);
+  const int level = gs.game.artifact_level[n];
   set_text(upgrade_level_text, "lv." + std::to_string(level));
   const bool top = level >= kArtifactMaxLevel;
   show(upgrade_ok_btn, !top);
@@ -443,25 +431,25 @@ void treasure_script::upgrade_pop_open_set() {
     if (t == nullptr || inc.empty()) return;
     t->set_text(t->text() + "<color=#FF40DA> +" + std::string(inc) + "</color>");
   };
-  append(upgrade_skill_1_text, upgrade_increment(n, 1));
-  append(upgrade_skill_2_text, upgrade_increment(n, 2));
+  append(upgrade_skill_1_text, upgrade_increment(gs, n, 1));
+  append(upgrade_skill_2_text, upgrade_increment(gs, n, 2));
 }
 
 void treasure_script::treasure_upgrade_btn_ok_click() {
   const int n = select_upgrade_treasure;
   const std::int64_t price = upgrade_price(n);
   // Not owned, or already at the top level: nothing to buy.
-  if (price < 0 || gm::artifact_level[n] >= kArtifactMaxLevel) return;
-  if (!economy::spend_gems(price)) {
+  if (price < 0 || gs.game.artifact_level[n] >= kArtifactMaxLevel) return;
+  if (!economy::spend_gems(gs, price)) {
     treasure_set_no_pop_open(1);
     return;
   }
   if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
-  gm::artifact_level[n] += 1;
-  save_level(n);
+  gs.game.artifact_level[n] += 1;
+  save_level(gs, n);
   treasure_get_set();
   upgrade_pop_open_set();
-  if (sound_script* snd = sound()) snd->item_get_play();
+  if (sound_script* snd = sound(gs)) snd->item_get_play();
   treasure_end_effect();
 }
 
@@ -496,7 +484,7 @@ void treasure_script::treasure_set_no_pop_open(int what) {
   set_step(get_step_no);
   show(treasure_upgrade_pop, false);
   if (text_manager != nullptr) text_manager->treasure_no_text_string_set(what);
-  set_text(treasure_no_text, treasure_no_text_string);
+  set_text(treasure_no_text, gs.treasure.treasure_no_text_string);
 }
 
 void treasure_script::treasure_get_pop_close() { show(treasure_get_pop, false); }
@@ -504,7 +492,7 @@ void treasure_script::treasure_upgrade_pop_close() { show(treasure_upgrade_pop, 
 
 void treasure_script::new_icon_hide() {
   for (int n = 1; n < kArtifactSlots; ++n) show(boxes[std::size_t(n)].new_obj, false);
-  get_treasure_num = 0;
+  gs.treasure.get_treasure_num = 0;
 }
 
 void treasure_script::detail_view_click() {
@@ -519,10 +507,10 @@ void treasure_script::artifact_fix() {
                                   15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 32, 33};
   for (int n : order) {
     const char code = code_of_artifact(n);
-    std::erase(treasure_save_string, code);
-    if (gm::artifact_level[n] != 0) treasure_save_string.insert(treasure_save_string.begin(), code);
+    std::erase(gs.treasure.treasure_save_string, code);
+    if (gs.game.artifact_level[n] != 0) gs.treasure.treasure_save_string.insert(gs.treasure.treasure_save_string.begin(), code);
   }
-  state::save_now(save_key);
+  state::save_now(gs, save_key);
   treasure_get_set();
 }
 

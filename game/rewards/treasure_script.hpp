@@ -10,6 +10,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -23,25 +24,9 @@ class text_script;
 class home_ui_script;
 class sprite_script;
 
-class treasure_script : public eng::component {
+class treasure_script : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // One code per owned artifact, newest first: "a".."x" = 1..24, "A".."D" = 30..33, "1".."3" = 27..29;
-  // "0" is filler.
-  static inline std::string treasure_save_string;
-  // The artifact won last whose new marker shows (0: none); the adventure chest writes it too.
-  static inline int get_treasure_num = 0;
-  // The roll's price in gems.
-  static inline int treasure_gem_cost = 0;
-  // What the text lookups write for the caller to read at once.
-  static inline std::string treasure_name_string;
-  static inline std::string treasure_skill_1_string;
-  static inline std::string treasure_skill_2_string;
-  static inline std::string top_hp_text;
-  static inline std::string top_d_text;
-  static inline std::string treasure_no_text_string;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   // ---------------------------------------------------------------- the catalogue
   // Artifact number of a code (0 for a character that names none) and the code of a number (0 for none).
@@ -51,7 +36,7 @@ class treasure_script : public eng::component {
   static char code_of_artifact(int n);
   // The roll's pool before owned codes are taken out: the 24 first artifacts, and from story progress 500
   // the four last ones too.
-  static std::string_view roll_pool_all();
+  static std::string_view roll_pool_all(const game_state& gs);
   // Gems per current level of an upgrade of artifact n: 200 for 1..29, 400 for 30..33.
   static int upgrade_step(int n);
   // The roll's price for an owned-artifact string: 300 gems and 200 more per code other than the three
@@ -59,7 +44,7 @@ class treasure_script : public eng::component {
   static int roll_price(std::string_view owned);
   // What one more level adds to the first and second effect lines, as the upgrade pop-up appends them, with
   // the unit of the line in the current language ("" where a line gets nothing).
-  static std::string upgrade_increment(int n, int line);
+  static std::string upgrade_increment(const game_state& gs, int n, int line);
 
   // ---------------------------------------------------------------- operations
   void awake() override;

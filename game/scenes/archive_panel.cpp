@@ -12,6 +12,7 @@
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -126,10 +127,10 @@ eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent,
   return p.root;
 }
 
-bool open_archive_pop(eng::scene& s, std::string_view name) {
+bool open_archive_pop(game_state& gs, eng::scene& s, std::string_view name) {
   if (name != archive_claim_panel) return false;
   archive_script* archive = s.find_component<archive_script>();
-  if (archive == nullptr || home_ui_script::pop_open_name != pop::archive) return false;
+  if (archive == nullptr || gs.home_ui.pop_open_name != pop::archive) return false;
   for (int k = 1; k <= archive_script::kTracks; ++k) {
     eng::scene_object* btn = archive->tracks[std::size_t(k - 1)].btn_obj;
     if (btn == nullptr || !btn->active_self()) continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -26,7 +27,7 @@ eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent,
 
 // For screenshots and tools, with the panel open: "archive_claim" claims the first step that can be claimed,
 // as its button does (the flash playing). False for another name.
-bool open_archive_pop(eng::scene& s, std::string_view name);
+bool open_archive_pop(game_state& gs, eng::scene& s, std::string_view name);
 inline constexpr std::string_view archive_claim_panel = "archive_claim";
 
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -261,15 +262,15 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
   return p.root;
 }
 
-bool open_artifact_pop(eng::scene& s, std::string_view name) {
+bool open_artifact_pop(game_state& gs, eng::scene& s, std::string_view name) {
   treasure_script* t = s.find_component<treasure_script>();
-  if (t == nullptr || home_ui_script::pop_open_name != pop::artifact) return false;
+  if (t == nullptr || gs.home_ui.pop_open_name != pop::artifact) return false;
   if (name == artifact_roll_panel) {
     t->treasure_get_btn_click();
     return t->get_step_1 != nullptr && t->get_step_1->active_self() && t->treasure_get_pop->active_self();
   }
   if (name == artifact_upgrade_panel) {
-    for (char c : treasure_script::treasure_save_string) {
+    for (char c : gs.treasure.treasure_save_string) {
       const int n = treasure_script::artifact_of_code(c);
       if (n == 0) continue;
       t->treasure_upgrade_click(n);

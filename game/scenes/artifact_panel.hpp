@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -26,7 +27,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
 // Opens the artifact panel's own pop-ups for screenshots and tools, the way their buttons do:
 // "artifact_roll" (the roll's offer), "artifact_upgrade" (the upgrade pop-up of the first owned artifact).
 // The panel must be open. False for another name or when the pop-up did not open.
-bool open_artifact_pop(eng::scene& s, std::string_view name);
+bool open_artifact_pop(game_state& gs, eng::scene& s, std::string_view name);
 inline constexpr std::string_view artifact_roll_panel = "artifact_roll";
 inline constexpr std::string_view artifact_upgrade_panel = "artifact_upgrade";
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/content/content.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -91,16 +92,16 @@ eng::scene_object& trigger(eng::scene& s, const char* name, eng::scene_object* c
 
 }  // namespace
 
-bg_repeat_script& build_backdrop(eng::scene& s, eng::scene_object* camera) {
+bg_repeat_script& build_backdrop(game_state& gs, eng::scene& s, eng::scene_object* camera) {
   if (eng::physics_world::of(s) == nullptr) s.add_system<eng::physics_world>();
   auto& root = s.create_object("battle_bg_set");
 
   // The leapfrog trigger behind the view carries the instance the battle calls; the wrap-back trigger
   // ahead of it sends the objects of the wrap-back names back.
   auto& back = trigger(s, "bg_repeat_manager", camera, -1.0f);
-  auto& bg = back.add_component<bg_repeat_script>();
+  auto& bg = back.add_component<bg_repeat_script>(gs);
   auto& ahead = trigger(s, "bg_repeat_wrap", camera, 1.0f);
-  ahead.add_component<bg_repeat_script>().l_r_chk = true;
+  ahead.add_component<bg_repeat_script>(gs).l_r_chk = true;
 
   for (std::size_t i = 0; i < bg_repeat_script::layer_count; ++i) {
     const layer_row& r = k_layers[i];

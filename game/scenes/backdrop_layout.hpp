@@ -2,6 +2,7 @@
 // under the ground, and the two triggers that keep the tiles ahead of the camera. Every position is a named
 // constant in backdrop_layout.cpp.
 #pragma once
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -14,6 +15,6 @@ class bg_repeat_script;
 
 // Builds the backdrop under a root object named "battle_bg_set" and returns the instance the battle calls.
 // The triggers ride on the camera carrier (when given).
-bg_repeat_script& build_backdrop(eng::scene& s, eng::scene_object* camera);
+bg_repeat_script& build_backdrop(game_state& gs, eng::scene& s, eng::scene_object* camera);
 
 }  // namespace qm

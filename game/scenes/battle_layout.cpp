@@ -34,6 +34,7 @@
 #include "game/story/event_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -367,10 +368,12 @@ void battle_screen_dark(eng::scene& s, eng::scene_object& canvas, battery_save_s
 
 // Shows the battle screen while the hero is away from the village, and the village's rebirth button only
 // while he is in it.
-class battle_screen_view : public eng::component {
+class battle_screen_view : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
-    const bool away = home_ui_script::home_ui_close || player_act::battle_ready != 5;
+    const bool away = gs.home_ui.home_ui_close || gs.player.battle_ready != 5;
     // The battle's screen comes with the battle's world, once the village has gone under the black cover:
     // the village's menu never stands over the strike buttons.
     const bool village_shown = home_scenery != nullptr && home_scenery->active_self();
@@ -462,7 +465,7 @@ void build_party_world(eng::scene& s, player_act& player) {
 }
 
 // The pets' two skill buttons with their overlays, countdowns and percent labels.
-void build_pet_buttons(eng::scene& s, player_act& player, eng::scene_object& root) {
+void build_pet_buttons(game_state& gs, eng::scene& s, player_act& player, eng::scene_object& root) {
   struct row {
     const char* stem;  // the sprite lists' and objects' stem
     float x;
@@ -473,12 +476,12 @@ void build_pet_buttons(eng::scene& s, player_act& player, eng::scene_object& roo
   };
   const row rows[2] = {
       {"pet_heal", -layout::pet_x, "pet_1_count_text", "heal_per", layout::heal_ink,
-       [&player] {
-         if (!game_manager::auto_play) player.skill_heal();
+       [&gs, &player] {
+         if (!gs.game.auto_play) player.skill_heal();
        }},
       {"pet_magic", layout::pet_x, "pet_2_count_text", "magic_per", layout::magic_ink,
-       [&player] {
-         if (!game_manager::auto_play) player.skill_attack();
+       [&gs, &player] {
+         if (!gs.game.auto_play) player.skill_attack();
        }},
   };
   for (std::size_t i = 0; i < 2; ++i) {
@@ -783,7 +786,7 @@ tap_buttons build_tap_buttons(eng::scene& s, eng::scene_object& root, game_manag
 }
 
 // The six pairs of slots, one on each strip, each pair moved and recycled by its command_script.
-void build_slots(eng::scene& s, const strip_parts& st, const tap_buttons& taps, game_manager& gm, battle_ui_script& hud,
+void build_slots(game_state& gs, eng::scene& s, const strip_parts& st, const tap_buttons& taps, game_manager& gm, battle_ui_script& hud,
                  bg_repeat_script& bg) {
   const std::vector<std::string>& looks_1 = content::sprite_list("command_1_1_sprite_script");
   const std::vector<std::string>& looks_2 = content::sprite_list("command_2_1_sprite_script");
@@ -803,7 +806,7 @@ void build_slots(eng::scene& s, const strip_parts& st, const tap_buttons& taps, 
     hud.command_1_images[k] = &a;
     hud.command_2_images[k] = &b;
     b.object().add_component<eng::circle_collider>(layout::slot_radius).set_trigger(true);
-    command_script& c = b.object().add_component<command_script>();
+    command_script& c = b.object().add_component<command_script>(gs);
     c.command_1 = &a.object();
     c.command_1_Image = &a;
     c.command_1_sprite_script = looks_1;
@@ -952,8 +955,8 @@ void build_continue_pop(eng::scene& s, eng::scene_object& root, player_act& play
 }
 
 // The battery-saving screen, over everything the game draws, and its manager.
-battery_save_script& build_battery_save(eng::scene& s, const battle_wiring& w, player_act& player) {
-  auto& battery = s.create_object("battery_save_manager").add_component<battery_save_script>();
+battery_save_script& build_battery_save(game_state& gs, eng::scene& s, const battle_wiring& w, player_act& player) {
+  auto& battery = s.create_object("battery_save_manager").add_component<battery_save_script>(gs);
   auto& dark_canvas = s.create_object("battery_save_canvas");
   dark_canvas.add_component<eng::ui_canvas>().set_sort_order(layout::battery_sort_order);
   battle_screen_dark(s, dark_canvas, battery);
@@ -979,20 +982,20 @@ void build_leave_buttons(eng::scene& s, battery_save_script& battery, player_act
 }
 
 // The village's battle button, on its bottom bar (null without the bar).
-eng::scene_object* build_village_battle_button(eng::scene& s, player_act& player) {
+eng::scene_object* build_village_battle_button(game_state& gs, eng::scene& s, player_act& player) {
   eng::scene_object* village_bar = s.find("home_bottom_ui_set");
   if (village_bar == nullptr) return nullptr;
   return button(s, "btn_battle_start", village_bar, "btn_battle_start", 0, layout::village_battle_y,
                 layout::village_battle_w, layout::village_battle_h,
-                [&player] {
-                  if (player_act::battle_ready == 5 && !home_ui_script::home_ui_close) player.battle_start();
+                [&gs, &player] {
+                  if (gs.player.battle_ready == 5 && !gs.home_ui.home_ui_close) player.battle_start();
                 })
       .obj;
 }
 
-void build_screen_view(eng::scene& s, eng::scene_object& root, eng::scene_object& home_obj,
+void build_screen_view(game_state& gs, eng::scene& s, eng::scene_object& root, eng::scene_object& home_obj,
                        eng::scene_object* village_battle) {
-  auto& view = s.create_object("battle_screen_view").add_component<battle_screen_view>();
+  auto& view = s.create_object("battle_screen_view").add_component<battle_screen_view>(gs);
   view.battle_root = &root;
   view.rebirth = s.find("btn_revival");
   view.battle_button = village_battle;
@@ -1069,7 +1072,7 @@ void wire_battle(eng::scene& s, const battle_wiring& w, const battle_parts& part
 
 }  // namespace
 
-battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
+battle_parts build_battle(game_state& gs, eng::scene& s, const battle_wiring& w) {
   battle_parts out;
   s.add_system<eng::physics_world>();
   player_act& player = *w.player;
@@ -1080,12 +1083,12 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   world.home_obj = &gather_village_scenery(s);
 
   // The components.
-  bg_repeat_script& bg = build_backdrop(s, w.camera);
+  bg_repeat_script& bg = build_backdrop(gs, s, w.camera);
   out.backdrop = &bg;
   bg.home_bg_obj = s.find("home_bg");
-  out.damage = &s.create_object("damage_num_manager").add_component<damage_num_script>();
+  out.damage = &s.create_object("damage_num_manager").add_component<damage_num_script>(gs);
   out.damage->hud = &hud;
-  out.monster = &s.create_object("monster_manager").add_component<monster_script>();
+  out.monster = &s.create_object("monster_manager").add_component<monster_script>(gs);
   monster_script& monster = *out.monster;
 
   // The world: the monsters, the party, the hero's body, the covers and the light.
@@ -1102,18 +1105,18 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
   build_status_labels(s, root, gm, player, monster);
   const strip_parts strips = build_strips(s, root, gm, hud, player);
   const tap_buttons taps = build_tap_buttons(s, root, gm, player);
-  build_pet_buttons(s, player, root);
-  build_slots(s, strips, taps, gm, hud, bg);
+  build_pet_buttons(gs, s, player, root);
+  build_slots(gs, s, strips, taps, gm, hud, bg);
   build_strip_gates(s, *strips.strips, gm, hud);
   build_strike_effects(s, *strips.strips, root, *out.damage);
   build_counter_panel(s, root, gm, monster, player);
   build_damage_numbers(s, root, *out.damage);
   if (w.text != nullptr) build_stage_banner(s, root, *w.text);  // slides in at each wave
   build_continue_pop(s, root, player, w.ads);
-  battery_save_script& battery = build_battery_save(s, w, player);
+  battery_save_script& battery = build_battery_save(gs, s, w, player);
   build_leave_buttons(s, battery, player);
-  eng::scene_object* village_battle = build_village_battle_button(s, player);
-  build_screen_view(s, root, *world.home_obj, village_battle);
+  eng::scene_object* village_battle = build_village_battle_button(gs, s, player);
+  build_screen_view(gs, s, root, *world.home_obj, village_battle);
 
   wire_battle(s, w, out, world);
   return out;
@@ -1124,14 +1127,16 @@ battle_parts build_battle(eng::scene& s, const battle_wiring& w) {
 namespace {
 
 // Clears the waves at once once the battle has opened its input, so that the boss comes.
-class boss_driver : public eng::component {
+class boss_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
-    if (player == nullptr || done || !game_manager::command_start || game_manager::stage_sub_num >= 5) return;
-    game_manager::stage_sub_num = 4;
-    game_manager::stage_monster_kill = monsters::kill_target(4);
+    if (player == nullptr || done || !gs.game.command_start || gs.game.stage_sub_num >= 5) return;
+    gs.game.stage_sub_num = 4;
+    gs.game.stage_monster_kill = monsters::kill_target(4);
     // A blow of exactly the hit points left.
-    if (player->damage != nullptr) player->damage->apply_to_monster(battle_ui_script::hp_monster_now);
+    if (player->damage != nullptr) player->damage->apply_to_monster(gs.battle_ui.hp_monster_now);
     done = true;
   }
   player_act* player = nullptr;
@@ -1141,27 +1146,29 @@ class boss_driver : public eng::component {
 // Fights the boss as a quick player would: taps the side the hit zone asks for 7.5 times a second until a
 // fever runs and numbers are in the air; with `counter`, then lets the boss attack and taps the first two
 // arrows of its counter chain. The hero is kept standing and the boss holds back until then.
-class fever_driver : public eng::component {
+class fever_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
     if (gm == nullptr) return;
-    const bool boss_up = game_manager::command_start && game_manager::stage_sub_num == 5 &&
-                         monster_script::now_monster_num == 0 && player_act::battle_ready == 1;
+    const bool boss_up = gs.game.command_start && gs.game.stage_sub_num == 5 &&
+                         gs.monster.now_monster_num == 0 && gs.player.battle_ready == 1;
     if (!ready) {
       if (!boss_up) return;
       ready = true;
-      battle_ui_script::fever_num = 96.0f;
+      gs.battle_ui.fever_num = 96.0f;
     }
-    if (battle_ui_script::fever_bool && !fever_seen) {
+    if (gs.battle_ui.fever_bool && !fever_seen) {
       fever_seen = true;
       eng::log::debug("fever_driver: fever at " + std::to_string(eng::time::realtime_since_startup()));
     }
-    battle_ui_script::hp_player_now = game_manager::player_max_hp;
-    if (!attacked) battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    if (!attacked) gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
     if (++frame % 8 != 0) return;
-    if (monster_script::boss_big_attack) {
+    if (gs.monster.boss_big_attack) {
       // The chain's arrows, once revealed.
-      const int step = game_manager::command_attack_step;
+      const int step = gs.game.command_attack_step;
       if (step >= 1 && step <= 2 && chain_taps < 2) {
         ++chain_taps;
         eng::log::debug("fever_driver: chain tap " + std::to_string(chain_taps) + " at " +
@@ -1174,14 +1181,14 @@ class fever_driver : public eng::component {
       }
       return;
     }
-    if (eng::time::time_scale() != 1.0f || !game_manager::command_start) return;
-    if (battle_ui_script::fever_bool && ++taps_after_fever > 5 && counter && !attacked) {
+    if (eng::time::time_scale() != 1.0f || !gs.game.command_start) return;
+    if (gs.battle_ui.fever_bool && ++taps_after_fever > 5 && counter && !attacked) {
       attacked = true;
-      battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_full;  // the boss strikes now
+      gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_full;  // the boss strikes now
       return;
     }
     if (attacked) return;
-    if (game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm->right_tab();
     } else {
       gm->left_tab();
@@ -1200,13 +1207,15 @@ class fever_driver : public eng::component {
 // Fights the first waves beside the save's party: taps the side the hit zone asks for 15 times a second
 // until the equipped summon comes, then fires the heal and the lightning once each as soon as their first
 // cool-downs are over. The hero is kept standing and the monsters hold back.
-class party_driver : public eng::component {
+class party_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
-    if (gm == nullptr || player == nullptr || !game_manager::command_start) return;
-    battle_ui_script::hp_player_now = game_manager::player_max_hp;
-    battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
-    if (game_manager::summon_active_bool && !summoned) {
+    if (gm == nullptr || player == nullptr || !gs.game.command_start) return;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (gs.game.summon_active_bool && !summoned) {
       summoned = true;
       eng::log::debug("party_driver: summon at " + std::to_string(eng::time::realtime_since_startup()));
     }
@@ -1222,7 +1231,7 @@ class party_driver : public eng::component {
       if (cast) eng::log::debug("party_driver: lightning at " + std::to_string(eng::time::realtime_since_startup()));
     }
     if (summoned || ++frame % 4 != 0 || eng::time::time_scale() != 1.0f) return;
-    if (game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm->right_tab();
     } else {
       gm->left_tab();
@@ -1238,24 +1247,24 @@ class party_driver : public eng::component {
 
 }  // namespace
 
-bool battle_open(eng::scene& s, std::string_view name) {
+bool battle_open(game_state& gs, eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
   const bool first_wave = name == "battle" || name == "banner";
   if (player == nullptr ||
       (!first_wave && name != "boss" && name != "fever" && name != "counter" && name != "party")) {
     return false;
   }
-  if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
+  if (gs.player.battle_ready != 5 || gs.home_ui.home_ui_close) return false;
   player->battle_start();
   if (name == "party") {
-    auto& d = s.create_object("party_driver").add_component<party_driver>();
+    auto& d = s.create_object("party_driver").add_component<party_driver>(gs);
     d.gm = s.find_component<game_manager>();
     d.player = player;
     return true;
   }
-  if (!first_wave) s.create_object("boss_driver").add_component<boss_driver>().player = player;
+  if (!first_wave) s.create_object("boss_driver").add_component<boss_driver>(gs).player = player;
   if (name == "fever" || name == "counter") {
-    auto& d = s.create_object("fever_driver").add_component<fever_driver>();
+    auto& d = s.create_object("fever_driver").add_component<fever_driver>(gs);
     d.gm = s.find_component<game_manager>();
     d.counter = name == "counter";
   }

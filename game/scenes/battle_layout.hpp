@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -52,14 +53,14 @@ struct battle_parts {
   damage_num_script* damage = nullptr;
 };
 
-battle_parts build_battle(eng::scene& s, const battle_wiring& w);
+battle_parts build_battle(game_state& gs, eng::scene& s, const battle_wiring& w);
 
 // Puts the running play scene into a battle for screenshots and tools: "battle" starts one from the
 // village as its button does, "boss" also clears the first four waves at once so that the boss comes,
 // "fever" then strikes the boss until a fever runs with numbers in the air, "counter" goes on to the boss's
 // counter chain, "party" fights the first waves beside the save's party until its summon comes and the
 // pets' skills are cast. False when the scene has no battle or the name is unknown.
-bool battle_open(eng::scene& s, std::string_view name);
+bool battle_open(game_state& gs, eng::scene& s, std::string_view name);
 
 // A word under one of the battle buttons in the row at the top of the screen (white, outlined, over the
 // world), as a child of the button.

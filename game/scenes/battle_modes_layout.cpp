@@ -20,6 +20,7 @@
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -232,7 +233,7 @@ void build_overlay(eng::scene& s, eng::scene_object& root, adven_script& adven) 
   ui.set_active(false);
 }
 
-void build_hero_contacts(eng::scene& s, player_act& player) {
+void build_hero_contacts(game_state& gs, eng::scene& s, player_act& player) {
   eng::scene_object& hero = player.object();
   if (player.player_body != nullptr) {
     player.player_body->set_fixed_rotation(true);
@@ -243,7 +244,7 @@ void build_hero_contacts(eng::scene& s, player_act& player) {
       [p](const std::string& other, eng::scene_object&) { p->player_contact(other); });
   auto& sensor = s.create_object("adven_ground_chk", &hero);
   sensor.add_component<eng::box_collider>(k_sensor_size).set_trigger(true);
-  auto& chk = sensor.add_component<adven_ground_chk>();
+  auto& chk = sensor.add_component<adven_ground_chk>(gs);
   sensor.add_component<eng::contact_listener>().on_contact_begin(
       [&chk](const std::string& other, eng::scene_object&) { chk.contact(other); });
 }
@@ -275,12 +276,12 @@ const std::vector<std::vector<course_piece>>& trap_sets() {
   return sets;
 }
 
-battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::scene_object* camera) {
+battle_modes_parts build_battle_modes(game_state& gs, eng::scene& s, player_act& player, eng::scene_object* camera) {
   battle_modes_parts out;
   eng::scene_object* root = s.find("battle_ui_set");
   if (root != nullptr) build_auto_play(s, *root, player);
 
-  auto& adven = s.create_object("adven_manager").add_component<adven_script>();
+  auto& adven = s.create_object("adven_manager").add_component<adven_script>(gs);
   adven.camera_obj = camera;
   out.adven = &adven;
   player.adven = &adven;
@@ -290,7 +291,7 @@ battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::sc
   for (const char* name : {"monster_panel", "command_set_obj", "fever_bar_back", "fever_bar", "stage_num_text"}) {
     if (eng::scene_object* o = s.find(name)) adven.battle_only.push_back(o);
   }
-  build_hero_contacts(s, player);
+  build_hero_contacts(gs, s, player);
   return out;
 }
 
@@ -303,10 +304,12 @@ namespace qm {
 namespace {
 
 // Runs the adventure as a careful player would: a jump as a trap comes near or as a stone stands in the way.
-class adven_pilot_script : public eng::component {
+class adven_pilot_script : public game_component {
  public:
+  using game_component::game_component;
+
   void fixed_update() override {
-    if (player == nullptr || adven == nullptr || !player_act::adven_bool || player_act::battle_ready != 100) return;
+    if (player == nullptr || adven == nullptr || !gs.player.adven_bool || gs.player.battle_ready != 100) return;
     const float feet = player->object().world_position().y;
     const float front = player->object().world_position().x + adven_pilot::hero_half_width;
     for (eng::scene_object* set : adven->trap_set_obj) {
@@ -334,10 +337,12 @@ class adven_pilot_script : public eng::component {
 };
 
 // Opens the battle's input and then auto play from its offer, as a player would press the two buttons.
-class auto_open_script : public eng::component {
+class auto_open_script : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
-    if (player == nullptr || done || !game_manager::command_start) return;
+    if (player == nullptr || done || !gs.game.command_start) return;
     done = true;
     player->auto_play_pop_open();
     if (start) player->auto_play_btn();
@@ -350,18 +355,20 @@ class auto_open_script : public eng::component {
 // Brings a battle to one of its pop-ups or screens once its input is open: four seconds on, the leave
 // question as the home button opens it or the continue question after a hit the hero does not survive; a
 // second into auto play, the battery-saving screen from the leave question's button.
-class battle_moment_script : public eng::component {
+class battle_moment_script : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
-    if (player == nullptr || done || !game_manager::command_start) return;
+    if (player == nullptr || done || !gs.game.command_start) return;
     // Some seconds in, once the notices of the battle's start have gone.
-    if (name == "battery_save" && !game_manager::auto_play) return;
+    if (name == "battery_save" && !gs.game.auto_play) return;
     if (++frames < (name == "battery_save" ? 60 : 240)) return;
     done = true;
     if (name == "leave" || name == "battery_save") player->battle_out_pop_open();
     if (name == "battery_save" && battery != nullptr) battery->battery_save_open();
     if (name == "continue" && hud != nullptr) {
-      battle_ui_script::hp_player_now = eng::decimal(1);
+      gs.battle_ui.hp_player_now = eng::decimal(1);
       hud->monster_attack();
     }
   }
@@ -375,29 +382,29 @@ class battle_moment_script : public eng::component {
 
 }  // namespace
 
-void add_adven_pilot(eng::scene& s) {
+void add_adven_pilot(game_state& gs, eng::scene& s) {
   auto* player = s.find_component<player_act>();
   auto* adven = s.find_component<adven_script>();
   if (player == nullptr || adven == nullptr) return;
-  auto& pilot = s.create_object("adven_pilot").add_component<adven_pilot_script>();
+  auto& pilot = s.create_object("adven_pilot").add_component<adven_pilot_script>(gs);
   pilot.player = player;
   pilot.adven = adven;
 }
 
-bool battle_modes_open(eng::scene& s, std::string_view name) {
+bool battle_modes_open(game_state& gs, eng::scene& s, std::string_view name) {
   player_act* player = s.find_component<player_act>();
   if (player == nullptr) return false;
-  if (player_act::battle_ready != 5 || home_ui_script::home_ui_close) return false;
+  if (gs.player.battle_ready != 5 || gs.home_ui.home_ui_close) return false;
   if (name == "auto" || name == "auto_offer" || name == "battery_save") {
-    if (!battle_open(s, "battle")) return false;
-    auto& d = s.create_object("auto_open").add_component<auto_open_script>();
+    if (!battle_open(gs, s, "battle")) return false;
+    auto& d = s.create_object("auto_open").add_component<auto_open_script>(gs);
     d.player = player;
     d.start = name != "auto_offer";
     if (name == "auto" || name == "auto_offer") return true;
   }
   if (name == "battery_save" || name == "leave" || name == "continue") {
-    if (name != "battery_save" && !battle_open(s, "battle")) return false;
-    auto& m = s.create_object("battle_moment").add_component<battle_moment_script>();
+    if (name != "battery_save" && !battle_open(gs, s, "battle")) return false;
+    auto& m = s.create_object("battle_moment").add_component<battle_moment_script>(gs);
     m.name = std::string(name);
     m.player = player;
     m.hud = s.find_component<battle_ui_script>();
@@ -406,31 +413,31 @@ bool battle_modes_open(eng::scene& s, std::string_view name) {
   }
   if (name == "wait") {
     // The home button pressed while the hero runs in: the request waits for the battle's start.
-    if (!battle_open(s, "battle")) return false;
+    if (!battle_open(gs, s, "battle")) return false;
     player->battle_out_pop_open();
     return player->home_pop_wait_obj != nullptr && player->home_pop_wait_obj->active_self();
   }
   if (name == "bonus") {
     // The shop's free supply box, taken: its pop-up over the shop.
     game_manager* gm = s.find_component<game_manager>();
-    if (gm == nullptr || !home_ui_script::gate_open(building::shop) || !village_open_pop(s, pop::shop)) return false;
+    if (gm == nullptr || !home_ui_script::gate_open(gs, building::shop) || !village_open_pop(gs, s, pop::shop)) return false;
     gm->bonus_time_go();
     return gm->bonus_pop != nullptr && gm->bonus_pop->active_self();
   }
   if (name != "dungeon_run" && name != "adventure" && name != "adventure_course") return false;
-  if (!home_ui_script::gate_open(building::dungeon)) return false;
+  if (!home_ui_script::gate_open(gs, building::dungeon)) return false;
   // The keys the run costs, as a player who saved them up would have them.
   player->dungeon_no_cost_chk();
-  economy::earn_keys(std::max(0, std::max(player->dungeon_key_cost_1, player->dungeon_key_cost_2) - game_manager::key_total));
-  if (!village_open_pop(s, pop::dungeon)) return false;
+  economy::earn_keys(gs, std::max(0, std::max(player->dungeon_key_cost_1, player->dungeon_key_cost_2) - gs.game.key_total));
+  if (!village_open_pop(gs, s, pop::dungeon)) return false;
   player->dungeon_no_cost_chk();
   if (name == "dungeon_run") {
     player->dungeon_start_nomal();
-    return player_act::dungeon_start_normal_bool;
+    return gs.player.dungeon_start_normal_bool;
   }
   player->dungeon_start_adven();
-  if (player_act::adven_bool) add_adven_pilot(s);
-  return player_act::adven_bool;
+  if (gs.player.adven_bool) add_adven_pilot(gs, s);
+  return gs.player.adven_bool;
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 
 #include <string_view>
 #include <vector>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -46,7 +47,7 @@ struct battle_modes_parts {
 };
 
 // Builds both under the battle screen ("battle_ui_set") and the world, and wires the hero's component to them.
-battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::scene_object* camera);
+battle_modes_parts build_battle_modes(game_state& gs, eng::scene& s, player_act& player, eng::scene_object* camera);
 
 // Screenshots and tools: "auto" opens a battle and starts auto play from its offer once input opens;
 // "auto_offer" opens the offer itself; "dungeon_run" enters the infinite dungeon, "adventure" and
@@ -54,7 +55,7 @@ battle_modes_parts build_battle_modes(eng::scene& s, player_act& player, eng::sc
 // cannot start it now. "leave" opens a battle's leave question, "wait" shows the notice of a leave request
 // that waits for the stage to change, "continue" the question after a lost fight, "battery_save" puts a battle
 // in auto play into the battery-saving screen, and "bonus" shows the shop's supply-box pop-up.
-bool battle_modes_open(eng::scene& s, std::string_view name);
+bool battle_modes_open(game_state& gs, eng::scene& s, std::string_view name);
 
 // A careful player on the adventure run: jumps as a trap comes near (within trap_lead of the hero's front) or as a
 // stone stands in the way. For screenshots and the tests that run the course.
@@ -63,6 +64,6 @@ inline constexpr float hero_half_width = 44.0f;
 inline constexpr float trap_lead = 90.0f;
 inline constexpr float stone_lead = 60.0f;
 }  // namespace adven_pilot
-void add_adven_pilot(eng::scene& s);
+void add_adven_pilot(game_state& gs, eng::scene& s);
 
 }  // namespace qm

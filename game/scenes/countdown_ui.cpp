@@ -9,6 +9,7 @@
 #include "game/core/reward_ad_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -40,7 +41,7 @@ eng::scene_object& button(eng::scene& s, eng::scene_object& parent, std::string 
 
 }  // namespace
 
-reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& p, game_manager& gm,
+reward_ad_script& build_countdown_ui(game_state& gs, eng::scene& s, const countdown_ui_parents& p, game_manager& gm,
                                      blacksmith_script* blacksmith) {
   eng::scene_object& canvas = *p.canvas;
   game_manager* g = &gm;
@@ -114,7 +115,7 @@ reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& 
 
   // Ads, banner and the services start-up.
   auto& ads_obj = s.create_object("reward_ad_manager");
-  auto& ads = ads_obj.add_component<reward_ad_script>();
+  auto& ads = ads_obj.add_component<reward_ad_script>(gs);
   ads.game_manager_game_manager = &gm;
   ads.blacksmith_blacksmith_script = blacksmith;
   gm.reward_ad_manager = &ads;

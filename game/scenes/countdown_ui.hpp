@@ -2,6 +2,7 @@
 // shop's boost and bonus buttons with their cool-down labels, the bonus pop-up, the forge's remainder
 // labels, and the components for ads, banner, services and analytics. Called by the "play" builder.
 #pragma once
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -26,7 +27,7 @@ struct countdown_ui_parents {
 
 // Creates the objects, wires them into gm, and adds the ads and services components (their
 // references to gm and the blacksmith wired too). Returns the rewarded-ads component.
-reward_ad_script& build_countdown_ui(eng::scene& s, const countdown_ui_parents& parents, game_manager& gm,
+reward_ad_script& build_countdown_ui(game_state& gs, eng::scene& s, const countdown_ui_parents& parents, game_manager& gm,
                                      blacksmith_script* blacksmith);
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -198,19 +199,19 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   return p.root;
 }
 
-bool open_dark_visit(eng::scene& s) {
+bool open_dark_visit(game_state& gs, eng::scene& s) {
   home_ui_script* h = s.find_component<home_ui_script>();
   dark_shop_script* d = s.find_component<dark_shop_script>();
-  if (h == nullptr || d == nullptr || game_manager::event_ok_count < dark_gate) return false;
-  home_ui_script::dark_shop_open_bool = true;
+  if (h == nullptr || d == nullptr || gs.game.event_ok_count < dark_gate) return false;
+  gs.home_ui.dark_shop_open_bool = true;
   if (h->dark_shop_cat != nullptr) h->dark_shop_cat->set_active(true);
   d->dark_dice_set();
-  return village_open_pop(s, pop::dark) && home_ui_script::pop_open_name == pop::dark;
+  return village_open_pop(gs, s, pop::dark) && gs.home_ui.pop_open_name == pop::dark;
 }
 
-bool open_dark_pop(eng::scene& s, std::string_view name) {
+bool open_dark_pop(game_state& gs, eng::scene& s, std::string_view name) {
   dark_shop_script* d = s.find_component<dark_shop_script>();
-  if (d == nullptr || (name != dark_buy_panel && name != dark_get_panel) || home_ui_script::pop_open_name != pop::dark) {
+  if (d == nullptr || (name != dark_buy_panel && name != dark_get_panel) || gs.home_ui.pop_open_name != pop::dark) {
     return false;
   }
   for (int k = 1; k <= kRelicCount; ++k) {

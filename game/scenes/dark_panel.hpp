@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -25,8 +26,8 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
 // that succeeds and his button do ("dark_visit"); then opens the buy pop-up of his first offer, as its
 // button does ("dark_buy"), and buys it there ("dark_get": the notice of the relic acquired). False when the
 // save has not unlocked him or the pop-up did not open.
-bool open_dark_visit(eng::scene& s);
-bool open_dark_pop(eng::scene& s, std::string_view name);
+bool open_dark_visit(game_state& gs, eng::scene& s);
+bool open_dark_pop(game_state& gs, eng::scene& s, std::string_view name);
 inline constexpr std::string_view dark_visit_panel = "dark_visit";
 inline constexpr std::string_view dark_buy_panel = "dark_buy";
 inline constexpr std::string_view dark_get_panel = "dark_get";

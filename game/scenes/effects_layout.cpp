@@ -21,6 +21,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/battle_layout.hpp"
+#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -333,8 +334,10 @@ enum class shot : std::uint8_t { strike, kill, level_up, fever_banner, boss_bann
 
 // Plays the battle up to its effect and then sets the time scale to 0, as a pause pop-up does: every scaled
 // sequence and particle stands still where it is, the fever banner (on real time) at its place.
-class effect_shot_driver : public eng::component {
+class effect_shot_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
     if (gm == nullptr || player == nullptr || frozen) return;
     if (mode == shot::boss_banner) {
@@ -343,15 +346,15 @@ class effect_shot_driver : public eng::component {
       return;
     }
     if (mode == shot::fever_banner) {
-      if (effect_script::fever_bool && battle_ui_script::fever_bool) {
+      if (gs.effect.fever_bool && gs.battle_ui.fever_bool) {
         if (since < 0.0) since = eng::time::realtime_since_startup();
         if (eng::time::realtime_since_startup() - since >= 0.75) freeze();
       }
       return;
     }
-    if (!game_manager::command_start && !struck) return;
-    battle_ui_script::hp_player_now = game_manager::player_max_hp;
-    battle_ui_script::monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
+    if (!gs.game.command_start && !struck) return;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.battle_ui.monstart_attack_x_pos = battle_ui_script::attack_timer_empty;
     ++frame;
     if (mode == shot::blast) {
       if (!struck) {
@@ -367,17 +370,17 @@ class effect_shot_driver : public eng::component {
       if (frame - done_at >= (mode == shot::level_up ? 26 : mode == shot::kill ? 5 : 3)) freeze();
       return;
     }
-    if (frame % 8 != 0 || !game_manager::command_start) return;
-    if (mode == shot::level_up) game_manager::player_now_exp = eng::decimal(40);
+    if (frame % 8 != 0 || !gs.game.command_start) return;
+    if (mode == shot::level_up) gs.game.player_now_exp = eng::decimal(40);
     const bool last = mode == shot::strike && taps == 3;
     ++taps;
     struck = true;
-    if (game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm->right_tab();
     } else {
       gm->left_tab();
     }
-    if (last || (mode != shot::strike && battle_ui_script::monster_defeated)) done_at = frame;
+    if (last || (mode != shot::strike && gs.battle_ui.monster_defeated)) done_at = frame;
   }
   void freeze() {
     frozen = true;
@@ -416,7 +419,7 @@ bool is_effects_panel(std::string_view name) {
   return false;
 }
 
-bool effects_open(eng::scene& s, std::string_view name) {
+bool effects_open(game_state& gs, eng::scene& s, std::string_view name) {
   const shot_name* found = nullptr;
   for (const shot_name& n : k_shots)
     if (n.name == name) found = &n;
@@ -427,8 +430,8 @@ bool effects_open(eng::scene& s, std::string_view name) {
   const char* battle = found->mode == shot::fever_banner  ? "fever"
                        : found->mode == shot::boss_banner ? "boss"
                                                           : "battle";
-  if (!battle_open(s, battle)) return false;
-  auto& d = s.create_object("effect_shot_driver").add_component<effect_shot_driver>();
+  if (!battle_open(gs, s, battle)) return false;
+  auto& d = s.create_object("effect_shot_driver").add_component<effect_shot_driver>(gs);
   d.mode = found->mode;
   d.gm = s.find_component<game_manager>();
   d.player = player;

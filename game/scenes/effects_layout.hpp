@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -37,7 +38,7 @@ void build_effects(eng::scene& s, const effects_wiring& w);
 // "strike" a slash with its hit burst, "kill" the kill bursts, "level_up" a kill that levels the hero up with
 // its banner, "fever_banner" the fever banner standing in, "boss_banner" the boss's banner as the boss comes,
 // "blast" the story's bomb as it swells. False when the name is not one of these or no battle can start.
-bool effects_open(eng::scene& s, std::string_view name);
+bool effects_open(game_state& gs, eng::scene& s, std::string_view name);
 bool is_effects_panel(std::string_view name);
 
 }  // namespace qm

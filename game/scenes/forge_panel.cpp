@@ -12,6 +12,7 @@
 #include "game/texts/text_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -176,7 +177,7 @@ void build_buttons(eng::scene& s, eng::scene_object* body, blacksmith_script& sm
       .caption->set_best_fit_min_size(min_text);
 }
 
-void build_list(eng::scene& s, eng::scene_object* body, blacksmith_script& smith) {
+void build_list(game_state& gs, eng::scene& s, eng::scene_object* body, blacksmith_script& smith) {
   const built_list list = scrolled_list(s, body, "blacksmith", "list", list_y, list_frame_w, list_frame_h,
                                         list_scale, blacksmith_script::list_width, list_view_h,
                                         blacksmith_script::list_row, blacksmith_script::list_row);
@@ -197,7 +198,7 @@ void build_list(eng::scene& s, eng::scene_object* body, blacksmith_script& smith
     auto& box = image(s, "weapon_box_make_" + n, &top, "ui_box", x, y, box_size, box_size).object();
     built_button icon_btn = button(s, "weapon_box_make_" + n + "_icon", &box, "", 0, 0, box_icon, box_icon, {});
     icon_btn.img->set_preserve_aspect(true);
-    auto& tap = icon_btn.obj->add_component<sword_name_chk>();
+    auto& tap = icon_btn.obj->add_component<sword_name_chk>(gs);
     tap.sword_manager_sword_script = smith.sword_manager;
     tap.blacksmith_pop_blacksmith_script = &smith;
     tap.box = &box;
@@ -214,7 +215,7 @@ void build_list(eng::scene& s, eng::scene_object* body, blacksmith_script& smith
 
 }  // namespace
 
-forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
+forge_panel_parts build_forge_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
                                     home_ui_script& home, game_manager* game, sword_script* sword, text_script* text) {
   home_ui_script* h = &home;
   forge_panel_parts out;
@@ -236,7 +237,7 @@ forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, bl
 
   build_work_area(s, p.body, smith, out);
   build_buttons(s, p.body, smith);
-  build_list(s, p.body, smith);
+  build_list(gs, s, p.body, smith);
   button(
       s, "blacksmith_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
       "btn_blacksmith_pop_close_text", label_text(ui_label::dungeon_close_btn_text))

@@ -3,6 +3,7 @@
 // found recipes. Every position and size is a named constant of forge_panel.cpp, in canvas units of the
 // 1080 x 1920 reference (the list in its own units, scaled as a whole).
 #pragma once
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -27,7 +28,7 @@ struct forge_panel_parts {
 
 // Builds the panel under `parent`, hidden, and wires the forge component's references to it (the home's
 // forge badge, the weapon panel, the weapon and text components, which may be null).
-forge_panel_parts build_forge_panel(eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
+forge_panel_parts build_forge_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
                                     home_ui_script& home, game_manager* game, sword_script* sword, text_script* text);
 
 }  // namespace qm

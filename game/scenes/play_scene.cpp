@@ -39,6 +39,7 @@
 #include "game/scenes/village_layout.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -150,7 +151,7 @@ void build_top_bar(eng::scene& s, play_parts& p) {
 
 // A line that says, when the save cannot be written, that progress is not saved and why; a tap puts it
 // away. It lies low over the ground, where neither the village's buttons nor the battle's bars are.
-void build_store_notice(eng::scene& s, play_parts& p) {
+void build_store_notice(game_state& gs, eng::scene& s, play_parts& p) {
   eng::scene_object& canvas = *p.canvas;
   auto& notice = s.create_object("store_notice", &canvas);
   notice.set_local_position(0, store_notice_y, 0);
@@ -164,7 +165,7 @@ void build_store_notice(eng::scene& s, play_parts& p) {
   notice_text.set_best_fit_max_size(28);
   notice_text.set_color(eng::color::rgb(ui_build::gold_ink));
   notice.set_active(false);
-  auto& notice_manager = s.create_object("store_notice_manager").add_component<store_notice_script>();
+  auto& notice_manager = s.create_object("store_notice_manager").add_component<store_notice_script>(gs);
   notice_manager.notice_obj = &notice;
   notice_manager.notice_text = &notice_text;
   notice_button.set_on_click([&notice_manager] { notice_manager.dismiss(); });
@@ -213,27 +214,27 @@ void build_damaged_pop(eng::scene& s, eng::scene_object& canvas, store_notice_sc
 }
 
 // The components that hold the game's state, each on an object of its own, and their references.
-void build_components(eng::scene& s, play_parts& p) {
+void build_components(game_state& gs, eng::scene& s, play_parts& p) {
   eng::ui_text& stage_text = *p.stage_text;
   eng::scene_object& black = *p.black;
   eng::ui_image& black_image = *p.black_image;
-  auto& sound = s.create_object("sound_manager").add_component<sound_script>(eng::context().effects);
-  auto& text = s.create_object("text_manager").add_component<text_script>();
+  auto& sound = s.create_object("sound_manager").add_component<sound_script>(gs, eng::context().effects);
+  auto& text = s.create_object("text_manager").add_component<text_script>(gs);
   text.stage_num_text_Text = &stage_text;
-  auto& armor = s.create_object("armor_manager").add_component<armor_script>();
-  auto& summon = s.create_object("summon_manager").add_component<summon_script>();
-  auto& treasure = s.create_object("treasure_manager").add_component<treasure_script>();
-  auto& shop = s.create_object("shop_manager").add_component<shop_script>();
-  auto& archive = s.create_object("archive_manager").add_component<archive_script>();
-  auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>();
-  auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>();
-  auto& sword = s.create_object("sword_manager").add_component<sword_script>();
+  auto& armor = s.create_object("armor_manager").add_component<armor_script>(gs);
+  auto& summon = s.create_object("summon_manager").add_component<summon_script>(gs);
+  auto& treasure = s.create_object("treasure_manager").add_component<treasure_script>(gs);
+  auto& shop = s.create_object("shop_manager").add_component<shop_script>(gs);
+  auto& archive = s.create_object("archive_manager").add_component<archive_script>(gs);
+  auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>(gs);
+  auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>(gs);
+  auto& sword = s.create_object("sword_manager").add_component<sword_script>(gs);
   sword.summon_manager = &summon;
   sword.text_manager = &text;
-  auto& blacksmith = s.create_object("blacksmith_manager").add_component<blacksmith_script>();
+  auto& blacksmith = s.create_object("blacksmith_manager").add_component<blacksmith_script>(gs);
   sword.blacksmith_manager = &blacksmith;
 
-  auto& gm = s.create_object("game_manager").add_component<game_manager>();
+  auto& gm = s.create_object("game_manager").add_component<game_manager>(gs);
   shop.game_manager_ref = &gm;
   gm.bg_all_black_obj = &black;
   gm.bg_all_black_Image = &black_image;
@@ -258,7 +259,7 @@ void build_components(eng::scene& s, play_parts& p) {
 }
 
 // The village: its world, its own canvas under this one, the hub and its pop-ups.
-void build_village_part(eng::scene& s, play_parts& p) {
+void build_village_part(game_state& gs, eng::scene& s, play_parts& p) {
   eng::scene_object& black = *p.black;
   eng::ui_image& black_image = *p.black_image;
   text_script& text = *p.text;
@@ -276,7 +277,7 @@ void build_village_part(eng::scene& s, play_parts& p) {
   vw.shop = p.shop;
   vw.archive = p.archive;
   vw.text = &text;
-  p.village = build_village(s, vw);
+  p.village = build_village(gs, s, vw);
   // What a language switch rewrites besides the labels.
   text.treasure_manager = p.treasure;
   text.dark_dark_shop_script = p.dark_shop;
@@ -284,26 +285,26 @@ void build_village_part(eng::scene& s, play_parts& p) {
 }
 
 // What the game state calls back in the hub, the battle's screen and the hero.
-void wire_game_hooks(game_manager& gm, const village_parts& village) {
+void wire_game_hooks(game_state& gs, game_manager& gm, const village_parts& village) {
   home_ui_script& home = *village.home;
   player_act& player = *village.player;
   battle_ui_script& hud = *village.battle_ui;
   gm.hooks.home_set = [&home] { home.home_set(); };
-  gm.hooks.hp_player_refill = [&hud] {
-    battle_ui_script::hp_player_now = game_manager::player_max_hp;
+  gm.hooks.hp_player_refill = [&gs, &hud] {
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     hud.hp_player_set();
   };
   gm.hooks.player_exp_set = [&hud] { hud.player_exp_set(); };
   gm.hooks.friend_show_chk = [&player] { player.friend_show_chk(); };
   gm.hooks.battle_out_pop_open = [&player] { player.battle_out_pop_open(); };
-  gm.hooks.erase_reset = [] {
-    home_ui_script::home_ui_close = false;
-    player_act::battle_ready = 5;
+  gm.hooks.erase_reset = [&gs] {
+    gs.home_ui.home_ui_close = false;
+    gs.player.battle_ready = 5;
   };
 }
 
 // The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
-void build_reward_ui(eng::scene& s, play_parts& p) {
+void build_reward_ui(game_state& gs, eng::scene& s, play_parts& p) {
   const village_parts& village = p.village;
   home_ui_script& home = *village.home;
   game_manager& gm = *p.gm;
@@ -316,7 +317,7 @@ void build_reward_ui(eng::scene& s, play_parts& p) {
   reward_parents.forge_panel = village.forge_panel;
   reward_parents.forge_time_text = village.forge_time_text;
   reward_parents.forge_button = village.forge_button;
-  p.ads = &build_countdown_ui(s, reward_parents, gm, p.blacksmith);
+  p.ads = &build_countdown_ui(gs, s, reward_parents, gm, p.blacksmith);
   place_shop_offers(s);
   // The bonus pop-up lies on the main canvas, over every village panel: the back key takes it first.
   home.back_layers.insert(home.back_layers.begin(), {gm.bonus_pop, [&gm] { gm.bonus_pop_close(); }});
@@ -327,7 +328,7 @@ void build_reward_ui(eng::scene& s, play_parts& p) {
 }
 
 // The battle: its world, its screen over the village's, and its components' wiring.
-void build_battle_part(eng::scene& s, play_parts& p) {
+void build_battle_part(game_state& gs, eng::scene& s, play_parts& p) {
   const village_parts& village = p.village;
   player_act& player = *village.player;
   eng::scene_object& cam = *p.camera;
@@ -344,7 +345,7 @@ void build_battle_part(eng::scene& s, play_parts& p) {
   bw.sword = p.sword;
   bw.gold_get = p.gold_get;
   bw.ads = p.ads;
-  p.battle = build_battle(s, bw);
+  p.battle = build_battle(gs, s, bw);
   // What the pop-ups' layers cannot dim: the top bar and the stage label over them, and the village's own
   // buttons where the hero's panels leave their layer clear.
   auto& dimmer = s.create_object("hud_dimmer").add_component<hud_dimmer>();
@@ -354,7 +355,7 @@ void build_battle_part(eng::scene& s, play_parts& p) {
     if (eng::scene_object* o = s.find(name)) dimmer.below.push_back(o);
   }
   // Auto play's screen and the adventure run's course, under the battle's.
-  build_battle_modes(s, player, &cam);
+  build_battle_modes(gs, s, player, &cam);
 }
 
 // The loot: its pictures over the battle screen.
@@ -410,7 +411,7 @@ void build_effects_part(eng::scene& s, play_parts& p) {
 
 }  // namespace
 
-void build_play_scene(eng::scene& s) {
+void build_play_scene(game_state& gs, eng::scene& s) {
   play_parts p;
   auto& cam = s.create_object("Main Camera");
   cam.set_local_position(0, 0, -10);
@@ -424,16 +425,16 @@ void build_play_scene(eng::scene& s) {
   // The shop's timed offers, the boost icon and the bonus pop-up go here, under the black cover.
   auto& reward_layer = s.create_object("reward_ui", &canvas);
   p.reward_layer = &reward_layer;
-  build_store_notice(s, p);
+  build_store_notice(gs, s, p);
   build_cover(s, p);
   build_damaged_pop(s, canvas, *p.notice_manager);
-  build_components(s, p);
+  build_components(gs, s, p);
   game_manager& gm = *p.gm;
   text_script& text = *p.text;
-  build_village_part(s, p);
-  wire_game_hooks(gm, p.village);
-  build_reward_ui(s, p);
-  build_battle_part(s, p);
+  build_village_part(gs, s, p);
+  wire_game_hooks(gs, gm, p.village);
+  build_reward_ui(gs, s, p);
+  build_battle_part(gs, s, p);
   build_loot(s, p);
   build_story_part(s, p);
   build_effects_part(s, p);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -6,5 +7,5 @@ class scene;
 
 namespace qm {
 // Builds the game scene "play" and wires its components' references.
-void build_play_scene(eng::scene& s);
+void build_play_scene(game_state& gs, eng::scene& s);
 }  // namespace qm

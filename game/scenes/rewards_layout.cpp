@@ -22,6 +22,7 @@
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -238,13 +239,15 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
 namespace {
 
 // Beats the boss as soon as it stands ready, so that its loot flies and its chest drops.
-class boss_beater : public eng::component {
+class boss_beater : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
     if (player == nullptr || done) return;
-    if (!game_manager::command_start || game_manager::stage_sub_num != 5 || monster_script::now_monster_num != 0) return;
+    if (!gs.game.command_start || gs.game.stage_sub_num != 5 || gs.monster.now_monster_num != 0) return;
     // A blow of exactly the hit points left.
-    if (player->damage != nullptr) player->damage->apply_to_monster(battle_ui_script::hp_monster_now);
+    if (player->damage != nullptr) player->damage->apply_to_monster(gs.battle_ui.hp_monster_now);
     done = true;
   }
   player_act* player = nullptr;
@@ -253,11 +256,11 @@ class boss_beater : public eng::component {
 
 }  // namespace
 
-bool rewards_open(eng::scene& s, const char* name) {
+bool rewards_open(game_state& gs, eng::scene& s, const char* name) {
   if (std::string_view(name) != "boss_loot") return false;
   player_act* player = s.find_component<player_act>();
-  if (player == nullptr || !battle_open(s, "boss")) return false;
-  s.create_object("boss_beater").add_component<boss_beater>().player = player;
+  if (player == nullptr || !battle_open(gs, s, "boss")) return false;
+  s.create_object("boss_beater").add_component<boss_beater>(gs).player = player;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // land on, the reward chest, the fourth pet's figure and the three reward boxes; and their wiring to
 // gold_get_script. Every position and size is a named constant in rewards_layout.cpp.
 #pragma once
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -48,6 +49,6 @@ void build_rewards(eng::scene& s, gold_get_script& gold_get, const rewards_wirin
 // Puts loot in the air for screenshots and tools: "loot" makes the current kill's wave roll of a large
 // haul (a mimic's burst with the boss's bursts), "chest" shows the weapon chest beside the hero. False
 // when the scene has no loot or the name is unknown.
-bool rewards_open(eng::scene& s, const char* name);
+bool rewards_open(game_state& gs, eng::scene& s, const char* name);
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The game's scenes: "kelvo_load" (the title) and "play" (the village and the battles).
 #pragma once
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene_manager;
@@ -12,7 +13,7 @@ inline constexpr std::string_view kTitleScene = "kelvo_load";
 inline constexpr std::string_view kPlayScene = "play";
 
 // Registers the builders of every scene of the game.
-void register_scenes(eng::scene_manager& scenes);
+void register_scenes(game_state& gs, eng::scene_manager& scenes);
 
 // Registers the game's procedural content (sprites, rigs, sound clips) in the engine's libraries.
 // Safe to call more than once.

@@ -15,6 +15,7 @@
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -353,7 +354,7 @@ void build_top_icons(eng::scene& s, eng::scene_object* top_bar, shop_script& sho
 
 }  // namespace
 
-shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
+shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
                                   game_manager* game) {
   home_ui_script* h = &home;
   shop_panel_parts out;
@@ -380,8 +381,8 @@ shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop
   }
   for (std::size_t i = 0; i < 3; ++i) {
     eng::ui_button* b = s.find(tabs[i].name)->get_component<eng::ui_button>();
-    b->set_on_click([sections, tab_images, i] {
-      if (sound_script* snd = sound_script::sound_singleton) snd->score_up_play();
+    b->set_on_click([&gs, sections, tab_images, i] {
+      if (sound_script* snd = gs.sound) snd->score_up_play();
       for (std::size_t j = 0; j < 3; ++j) {
         sections[j]->set_active(j == i);
         tab_images[j]->set_color(j == i ? eng::color::white() : eng::color::rgb(tab_off));
@@ -465,12 +466,12 @@ void place_shop_offers(eng::scene& s) {
   }
 }
 
-bool open_shop_pop(eng::scene& s, std::string_view name) {
+bool open_shop_pop(game_state& gs, eng::scene& s, std::string_view name) {
   shop_script* shop = s.find_component<shop_script>();
-  if (shop == nullptr || home_ui_script::pop_open_name != pop::shop) return false;
+  if (shop == nullptr || gs.home_ui.pop_open_name != pop::shop) return false;
   if (name == shop_buy_panel) {
     for (int n = 1; n <= kShopItemCount; ++n) {
-      if (game_manager::artifact_shop[n] == 1) continue;
+      if (gs.game.artifact_shop[n] == 1) continue;
       shop->shop_gem_click(n);
       return shop->shop_buy_pop_obj != nullptr && shop->shop_buy_pop_obj->active_self();
     }

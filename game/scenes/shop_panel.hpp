@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -26,7 +27,7 @@ struct shop_panel_parts {
 
 // Builds the panel under `parent`, hidden, the top-bar icons under the scene's "top_ui" (when it has one),
 // and wires the shop component to them.
-shop_panel_parts build_shop_panel(eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
+shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
                                   game_manager* game);
 
 // Puts the boost and bonus offers, once they exist, into the shop's advertisement rows: each button beside
@@ -35,7 +36,7 @@ void place_shop_offers(eng::scene& s);
 
 // Opens the shop's own pop-ups for screenshots and tools, as their buttons do: "shop_buy" (the buy pop-up of
 // the first artifact not owned), "shop_exchange" (iron for gold, three steps up). The shop must be open.
-bool open_shop_pop(eng::scene& s, std::string_view name);
+bool open_shop_pop(game_state& gs, eng::scene& s, std::string_view name);
 inline constexpr std::string_view shop_buy_panel = "shop_buy";
 inline constexpr std::string_view shop_exchange_panel = "shop_exchange";
 

@@ -24,6 +24,7 @@
 #include "game/story/story_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
+#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -480,19 +481,21 @@ namespace {
 // Once the battle's input opens, closes it and hands the stage to the director, as a boss's clear does; then
 // presses the next button whenever it shows, when asked to go through the scene or up to a step: there it
 // stands, that step's next button shown (in auto play its countdown runs on).
-class story_driver : public eng::component {
+class story_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
     if (events == nullptr) return;
     if (!started) {
-      if (!game_manager::command_start) return;
+      if (!gs.game.command_start) return;
       started = true;
-      game_manager::command_start = false;
+      gs.game.command_start = false;
       // The wave's monster goes, as a cleared wave's does: the scene stands on an empty field.
       if (events->player != nullptr && events->player->monster_1_obj != nullptr) {
         events->player->monster_1_obj->set_active(false);
       }
-      if (skip) monster_script::auto_play_true_chk = true;
+      if (skip) gs.monster.auto_play_true_chk = true;
       events->event_chk();
       return;
     }
@@ -524,8 +527,10 @@ namespace {
 // there: presses each next button as it shows, fights at the arrows the hit zone asks for, lets the boss
 // strike and answers its hint, takes the two blows that end the fight, and presses the black screen's
 // button.
-class prologue_driver : public eng::component {
+class prologue_driver : public game_component {
  public:
+  using game_component::game_component;
+
   void update() override {
     if (events == nullptr || game == nullptr || done) return;
     if (reached()) {
@@ -542,15 +547,15 @@ class prologue_driver : public eng::component {
       events->intro_all_black_hide_btn_click();
       return;
     }
-    if (!game_manager::command_start || ++frame % 6 != 0) return;
-    if (game_manager::intro_chk == 2 && !monster_script::boss_big_attack) {
+    if (!gs.game.command_start || ++frame % 6 != 0) return;
+    if (gs.game.intro_chk == 2 && !gs.monster.boss_big_attack) {
       // A few strikes, then a wrong tap: the boss answers it with its chained attack.
       if (++taps > 4) {
         wrong_tap();
       } else {
         right_tap();
       }
-    } else if (game_manager::intro_chk == 4) {
+    } else if (gs.game.intro_chk == 4) {
       // The chain runs slowed; missing it costs a blow, and the second blow ends the fight.
       wrong_tap();
     }
@@ -569,25 +574,25 @@ class prologue_driver : public eng::component {
 
  private:
   bool reached() const {
-    if (game_manager::intro_chk != target.intro) return false;
+    if (gs.game.intro_chk != target.intro) return false;
     if (target.black_presses >= 0) {
       return events->all_black_step_chk == target.black_presses && shown(events->intro_all_black_next_btn_obj);
     }
-    if (target.part.empty()) return !shown(events->event_pop_obj) && player_act::battle_ready == 5;
+    if (target.part.empty()) return !shown(events->event_pop_obj) && gs.player.battle_ready == 5;
     return events->prologue_part_id() == target.part && events->talk_step == target.step &&
            shown(events->event_next_btn);
   }
   static bool shown(const eng::scene_object* o) { return o != nullptr && o->active_in_hierarchy(); }
   void right_tap() {
-    if (game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       game->right_tab();
     } else {
       game->left_tab();
     }
   }
   void wrong_tap() {
-    if (monster_script::boss_big_attack && game_manager::command_attack_step >= 1) {
-      const int k = game_manager::command_attack_step - 1;
+    if (gs.monster.boss_big_attack && gs.game.command_attack_step >= 1) {
+      const int k = gs.game.command_attack_step - 1;
       if (game->command_attack_what[std::size_t(k)] == 1) {
         game->left_tab();
       } else {
@@ -595,7 +600,7 @@ class prologue_driver : public eng::component {
       }
       return;
     }
-    if (game_manager::command_now_num == 0) {
+    if (gs.game.command_now_num == 0) {
       game->right_tab();
     } else {
       game->left_tab();
@@ -628,27 +633,27 @@ bool is_prologue_moment(std::string_view name) {
   return false;
 }
 
-std::string prologue_open(eng::scene& s, std::string_view name) {
+std::string prologue_open(game_state& gs, eng::scene& s, std::string_view name) {
   event_script* events = s.find_component<event_script>();
   game_manager* game = s.find_component<game_manager>();
   const prologue_driver::moment* m = nullptr;
   for (const prologue_driver::moment& k : kPrologueMoments)
     if (k.name == name) m = &k;
   if (events == nullptr || game == nullptr || m == nullptr) return "there is no prologue here";
-  if (game_manager::intro_chk != 0) {
+  if (gs.game.intro_chk != 0) {
     return "the prologue's moments need a new game, and this save has " +
-           std::string(game_manager::intro_chk == kIntroDone ? "finished the prologue" : "begun it") +
+           std::string(gs.game.intro_chk == kIntroDone ? "finished the prologue" : "begun it") +
            " (leave out --store, or give it a save that does not exist yet)";
   }
-  auto& driver = s.create_object("prologue_driver").add_component<prologue_driver>();
+  auto& driver = s.create_object("prologue_driver").add_component<prologue_driver>(gs);
   driver.events = events;
   driver.game = game;
   driver.target = *m;
   return {};
 }
 
-std::string story_shot_refusal(int stage, int step) {
-  const int n = stage > 0 ? stage : game_manager::stage_num;
+std::string story_shot_refusal(game_state& gs, int stage, int step) {
+  const int n = stage > 0 ? stage : gs.game.stage_num;
   const story::stage_row* row = story::game_story().table.find(n);
   if (row == nullptr) {
     return "stage " + std::to_string(n) + " is no story stage (data/story/stages.story lists them)";
@@ -663,16 +668,16 @@ std::string story_shot_refusal(int stage, int step) {
   return {};
 }
 
-std::string story_save_at(eng::kv_store& store, int stage, int step) {
+std::string story_save_at(game_state& gs, eng::kv_store& store, int stage, int step) {
   if (stage <= 0) return {};
-  if (std::string why = story_shot_refusal(stage, step); !why.empty()) return why;
+  if (std::string why = story_shot_refusal(gs, stage, step); !why.empty()) return why;
   store.set_int(state::keys::intro_chk, kIntroDone);
   store.set_int("STAGE_NUM", stage);
   store.set_int(state::keys::event_ok_count, stage - 1);
   return {};
 }
 
-std::string story_open(eng::scene& s, std::string_view name, int step) {
+std::string story_open(game_state& gs, eng::scene& s, std::string_view name, int step) {
   event_script* events = s.find_component<event_script>();
   if (events != nullptr && name == "ending") {
     // The last scene's last step, its page come to rest: the overlay's band on, both bubbles away.
@@ -687,16 +692,16 @@ std::string story_open(eng::scene& s, std::string_view name, int step) {
   if (events == nullptr || (name != "story" && name != "story_skip" && name != "story_end")) {
     return "there is no story here";
   }
-  if (!events->scene_ahead(game_manager::stage_num)) {
-    return "the save's stage " + std::to_string(game_manager::stage_num) + " has no story scene ahead (story " +
-           "progress " + std::to_string(game_manager::event_ok_count) + "; give --store a save at a story stage " +
+  if (!events->scene_ahead(gs.game.stage_num)) {
+    return "the save's stage " + std::to_string(gs.game.stage_num) + " has no story scene ahead (story " +
+           "progress " + std::to_string(gs.game.event_ok_count) + "; give --store a save at a story stage " +
            "above its progress, or --stage a story stage)";
   }
   if (step > 0) {
-    if (std::string why = story_shot_refusal(0, step); !why.empty()) return why;
+    if (std::string why = story_shot_refusal(gs, 0, step); !why.empty()) return why;
   }
-  if (!battle_open(s, "battle")) return "the village cannot start a battle now";
-  auto& driver = s.create_object("story_driver").add_component<story_driver>();
+  if (!battle_open(gs, s, "battle")) return "the village cannot start a battle now";
+  auto& driver = s.create_object("story_driver").add_component<story_driver>(gs);
   driver.events = events;
   driver.skip = name == "story_skip";
   driver.through = name == "story_end";
@@ -704,14 +709,14 @@ std::string story_open(eng::scene& s, std::string_view name, int step) {
   return {};
 }
 
-double story_open_seconds(std::string_view name, int step) {
+double story_open_seconds(game_state& gs, std::string_view name, int step) {
   // The scene starts some 2.3 s after the battle's button, as the battle's input would open: the first
   // line is on screen by 3 s, its countdown reads "Skip : 2" at 4.5 s, and stage 1's end shows its notice
   // at 8.3 s, before the blacksmith walks off past the hero.
   if (name == "story_end") return 8.3;
   if (step <= 0) return name == "story_skip" ? 4.5 : 3.0;
   // Pressed at once, each step up to the one asked for takes its own waits and the frame of its press.
-  const story::scene* sc = story::game_story().find_scene(game_manager::stage_num);
+  const story::scene* sc = story::game_story().find_scene(gs.game.stage_num);
   double t = 2.3;
   for (int k = 1; sc != nullptr && k <= step; ++k) {
     const story::step* st = sc->find(k);

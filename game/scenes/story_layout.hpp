@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -51,22 +52,22 @@ void build_story(eng::scene& s, const story_wiring& w);
 // the same as if auto play had been on (the skip countdown runs); "story_end" presses through every step to
 // the scene's end and its notice; "ending" shows the last scene's ending page where it comes to rest. An
 // empty text, or why it cannot.
-std::string story_open(eng::scene& s, std::string_view name, int step = 0);
+std::string story_open(game_state& gs, eng::scene& s, std::string_view name, int step = 0);
 // Seconds from story_open until the scene shows what it was opened for.
-double story_open_seconds(std::string_view name, int step);
+double story_open_seconds(game_state& gs, std::string_view name, int step);
 // Why a story scene cannot be opened at `stage` (0: the save's) and `step` (0: none asked for): a stage that
 // is no story stage, a scene not written yet (when a stage or a step is asked for), a step outside it. ""
 // when it can.
-std::string story_shot_refusal(int stage, int step);
+std::string story_shot_refusal(game_state& gs, int stage, int step);
 // Moves the save to story stage `stage` with its scene ahead (progress stage - 1, the prologue done), for a
 // picture of that scene; nothing for stage 0. "" or why it cannot (story_shot_refusal).
-std::string story_save_at(eng::kv_store& store, int stage, int step);
+std::string story_save_at(game_state& gs, eng::kv_store& store, int stage, int step);
 
 // For screenshots and tools: plays a new game's prologue up to one of its moments (`prologue` its first
 // line, `prologue_boss`, `prologue_tutorial`, `prologue_timer`, `prologue_fever`, `prologue_hint`,
 // `prologue_defeat`, `prologue_story`, `prologue_town`, `prologue_village`, `prologue_end`) and stands
 // there. An empty text, or why it cannot.
 bool is_prologue_moment(std::string_view name);
-std::string prologue_open(eng::scene& s, std::string_view name);
+std::string prologue_open(game_state& gs, eng::scene& s, std::string_view name);
 
 }  // namespace qm

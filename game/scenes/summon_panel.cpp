@@ -14,6 +14,7 @@
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -170,13 +171,13 @@ eng::scene_object* build_summon_panel(eng::scene& s, eng::scene_object* parent, 
   return p.root;
 }
 
-bool open_summon_pop(eng::scene& s, std::string_view name) {
+bool open_summon_pop(game_state& gs, eng::scene& s, std::string_view name) {
   if (name != summon_equip_panel) return false;
   summon_script* summon = s.find_component<summon_script>();
-  if (summon == nullptr || home_ui_script::pop_open_name != pop::summon) return false;
-  for (char c : game_manager::summon_save_string) {
+  if (summon == nullptr || gs.home_ui.pop_open_name != pop::summon) return false;
+  for (char c : gs.game.summon_save_string) {
     const int i = summon_script::index_of(c);
-    if (i < 0 || game_manager::summon_now_string == std::string(1, c)) continue;
+    if (i < 0 || gs.game.summon_now_string == std::string(1, c)) continue;
     summon->summon_use_click(i);
     break;
   }

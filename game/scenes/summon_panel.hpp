@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -27,7 +28,7 @@ eng::scene_object* build_summon_panel(eng::scene& s, eng::scene_object* parent, 
 
 // For screenshots and tools, with the panel open: "summon_equip" equips the first owned summon that is not
 // equipped, as its use button does (the flash playing). False for another name.
-bool open_summon_pop(eng::scene& s, std::string_view name);
+bool open_summon_pop(game_state& gs, eng::scene& s, std::string_view name);
 inline constexpr std::string_view summon_equip_panel = "summon_equip";
 
 }  // namespace qm

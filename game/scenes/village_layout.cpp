@@ -42,6 +42,7 @@
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -337,11 +338,11 @@ struct party_parts {
   std::array<eng::skeleton_animation*, 5> friends{};
 };
 
-party_parts build_party(eng::scene& s) {
+party_parts build_party(game_state& gs, eng::scene& s) {
   party_parts out;
   auto& hero = figure(s, "player", content::rig::hero, -100, -6, -8.8f);
   hero.set_animation(0, "idle", true);
-  auto& player = hero.object().add_component<player_act>();
+  auto& player = hero.object().add_component<player_act>(gs);
   out.hero = &hero;
   out.player = &player;
   static constexpr std::pair<const char*, std::string_view> party[] = {
@@ -452,17 +453,17 @@ void build_corner_buttons(eng::scene& s, eng::scene_object& canvas, home_ui_scri
 }
 
 // The building pop-ups, each built by its own screen (a stand-in panel where the scene lacks its component).
-void build_building_panels(eng::scene& s, eng::scene_object& pops, home_ui_script& home, const village_wiring& w,
+void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pops, home_ui_script& home, const village_wiring& w,
                            eng::skeleton_animation& hero, player_act& player, village_parts& out) {
   home_ui_script* h = &home;
   auto close = [h] { h->pop_close(); };
   if (w.sword != nullptr) {
-    home.weapon_pop_obj = build_weapon_panel(s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
+    home.weapon_pop_obj = build_weapon_panel(gs, s, &pops, *w.sword, home, &hero.object(), s.find("btn_sword"));
   } else {
     home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", label_text(ui_label::pop_sword), "", "sword_pop_close", close).root;
   }
   if (w.blacksmith != nullptr) {
-    const forge_panel_parts f = build_forge_panel(s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
+    const forge_panel_parts f = build_forge_panel(gs, s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
     home.blacksmith_pop_obj = f.root;
     out.forge_panel = f.body;
     out.forge_time_text = f.time_text;
@@ -490,7 +491,7 @@ void build_building_panels(eng::scene& s, eng::scene_object& pops, home_ui_scrip
   }
   build_dungeon_panel(s, &pops, home, player);
   if (w.shop != nullptr) {
-    const shop_panel_parts sp = build_shop_panel(s, &pops, *w.shop, home, w.game);
+    const shop_panel_parts sp = build_shop_panel(gs, s, &pops, *w.shop, home, w.game);
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.offers_parent;
   } else {
@@ -1015,44 +1016,44 @@ void add_back_layers(eng::scene& s, home_ui_script& home, option_script& opt) {
 
 // ---------------------------------------------------------------- the village
 
-village_parts build_village(eng::scene& s, const village_wiring& w) {
+village_parts build_village(game_state& gs, eng::scene& s, const village_wiring& w) {
   village_parts out;
   const world_parts world = build_world(s);
   world.far_hills->get_component<parallax_layer>()->camera = w.camera;
 
-  const party_parts cast = build_party(s);
+  const party_parts cast = build_party(gs, s);
   eng::skeleton_animation& hero = *cast.hero;
   player_act& player = *cast.player;
   out.player = &player;
   const std::array<eng::skeleton_animation*, 5>& party_figs = cast.friends;
 
   // Neighbour components the hub calls that no other part of the scene holds yet.
-  auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>();
+  auto& hud = s.create_object("battle_ui_manager").add_component<battle_ui_script>(gs);
   out.battle_ui = &hud;
-  auto& npc = s.create_object("npc_manager").add_component<npc_script>();
+  auto& npc = s.create_object("npc_manager").add_component<npc_script>(gs);
   out.npc = &npc;
   // ---- the actors: the residents, the guards and the story's figures (game/scenes/actor_layout.cpp)
   build_actors(s, npc, {&hero.object(), world.merchant, w.blacksmith, party_figs});
   // ---- end of the actors
-  auto& fx = s.create_object("effect_manager").add_component<effect_script>();
+  auto& fx = s.create_object("effect_manager").add_component<effect_script>(gs);
   fx.camera_obj = w.camera;
   fx.bg_white_obj = world.white;
   fx.bg_white_renderer = world.white_sprite;
   out.effects = &fx;
-  auto& events = s.create_object("event_manager").add_component<event_script>();
+  auto& events = s.create_object("event_manager").add_component<event_script>(gs);
   out.events = &events;
 
   // The village canvas lies under the game's main canvas (top bar, battle HUD, black cover).
   auto& canvas = s.create_object("village_canvas");
   canvas.add_component<eng::ui_canvas>().set_sort_order(-1);
 
-  auto& home = s.create_object("home_ui_manager").add_component<home_ui_script>();
+  auto& home = s.create_object("home_ui_manager").add_component<home_ui_script>(gs);
   out.home = &home;
   eng::scene_object& bar = build_bottom_bar(s, canvas, home);
   build_corner_buttons(s, canvas, home);
 
   auto& pops = ui_obj(s, "home_pop_set", &canvas, 0, 0, 1080, 1920);
-  build_building_panels(s, pops, home, w, hero, player, out);
+  build_building_panels(gs, s, pops, home, w, hero, player, out);
   build_dark_no_pop(s, pops, home);
   build_revival_pop(s, pops, home);
   build_state_pop(s, pops, home);
@@ -1065,9 +1066,9 @@ village_parts build_village(eng::scene& s, const village_wiring& w) {
 
   // ---- the options panel and its cloud pop-ups
   auto& opt_holder = s.create_object("option_manager");
-  auto& opt = opt_holder.add_component<option_script>();
+  auto& opt = opt_holder.add_component<option_script>(gs);
   out.options = &opt;
-  auto& cloud = opt_holder.add_component<cloudsave_script>();
+  auto& cloud = opt_holder.add_component<cloudsave_script>(gs);
   out.cloud = &cloud;
   cloud.bg_all_black = w.cover;
   cloud.bg_all_black_Image = w.cover_image;
@@ -1098,8 +1099,8 @@ std::string_view village_pop_name(std::string_view name) {
   return name;
 }
 
-std::string village_open_refusal(eng::scene& s, std::string_view name) {
-  const std::string gems = std::to_string(game_manager::gem_total);
+std::string village_open_refusal(game_state& gs, eng::scene& s, std::string_view name) {
+  const std::string gems = std::to_string(gs.game.gem_total);
   auto short_of = [&](std::int64_t price, std::string_view what) {
     return "no gems for " + std::string(what) + ": it costs " + std::to_string(price) + " gems and the save has " +
            gems + " (give --store a save with more gems)";
@@ -1107,30 +1108,30 @@ std::string village_open_refusal(eng::scene& s, std::string_view name) {
   if (name == artifact_upgrade_panel || name == artifact_roll_panel) {
     int owned = 0;
     std::int64_t cheapest = -1;
-    for (char c : treasure_script::treasure_save_string) {
+    for (char c : gs.treasure.treasure_save_string) {
       const int n = treasure_script::artifact_of_code(c);
-      if (n == 0 || game_manager::artifact_level[n] < 1) continue;
+      if (n == 0 || gs.game.artifact_level[n] < 1) continue;
       ++owned;
-      if (game_manager::artifact_level[n] >= kArtifactMaxLevel) continue;
-      const std::int64_t price = std::int64_t(treasure_script::upgrade_step(n)) * game_manager::artifact_level[n];
+      if (gs.game.artifact_level[n] >= kArtifactMaxLevel) continue;
+      const std::int64_t price = std::int64_t(treasure_script::upgrade_step(n)) * gs.game.artifact_level[n];
       if (cheapest < 0 || price < cheapest) cheapest = price;
     }
     if (name == artifact_upgrade_panel) {
       if (owned == 0) return "no artifact owned, so none to upgrade (give --store a save that owns one)";
       if (cheapest < 0) return "every artifact owned is at its top level, so none to upgrade";
-      if (game_manager::gem_total < cheapest) return short_of(cheapest, "the upgrade");
+      if (gs.game.gem_total < cheapest) return short_of(cheapest, "the upgrade");
       return {};
     }
-    if (game_manager::gem_total < treasure_script::treasure_gem_cost) {
-      return short_of(treasure_script::treasure_gem_cost, "the roll");
+    if (gs.game.gem_total < gs.treasure.treasure_gem_cost) {
+      return short_of(gs.treasure.treasure_gem_cost, "the roll");
     }
     return "no artifact is left for the roll to give";
   }
   if (name == shop_buy_panel) {
     const shop_script* shop = s.find_component<shop_script>();
     for (int n = 1; n <= kShopItemCount; ++n) {
-      if (game_manager::artifact_shop[n] == 1) continue;
-      if (shop != nullptr && game_manager::gem_total < shop->price(n)) return short_of(shop->price(n), "the purchase");
+      if (gs.game.artifact_shop[n] == 1) continue;
+      if (shop != nullptr && gs.game.gem_total < shop->price(n)) return short_of(shop->price(n), "the purchase");
       return {};
     }
     return "every shop artifact is owned, so none to buy";
@@ -1140,7 +1141,7 @@ std::string village_open_refusal(eng::scene& s, std::string_view name) {
     if (d == nullptr) return {};
     for (int k = 1; k <= kRelicCount; ++k) {
       if (!d->offered(k)) continue;
-      if (game_manager::gem_total < d->cost_of(k)) return short_of(d->cost_of(k), "the purchase");
+      if (gs.game.gem_total < d->cost_of(k)) return short_of(d->cost_of(k), "the purchase");
       return {};
     }
     return "the dark merchant offers nothing this save does not own";
@@ -1148,20 +1149,20 @@ std::string village_open_refusal(eng::scene& s, std::string_view name) {
   return {};
 }
 
-bool village_open_pop(eng::scene& s, std::string_view name) {
+bool village_open_pop(game_state& gs, eng::scene& s, std::string_view name) {
   home_ui_script* h = s.find_component<home_ui_script>();
   if (h == nullptr) return false;
   if (name == weapon_upgrade_panel) {
     sword_script* sword = s.find_component<sword_script>();
-    if (sword == nullptr || !village_open_pop(s, pop::weapon) || home_ui_script::pop_open_name != pop::weapon) {
+    if (sword == nullptr || !village_open_pop(gs, s, pop::weapon) || gs.home_ui.pop_open_name != pop::weapon) {
       return false;
     }
-    sword_script::select_sword_name = content::weapon_sprite(sword_script::equipped_weapon());
+    gs.sword.select_sword_name = content::weapon_sprite(sword_script::equipped_weapon(gs));
     sword->sword_upgrade_pop_open();
     return true;
   }
   if (name == forge_select_panel || name == forge_forging_panel || name == forge_done_panel) {
-    if (!village_open_pop(s, pop::blacksmith) || home_ui_script::pop_open_name != pop::blacksmith) return false;
+    if (!village_open_pop(gs, s, pop::blacksmith) || gs.home_ui.pop_open_name != pop::blacksmith) return false;
     // The first recipe's box, as its tap chooses it (a forge without recipes stays as it opened).
     eng::scene_object* box = s.find("weapon_box_make_0");
     eng::scene_object* icon = s.find("weapon_box_make_0_icon");
@@ -1186,21 +1187,21 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
   if (owner != name && name != weapon_upgrade_panel && name != forge_select_panel && name != forge_forging_panel &&
       name != forge_done_panel) {
     if (name == dark_visit_panel || name == dark_buy_panel || name == dark_get_panel) {
-      if (!open_dark_visit(s)) return false;
+      if (!open_dark_visit(gs, s)) return false;
       if (name == dark_visit_panel) return true;
-    } else if (!village_open_pop(s, owner) || home_ui_script::pop_open_name != owner) {
+    } else if (!village_open_pop(gs, s, owner) || gs.home_ui.pop_open_name != owner) {
       return false;
     }
-    return open_artifact_pop(s, name) || open_shop_pop(s, name) || open_dark_pop(s, name) ||
-           open_summon_pop(s, name) || open_archive_pop(s, name);
+    return open_artifact_pop(gs, s, name) || open_shop_pop(gs, s, name) || open_dark_pop(gs, s, name) ||
+           open_summon_pop(gs, s, name) || open_archive_pop(gs, s, name);
   }
   if (name == pop::state) {
-    if (game_manager::intro_chk != kIntroDone) {
+    if (gs.game.intro_chk != kIntroDone) {
       // The status screen as its button shows it after the prologue.
-      const int intro = game_manager::intro_chk;
-      game_manager::intro_chk = kIntroDone;
+      const int intro = gs.game.intro_chk;
+      gs.game.intro_chk = kIntroDone;
       h->state_pop_click();
-      game_manager::intro_chk = intro;
+      gs.game.intro_chk = intro;
     } else {
       h->state_pop_click();
     }
@@ -1221,7 +1222,7 @@ bool village_open_pop(eng::scene& s, std::string_view name) {
   for (const building_def& d : buildings) {
     if (d.pop_name != name) continue;
     // Put the camera at the building so the click opens it at once, and the hero where he stands there.
-    home_ui_script::ui_select_pos_x = d.x;
+    gs.home_ui.ui_select_pos_x = d.x;
     if (h->camera_obj != nullptr) {
       eng::vec3 c = h->camera_obj->local_position();
       c.x = float(d.x);

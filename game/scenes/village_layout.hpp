@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class scene;
@@ -71,7 +72,7 @@ struct village_parts {
   eng::ui_text* forge_time_text = nullptr;
 };
 
-village_parts build_village(eng::scene& s, const village_wiring& w);
+village_parts build_village(game_state& gs, eng::scene& s, const village_wiring& w);
 
 // Opens a hub pop-up by its name the way its button does, for screenshots and tools: "state" (the status
 // screen, shown even while the prologue runs), "option", "revival", "end_pop" or a building's name
@@ -81,10 +82,10 @@ village_parts build_village(eng::scene& s, const village_wiring& w);
 // for it with iron or gems), or a reward panel's own pop-up
 // ("artifact_roll", "artifact_upgrade", "shop_buy", "shop_exchange", "dark_visit", "dark_buy": the panel, then
 // the pop-up as its button opens it; "summon_equip", "archive_claim": the panel, then its first equip or claim). False when the scene has no village or the name is unknown.
-bool village_open_pop(eng::scene& s, std::string_view name);
+bool village_open_pop(game_state& gs, eng::scene& s, std::string_view name);
 // Why village_open_pop(name) could not open a panel's own pop-up with this save ("" when the reason is none
 // of the save's: no panel of that name, another panel open): what the pop-up needs and the save lacks.
-std::string village_open_refusal(eng::scene& s, std::string_view name);
+std::string village_open_refusal(game_state& gs, eng::scene& s, std::string_view name);
 // The open pop-up's name once village_open_pop(name) has opened it.
 std::string_view village_pop_name(std::string_view name);
 inline constexpr std::string_view weapon_upgrade_panel = "weapon_upgrade";

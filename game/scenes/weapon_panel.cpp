@@ -12,6 +12,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -103,7 +104,7 @@ void build_card(eng::scene& s, eng::scene_object* body, sword_script& sword) {
       &panel_text(s, "collect_p_text", &card, "0%", card_collect_x, card_collect_y, card_collect_w, 64, 48);
 }
 
-void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
+void build_grid(game_state& gs, eng::scene& s, eng::scene_object* body, sword_script& sword) {
   const built_list grid = scrolled_list(s, body, "weapon", "grid", grid_y, grid_frame_w, grid_frame_h, grid_scale,
                                         sword_script::grid_width, grid_view_h, sword_script::grid_row,
                                         sword_script::grid_row);
@@ -122,7 +123,7 @@ void build_grid(eng::scene& s, eng::scene_object* body, sword_script& sword) {
     auto& box = image(s, "weapon_box_" + n, &top, "ui_box", x, y, box_size, box_size).object();
     built_button icon = button(s, "weapon_box_" + n + "_icon", &box, "", 0, box_icon_y, box_icon, box_icon, {});
     icon.img->set_preserve_aspect(true);
-    auto& tap = icon.obj->add_component<sword_name_chk>();
+    auto& tap = icon.obj->add_component<sword_name_chk>(gs);
     tap.sword_manager_sword_script = &sword;
     tap.blacksmith_pop_blacksmith_script = sword.blacksmith_manager;
     icon.button->set_on_click([&tap] { tap.sword_click(); });
@@ -237,7 +238,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, sword_script& swo
 
 }  // namespace
 
-eng::scene_object* build_weapon_panel(eng::scene& s, eng::scene_object* parent, sword_script& sword,
+eng::scene_object* build_weapon_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, sword_script& sword,
                                       home_ui_script& home, eng::scene_object* hero, eng::scene_object* sword_button) {
   home_ui_script* h = &home;
   built_panel p = panel(s, "weapon_pop", parent, 0, panel_y, panel_w, panel_h, "pop_sword", label_text(ui_label::pop_sword));
@@ -248,7 +249,7 @@ eng::scene_object* build_weapon_panel(eng::scene& s, eng::scene_object* parent, 
   sword.armor_now_main_sprite_script = &looks(*p.root, "armor_now_main_sprite_script");
 
   build_card(s, p.body, sword);
-  build_grid(s, p.body, sword);
+  build_grid(gs, s, p.body, sword);
   button(s, "weapon_pop_close", p.body, "ui_button_red", 0, close_y, close_w, close_h, [h] { h->pop_close(); },
          "sword_pop_close", label_text(ui_label::sword_pop_close));
   build_upgrade_pop(s, p.root, sword);

@@ -25,12 +25,12 @@
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 using story::verb;
 
 constexpr float kPopBandY = -615.0f;
@@ -49,29 +49,34 @@ void set_active(eng::scene_object* o, bool on) {
 
 bool shown(const eng::scene_object* o) { return o != nullptr && o->active_in_hierarchy(); }
 
-void play(void (sound_script::*clip)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*clip)();
+void play(game_state& gs, void (sound_script::*clip)()) {
+  if (gs.sound != nullptr) (gs.sound->*clip)();
 }
 
 void call_hook(const std::function<void()>& f) {
   if (f) f();
 }
 
-int& friend_flag(int n) {
-  static int none = 0;
+// A companion's party flag; a number that is no companion sets nothing (with a log line).
+void set_friend_flag(game_state& gs, int n, int value) {
   switch (n) {
     case 1:
-      return gm::friend_1_get_bool;
+      gs.game.friend_1_get_bool = value;
+      return;
     case 2:
-      return gm::friend_2_get_bool;
+      gs.game.friend_2_get_bool = value;
+      return;
     case 3:
-      return gm::friend_3_get_bool;
+      gs.game.friend_3_get_bool = value;
+      return;
     case 4:
-      return gm::friend_4_get_bool;
+      gs.game.friend_4_get_bool = value;
+      return;
     case 5:
-      return gm::friend_5_get_bool;
+      gs.game.friend_5_get_bool = value;
+      return;
   }
-  return none;
+  eng::log::warn("story: no companion " + std::to_string(n));
 }
 
 // Appends an owned-item letter that the string does not hold yet; true when it changed.
@@ -81,25 +86,20 @@ bool own_letter(std::string& owned, std::string_view letter) {
   return true;
 }
 
-void store_now(const std::string& key) {
-  if (!state::save_now(key)) eng::log::debug("story: could not store " + key);
+void store_now(game_state& gs, const std::string& key) {
+  if (!state::save_now(gs, key)) eng::log::debug("story: could not store " + key);
 }
 
 // Arabic runs from the right edge of its box.
-bool right_to_left() { return text_script::language_string == "EGYPT"; }
-eng::text_anchor line_anchor() { return right_to_left() ? eng::text_anchor::upper_right : eng::text_anchor::upper_left; }
-void set_notice_line(eng::ui_text* t, const std::string& s) {
+bool right_to_left(game_state& gs) { return gs.text.language_string == "EGYPT"; }
+eng::text_anchor line_anchor(game_state& gs) { return right_to_left(gs) ? eng::text_anchor::upper_right : eng::text_anchor::upper_left; }
+void set_notice_line(game_state& gs, eng::ui_text* t, const std::string& s) {
   if (t == nullptr) return;
   t->set_text(s);
-  t->set_alignment(right_to_left() ? eng::text_anchor::middle_right : eng::text_anchor::middle_left);
+  t->set_alignment(right_to_left(gs) ? eng::text_anchor::middle_right : eng::text_anchor::middle_left);
 }
 
 }  // namespace
-
-void event_script::reset_statics() {
-  auto_skip_bool = false;
-  event_sommon_hide_bool = false;
-}
 
 const story::story_data& event_script::source() const {
   return story_source != nullptr ? *story_source : story::game_story();
@@ -107,7 +107,7 @@ const story::story_data& event_script::source() const {
 
 bool event_script::scene_ahead(int stage) const {
   const story::stage_row* row = source().table.find(stage);
-  return row != nullptr && gm::event_ok_count < row->stage;
+  return row != nullptr && gs.game.event_ok_count < row->stage;
 }
 
 // ---------------------------------------------------------------- engine
@@ -115,9 +115,9 @@ bool event_script::scene_ahead(int stage) const {
 void event_script::start() {
   event_info_y_pos = info_start;
   // A game that starts again (after an erase) must not inherit the last one's auto skip or summon.
-  auto_skip_bool = false;
-  event_sommon_hide_bool = false;
-  monster_script::auto_play_true_chk = false;
+  gs.event.auto_skip_bool = false;
+  gs.event.event_sommon_hide_bool = false;
+  gs.monster.auto_play_true_chk = false;
 
   // The action and call tables are built here, so a name without its handler is reported at the start.
   (void)action_table();
@@ -138,7 +138,7 @@ void event_script::start() {
 }
 
 void event_script::update() {
-  set_active(event_skip_stop_btn, auto_skip_bool && shown(event_pop_obj));
+  set_active(event_skip_stop_btn, gs.event.auto_skip_bool && shown(event_pop_obj));
   // On a keyboard, Enter or Space presses the button that moves the story on, as a click on it would.
   const eng::input_state& in = eng::input_state::current();
   if (!in.pressed(eng::key::enter) && !in.pressed(eng::key::space)) return;
@@ -188,8 +188,8 @@ void event_script::event_chk() {
     t->set_text("");
     t->set_color(eng::color::white());
   }
-  const story::stage_row* row = source().table.find(gm::stage_num);
-  if (row == nullptr || gm::event_ok_count >= row->stage) {
+  const story::stage_row* row = source().table.find(gs.game.stage_num);
+  if (row == nullptr || gs.game.event_ok_count >= row->stage) {
     call_hook(hooks.next_stage_corou_start);
     return;
   }
@@ -224,7 +224,7 @@ void event_script::event_chk() {
 
 void event_script::event_pop_open() {
   set_active(event_pop_obj, true);
-  if (gm::summon_active_bool) event_sommon_hide_bool = true;
+  if (gs.game.summon_active_bool) gs.event.event_sommon_hide_bool = true;
   call_hook(hooks.summon_hide);
   pop_right_down();
   if (event_bottom_black_bg_obj != nullptr) {
@@ -232,8 +232,8 @@ void event_script::event_pop_open() {
     event_bottom_black_bg_obj->set_local_position(0.0f, kPopBandY, p.z);
     event_bottom_black_bg_obj->set_active(true);
   }
-  eng::log::debug(std::string("auto_play = ") + (gm::auto_play ? "true" : "false"));
-  auto_skip_bool = monster_script::auto_play_true_chk;
+  eng::log::debug(std::string("auto_play = ") + (gs.game.auto_play ? "true" : "false"));
+  gs.event.auto_skip_bool = gs.monster.auto_play_true_chk;
   call_hook(hooks.auto_play_end_event);
   set_active(home_pop_wait_obj, false);
 }
@@ -257,12 +257,12 @@ void event_script::event_ok_btn_click() {
   set_text(event_text_left, "");
   set_text(event_text_right, "");
   set_active(event_next_btn, false);
-  if (gm::intro_chk == 2) {
+  if (gs.game.intro_chk == 2) {
     eng::time::set_time_scale(0.1f);
-    gm::intro_chk = 3;
+    gs.game.intro_chk = 3;
     set_pop_y(event_pop_left, pop_low);
   }
-  play(&sound_script::score_up_play);
+  play(gs, &sound_script::score_up_play);
   const int s = ++talk_step;
   if (s > talk_total) {
     running_ = false;
@@ -270,7 +270,7 @@ void event_script::event_ok_btn_click() {
     start_coroutine(event_end());
     return;
   }
-  if (gm::intro_chk < kIntroDone) {
+  if (gs.game.intro_chk < kIntroDone) {
     dispatch_prologue(s);
   } else {
     start_step(s);
@@ -280,7 +280,7 @@ void event_script::event_ok_btn_click() {
 void event_script::dispatch_prologue(int s) {
   // The progress says which talking part a press belongs to; 2, 3 and 5 have none.
   std::string_view part;
-  switch (gm::intro_chk) {
+  switch (gs.game.intro_chk) {
     case 0:
       part = "1";
       break;
@@ -297,7 +297,7 @@ void event_script::dispatch_prologue(int s) {
       break;
   }
   if (part.empty() || s < 2) {
-    eng::log::warn("story: no prologue step for progress " + std::to_string(gm::intro_chk) + " and step " +
+    eng::log::warn("story: no prologue step for progress " + std::to_string(gs.game.intro_chk) + " and step " +
                    std::to_string(s) + "; the overlay stands");
     return;
   }
@@ -400,7 +400,7 @@ void event_script::pop_right_down() {
 void event_script::event_next_btn_open() {
   set_active(event_next_btn, true);
   ++showing_;
-  if (auto_skip_bool) start_coroutine(skip_time_go_corou(showing_), &skip_token_);
+  if (gs.event.auto_skip_bool) start_coroutine(skip_time_go_corou(showing_), &skip_token_);
 }
 
 eng::sequence event_script::skip_time_go_corou(std::uint64_t showing) {
@@ -408,7 +408,7 @@ eng::sequence event_script::skip_time_go_corou(std::uint64_t showing) {
   set_text(skip_text, "Skip : 3");
   co_await eng::wait(1.0f);
   for (;;) {
-    if (!auto_skip_bool) {
+    if (!gs.event.auto_skip_bool) {
       set_text(skip_text, "");
       co_return;
     }
@@ -426,8 +426,8 @@ eng::sequence event_script::skip_time_go_corou(std::uint64_t showing) {
 
 void event_script::event_skip_stop() {
   set_text(skip_text, "");
-  auto_skip_bool = false;
-  monster_script::auto_play_true_chk = false;
+  gs.event.auto_skip_bool = false;
+  gs.monster.auto_play_true_chk = false;
 }
 
 void event_script::string_reset(eng::typewriter* typewriter) {
@@ -457,11 +457,11 @@ void event_script::set_plate(bool left, std::string_view speaker) {
 void event_script::set_line(bool left, std::string_view key) {
   eng::ui_text* label = left ? event_text_left : event_text_right;
   const text_table* lines = lines_;
-  const int column = text_column(text_script::language_string);
+  const int column = text_column(gs.text.language_string);
   if (label != nullptr && lines != nullptr && column >= 0) {
     if (const std::string* s = lines->find(key, column)) {
       label->set_text(*s);
-      label->set_alignment(line_anchor());
+      label->set_alignment(line_anchor(gs));
     }
   }
   string_reset(left ? left_typewriter_text : right_typewriter_text);
@@ -555,8 +555,8 @@ const event_script::action_rows& event_script::action_table() {
            }
          }},
         {verb::talk,
-         [](event_script&, A a) {
-           play(a.n == 1   ? &sound_script::talk_1_play
+         [](event_script& e, A a) {
+           play(e.gs, a.n == 1 ? &sound_script::talk_1_play
                 : a.n == 2 ? &sound_script::talk_2_play
                            : &sound_script::talk_3_play);
          }},
@@ -585,7 +585,7 @@ const event_script::action_rows& event_script::action_table() {
              eng::log::debug("story: no text lookup for armor " + std::to_string(a.n) + "'s name");
            }
          }},
-        {verb::armor_new, [](event_script&, A a) { armor_script::get_armor_num = a.n; }},
+        {verb::armor_new, [](event_script& e, A a) { e.gs.armor.get_armor_num = a.n; }},
         // ---- figures
         {verb::anim,
          [](event_script& e, A a) {
@@ -639,8 +639,8 @@ const event_script::action_rows& event_script::action_table() {
            eng::time::set_time_scale(a.x);
            e.slowed_ = a.x != 1.0f;
          }},
-        {verb::party_stop, [](event_script&, A) { player_act::player_go_right_bool = false; }},
-        {verb::party_flag, [](event_script&, A a) { friend_flag(a.n) = a.m; }},
+        {verb::party_stop, [](event_script& e, A) { e.gs.player.player_go_right_bool = false; }},
+        {verb::party_flag, [](event_script& e, A a) { set_friend_flag(e.gs, a.n, a.m); }},
         // ---- calls, through the call table
         {verb::player, [](event_script& e, A a) { e.call(int(story::owner::player), a.n); }},
         {verb::npc, [](event_script& e, A a) { e.call(int(story::owner::npc), a.n); }},
@@ -654,30 +654,30 @@ const event_script::action_rows& event_script::action_table() {
         {verb::tutorial, [](event_script& e, A a) { e.call(int(story::owner::tutorial), a.n); }},
         {verb::music, [](event_script& e, A a) { e.call(int(story::owner::music), a.n); }},
         // ---- grants (a scene's end)
-        {verb::progress, [](event_script& e, A) { gm::event_ok_count = e.scene_stage_; }},
+        {verb::progress, [](event_script& e, A) { e.gs.game.event_ok_count = e.scene_stage_; }},
         {verb::join,
          [](event_script& e, A a) {
-           friend_flag(a.n) = 1;
+           set_friend_flag(e.gs, a.n, 1);
            e.store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
          }},
         {verb::leave,
          [](event_script& e, A a) {
-           friend_flag(a.n) = 0;
+           set_friend_flag(e.gs, a.n, 0);
            e.store_grant("FRIEND_" + std::to_string(a.n) + "_GET_BOOL");
          }},
         {verb::pet,
          [](event_script& e, A a) {
-           (a.n == 1 ? gm::pet_1_level : gm::pet_2_level) = 1;
+           (a.n == 1 ? e.gs.game.pet_1_level : e.gs.game.pet_2_level) = 1;
            e.store_grant("PET_" + std::to_string(a.n) + "_LEVEL");
          }},
         {verb::armor_grant,
          [](event_script& e, A a) {
-           if (!own_letter(gm::armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
+           if (!own_letter(e.gs.game.armor_save_string, a.word)) eng::log::debug("story: armor " + a.word + " is owned already");
            e.store_grant("ARMOR_SAVE_STRING");
          }},
         {verb::summon_grant,
          [](event_script& e, A a) {
-           if (!own_letter(gm::summon_save_string, a.word)) {
+           if (!own_letter(e.gs.game.summon_save_string, a.word)) {
              eng::log::debug("story: summon " + a.word + " is owned already");
            }
            e.store_grant("SUMMON_SAVE_STRING");
@@ -685,16 +685,16 @@ const event_script::action_rows& event_script::action_table() {
         {verb::summon_level_store, [](event_script& e, A) { e.store_grant("SUMMON_ENT_LV"); }},
         {verb::summon_new,
          [](event_script& e, A a) {
-           summon_script::get_summon_num = a.n;
+           e.gs.summon.get_summon_num = a.n;
            if (e.summon != nullptr) e.summon->summon_get_set();
          }},
         {verb::artifact,
          [](event_script& e, A a) {
            if (a.n == 0) {
-             gm::artifact_mammon = 1;
+             e.gs.game.artifact_mammon = 1;
              e.store_grant("ARTIFACT_MAMMON");
            } else {
-             gm::artifact_lilith = 1;
+             e.gs.game.artifact_lilith = 1;
              e.store_grant("ARTIFACT_LILITH");
            }
          }},
@@ -727,7 +727,7 @@ const event_script::action_rows& event_script::action_table() {
 }
 
 void event_script::store_grant(const std::string& key) {
-  store_now(key);
+  store_now(gs, key);
   if (save_held_ && hooks.save_hold_refresh) hooks.save_hold_refresh(key);
 }
 
@@ -759,30 +759,30 @@ eng::sequence event_script::event_end() {
   hide_icons();
   if (npc != nullptr) npc->stand_in(actor::boss_king_2, nullptr);
   set_active(event_pop_obj, false);
-  if (monster_script::auto_play_true_chk) call_hook(hooks.auto_play_event_end_re_show);
+  if (gs.monster.auto_play_true_chk) call_hook(hooks.auto_play_event_end_re_show);
 
-  if (gm::intro_chk < kIntroDone) {
-    switch (gm::intro_chk) {
+  if (gs.game.intro_chk < kIntroDone) {
+    switch (gs.game.intro_chk) {
       case 0:
         call_hook(hooks.battle_start);
         break;
       case 1:
-        gm::damage_total = monster_script::monster_hp * eng::decimal::from_parts(3, 4, false);
+        gs.game.damage_total = gs.monster.monster_hp * eng::decimal::from_parts(3, 4, false);
         call_hook(hooks.player_act_ani);
-        gm::battle_start = true;
-        gm::command_start = true;
-        gm::intro_chk = 2;
+        gs.game.battle_start = true;
+        gs.game.command_start = true;
+        gs.game.intro_chk = 2;
         break;
       case 3:
-        gm::intro_chk = 4;
+        gs.game.intro_chk = 4;
         break;
       case 4:
-        gm::intro_chk = 5;
+        gs.game.intro_chk = 5;
         prologue_4();
         break;
       case 6:
-        gm::intro_chk = kIntroDone;
-        store_now(std::string(state::keys::intro_chk));
+        gs.game.intro_chk = kIntroDone;
+        store_now(gs, std::string(state::keys::intro_chk));
         // The label said "PROLOGUE" until now; the village shows the stage the game goes on from.
         if (text != nullptr) text->stage_num_set();
         break;
@@ -810,7 +810,7 @@ eng::sequence event_script::event_end() {
   }
   event_info_y_pos = info_away;
   // The progress and the release of the held save in one moment: from now on the scene counts as seen.
-  store_now(std::string(state::keys::event_ok_count));
+  store_now(gs, std::string(state::keys::event_ok_count));
   if (save_held_) {
     save_held_ = false;
     call_hook(hooks.save_release);
@@ -863,21 +863,21 @@ void event_script::set_notice_text(int setter) {
     set_text_cloth_open();
     return;
   }
-  const int column = text_column(text_script::language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const text_table& table = game_text_table(kNoticeTable);
   const std::string* title = table.find(name + "_title", column);
   const std::string* line = table.find(name + "_line", column);
-  if (title != nullptr) set_notice_line(info_text_1, *title);
-  if (line != nullptr) set_notice_line(info_text_2, *line);
+  if (title != nullptr) set_notice_line(gs, info_text_1, *title);
+  if (line != nullptr) set_notice_line(gs, info_text_2, *line);
 }
 
 void event_script::set_text_cloth_open() {
-  if (text != nullptr) set_notice_line(info_text_1, text->armor_name_string);
-  const int column = text_column(text_script::language_string);
+  if (text != nullptr) set_notice_line(gs, info_text_1, text->armor_name_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   if (const std::string* line = game_text_table(kNoticeTable).find("cloth_open_line", column)) {
-    set_notice_line(info_text_2, *line);
+    set_notice_line(gs, info_text_2, *line);
   }
 }
 
@@ -895,8 +895,8 @@ eng::sequence event_script::stage_no_delay_corou() {
   event_info_y_pos = info_shown;
   co_await eng::wait(0.2f);
   if (effects != nullptr) effects->FX_item_get_play();
-  play(&sound_script::fever_start_play);
-  play(&sound_script::item_get_play);
+  play(gs, &sound_script::fever_start_play);
+  play(gs, &sound_script::item_get_play);
   co_await eng::wait(2.0f);
   event_info_y_pos = info_away;
 }

@@ -18,6 +18,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -50,17 +51,12 @@ struct story_data;
 enum class owner : std::uint8_t;
 }  // namespace story
 
-class event_script : public eng::component {
+class event_script : public game_component {
  public:
-  // ---------------------------------------------------------------- class-level state
-  // The scene presses its next buttons itself after a countdown (auto play was on when the boss fell).
-  static inline bool auto_skip_bool = false;
-  // A story scene sent the summon away; the next stage brings it back.
-  static inline bool event_sommon_hide_bool = false;
-  static void reset_statics();
+  using game_component::game_component;
 
   // ---------------------------------------------------------------- engine
-  // The scene start-up: the notice panel's first target, the class-level flags of an earlier game
+  // The scene start-up: the notice panel's first target, the story record's flags of an earlier game
   // cleared, and a check of the story data (one log line per gap).
   void start() override;
   // The skip-stop button is there while auto skip is on.

@@ -18,12 +18,12 @@
 #include "game/story/story_vocabulary.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // The band under the dialog: higher in the village, lower over the battle.
 constexpr float kBandVillage = -525.0f;
@@ -56,8 +56,8 @@ void set_active(eng::scene_object* o, bool on) {
 
 bool shown(const eng::scene_object* o) { return o != nullptr && o->active_self(); }
 
-void play(void (sound_script::*clip)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*clip)();
+void play(game_state& gs, void (sound_script::*clip)()) {
+  if (gs.sound != nullptr) (gs.sound->*clip)();
 }
 
 void call_hook(const std::function<void()>& f) {
@@ -111,7 +111,7 @@ void event_script::intro_1_start() {
 void event_script::intro_2_start() {
   set_text(event_text_left, "");
   set_text(event_text_right, "");
-  gm::intro_chk = 1;
+  gs.game.intro_chk = 1;
   open_part("2");
   eng::log::debug("PROLOGUE!!!!! BOSS!!");
   dispatch_first();
@@ -121,8 +121,8 @@ void event_script::intro_2_start() {
 void event_script::big_attack_info() {
   // Once per prologue and only while its battle waits for it: a second boss attack within the chain's
   // opening wait must not open it again, and a call at any other moment belongs to no hint.
-  if (gm::intro_chk != 2 || hint_opened_) {
-    eng::log::debug("story: the boss hint is not shown again (progress " + std::to_string(gm::intro_chk) + ")");
+  if (gs.game.intro_chk != 2 || hint_opened_) {
+    eng::log::debug("story: the boss hint is not shown again (progress " + std::to_string(gs.game.intro_chk) + ")");
     return;
   }
   hint_opened_ = true;
@@ -140,7 +140,7 @@ void event_script::big_attack_info() {
 void event_script::intro_3_player_die_start() {
   set_text(event_text_left, "");
   set_text(event_text_right, "");
-  gm::intro_chk = 4;
+  gs.game.intro_chk = 4;
   open_part("3");
   eng::log::debug("PROLOGUE!!!!! PLAYER DIE!!");
   dispatch_first();
@@ -148,11 +148,11 @@ void event_script::intro_3_player_die_start() {
 }
 
 void event_script::intro_5_village() {
-  gm::armor_now_num = 0;
+  gs.game.armor_now_num = 0;
   call_hook(hooks.armor_equip_set);
   set_text(event_text_left, "");
   set_text(event_text_right, "");
-  gm::intro_chk = 6;
+  gs.game.intro_chk = 6;
   open_part("5");
   eng::log::debug("PROLOGUE!!!!! REVIVAL!!");
   dispatch_first();
@@ -176,7 +176,7 @@ void event_script::add_tutorial_calls(call_rows& rows) {
     set_active(e.tutorial_box_1_obj, true);
     if (e.command_now_tutorial_Image != nullptr) {
       e.command_now_tutorial_Image->set_color(eng::color::white());
-      const int n = gm::command_now_num;
+      const int n = e.gs.game.command_now_num;
       if (n >= 0 && n < int(e.command_now_tutorial_sprite_script.size())) {
         e.command_now_tutorial_Image->set_sprite(e.command_now_tutorial_sprite_script[std::size_t(n)]);
       }
@@ -202,17 +202,17 @@ void event_script::add_tutorial_calls(call_rows& rows) {
     set_active(e.tutorial_arrow_obj, false);
   });
   add("tutorial_arrow_start", [](event_script& e) { e.tutorial_arrow_start(); });
-  add("timer_run", [](event_script&) { battle_ui_script::intro_monster_damage_bar_minus = true; });
-  add("timer_stop", [](event_script&) { battle_ui_script::intro_monster_damage_bar_minus = false; });
-  add("timer_back", [](event_script&) { battle_ui_script::monstart_attack_x_pos = kTimerStart; });
-  add("fever_fill", [](event_script&) { battle_ui_script::intro_fever_bar_plus = true; });
-  add("fever_hold", [](event_script&) { battle_ui_script::intro_fever_bar_plus = false; });
+  add("timer_run", [](event_script& e) { e.gs.battle_ui.intro_monster_damage_bar_minus = true; });
+  add("timer_stop", [](event_script& e) { e.gs.battle_ui.intro_monster_damage_bar_minus = false; });
+  add("timer_back", [](event_script& e) { e.gs.battle_ui.monstart_attack_x_pos = kTimerStart; });
+  add("fever_fill", [](event_script& e) { e.gs.battle_ui.intro_fever_bar_plus = true; });
+  add("fever_hold", [](event_script& e) { e.gs.battle_ui.intro_fever_bar_plus = false; });
 }
 
 void event_script::tutorial_arrow_start() { start_coroutine(tutorial_arrow_corou()); }
 
 eng::sequence event_script::tutorial_arrow_corou() {
-  play(&sound_script::item_get_play);
+  play(gs, &sound_script::item_get_play);
   eng::scene_object* arrow = tutorial_arrow_obj;
   if (arrow == nullptr) co_return;
   auto place = [arrow](const eng::vec3& at) {
@@ -276,7 +276,7 @@ void event_script::set_black_text_alpha(float a) {
 }
 
 void event_script::set_black_text(std::string_view key) {
-  const int column = text_column(text_script::language_string);
+  const int column = text_column(gs.text.language_string);
   const text_table* lines = source().intro.lines;
   if (intro_all_black_text_Text == nullptr || lines == nullptr || column < 0) return;
   if (const std::string* s = lines->find(key, column)) intro_all_black_text_Text->set_text(*s);
@@ -328,10 +328,10 @@ eng::sequence event_script::all_black_bg_intro_2() {
   set_figure_alpha(0, 0.0f);
   set_black_text(story::prologue_screen_texts()[1]);
   call_hook(hooks.face_first_set);
-  gm::stage_num = 1;
-  gm::stage_sub_num = 1;
-  gm::player_level = 1;
-  gm::player_now_exp = eng::decimal(0);
+  gs.game.stage_num = 1;
+  gs.game.stage_sub_num = 1;
+  gs.game.player_level = 1;
+  gs.game.player_now_exp = eng::decimal(0);
   call_hook(hooks.battle_out);
   call_hook(hooks.player_state_set);
   if (bg_obj != nullptr) {
@@ -362,7 +362,7 @@ eng::sequence event_script::all_black_bg_hide() {
     co_await eng::wait(kStep);
   }
   set_active(intro_all_black_obj, false);
-  if (gm::intro_chk != kIntroDone) intro_5_village();
+  if (gs.game.intro_chk != kIntroDone) intro_5_village();
 }
 
 }  // namespace qm

@@ -15,6 +15,7 @@
 #include "game/rewards/gold_get_script.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_vocabulary.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -22,8 +23,8 @@ namespace {
 
 using story::owner;
 
-void play(void (sound_script::*clip)()) {
-  if (sound_script::sound_singleton != nullptr) (sound_script::sound_singleton->*clip)();
+void play(game_state& gs, void (sound_script::*clip)()) {
+  if (gs.sound != nullptr) (gs.sound->*clip)();
 }
 
 // The table's order: by part, then by name.
@@ -167,7 +168,7 @@ void event_script::add_calls(call_rows& rows) {
     });
   }
   // The ghost's pulse ends at its next cycle (the flag is the actors' own).
-  add(owner::npc, "blacksmith_ghost_bool_off", [](event_script&, int) { npc_script::blacksmith_ghost_bool = false; });
+  add(owner::npc, "blacksmith_ghost_bool_off", [](event_script& e, int) { e.gs.npc.blacksmith_ghost_bool = false; });
 
   for (const fx_op& f : kEffects) {
     add(owner::fx, f.name, [show = f.show](event_script& e, int) {
@@ -175,7 +176,7 @@ void event_script::add_calls(call_rows& rows) {
     });
   }
   for (const sound_op& s : kSounds) {
-    add(owner::sound, s.name, [clip = s.play](event_script&, int) { play(clip); });
+    add(owner::sound, s.name, [clip = s.play](event_script& e, int) { play(e.gs, clip); });
   }
   for (const drop_op& d : kDrops) {
     add(owner::drop, d.name, [name = d.name, drop = d.drop](event_script& e, int) {

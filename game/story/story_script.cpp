@@ -660,7 +660,6 @@ std::string default_label(const stage_row& r) {
   return first.substr(0, first.size() - 2) + "!!!!!";
 }
 
-
 // What a step holds that the scene's rules for its first step look for.
 struct step_facts {
   bool idle = false;

@@ -24,21 +24,21 @@ void text_script::sword_make_name_chk(int num) {
   // A number without an item (a stored recipe number gone bad) or an unknown code names nothing rather
   // than the item looked up before.
   const std::string* name = nullptr;
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (num >= 1 && num <= 71 && num != 62 && column >= 0) {
     char buf[12];
     name = game_text_table("forge_item_names").find(digits(num, buf), column);
   }
   if (name != nullptr) {
-    sword_make_name_string = *name;
+    gs.text.sword_make_name_string = *name;
   } else {
-    sword_make_name_string.clear();
+    gs.text.sword_make_name_string.clear();
   }
 }
 
 void text_script::set_text_armor_name(int num) {
   if (num < 0 || num > 22) return;
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const text_table& t = game_text_table("armor_texts");
   char buf[12];
@@ -51,16 +51,16 @@ void text_script::set_text_armor_name(int num) {
 }
 
 void text_script::blacksmith_no_cost_text_view() {
-  if (blacksmith_no_cost_what != 1 && blacksmith_no_cost_what != 2) return;
-  const int column = text_column(language_string);
+  if (gs.text.blacksmith_no_cost_what != 1 && gs.text.blacksmith_no_cost_what != 2) return;
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const std::string* text =
-      game_text_table("forge_notices").find(blacksmith_no_cost_what == 1 ? "no_iron" : "no_gem", column);
+      game_text_table("forge_notices").find(gs.text.blacksmith_no_cost_what == 1 ? "no_iron" : "no_gem", column);
   if (text != nullptr && blacksmith_no_cost != nullptr) blacksmith_no_cost->set_text(*text);
 }
 
 void text_script::blacksmith_make_end_text_view() {
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0 || blacksmith_make_end_text == nullptr) return;
   if (const std::string* text = game_text_table("forge_notices").find("done", column)) {
     blacksmith_make_end_text->set_text(*text);

@@ -12,17 +12,17 @@
 namespace qm {
 
 void text_script::item_texts_refresh() {
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   // Both texts are rows of the interface table, which a language set has just written.
   const text_table& t = interface_table();
   if (const std::string* king = t.find(kInterfaceTextIds[index_of(ui_label::king_sword_name)], column)) {
-    king_sword_name = *king;
+    gs.text.king_sword_name = *king;
   }
   const std::string* purchase = t.find(kInterfaceTextIds[index_of(ui_label::shop_buy_btn_ok_text)], column);
   if (shop_buy_btn_ok_text != nullptr && purchase != nullptr) shop_buy_btn_ok_text->set_text(*purchase);
   if (treasure_manager != nullptr) treasure_manager->treasure_text_set();
-  const std::string_view three = dark_shop_script::relic_language(language_string);
+  const std::string_view three = dark_shop_script::relic_language(gs.text.language_string);
   if (dark_dark_shop_script != nullptr && !three.empty()) {
     const std::string label = shop_buy_btn_ok_text != nullptr ? shop_buy_btn_ok_text->text()
                               : purchase != nullptr           ? *purchase

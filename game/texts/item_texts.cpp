@@ -18,7 +18,6 @@ namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // Where a line's value goes in its text.
 constexpr std::string_view value_mark = "{value}";
@@ -79,12 +78,12 @@ void text_script::treasure_name_string(int num) {
   if (num != 0 && !artifact_exists(num)) return;
   if (num == 0) {
     // The bonus the stats apply: ten points per revival up to 10,000 revivals, doubled by the revival relic.
-    const std::int64_t revivals = std::clamp<std::int64_t>(gm::revival_count, 0, revival_cap);
+    const std::int64_t revivals = std::clamp<std::int64_t>(gs.game.revival_count, 0, revival_cap);
     std::int64_t v = revivals * points_per_revival;
-    if (gm::dark_revival_bonus_bool) v *= 2;
+    if (gs.game.dark_revival_bonus_bool) v *= 2;
     rebirth_bonus = int(v);
   }
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const std::string n = std::to_string(num);
   const std::string* name = game_text_table("artifact_names").find(n, column);
@@ -92,32 +91,32 @@ void text_script::treasure_name_string(int num) {
   const std::string* first = lines.find(n + "_1", column);
   const std::string* second = lines.find(n + "_2", column);
   if (name == nullptr || first == nullptr) return;
-  treasure_script::treasure_name_string = *name;
+  gs.treasure.treasure_name_string = *name;
   if (num == 0) {
-    treasure_script::treasure_skill_1_string = *first;
-    treasure_script::treasure_skill_2_string = second != nullptr ? filled(*second, std::to_string(rebirth_bonus)) : "";
+    gs.treasure.treasure_skill_1_string = *first;
+    gs.treasure.treasure_skill_2_string = second != nullptr ? filled(*second, std::to_string(rebirth_bonus)) : "";
     return;
   }
-  const std::int64_t level = gm::artifact_level[num];
+  const std::int64_t level = gs.game.artifact_level[num];
   const per_level& p = per_level_of[std::size_t(num)];
-  treasure_script::treasure_skill_1_string = filled(*first, clamped_digits(level * p.first));
+  gs.treasure.treasure_skill_1_string = filled(*first, clamped_digits(level * p.first));
   if (second == nullptr) {
-    treasure_script::treasure_skill_2_string.clear();
+    gs.treasure.treasure_skill_2_string.clear();
   } else if (num == fever_artifact) {
-    treasure_script::treasure_skill_2_string = filled(*second, eng::text_g(static_cast<float>(level) * 0.2f));
+    gs.treasure.treasure_skill_2_string = filled(*second, eng::text_g(static_cast<float>(level) * 0.2f));
   } else {
-    treasure_script::treasure_skill_2_string = filled(*second, clamped_digits(level * p.second));
+    gs.treasure.treasure_skill_2_string = filled(*second, clamped_digits(level * p.second));
   }
 }
 
 void text_script::treasure_top_total_text_string_set() {
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const text_table& t = game_text_table("artifact_notices");
   const std::string* atk = t.find("top_atk", column);
   const std::string* hp = t.find("top_hp", column);
-  if (atk != nullptr) treasure_script::top_d_text = *atk;
-  if (hp != nullptr) treasure_script::top_hp_text = *hp;
+  if (atk != nullptr) gs.treasure.top_d_text = *atk;
+  if (hp != nullptr) gs.treasure.top_hp_text = *hp;
 }
 
 void text_script::treasure_no_text_string_set(int what) {
@@ -128,10 +127,10 @@ void text_script::treasure_no_text_string_set(int what) {
     case 3: key = "all_owned"; break;
     default: return;
   }
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   if (const std::string* text = game_text_table("artifact_notices").find(key, column)) {
-    treasure_script::treasure_no_text_string = *text;
+    gs.treasure.treasure_no_text_string = *text;
   }
 }
 

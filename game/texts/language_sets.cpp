@@ -57,14 +57,14 @@ bool text_script::apply_language(std::string_view code) {
   const int button = language_button(code);
   if (button == 0) return false;
   const std::string_view set = kTextSets[button - 1];
-  language_string.assign(set);
+  gs.text.language_string.assign(set);
   btn_language_set(button);
   set_text_language(set);
   interface_targets targets;
   targets.labels = ui_labels;
   targets.use_lv_no = &use_lv_no;
-  targets.king_sword_name = &king_sword_name;
-  targets.pet_sin_name = &pet_sin_name;
+  targets.king_sword_name = &gs.text.king_sword_name;
+  targets.pet_sin_name = &gs.text.pet_sin_name;
   apply_interface_texts(text_column(set), targets);
   for (const auto& [id, to] : ui_label_copies) {
     if (to != nullptr) to->set_text(label_text(id, text_column(set)));

@@ -63,28 +63,28 @@ bool title_on_every_pass(int stage) { return stage == 1 || stage == 501; }
 
 void text_script::stage_num_set() {
   if (stage_num_text_Text == nullptr) return;
-  if (game_manager::intro_chk < kIntroDone) {
+  if (gs.game.intro_chk < kIntroDone) {
     stage_num_text_Text->set_text("PROLOGUE");
     return;
   }
-  stage_num_text_Text->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
-                                std::to_string(game_manager::stage_sub_num));
+  stage_num_text_Text->set_text("STAGE " + std::to_string(gs.game.stage_num) + " - " +
+                                std::to_string(gs.game.stage_sub_num));
 }
 
 void text_script::stage_text_view() {
   if (stage_num != nullptr) {
-    stage_num->set_text("STAGE " + std::to_string(game_manager::stage_num) + " - " +
-                        std::to_string(game_manager::stage_sub_num));
+    stage_num->set_text("STAGE " + std::to_string(gs.game.stage_num) + " - " +
+                        std::to_string(gs.game.stage_sub_num));
   }
   stage_name_language_set();
   // A banner still on its way would park the objects in the middle of this one's slide: stop it first.
   stage_banner_park();
-  if (game_manager::stage_sub_num > kLastMonsterWave) {
+  if (gs.game.stage_sub_num > kLastMonsterWave) {
     if (effect_manager != nullptr) effect_manager->boss_effect_show();
   } else {
     start_coroutine(stage_view_ani_corou(), &stage_view_token_);
   }
-  if (game_manager::intro_chk < kIntroDone && stage_num != nullptr) stage_num->set_text("PROLOGUE");
+  if (gs.game.intro_chk < kIntroDone && stage_num != nullptr) stage_num->set_text("PROLOGUE");
 }
 
 void text_script::stage_banner_park() {
@@ -96,7 +96,7 @@ void text_script::stage_banner_park() {
 }
 
 eng::sequence text_script::stage_view_ani_corou() {
-  const bool first_wave = game_manager::stage_sub_num == 1;
+  const bool first_wave = gs.game.stage_sub_num == 1;
   if (!first_wave && stage_name != nullptr) stage_name->set_text("");
   stage_view_ani_step = 1.0f;
   co_await eng::wait(0.2f);
@@ -133,16 +133,16 @@ void text_script::update() {
 
 void text_script::stage_name_language_set() {
   if (stage_name == nullptr) return;
-  const int stage = game_manager::stage_num;
+  const int stage = gs.game.stage_num;
   bool open = false;
   if (title_on_every_pass(stage)) {
     open = true;
   } else if (stage == 1000) {
-    open = game_manager::pet_4_level == 0;  // until its boss has given the fourth pet
+    open = gs.game.pet_4_level == 0;  // until its boss has given the fourth pet
   } else {
-    open = game_manager::event_ok_count < stage;  // its story scene not played to its end yet
+    open = gs.game.event_ok_count < stage;  // its story scene not played to its end yet
   }
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   const std::string* title = nullptr;
   if (open && column >= 0) {
     char key[12];

@@ -25,8 +25,8 @@ std::string filled(std::string_view text, std::string_view mark, int value) {
 }  // namespace
 
 void text_script::set_text_summon_name(int num) {
-  summon_atk_2_string = game_manager::dark_summon_atk_bool ? "% X2" : "%";
-  const int column = text_column(language_string);
+  summon_atk_2_string = gs.game.dark_summon_atk_bool ? "% X2" : "%";
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   const text_table& t = game_text_table("summon_texts");
   if (const std::string* prefix = t.find("prefix", column)) summon_string = *prefix;
@@ -37,15 +37,15 @@ void text_script::set_text_summon_name(int num) {
   if (name == nullptr || head == nullptr || tail == nullptr) return;
   const summon_script::summon_row& r = summon_script::roster()[std::size_t(num)];
   summon_name_string = *name;
-  summon_skill_string = filled(*head, "{combo}", r.show_combo) + std::to_string(summon_script::attack_of(num)) +
+  summon_skill_string = filled(*head, "{combo}", r.show_combo) + std::to_string(summon_script::attack_of(gs, num)) +
                         summon_atk_2_string + filled(*tail, "{sec}", r.speed);
 }
 
 void text_script::archive_info_text_set(std::string_view key) {
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   if (const std::string* goal = game_text_table("archive_goals").find(key, column)) {
-    archive_script::archive_info_text = *goal;
+    gs.archive.archive_info_text = *goal;
   }
 }
 

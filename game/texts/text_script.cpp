@@ -18,29 +18,20 @@
 
 namespace qm {
 
-void text_script::reset_statics() {
-  language_string.clear();
-  king_sword_name.assign(kKingSwordNameEnglish);
-  pet_sin_name.clear();
-  sword_name_string.clear();
-  sword_make_name_string.clear();
-  blacksmith_no_cost_what = 0;
-}
-
 void text_script::start() {
   load_text_tables();
   eng::engine_context& ctx = eng::context();
-  if (ctx.store != nullptr) state::load_rows(state::by_text, *ctx.store);
+  if (ctx.store != nullptr) state::load_rows(gs, state::by_text, *ctx.store);
   // A language given on the command line speaks for this run, over the stored one, as on the title.
   if (const std::string& forced = eng::app_options::current().language_override; is_language_code(forced)) {
-    language_string = forced;
+    gs.text.language_string = forced;
   }
   const std::string iso = ctx.dev != nullptr ? ctx.dev->system_language() : std::string();
   eng::log::debug("systemLanguage = " + std::string(eng::language_name(iso)));
   // A stored text that is none of the codes may be any bytes of any length: the log gets its start.
-  const bool a_code = language_string.empty() || is_language_code(language_string);
-  eng::log::debug("language_string = " + (a_code ? language_string : language_string.substr(0, 40) + "..."));
-  if (!apply_language(language_string)) {
+  const bool a_code = gs.text.language_string.empty() || is_language_code(gs.text.language_string);
+  eng::log::debug("language_string = " + (a_code ? gs.text.language_string : gs.text.language_string.substr(0, 40) + "..."));
+  if (!apply_language(gs.text.language_string)) {
     // Nothing stored, or a text that is no code (an edited or damaged save): the device's language
     // decides, and English where the game has no set for it; the next save stores the code chosen.
     if (!a_code) eng::log::warn("the stored language is not one of the game's: the device's language is used");
@@ -66,7 +57,7 @@ void text_script::name_string_set(std::string_view key) {
     return;
   }
   for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
-    if (language_string == kLanguageCodes[i]) {
+    if (gs.text.language_string == kLanguageCodes[i]) {
       name_string.assign(row->names[i]);
       return;
     }
@@ -76,16 +67,16 @@ void text_script::name_string_set(std::string_view key) {
 void text_script::sword_name_chk(int num) {
   if (num < 0 || num > 71) return;
   if (num == 62) {
-    sword_name_string = king_sword_name;
+    gs.text.sword_name_string = gs.text.king_sword_name;
     return;
   }
-  const int column = text_column(language_string);
+  const int column = text_column(gs.text.language_string);
   if (column < 0) return;
   char key[4];
   const auto [end, ec] = std::to_chars(key, key + sizeof key, num);
   (void)ec;
   const std::string_view k(key, std::size_t(end - key));
-  if (const std::string* name = game_text_table("weapon_names").find(k, column)) sword_name_string = *name;
+  if (const std::string* name = game_text_table("weapon_names").find(k, column)) gs.text.sword_name_string = *name;
 }
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/texts/interface_label_ids.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -25,24 +26,11 @@ class event_script;
 class sprite_script;
 class treasure_script;
 
-inline constexpr std::string_view kKingSwordNameEnglish = "Demon King's Sword";
 inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
 
-class text_script : public eng::component {
+class text_script : public game_component {
  public:
-  // The current language code ("ENGLISH", "KOREA", ...).
-  static inline std::string language_string;
-  // Weapon 62's name in the current language; English until a text set names it.
-  static inline std::string king_sword_name = std::string(kKingSwordNameEnglish);
-  static inline std::string pet_sin_name;
-  // The latest weapon name looked up by sword_name_chk.
-  static inline std::string sword_name_string;
-  // The latest forge item name looked up by sword_make_name_chk.
-  static inline std::string sword_make_name_string;
-  // Which shortage the forge's message tells: 1 iron, 2 gems.
-  static inline int blacksmith_no_cost_what = 0;
-
-  static void reset_statics();
+  using game_component::game_component;
 
   void start() override;
   // Applies the text set of a code (language_sets.cpp): the code, its button, every interface label, the
@@ -152,15 +140,15 @@ class text_script : public eng::component {
   eng::ui_text* blacksmith_no_cost = nullptr;
   eng::ui_text* blacksmith_make_end_text = nullptr;
   // Artifact texts (item_texts.cpp). Writes artifact num's name and its two effect lines, with the values of
-  // its current level, into treasure_script::treasure_name_string, treasure_skill_1_string and
+  // its current level, into gs.treasure.treasure_name_string, treasure_skill_1_string and
   // treasure_skill_2_string (the second empty for an artifact with one line); num 0 is the revival necklace,
   // whose values come from the revival count (also kept in rebirth_bonus). Numbers 1..24 and 27..33 and 0
   // only; other numbers and codes outside the fifteen leave the strings unchanged. Names and lines come from
   // data/texts/artifact_names.tsv and artifact_lines.tsv; a value past what the stats hold is kept to it.
   void treasure_name_string(int num);
-  // The artifact panel's top-line labels into treasure_script::top_hp_text and top_d_text.
+  // The artifact panel's top-line labels into gs.treasure.top_hp_text and top_d_text.
   void treasure_top_total_text_string_set();
-  // The artifact panel's notice into treasure_script::treasure_no_text_string: 1 not enough gems, 2 more
+  // The artifact panel's notice into gs.treasure.treasure_no_text_string: 1 not enough gems, 2 more
   // artifacts after stage 500, 3 every artifact acquired; other values leave it unchanged.
   void treasure_no_text_string_set(int what);
   // Summon texts (summon_texts.cpp). Writes the percent marker ("% X2" with the summon relic, else "%") and the
@@ -173,7 +161,7 @@ class text_script : public eng::component {
   std::string summon_name_string;
   std::string summon_skill_string;
   // Writes the achievement goal of a key ("3_2": track 3, step 2; "100": a complete track) in the current
-  // language into archive_script::archive_info_text; any other key or code leaves it unchanged.
+  // language into gs.archive.archive_info_text; any other key or code leaves it unchanged.
   void archive_info_text_set(std::string_view key);
 
   std::string name_string;

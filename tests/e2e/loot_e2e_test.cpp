@@ -6,12 +6,12 @@
 #include "game/battle/monster_tables.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 using gm = qm::game_manager;
-using pa = qm::player_act;
 
 class loot_e2e : public battle_fixture {
  protected:
@@ -28,13 +28,13 @@ class loot_e2e : public battle_fixture {
   }
   // Clears the first four waves at once, so that the boss comes.
   void skip_to_boss() {
-    ASSERT_TRUE(run_until([] { return gm::command_start; }, 8.0));
-    gm::stage_sub_num = 4;
-    gm::stage_monster_kill = qm::monsters::kill_target(4);
-    qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+    ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 8.0));
+    gs.game.stage_sub_num = 4;
+    gs.game.stage_monster_kill = qm::monsters::kill_target(4);
+    gs.battle_ui.hp_monster_now = eng::decimal(0);
     player().monster_kill_chk();
     ASSERT_TRUE(
-        run_until([] { return gm::command_start && gm::stage_sub_num == 5 && qm::monster_script::now_monster_num == 0; },
+        run_until([this] { return gs.game.command_start && gs.game.stage_sub_num == 5 && gs.monster.now_monster_num == 0; },
                   12.0));
   }
 };
@@ -42,36 +42,36 @@ class loot_e2e : public battle_fixture {
 TEST_F(loot_e2e, AStageByTapsPaysEveryPickupItAskedForIntoTheTopBar) {
   h->store().set_int("STAT_ATK", 300);
   start_game();
-  gm::gold_total = eng::decimal(0);
-  gm::iron_total = eng::decimal(0);
+  gs.game.gold_total = eng::decimal(0);
+  gs.game.iron_total = eng::decimal(0);
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   h->audio().clear();
   const double began = now();
-  while (gm::stage_num == 1 && now() - began < 300.0) {
-    if (gm::command_start) {
+  while (gs.game.stage_num == 1 && now() - began < 300.0) {
+    if (gs.game.command_start) {
       tap_correct();
       h->frames(4);
     } else {
       h->frame();
     }
   }
-  ASSERT_EQ(gm::stage_num, 2);
+  ASSERT_EQ(gs.game.stage_num, 2);
   ASSERT_TRUE(run_until([&] { return all_landed(); }, 10.0));
   // At stage 1 every pickup is worth 1: each request pays once, but for those a full pool lost.
   EXPECT_GT(coins(), 43u) << "every kill pays at least one gold";
   const auto& lost = gold().lost_pickups;
-  EXPECT_EQ(gm::gold_total, eng::decimal(std::int64_t(coins()) - lost[0]));
-  EXPECT_EQ(gm::iron_total, eng::decimal(std::int64_t(h->audio().one_shot_count("iron_drop")) - lost[1]));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(std::int64_t(coins()) - lost[0]));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(std::int64_t(h->audio().one_shot_count("iron_drop")) - lost[1]));
   EXPECT_LT(lost[0], int(coins()) / 2) << "most pickups find a free member";
-  EXPECT_GE(gm::key_total, 2) << "the boss pays two to four keys";
-  EXPECT_LE(gm::key_total, 4);
-  EXPECT_GE(gm::gem_total, 1);
-  gm::number_string_convert(gm::gold_total);
-  EXPECT_EQ(h->find<eng::ui_text>("gold_total_text")->text(), gm::number_string);
+  EXPECT_GE(gs.game.key_total, 2) << "the boss pays two to four keys";
+  EXPECT_LE(gs.game.key_total, 4);
+  EXPECT_GE(gs.game.gem_total, 1);
+  gm::number_string_convert(gs, gs.game.gold_total);
+  EXPECT_EQ(h->find<eng::ui_text>("gold_total_text")->text(), gs.game.number_string);
   // The next get_total_set stores what the pickups paid.
   gm().get_total_set();
-  EXPECT_EQ(h->store().get_string("GOLD_TOTAL", ""), gm::gold_total.to_string());
+  EXPECT_EQ(h->store().get_string("GOLD_TOTAL", ""), gs.game.gold_total.to_string());
 }
 
 // With frames of a quarter second the boss's bursts end well after the stage clear has read the drop
@@ -84,7 +84,7 @@ TEST_F(loot_e2e, TheFirstBossChestHoldsThePartyEvenWithCoarseFrames) {
   start_game();
   start_battle();
   skip_to_boss();
-  qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
   ASSERT_TRUE(run_until([] { return eng::time::time_scale() == 0.1f; }, 2.0));
   ASSERT_TRUE(run_until([] { return eng::time::time_scale() == 1.0f; }, 4.0));
@@ -94,12 +94,12 @@ TEST_F(loot_e2e, TheFirstBossChestHoldsThePartyEvenWithCoarseFrames) {
   ASSERT_TRUE(run_until(
       [&] {
         opened = opened || chest->sprite() == "chest_weapon_open";
-        return pa::player_go_right_bool;
+        return gs.player.player_go_right_bool;
       },
       8.0));
   EXPECT_TRUE(opened) << "the party walks on only after the chest has opened";
   EXPECT_NEAR(now() - slow_end, 4.0, 0.26) << "the weapon chest's wait";
-  EXPECT_EQ(gm::sword_level[1], -1) << "the first recipe";
+  EXPECT_EQ(gs.game.sword_level[1], -1) << "the first recipe";
 }
 
 }  // namespace

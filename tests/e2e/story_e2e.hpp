@@ -16,6 +16,7 @@
 #include "engine/ui/typewriter.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 
@@ -130,18 +131,18 @@ class story_play : public fight_fixture {
     const double began = now();
     while (now() - began < 60.0) {
       if (ev().scene_running() || ev().event_end_count() > 0) return met_boss;
-      const bool boss_up = qm::game_manager::stage_sub_num == 5 && qm::monster_script::now_monster_num == 0;
-      if (qm::game_manager::command_start && boss_up) met_boss = true;
-      if (!qm::game_manager::command_start || (auto_at_boss && qm::game_manager::auto_play)) {
+      const bool boss_up = gs.game.stage_sub_num == 5 && gs.monster.now_monster_num == 0;
+      if (gs.game.command_start && boss_up) met_boss = true;
+      if (!gs.game.command_start || (auto_at_boss && gs.game.auto_play)) {
         h->frame();
         continue;
       }
       if (auto_at_boss && boss_up) {
         start_auto();
-        if (!qm::game_manager::auto_play) return false;
+        if (!gs.game.auto_play) return false;
         continue;
       }
-      if (!h->click(qm::game_manager::command_now_num == 1 ? "btn_right" : "btn_left")) {
+      if (!h->click(gs.game.command_now_num == 1 ? "btn_right" : "btn_left")) {
         ADD_FAILURE() << "the arrow buttons do not take taps";
         return false;
       }

@@ -11,11 +11,11 @@
 #include <tuple>
 
 #include "tests/e2e/story_e2e.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 struct story_stage {
   int stage;
@@ -281,7 +281,7 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   save_at(n, row.save);
   ASSERT_TRUE(fight_to_the_boss(by_countdown)) << "the boss of stage " << n << " did not fall";
   EXPECT_TRUE(met_boss) << "the fight reached its boss";
-  EXPECT_EQ(gm::stage_num, n);
+  EXPECT_EQ(gs.game.stage_num, n);
   std::map<std::string, bool> badges_before;
   for (const char* b : kBadges) badges_before[b] = lit(b);
 
@@ -354,18 +354,18 @@ TEST_P(story_e2e, TheBossFallsTheScenePlaysItsEndGrantsAndTheNextStageStartsOnce
   }
   EXPECT_NEAR(now() - end_began, row.hold, kTolerance) << "the progress is stored after the end's hold";
   EXPECT_EQ(h->store().get_int("EVENT_OK_COUNT", -1), n);
-  EXPECT_EQ(gm::event_ok_count, n);
+  EXPECT_EQ(gs.game.event_ok_count, n);
   if (row.notice[0] != '\0') {
     EXPECT_EQ(title, row.notice);
     EXPECT_LT(lowest, 100.0f) << "the notice slides in";
   } else {
     EXPECT_GT(lowest, 300.0f) << "no notice";
   }
-  EXPECT_EQ(gm::stage_num, n) << "the next stage waits for the stored progress";
-  while (gm::stage_num == n && now() - end_began < row.hold + 2.0) h->frame();
+  EXPECT_EQ(gs.game.stage_num, n) << "the next stage waits for the stored progress";
+  while (gs.game.stage_num == n && now() - end_began < row.hold + 2.0) h->frame();
   EXPECT_NEAR(now() - end_began, row.hold + 0.5, kTolerance) << "the next stage half a second later";
   h->advance(3.0);
-  EXPECT_EQ(gm::stage_num, n + 1) << "the next stage starts once";
+  EXPECT_EQ(gs.game.stage_num, n + 1) << "the next stage starts once";
   EXPECT_EQ(h->store().get_int("STAGE_NUM", -1), n + 1);
   EXPECT_EQ(ev().event_end_count(), 1) << "the scene ends once";
 

@@ -13,6 +13,7 @@
 
 #include "game/core/home_ui_script.hpp"
 #include "tests/e2e/story_e2e.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -67,13 +68,13 @@ class whole_story : public story_play {
  protected:
   void SetUp() override {
     h.reset();
-    reset_process();
+    reset_process(gs);
     // Frames of 1/30 s: the run is hours of game time, and the story's beats are far longer than a frame.
     eng::testing::harness_options o;
     o.frame_delta = 1.0 / 30.0;
     h = std::make_unique<eng::testing::harness>(o);
     qm::register_content();
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_string("LANGUAGE_STRING", "ENGLISH");  // an empty store but for the language: a new game
   }
 
@@ -83,16 +84,16 @@ class whole_story : public story_play {
     int right_taps = 0;
     const double began = now();
     while (now() - began < 600.0) {
-      if (gm::intro_chk == qm::kIntroDone) return true;
+      if (gs.game.intro_chk == qm::kIntroDone) return true;
       if (shown("event_next_btn")) {
         h->click("event_next_btn");
       } else if (shown("intro_all_black_next_btn_obj")) {
         h->click("intro_all_black_next_btn_obj");
-      } else if (gm::command_start && (gm::intro_chk == 2 || gm::intro_chk == 4)) {
-        const bool want_right = gm::intro_chk == 2 && ++right_taps <= 4;
-        bool right = gm::command_now_num == 1;
-        if (qm::monster_script::boss_big_attack && gm::command_attack_step >= 1 && gm::command_attack_step <= 6) {
-          right = gm().command_attack_what[std::size_t(gm::command_attack_step - 1)] == 1;
+      } else if (gs.game.command_start && (gs.game.intro_chk == 2 || gs.game.intro_chk == 4)) {
+        const bool want_right = gs.game.intro_chk == 2 && ++right_taps <= 4;
+        bool right = gs.game.command_now_num == 1;
+        if (gs.monster.boss_big_attack && gs.game.command_attack_step >= 1 && gs.game.command_attack_step <= 6) {
+          right = gm().command_attack_what[std::size_t(gs.game.command_attack_step - 1)] == 1;
         }
         if (!want_right) right = !right;
         h->click(right ? "btn_right" : "btn_left");
@@ -111,7 +112,7 @@ class whole_story : public story_play {
     gm().on_application_quit();
     h->scenes().unload();
     h->reopen_store();
-    reset_process();
+    reset_process(gs);
     h->store().set_int("PLAYER_LEVEL", 99999);
     h->store().set_int("STAT_ATK", 99998);
     h->store().set_int("STAT_HP", 99998);
@@ -138,7 +139,7 @@ class whole_story : public story_play {
       }
     }
     for (const gate& g : kGates) {
-      EXPECT_EQ(qm::home_ui_script::gate_open(g.b), row.stage >= g.at) << g.name << " after stage " << row.stage;
+      EXPECT_EQ(qm::home_ui_script::gate_open(gs, g.b), row.stage >= g.at) << g.name << " after stage " << row.stage;
     }
   }
 };
@@ -153,13 +154,13 @@ TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501Und
 
   start_game();
   ASSERT_TRUE(play_prologue()) << "the prologue did not reach its end";
-  ASSERT_EQ(gm::stage_num, 1);
+  ASSERT_EQ(gs.game.stage_num, 1);
   the_players_hero();
   start_game();
-  ASSERT_EQ(gm::stage_num, 1);
-  ASSERT_EQ(gm::event_ok_count, 0);
+  ASSERT_EQ(gs.game.stage_num, 1);
+  ASSERT_EQ(gs.game.event_ok_count, 0);
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 10.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 10.0));
   start_auto();
   const double began = now();
 
@@ -168,26 +169,26 @@ TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501Und
   std::set<int> checked;
   int ends_seen = ev().event_end_count();
   bool button_up = false;
-  int last_stage = gm::stage_num;
+  int last_stage = gs.game.stage_num;
   double stage_since = now();
-  while (gm::stage_num < 501) {
+  while (gs.game.stage_num < 501) {
     h->frame();
     const bool up = shown("event_next_btn");
-    if (up && !button_up) ++steps[gm::stage_num];
+    if (up && !button_up) ++steps[gs.game.stage_num];
     button_up = up;
     if (ev().event_end_count() != ends_seen) {
-      ends[gm::stage_num] += ev().event_end_count() - ends_seen;
+      ends[gs.game.stage_num] += ev().event_end_count() - ends_seen;
       ends_seen = ev().event_end_count();
     }
     const int stored = h->store().get_int("EVENT_OK_COUNT", 0);
     if (const auto r = rows.find(stored); r != rows.end() && checked.insert(stored).second) check_grants(r->second);
-    if (gm::stage_num != last_stage) {
-      last_stage = gm::stage_num;
+    if (gs.game.stage_num != last_stage) {
+      last_stage = gs.game.stage_num;
       stage_since = now();
     }
     if (now() - stage_since > 900.0) {
-      ADD_FAILURE() << "stage " << gm::stage_num << " has not advanced for 15 game-minutes (wave "
-                    << gm::stage_sub_num << ", auto play " << (gm::auto_play ? "on" : "off") << ")";
+      ADD_FAILURE() << "stage " << gs.game.stage_num << " has not advanced for 15 game-minutes (wave "
+                    << gs.game.stage_sub_num << ", auto play " << (gs.game.auto_play ? "on" : "off") << ")";
       break;
     }
   }
@@ -195,10 +196,10 @@ TEST_F(whole_story, ANewGamePlaysEveryStoryStageOnceFromThePrologueToStage501Und
   const double wall_seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_began).count();
   std::printf("the whole story: stage 1 to %d in %.0f game-seconds (%.1f game-hours), %.1f s of wall time\n",
-              gm::stage_num, game_seconds, game_seconds / 3600.0, wall_seconds);
+              gs.game.stage_num, game_seconds, game_seconds / 3600.0, wall_seconds);
   RecordProperty("game_seconds", static_cast<int>(game_seconds));
-  ASSERT_EQ(gm::stage_num, 501);
-  EXPECT_TRUE(gm::auto_play || qm::monster_script::auto_play_true_chk) << "auto play is on, or held for its resume";
+  ASSERT_EQ(gs.game.stage_num, 501);
+  EXPECT_TRUE(gs.game.auto_play || gs.monster.auto_play_true_chk) << "auto play is on, or held for its resume";
 
   for (const auto& [n, row] : rows) {
     EXPECT_EQ(ends[n], 1) << "stage " << n << "'s scene ran to its end once";

@@ -17,7 +17,7 @@
 #include "engine/skeleton/rig.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
@@ -59,6 +59,7 @@ int count(const offscreen_target& t, int x0, int y0, int x1, int y1, rgb want, i
 
 class Atlas : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     eng::ui_text::set_language_hint("");
     ASSERT_FALSE(pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
@@ -437,11 +438,11 @@ TEST_F(Atlas, AWarmFrameAllocatesNothing) {
 
 // The game's own village, drawn again as it stands: no allocation (its pictures, stand-ins, texts, figures).
 TEST(VillageFrame, RedrawingTheVillageAllocatesNothing) {
-  qm::reset_all_statics();
+  qm::game_state gs;
   {
     eng::testing::harness h;
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", qm::kIntroDone);
     ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
     h.advance(2.0);
@@ -454,7 +455,7 @@ TEST(VillageFrame, RedrawingTheVillageAllocatesNothing) {
     for (int i = 0; i < 5; ++i) p.draw_scene(h.current());
     EXPECT_EQ(qm_test::allocations_here() - before, 0);
   }
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "engine/skeleton/rig.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 #include "tests/platform/fixture_packs.hpp"
@@ -170,11 +170,11 @@ TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
 
 // The game's village at the window's default size, at rest and with its clouds and figures moving.
 TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
-  qm::reset_all_statics();
+  qm::game_state gs;
   {
     eng::testing::harness h;
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
     eng::platform::text_system text;
     h.store().set_int("INTRO_CHK", qm::kIntroDone);
     ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
@@ -187,7 +187,7 @@ TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
     }
     h.scenes().unload();
   }
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/harness/alloc_count.hpp"
@@ -80,6 +80,7 @@ struct pair_of_painters {
 
 class IncrementalFrames : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     eng::ui_text::set_language_hint("");
     ASSERT_FALSE(fixture_packs::pack("ui").empty()) << "no fixture pack in " << QM_ART_FIXTURES;
@@ -242,10 +243,10 @@ TEST_F(IncrementalFrames, AnUnchangedFrameDrawsNoBox) {
 // The game's own village, with its clouds and figures, a building's panel opened (the camera goes to it) and
 // closed, and the options.
 TEST(IncrementalVillage, DrawnInPartEqualsDrawnWhole) {
-  qm::reset_all_statics();
+  qm::game_state gs;
   eng::testing::harness h;
   qm::register_content();
-  qm::register_scenes(h.scenes());
+  qm::register_scenes(gs, h.scenes());
   eng::platform::text_system text;
   h.store().set_int("INTRO_CHK", qm::kIntroDone);
   ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
@@ -260,24 +261,24 @@ TEST(IncrementalVillage, DrawnInPartEqualsDrawnWhole) {
   run(40, "at rest");
   auto* home = h.find_component<qm::home_ui_script>();
   ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(qm::village_open_pop(*h.current(), qm::pop::weapon));
+  ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), qm::pop::weapon));
   run(40, "the weapons opening");
   home->pop_close();
   run(30, "the weapons closing");
-  ASSERT_TRUE(qm::village_open_pop(*h.current(), qm::pop::option));
+  ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), qm::pop::option));
   run(30, "the options");
   EXPECT_LT(p.drawn, std::uint64_t(p.frames) * 540u * 960u);
   h.scenes().unload();
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 // Drawing the village in part allocates nothing once warm, frame after frame of its clouds and figures.
 TEST(IncrementalVillage, FramesDrawnInPartAllocateNothingOnceWarm) {
-  qm::reset_all_statics();
+  qm::game_state gs;
   {
     eng::testing::harness h;
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", qm::kIntroDone);
     ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
     h.advance(2.0);
@@ -297,7 +298,7 @@ TEST(IncrementalVillage, FramesDrawnInPartAllocateNothingOnceWarm) {
     EXPECT_GT(boxes, 0u);
     EXPECT_EQ(drawing, 0);
   }
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 #include "engine/store/kv_store.hpp"
 #include "game/core/cloud_save.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "tests/screenshots/app_shot.hpp"
 
 namespace {
@@ -522,6 +522,7 @@ float mean_luma(const image_rgba& img, float x0, float x1, float y0, float y1) {
 
 class layout : public ::testing::TestWithParam<shot_case> {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     std::string tmpl = (std::filesystem::temp_directory_path() / "qm-layout-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
@@ -610,8 +611,8 @@ TEST_P(damaged_save_layout, NothingOverlapsOrLeavesItsFrameAndWhatIsBehindIsDimm
   const shot_case& c = GetParam();
   std::ofstream(dir_ / "save.db", std::ios::binary) << std::string(5000, '\x5a');
   if (c.name == "damaged_backup") {
-    qm::reset_all_statics();
-    std::ofstream(dir_ / "cloud_save.txt", std::ios::binary) << qm::SaveData::capture().ToBytes();
+    gs.reset();
+    std::ofstream(dir_ / "cloud_save.txt", std::ios::binary) << qm::SaveData::capture(gs).ToBytes();
   }
   const std::string cmd = "\"" QM_APP_PATH "\" --screenshot \"" + (dir_ / "shot.png").string() + "\" --layout \"" +
                           (dir_ / "layout.txt").string() + "\" --store \"" + (dir_ / "save.db").string() +

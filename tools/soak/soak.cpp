@@ -15,7 +15,7 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/scenes.hpp"
@@ -24,7 +24,6 @@ namespace qm::soak {
 
 namespace {
 
-using gm = game_manager;
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
 long status_kb(const char* key) {
@@ -38,30 +37,30 @@ long status_kb(const char* key) {
 }
 
 // Why the battle stands still, as the state shows it.
-std::string stall_reason() {
-  if (gm::auto_play_boss_die) {
+std::string stall_reason(qm::game_state& gs) {
+  if (gs.game.auto_play_boss_die) {
     return "auto play lost to the stage's boss and replays its fourth wave, as it does after a lost boss";
   }
-  if (!(battle_ui_script::hp_player_now > eng::decimal(0))) return "the hero has fallen and lies there";
-  if (!gm::auto_play && !monster_script::auto_play_true_chk) return "auto play is off";
+  if (!(gs.battle_ui.hp_player_now > eng::decimal(0))) return "the hero has fallen and lies there";
+  if (!gs.game.auto_play && !gs.monster.auto_play_true_chk) return "auto play is off";
   return "no wave is cleared";
 }
 
 static_assert(kCurrencyCount == 4, "a tally counts four currencies");
 
-tally tally_of(const gold_get_script* loot) {
+tally tally_of(qm::game_state& gs, const gold_get_script* loot) {
   tally t;
-  t.stage = gm::stage_num;
-  t.kills = static_cast<long long>(archive_script::monster_kill_count);
-  t.bosses = static_cast<long long>(archive_script::monster_kill_count_2);
+  t.stage = gs.game.stage_num;
+  t.kills = static_cast<long long>(gs.archive.monster_kill_count);
+  t.bosses = static_cast<long long>(gs.archive.monster_kill_count_2);
   if (loot != nullptr) {
     t.drops = loot->dropped_pickups;
     t.lost = loot->lost_pickups;
   }
-  t.gold = gm::gold_total.to_string();
-  t.iron = gm::iron_total.to_string();
-  t.keys = gm::key_total;
-  t.gems = gm::gem_total;
+  t.gold = gs.game.gold_total.to_string();
+  t.iron = gs.game.iron_total.to_string();
+  t.keys = gs.game.key_total;
+  t.gems = gs.game.gem_total;
   return t;
 }
 
@@ -98,14 +97,14 @@ void seed_hero(eng::kv_store& store, int stage) {
   store.set_int("SWORD_71_LEVEL", 1'000'000);
 }
 
-report run(const options& o, const std::function<void(const std::string&)>& line) {
+report run(qm::game_state& gs, const options& o, const std::function<void(const std::string&)>& line) {
   report r;
   if (const std::string refused = frame_refused(o.frame); !refused.empty()) {
     r.error = refused;
     return r;
   }
   eng::time::reset();
-  reset_all_statics();
+  gs.reset();
   eng::random().seed(19);
   eng::kv_store store;
   store.open_in_memory();
@@ -120,7 +119,7 @@ report run(const options& o, const std::function<void(const std::string&)>& line
     eng::context().store = &store;
     eng::context().scenes = &scenes;
     register_content();
-    register_scenes(scenes);
+    register_scenes(gs, scenes);
     scenes.load(kPlayScene);
     loop.frame(o.frame);
     auto* player = scenes.current() != nullptr ? scenes.current()->find_component<player_act>() : nullptr;
@@ -130,41 +129,41 @@ report run(const options& o, const std::function<void(const std::string&)>& line
     } else {
       player->battle_start();
       // The auto button and the offer's start, as soon as the battle takes input.
-      for (double t = 0.0; !gm::command_start && t < 10.0; t += o.frame) loop.frame(o.frame);
+      for (double t = 0.0; !gs.game.command_start && t < 10.0; t += o.frame) loop.frame(o.frame);
       player->auto_play_pop_open();
       player->auto_play_btn();
-      if (!gm::auto_play) r.error = "auto play did not start";
+      if (!gs.game.auto_play) r.error = "auto play did not start";
     }
     if (r.error.empty()) {
-      r.first_stage = gm::stage_num;
+      r.first_stage = gs.game.stage_num;
       const double start = eng::time::realtime_since_startup();
       const double end = start + o.hours * 3600.0;
       bool fallen = false;
-      int stage = gm::stage_num;
+      int stage = gs.game.stage_num;
       double stage_since = start;
       double next_sample = start;
       const auto wall_start = std::chrono::steady_clock::now();
       for (double now = start; now < end; now = eng::time::realtime_since_startup()) {
         if (now >= next_sample) {
           r.rss_kb.push_back(status_kb("VmRSS"));
-          r.tallies.push_back(tally_of(loot));
+          r.tallies.push_back(tally_of(gs, loot));
           next_sample += o.sample_seconds;
         }
         loop.frame(o.frame);
-        const bool down = !(battle_ui_script::hp_player_now > eng::decimal(0));
+        const bool down = !(gs.battle_ui.hp_player_now > eng::decimal(0));
         if (down && !fallen) ++r.falls;
         fallen = down;
         const double t = eng::time::realtime_since_startup();
-        if (gm::stage_num != stage) {
-          stage = gm::stage_num;
+        if (gs.game.stage_num != stage) {
+          stage = gs.game.stage_num;
           stage_since = t;
         }
         r.longest_stage = std::max(r.longest_stage, t - stage_since);
         if (t - stage_since >= o.stall_seconds) {
           r.stalled = true;
-          r.stall_stage = gm::stage_num;
-          r.stall_wave = gm::stage_sub_num;
-          r.stall_why = stall_reason();
+          r.stall_stage = gs.game.stage_num;
+          r.stall_wave = gs.game.stage_sub_num;
+          r.stall_why = stall_reason(gs);
           if (line) {
             char buf[160];
             std::snprintf(buf, sizeof buf,
@@ -177,16 +176,16 @@ report run(const options& o, const std::function<void(const std::string&)>& line
       }
       r.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
       r.game_seconds = eng::time::realtime_since_startup() - start;
-      r.last_stage = gm::stage_num;
-      r.auto_play_on = gm::auto_play || monster_script::auto_play_true_chk;
+      r.last_stage = gs.game.stage_num;
+      r.auto_play_on = gs.game.auto_play || gs.monster.auto_play_true_chk;
       r.end_rss_kb = status_kb("VmRSS");
-      r.end = tally_of(loot);
+      r.end = tally_of(gs, loot);
       r.peak_rss_kb = status_kb("VmHWM");
     }
     scenes.unload();
   }
   eng::context() = eng::engine_context{};
-  reset_all_statics();
+  gs.reset();
   eng::time::reset();
   return r;
 }

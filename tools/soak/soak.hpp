@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "game/state/game_state.hpp"
 
 namespace eng {
 class kv_store;
@@ -74,6 +75,6 @@ struct report {
 };
 
 // Runs the soak; `line` hears of a stall as it is found.
-report run(const options& o, const std::function<void(const std::string&)>& line = {});
+report run(qm::game_state& gs, const options& o, const std::function<void(const std::string&)>& line = {});
 
 }  // namespace qm::soak

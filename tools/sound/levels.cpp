@@ -33,6 +33,7 @@
 #include "game/content/content.hpp"
 #include "game/content/effects.hpp"
 #include "game/core/sound_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -161,11 +162,13 @@ constexpr const char* k_many = "kill_play_boss_many_play";
 
 // The sound player in a scene of its own, on a recording backend, on the engine's frame loop.
 class player_stage {
+  qm::game_state gs;
+
  public:
   player_stage() : context_(eng::clip_library::shared(), recorder_), source_("effects", context_) {
     context_.set_clock([] { return eng::time::realtime_since_startup(); });
     scenes_.register_scene("sound", [this](eng::scene& s) {
-      player_ = &s.create_object("sound").add_component<qm::sound_script>(&source_);
+      player_ = &s.create_object("sound").add_component<qm::sound_script>(gs, &source_);
     });
     scenes_.load("sound");
     loop_.frame(1.0 / 60.0);

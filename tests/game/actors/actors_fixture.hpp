@@ -9,7 +9,7 @@
 #include "engine/sequence/sequence.hpp"
 #include "game/actors/npc_script.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 
@@ -17,15 +17,16 @@ namespace qm::testing {
 
 class actors_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
-    reset_all_statics();
+    gs.reset();
     register_content();
-    register_scenes(h.scenes());
+    register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", 100);
     h.store().set_int("EVENT_OK_COUNT", 600);
     h.store().set_int("PLAYER_LEVEL", 20);
   }
-  void TearDown() override { reset_all_statics(); }
+  void TearDown() override { gs.reset(); }
 
   // Builds "play" and runs its first frame (every component starts, the game loads). The village's
   // placement reads the story progress 0.05 s later, so a test may still change it.

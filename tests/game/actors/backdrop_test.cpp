@@ -21,7 +21,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/alloc_count.hpp"
 #include "tests/harness/harness.hpp"
@@ -71,15 +71,16 @@ std::map<int, int> expected_sets() {
 // A backdrop on its own: four layers of two tiles, nine pictures per layer ("ground_3" is set 3's ground).
 class backdrop : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
-    qm::reset_all_statics();
+    gs.reset();
     h.register_scene("bg", [this](eng::scene& s) { build(s); });
   }
-  void TearDown() override { qm::reset_all_statics(); }
+  void TearDown() override { gs.reset(); }
 
   void build(eng::scene& s) {
     auto& o = s.create_object("bg_repeat_manager");
-    bg = &o.add_component<bg_repeat_script>();
+    bg = &o.add_component<bg_repeat_script>(gs);
     static constexpr const char* stems[] = {"ground", "wood", "far_1", "far_2"};
     for (std::size_t i = 0; i < bg_repeat_script::layer_count; ++i) {
       bg_repeat_script::layer& l = bg->layers[i];
@@ -97,7 +98,7 @@ class backdrop : public ::testing::Test {
       }
     }
     auto& w = s.create_object("bg_repeat_wrap");
-    wrap = &w.add_component<bg_repeat_script>();
+    wrap = &w.add_component<bg_repeat_script>(gs);
     wrap->l_r_chk = true;
     home = &s.create_object("home_bg");
     bg->home_bg_obj = home;
@@ -135,11 +136,11 @@ TEST_F(backdrop, TheDungeonAndTheAdventureRunShowSetThreeWhateverTheStage) {
   const row rows[] = {{false, false, 500, 3}, {false, false, 501, 8}, {false, false, 1000, 8}, {false, false, 17, 6},
                       {true, false, 17, 3},   {false, true, 501, 3},  {true, true, 40, 3}};
   for (const row& r : rows) {
-    qm::player_act::adven_bool = r.adventure;
-    qm::player_act::dungeon_start_normal_bool = r.dungeon;
-    qm::game_manager::stage_num = r.stage;
+    gs.player.adven_bool = r.adventure;
+    gs.player.dungeon_start_normal_bool = r.dungeon;
+    gs.game.stage_num = r.stage;
     bg->bg_set();
-    EXPECT_EQ(bg_repeat_script::bg_name, r.set) << r.stage;
+    EXPECT_EQ(gs.bg_repeat.bg_name, r.set) << r.stage;
   }
 }
 
@@ -149,27 +150,27 @@ TEST_F(backdrop, AStageWithoutASetDrawsOneButNeverTheLast) {
   int redrawn = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     eng::random().seed(seed);
-    qm::game_manager::stage_num = 1000 + int(seed) * 2 + 1;  // 1003, 1005, ...: never listed
+    gs.game.stage_num = 1000 + int(seed) * 2 + 1;  // 1003, 1005, ...: never listed
     bg->bg_set();
-    const int first = bg_repeat_script::bg_name;
+    const int first = gs.bg_repeat.bg_name;
     EXPECT_GE(first, 0);
     EXPECT_LT(first, 8);  // set 8 belongs to stages 501-1000
     drawn.insert(first);
     // Asking again draws again: a restart may show another place.
     bg->bg_set();
-    redrawn += bg_repeat_script::bg_name != first ? 1 : 0;
+    redrawn += gs.bg_repeat.bg_name != first ? 1 : 0;
   }
   EXPECT_GT(redrawn, 0);
   EXPECT_EQ(drawn.size(), 8u);  // every one of sets 0-7 comes up
   // The same seed gives the same draw.
   eng::random().seed(77);
-  qm::game_manager::stage_num = 2001;
+  gs.game.stage_num = 2001;
   bg->bg_set();
-  const int a = bg_repeat_script::bg_name;
-  qm::game_manager::stage_num = 2003;
+  const int a = gs.bg_repeat.bg_name;
+  gs.game.stage_num = 2003;
   eng::random().seed(77);
   bg->bg_set();
-  EXPECT_EQ(bg_repeat_script::bg_name, a);
+  EXPECT_EQ(gs.bg_repeat.bg_name, a);
 }
 
 // One value a display shows per step of the change: the ground's grey level, the wood strip's alpha and the
@@ -183,7 +184,7 @@ struct sample {
 TEST_F(backdrop, ASetChangeDimsInTwentyStepsSwapsThePicturesAndComesBackInTwenty) {
   load();
   start_change(5);
-  EXPECT_EQ(bg_repeat_script::bg_name, 5);
+  EXPECT_EQ(gs.bg_repeat.bg_name, 5);
   std::vector<sample> seen;
   auto take = [&] {
     seen.push_back({pic(0).get_color().r, pic(1).get_color().a, pic(0).sprite(), pic(1).sprite(), pic(2).sprite(),
@@ -229,7 +230,7 @@ TEST_F(backdrop, ASecondChangeUnderWayEndsOnItsOwnPicturesFullyLit) {
   h.frames(13);  // part-way down
   start_change(7);
   h.frames(180);
-  EXPECT_EQ(bg_repeat_script::bg_name, 7);
+  EXPECT_EQ(gs.bg_repeat.bg_name, 7);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(pic(i).sprite().back(), '7') << i;
     EXPECT_EQ(pic(i).get_color(), eng::color::white()) << i;
@@ -251,9 +252,9 @@ TEST_F(backdrop, ARepeatedRequestWhileTheChangeRunsLetsItFinishFullyLit) {
 TEST_F(backdrop, ARequestForTheSetShownNamesItAndChangesNothing) {
   load();
   pic(0).set_color({0.5f, 0.5f, 0.5f, 1.0f});
-  bg_repeat_script::bg_name = 4;
+  gs.bg_repeat.bg_name = 4;
   start_change(0);
-  EXPECT_EQ(bg_repeat_script::bg_name, 0);
+  EXPECT_EQ(gs.bg_repeat.bg_name, 0);
   h.frames(10);
   EXPECT_EQ(pic(0).get_color().r, 0.5f);
   EXPECT_EQ(pic(0).sprite(), "ground_0");
@@ -263,10 +264,10 @@ TEST_F(backdrop, ASetWithoutPicturesIsIgnoredWithALogLine) {
   load();
   for (int bad : {-1, 9, 12345}) {
     h.clear_log();
-    bg_repeat_script::bg_name = 2;
+    gs.bg_repeat.bg_name = 2;
     start_change(bad);
     h.frames(90);
-    EXPECT_EQ(bg_repeat_script::bg_name, 2) << bad;
+    EXPECT_EQ(gs.bg_repeat.bg_name, 2) << bad;
     EXPECT_EQ(pic(0).sprite(), "ground_0");
     EXPECT_EQ(pic(0).get_color(), eng::color::white());
     EXPECT_TRUE(h.log_contains("no picture set " + std::to_string(bad)));
@@ -288,9 +289,9 @@ TEST_F(backdrop, PictureListsOfUnequalLengthAreCheckedAtTheStartAndLimitTheSets)
   // A stage without its own set draws among what every layer has.
   for (std::uint64_t seed = 1; seed <= 50; ++seed) {
     eng::random().seed(seed);
-    qm::game_manager::stage_num = 1001 + 2 * int(seed);
+    gs.game.stage_num = 1001 + 2 * int(seed);
     bg->bg_set();
-    EXPECT_LT(bg_repeat_script::bg_name, 5);
+    EXPECT_LT(gs.bg_repeat.bg_name, 5);
   }
 }
 
@@ -365,9 +366,9 @@ TEST_F(backdrop, TheStripReRollNeverExpectsEitherSide) {
   std::set<int> seen;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     eng::random().seed(seed);
-    qm::game_manager::command_now_num = 2;
+    gs.game.command_now_num = 2;
     bg->command_reset();
-    seen.insert(qm::game_manager::command_now_num);
+    seen.insert(gs.game.command_now_num);
   }
   EXPECT_EQ(seen, (std::set<int>{0, 1}));
 }
@@ -376,14 +377,15 @@ TEST_F(backdrop, TheStripReRollNeverExpectsEitherSide) {
 
 class backdrop_in_battle : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
-    qm::reset_all_statics();
+    gs.reset();
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", 100);
     h.store().set_int("EVENT_OK_COUNT", 600);
   }
-  void TearDown() override { qm::reset_all_statics(); }
+  void TearDown() override { gs.reset(); }
   eng::testing::harness h;
 };
 
@@ -409,7 +411,7 @@ TEST_F(backdrop_in_battle, TheTilesKeepCoveringAViewThatRunsFarToTheRight) {
   h.advance(2.5);
   auto* bg = h.find<bg_repeat_script>("bg_repeat_manager");
   ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(bg_repeat_script::bg_name, 1);  // stage 40's set
+  EXPECT_EQ(gs.bg_repeat.bg_name, 1);  // stage 40's set
   eng::scene_object* cam = h.object("Main Camera");
   ASSERT_NE(cam, nullptr);
   const float half = cam->get_component<eng::camera>()->half_extents().x;
@@ -428,7 +430,7 @@ TEST_F(backdrop_in_battle, TheTilesKeepCoveringAViewThatRunsFarToTheRight) {
     p.x = x;
     cam->set_local_position(p);
     // The hero must not fall meanwhile (a fall slows time, and the camera with it).
-    qm::battle_ui_script::hp_player_now = qm::game_manager::player_max_hp;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     h.frame();
     // The battle keeps the camera where the hero is; put it back where the test runs it.
     p.x = x;
@@ -447,8 +449,8 @@ TEST_F(backdrop_in_battle, TheTilesKeepCoveringAViewThatRunsFarToTheRight) {
   const long before = qm_test::allocations_here();
   int more = 0;
   for (int i = 0; i < 240; ++i) {
-    qm::battle_ui_script::hp_player_now = qm::game_manager::player_max_hp;
-    qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.battle_ui.monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
     x += 50.0f;
     eng::vec3 p = cam->local_position();
     p.x = x;

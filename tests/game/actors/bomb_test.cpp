@@ -8,11 +8,11 @@
 
 #include "engine/render/skeleton_animation.hpp"
 #include "tests/game/actors/effects_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class bomb : public effects_fixture {};
 
@@ -35,7 +35,7 @@ TEST_F(bomb, TheEndExplodesAndEndsAfterItsWaitsAtTheSizesOfItsSteps) {
   };
   qm::effect_script& e = fx();
   for (const stage_row& r : rows) {
-    gm::stage_num = r.stage;
+    gs.game.stage_num = r.stage;
     e.FX_blood_aron.fx->stop(true);
     e.FX_command_failed.fx->stop(true);
     e.friend_4_obj->set_active(true);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "tests/game/actors/effects_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using burst = qm::effect_script::burst;
 
 class bursts : public effects_fixture {
@@ -63,7 +63,7 @@ TEST_F(bursts, TheHitBurstTakesTheFirstFreeMemberFromTheFourthComboOn) {
   };
   for (const pool_row& r : rows) {
     prepare(fx().hit_pool, r.busy);
-    gm::combo_count = r.combo;
+    gs.game.combo_count = r.combo;
     fx().FX_hit();
     EXPECT_EQ(taken(fx().hit_pool), r.taken) << "combo " << r.combo << ", " << r.busy.size() << " busy";
   }
@@ -146,7 +146,7 @@ TEST_F(bursts, AfterTheWarmUpTheFirstHitAndKillBurstsComeFromMemberTwo) {
   EXPECT_TRUE(playing(fx().hit_pool[0]));
   EXPECT_FLOAT_EQ(alpha(fx().bg_white_renderer), 0.07f);
   // Right after it, the next hit and kill bursts take member 2.
-  gm::combo_count = 10;
+  gs.game.combo_count = 10;
   fx().FX_hit();
   EXPECT_FLOAT_EQ(fx().hit_pool[1].obj->world_position().x, hero().x + 200.0f);
   EXPECT_TRUE(playing(fx().hit_pool[1]));
@@ -207,7 +207,7 @@ TEST_F(bursts, TheBossFallsWithItsOwnBurstPlayedOnce) {
   const burst& boss = fx().FX_blood_boss;
   ASSERT_FALSE(playing(boss));
   ASSERT_GE(boss.fx->settings().capacity, 2 * boss.fx->settings().burst) << "two plays would show";
-  qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
   EXPECT_TRUE(playing(boss));
   EXPECT_EQ(boss.fx->alive_count(), std::size_t(boss.fx->settings().burst)) << "one play for one boss";
@@ -225,12 +225,12 @@ TEST_F(bursts, TheBossFallsWithItsOwnBurstPlayedOnce) {
 TEST_F(bursts, AWaveKillAndAStoryKillPlayNoBossBurst) {
   open_battle();
   calm();
-  qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
   EXPECT_FALSE(playing(fx().FX_blood_boss));
   EXPECT_TRUE(playing(fx().kill_pool_2[0]));
   // A story step's kill comes while the stage's sub-stage is still the boss's.
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
   fx().kill_effect_show();
   EXPECT_FALSE(playing(fx().FX_blood_boss));
 }

@@ -5,11 +5,11 @@
 
 #include "tests/game/actors/effects_fixture.hpp"
 #include "tests/harness/alloc_count.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class effects_frames : public effects_fixture {
  protected:
@@ -18,7 +18,7 @@ class effects_frames : public effects_fixture {
     for (int i = 0; i < 2; ++i) {
       in_frame([this] {
         qm::effect_script& e = fx();
-        gm::combo_count = 10;
+        gs.game.combo_count = 10;
         e.effect_show_first();
         for (int k = 1; k <= 4; ++k) e.sword_effect_show(k);
         e.FX_hit();
@@ -42,8 +42,8 @@ class effects_frames : public effects_fixture {
       });
       h->advance(0.1);
     }
-    qm::effect_script::fever_bool = false;
-    qm::effect_script::friend_5_red_effect_bool = false;
+    gs.effect.fever_bool = false;
+    gs.effect.friend_5_red_effect_bool = false;
     h->advance(2.0);  // everything has played out
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(fades, EveryStoryFigureLooksLeftUntilAMoveTurnsItWhateverItsRigsSign) {
 TEST_F(fades, TheGhostPulsesBeforeTheHeroUntilTheFlagIsClearedThenFadesAway) {
   fig(actor::event_blacksmith).skeleton().set_skin("blacksmith_2");
   npc().npc_blacksmith_ghost();
-  EXPECT_TRUE(npc_script::blacksmith_ghost_bool);
+  EXPECT_TRUE(gs.npc.blacksmith_ghost_bool);
   EXPECT_TRUE(active(actor::event_blacksmith));
   EXPECT_EQ(x(actor::event_blacksmith), 250.0f);
   EXPECT_FLOAT_EQ(z(actor::event_blacksmith), -5.7f);
@@ -77,7 +78,7 @@ TEST_F(fades, TheGhostPulsesBeforeTheHeroUntilTheFlagIsClearedThenFadesAway) {
 
 TEST_F(fades, AGhostWhoseFlagClearsAtOnceStillEndsItsFirstCycleThenFadesFromFull) {
   npc().npc_blacksmith_ghost();
-  npc_script::blacksmith_ghost_bool = false;
+  gs.npc.blacksmith_ghost_bool = false;
   fig(actor::event_blacksmith).set_alpha(0.5f);
   const std::vector<change> c = watch(actor::event_blacksmith, 60 * 4);
   // The whole first cycle (0 .. 1 .. 0), then 0.2 s later the fade-out from full, down by tenths.

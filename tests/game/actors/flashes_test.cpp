@@ -10,11 +10,11 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "tests/game/actors/effects_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class flashes : public effects_fixture {
  protected:
@@ -81,7 +81,7 @@ TEST_F(flashes, TheFeverBannerComesInOnRealTimeAtAnyTimeScale) {
   for (float scale : {1.0f, 0.02f, 0.0f}) {
     h->set_time_scale(scale);
     in_frame([this] { fx().fever_text_show(); });
-    EXPECT_TRUE(qm::effect_script::fever_bool);
+    EXPECT_TRUE(gs.effect.fever_bool);
     int frames = 0;
     bool stood = false;
     for (; frames < 100; ++frames) {
@@ -106,7 +106,7 @@ TEST_F(flashes, TheFeverBannerComesInOnRealTimeAtAnyTimeScale) {
     EXPECT_NEAR(word->local_position().x, -0.3f * float(frames), 0.01f) << "at " << scale;
 
     // The battle ends the fever start: the banner leaves to the left on scaled time only.
-    qm::effect_script::fever_bool = false;
+    gs.effect.fever_bool = false;
     h->set_time_scale(0.0f);
     h->frames(50);
     EXPECT_EQ(banner->local_position().x, 40.0f) << "a pause holds it";
@@ -164,7 +164,7 @@ TEST_F(flashes, TheFeverAndSummonFlashesHideTheirLastFrameAsTheyShowIt) {
     std::vector<std::string> want(frames.begin(), frames.begin() + std::ptrdiff_t(w.shown));
     if (!seen.empty() && seen.front() == "before") seen.erase(seen.begin());
     EXPECT_EQ(seen, want);
-    qm::effect_script::fever_bool = false;
+    gs.effect.fever_bool = false;
   }
   EXPECT_EQ(h->audio().one_shot_count("thunder"), 1u) << "the summon's thunder";
 }
@@ -181,7 +181,7 @@ TEST_F(flashes, TheRevivalFlashShowsEveryFrameBesideTheHeroOrWhereHeFell) {
     float dx;
   } rows[] = {{30, -10.0f}, {0, -220.0f}};
   for (const row& w : rows) {
-    qm::battle_ui_script::hp_player_now = eng::decimal(w.hp);
+    gs.battle_ui.hp_player_now = eng::decimal(w.hp);
     const double t0 = in_frame([this] { fx().level_up_effect_show_no_text(); });
     EXPECT_FLOAT_EQ(flash.obj->world_position().x, hero().x + w.dx);
     EXPECT_EQ(flash.renderer->get_color(), (eng::color{1, 1, 1, 1}));
@@ -292,7 +292,7 @@ TEST_F(flashes, TheRedTintLoopsUntilTheStoryStopsItAndResumesWhereItWas) {
   h->frames(3);
   const std::string last = red->sprite();
   ASSERT_EQ(last, frames[2 % n]);
-  in_frame([] { qm::effect_script::friend_5_red_effect_bool = false; });
+  in_frame([this] { gs.effect.friend_5_red_effect_bool = false; });
   h->frames(3);
   EXPECT_EQ(red->alpha(), 0.0f) << "hidden within one step";
   EXPECT_EQ(red->sprite(), last);

@@ -10,11 +10,11 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "tests/harness/alloc_count.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 namespace {
 
-using gm = game_manager;
 
 class residents : public actors_fixture {};
 
@@ -52,9 +52,9 @@ TEST_F(residents, WhoIsInTheVillageFollowsTheStoryThePrologueAndTheLevel) {
     SCOPED_TRACE(::testing::Message() << "progress " << r.progress << ", prologue " << r.intro << ", level "
                                       << r.level);
     start();
-    gm::event_ok_count = r.progress;
-    gm::intro_chk = r.intro;
-    gm::player_level = r.level;
+    gs.game.event_ok_count = r.progress;
+    gs.game.intro_chk = r.intro;
+    gs.game.player_level = r.level;
     h.advance(0.1);
     for (actor a : k_everyone) EXPECT_EQ(active(a), r.present.count(a) == 1) << int(a);
     EXPECT_EQ(x(actor::soldier_2), r.intro < 2 ? 280.0f : 1530.0f);
@@ -71,7 +71,7 @@ TEST_F(residents, WhoIsInTheVillageFollowsTheStoryThePrologueAndTheLevel) {
 TEST_F(residents, TheBlacksmithsApprenticeTakesOverFromStory498) {
   for (int progress : {1, 497, 498, 600}) {
     start();
-    gm::event_ok_count = progress;
+    gs.game.event_ok_count = progress;
     h.advance(0.1);
     EXPECT_EQ(fig(actor::village_blacksmith).skeleton().skin(), progress < 498 ? "blacksmith_1" : "blacksmith_2")
         << progress;
@@ -81,8 +81,8 @@ TEST_F(residents, TheBlacksmithsApprenticeTakesOverFromStory498) {
 
 TEST_F(residents, AtLevelOneAfterARevivalTheNumberedResidentsAreDressedButAway) {
   start();
-  gm::intro_chk = 100;
-  gm::player_level = 1;
+  gs.game.intro_chk = 100;
+  gs.game.player_level = 1;
   h.advance(0.1);
   for (actor a : {actor::people_1, actor::people_2, actor::people_3}) {
     EXPECT_FALSE(active(a));
@@ -195,11 +195,11 @@ TEST_F(residents, AWalkOfOneSecondCoversAboutThirtyUnits) {
 TEST_F(residents, ABattleParksEveryoneAtHomeOutOfSightAndEndsTheMerchantsVisit) {
   start();
   h.advance(4.0);
-  home_ui_script::dark_shop_open_bool = true;
+  gs.home_ui.dark_shop_open_bool = true;
   obj(actor::dark_merchant).set_active(true);
-  gm::battle_start = true;
+  gs.game.battle_start = true;
   npc().npc_all_hide();
-  EXPECT_FALSE(home_ui_script::dark_shop_open_bool);
+  EXPECT_FALSE(gs.home_ui.dark_shop_open_bool);
   for (actor a : k_everyone) EXPECT_FALSE(active(a)) << int(a);
   EXPECT_FALSE(active(actor::dark_merchant));
   EXPECT_FALSE(active(actor::event_blacksmith));
@@ -224,7 +224,7 @@ TEST_F(residents, TheRealBattleStartParksThemToo) {
   ASSERT_TRUE(active(actor::cloth_seller));
   ASSERT_TRUE(h.click("btn_battle_start"));
   h.advance(3.0);
-  EXPECT_TRUE(gm::battle_start);
+  EXPECT_TRUE(gs.game.battle_start);
   EXPECT_FALSE(active(actor::cloth_seller));
   h.advance(10.0);
   EXPECT_EQ(z(actor::cloth_seller), -100.0f);
@@ -236,7 +236,7 @@ TEST_F(residents, AForgeSendsTheBlacksmithToHisAnvilAndReleasesHimAfter) {
   // Wait until he walks, then start the forge.
   for (int f = 0; f < 600 && anim(actor::village_blacksmith) != "walk"; ++f) h.frame();
   ASSERT_EQ(anim(actor::village_blacksmith), "walk");
-  gm::blacksmith_making_now = 1;
+  gs.game.blacksmith_making_now = 1;
   npc().blacksmith_work_play();
   EXPECT_EQ(x(actor::village_blacksmith), -350.0f);
   EXPECT_EQ(anim(actor::village_blacksmith), "blacksmith_work");
@@ -244,7 +244,7 @@ TEST_F(residents, AForgeSendsTheBlacksmithToHisAnvilAndReleasesHimAfter) {
   EXPECT_EQ(x(actor::village_blacksmith), -350.0f);
   EXPECT_EQ(anim(actor::village_blacksmith), "blacksmith_work");
   const int dir = npc().state(resident::blacksmith).ran_dir;
-  gm::blacksmith_making_now = 0;
+  gs.game.blacksmith_making_now = 0;
   // Within a second the loop's next pass lets him stand, and one or two seconds later he walks on, the way
   // he last meant to go.
   int idle_at = -1;
@@ -264,8 +264,8 @@ TEST_F(residents, AForgeSendsTheBlacksmithToHisAnvilAndReleasesHimAfter) {
 
 TEST_F(residents, AForgeRunningWhenTheVillageIsShownPutsHimAtTheAnvil) {
   start();
-  gm::event_ok_count = 5;
-  gm::blacksmith_making_now = 1;
+  gs.game.event_ok_count = 5;
+  gs.game.blacksmith_making_now = 1;
   h.advance(0.1);
   EXPECT_TRUE(active(actor::village_blacksmith));
   EXPECT_EQ(anim(actor::village_blacksmith), "blacksmith_work");
@@ -275,20 +275,20 @@ TEST_F(residents, AForgeRunningWhenTheVillageIsShownPutsHimAtTheAnvil) {
 TEST_F(residents, TenBattleReturnsDuringAForgeLeaveOneChainPerResident) {
   start();
   h.advance(0.1);
-  gm::blacksmith_making_now = 1;
+  gs.game.blacksmith_making_now = 1;
   npc().blacksmith_work_play();
   for (int round = 0; round < 10; ++round) {
-    gm::battle_start = true;
+    gs.game.battle_start = true;
     npc().npc_all_hide();
     h.advance(1.0);  // a short battle: pausing chains outlive it
-    gm::battle_start = false;
+    gs.game.battle_start = false;
     h.advance(0.9);
     npc().npc_set_void();
     h.advance(0.5);
   }
   // Eight residents with lives: one sequence each, the blacksmith's at the anvil.
   EXPECT_LE(sequences(), 8u);
-  gm::blacksmith_making_now = 0;
+  gs.game.blacksmith_making_now = 0;
   // After the forge he walks at the usual pace: one unit every other frame, not ten.
   float largest = 0.0f;
   float last = x(actor::village_blacksmith);
@@ -307,7 +307,7 @@ TEST_F(residents, TenBattleReturnsDuringAForgeLeaveOneChainPerResident) {
 
 TEST_F(residents, RepeatedPlacementsDuringThePrologueKeepSoldierOnesHomeByTheGate) {
   start();
-  gm::intro_chk = 0;
+  gs.game.intro_chk = 0;
   for (int i = 0; i < 3; ++i) {
     npc().npc_set_void();
     h.advance(0.1);
@@ -317,12 +317,12 @@ TEST_F(residents, RepeatedPlacementsDuringThePrologueKeepSoldierOnesHomeByTheGat
 
 TEST_F(residents, TheForgeStartCallsTheBlacksmithToTheAnvil) {
   start();
-  gm::event_ok_count = 5;
+  gs.game.event_ok_count = 5;
   h.advance(0.1);
   auto* forge = h.find_component<blacksmith_script>();
   ASSERT_NE(forge, nullptr);
   ASSERT_TRUE(forge->blacksmith_work_play);
-  gm::blacksmith_making_now = 1;
+  gs.game.blacksmith_making_now = 1;
   forge->blacksmith_work_play();
   EXPECT_EQ(anim(actor::village_blacksmith), "blacksmith_work");
   EXPECT_EQ(x(actor::village_blacksmith), -350.0f);
@@ -330,7 +330,7 @@ TEST_F(residents, TheForgeStartCallsTheBlacksmithToTheAnvil) {
 
 TEST_F(residents, TheVillagesLifeAllocatesNothingFrameByFrame) {
   start();
-  gm::blacksmith_making_now = 1;
+  gs.game.blacksmith_making_now = 1;
   h.advance(3.0);  // every life has begun its walks; the blacksmith is at his anvil
   ASSERT_EQ(anim(actor::village_blacksmith), "blacksmith_work");
   const long before = qm_test::allocations_here();

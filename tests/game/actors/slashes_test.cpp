@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "tests/game/actors/effects_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class slashes : public effects_fixture {
  protected:
@@ -150,7 +150,7 @@ TEST_F(slashes, TheStrikesShowKinds1_2_4_3InTurn) {
   };
   const int expected[] = {1, 2, 4, 3, 1, 2};
   for (int want : expected) {
-    qm::battle_ui_script::hp_monster_now = eng::decimal(1000000000LL);
+    gs.battle_ui.hp_monster_now = eng::decimal(1000000000LL);
     h->advance(0.3);  // the last slash is over
     calm();
     tap_correct();

@@ -11,11 +11,11 @@
 #include "engine/time/time.hpp"
 #include "tests/harness/alloc_count.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 namespace {
 
-using gm = game_manager;
 
 constexpr float P = std::numeric_limits<float>::quiet_NaN();  // the walk places its figure itself
 constexpr int L = -1;                                          // looking left on screen
@@ -28,19 +28,19 @@ class walks : public actors_fixture {
     start();
     // The village's placement, 0.05 s in, starts no resident's life (no story progress, the prologue's
     // people not yet come), so only the walks move the shop keeper, soldier 1 and resident 3.
-    gm::event_ok_count = 0;
-    gm::intro_chk = 2;
+    gs.game.event_ok_count = 0;
+    gs.game.intro_chk = 2;
     h.advance(0.2);
-    gm::intro_chk = 100;
-    gm::event_ok_count = 600;
+    gs.game.intro_chk = 100;
+    gs.game.event_ok_count = 600;
     // The village keeps the hero 100 left of its camera: the camera stands at 100, so he stands at 0.
-    home_ui_script::ui_select_pos_x = 100;
+    gs.home_ui.ui_select_pos_x = 100;
     if (eng::scene_object* cam = h.find_component<home_ui_script>()->camera_obj) {
       const eng::vec3 c = cam->local_position();
       cam->set_local_position({100.0f, c.y, c.z});
     }
     hero_at(0.0f, -7.0f);
-    gm::stage_num = 150;
+    gs.game.stage_num = 150;
     // Walks run in story scenes, over whose dialog the party keeps still: the companions are the walks'.
     if (eng::scene_object* overlay = h.object("event_pop_obj")) overlay->set_active(true);
   }
@@ -202,8 +202,8 @@ TEST_F(walks, EveryWalkTakesItsStepsToItsEndAndLeavesItsFigureAsItsRowSaysAndThe
   put(actor::friend_4, 0.0f, -6.5f);
   for (const walk_case& c : k_cases) {
     SCOPED_TRACE(c.name);
-    gm::friend_1_get_bool = gm::friend_2_get_bool = gm::friend_3_get_bool = 1;
-    gm::friend_4_get_bool = gm::friend_5_get_bool = 1;
+    gs.game.friend_1_get_bool = gs.game.friend_2_get_bool = gs.game.friend_3_get_bool = 1;
+    gs.game.friend_4_get_bool = gs.game.friend_5_get_bool = 1;
     const bool stands = !std::isnan(c.x0);
     obj(c.who).set_active(stands);
     look(c.who, L);
@@ -224,8 +224,8 @@ TEST_F(walks, EveryWalkTakesItsStepsToItsEndAndLeavesItsFigureAsItsRowSaysAndThe
     EXPECT_EQ(facing(c.who), c.end_face);
     EXPECT_EQ(body(c.who).current_animation(), *c.end_anim ? std::string(c.end_anim) : before);
     EXPECT_EQ(active(c.who), c.shown);
-    for (int flag : {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
-                     gm::friend_5_get_bool}) {
+    for (int flag : {gs.game.friend_1_get_bool, gs.game.friend_2_get_bool, gs.game.friend_3_get_bool, gs.game.friend_4_get_bool,
+                     gs.game.friend_5_get_bool}) {
       EXPECT_EQ(flag, 1);
     }
     if (c.who == actor::friend_4) put(actor::friend_4, x(actor::friend_4), -6.5f);
@@ -295,7 +295,7 @@ TEST_F(walks, ElishaRunsAndStandsMaskedOrUnmaskedByTheStage) {
   };
   for (const elisha_case& c : cases) {
     SCOPED_TRACE(std::string(c.walk) + " at stage " + std::to_string(c.stage));
-    gm::stage_num = c.stage;
+    gs.game.stage_num = c.stage;
     obj(actor::friend_2).set_active(true);
     put(actor::friend_2, std::string_view(c.walk).find("go_left") != std::string_view::npos ? 248.0f : 100.0f, -5);
     npc().walk(c.walk);
@@ -427,7 +427,7 @@ TEST_F(walks, AWalkWhoseLineRunsAwayGivesUpAfterThreeHundredStepsWithItsEndActio
   EXPECT_EQ(steps, 300);  // ten seconds of game time
   EXPECT_FALSE(active(actor::friend_1));
   EXPECT_FALSE(npc().walking(actor::friend_1));
-  EXPECT_EQ(gm::friend_1_get_bool, 0) << "untouched";
+  EXPECT_EQ(gs.game.friend_1_get_bool, 0) << "untouched";
   EXPECT_EQ(h.log_count("npc_friend_1_obj_go_right_and_hide"), 2u) << "its start and its giving up";
 }
 
@@ -478,7 +478,7 @@ TEST_F(walks, TheKingsExitPutsHimHomeAndSaysSoAresStandsAsHeCameAtStage450) {
 
   for (int stage : {449, 450, 451}) {
     SCOPED_TRACE(stage);
-    gm::stage_num = stage;
+    gs.game.stage_num = stage;
     npc().walk("npc_ares_obj_show_left_and_player_pos");
     run(actor::ares);
     EXPECT_EQ(anim(actor::ares), stage == 450 ? "walk" : "idle");

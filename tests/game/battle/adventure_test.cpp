@@ -9,11 +9,11 @@
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/battle_modes_layout.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using pa = qm::player_act;
 using home = qm::home_ui_script;
@@ -44,8 +44,8 @@ class adventure : public fight_fixture {
   void enter_course() {
     start_game();
     press_start();
-    ASSERT_TRUE(pa::adven_bool);
-    ASSERT_TRUE(run_until([] { return pa::battle_ready == 100; }, 3.0));
+    ASSERT_TRUE(gs.player.adven_bool);
+    ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 100; }, 3.0));
   }
   // Only trap set "a" (a single trap) stands on the course, at x; every other set waits out of reach.
   void lone_trap_at(float x) {
@@ -115,11 +115,11 @@ TEST_F(adventure, AJumpNeedsGroundAndPointThreeSecondsSinceTheLast) {
   enter_course();
   no_traps();
   // The hero falls onto the ground: its sensor arms the jump.
-  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 2.0));
   h->frames(5);
   const float ground_y = player().object().world_position().y;
   player().player_jump();
-  EXPECT_FALSE(pa::jump_ready);
+  EXPECT_FALSE(gs.player.jump_ready);
   EXPECT_FLOAT_EQ(hero_vy(), 2300.0f);
   EXPECT_FLOAT_EQ(player().player_body->velocity().x, 70.0f);
   const double t_jump = now();
@@ -131,14 +131,14 @@ TEST_F(adventure, AJumpNeedsGroundAndPointThreeSecondsSinceTheLast) {
   player().player_jump();
   EXPECT_FLOAT_EQ(hero_vy(), vy);
   // A ground contact inside the 0.3 s does not allow a second jump yet.
-  pa::jump_ready = true;
+  gs.player.jump_ready = true;
   ASSERT_LT(now() - t_jump, 0.3 - 2 * k_frame);
   player().player_jump();
   EXPECT_FLOAT_EQ(hero_vy(), vy);
-  EXPECT_TRUE(pa::jump_ready) << "the refused tap spent nothing";
-  pa::jump_ready = false;
+  EXPECT_TRUE(gs.player.jump_ready) << "the refused tap spent nothing";
+  gs.player.jump_ready = false;
   // Landed again, and well past the 0.3 s, the next tap jumps.
-  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 3.0)) << "the sensor touched the ground again";
+  ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 3.0)) << "the sensor touched the ground again";
   EXPECT_GE(now() - t_jump, 0.3);
   h->frames(2);
   player().player_jump();
@@ -148,17 +148,17 @@ TEST_F(adventure, AJumpNeedsGroundAndPointThreeSecondsSinceTheLast) {
 TEST_F(adventure, TheJumpIsReArmedAfterPointThreeSeconds) {
   enter_course();
   no_traps();
-  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 2.0));
   player().player_jump();
   const double t_jump = now();
   // Ground under his feet all along (as if he had landed at once): refused until 0.3 s, then allowed.
   bool jumped = false;
   while (now() - t_jump < 0.5 && !jumped) {
     h->frame();
-    pa::jump_ready = true;
+    gs.player.jump_ready = true;
     const float before = hero_vy();
     player().player_jump();
-    jumped = hero_vy() != before || !pa::jump_ready;
+    jumped = hero_vy() != before || !gs.player.jump_ready;
     if (jumped) {
       EXPECT_GE(now() - t_jump, 0.3 - 1e-6);
       EXPECT_LT(now() - t_jump, 0.3 + 2 * k_frame);
@@ -174,12 +174,12 @@ TEST_F(adventure, TheRunsScreenShowsOnlyWhatTheRunUses) {
   start_game();
   for (const char* name : battle_only) EXPECT_TRUE(h->object(name)->active_self()) << name;
   press_start();
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 100; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 100; }, 3.0));
   for (const char* name : battle_only) EXPECT_FALSE(h->object(name)->active_in_hierarchy()) << name;
   EXPECT_TRUE(h->object("adven_jump_left")->active_in_hierarchy());
   EXPECT_TRUE(h->object("adven_jump_right")->active_in_hierarchy());
   player().battle_out();
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 5.0));
   for (const char* name : battle_only) EXPECT_TRUE(h->object(name)->active_self()) << name;
 }
 
@@ -188,7 +188,7 @@ TEST_F(adventure, TheRunsScreenShowsOnlyWhatTheRunUses) {
 TEST_F(adventure, TheViewKeepsTheJumpingHeroUnderTheHud) {
   enter_course();
   no_traps();
-  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 2.0));
   h->frames(5);
   eng::scene_object* cam = h->object("Main Camera");
   const float rest_y = cam->world_position().y;
@@ -205,7 +205,7 @@ TEST_F(adventure, TheViewKeepsTheJumpingHeroUnderTheHud) {
     EXPECT_LT(head, cam->world_position().y + hud_over_camera) << "frame " << i;
   }
   EXPECT_GT(highest, rest_y + 200.0f) << "the jump went high enough to need the view";
-  ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 3.0));
   h->advance(0.5);
   EXPECT_NEAR(cam->world_position().y, rest_y, 1.0f);
 }
@@ -215,11 +215,11 @@ TEST_F(adventure, TheArrowKeysAndTheSpaceBarJump) {
   enter_course();
   no_traps();
   for (eng::key k : {eng::key::left, eng::key::right, eng::key::space}) {
-    ASSERT_TRUE(run_until([] { return pa::jump_ready; }, 3.0));
+    ASSERT_TRUE(run_until([this] { return gs.player.jump_ready; }, 3.0));
     h->advance(0.4);  // past the last jump's re-arm
-    ASSERT_TRUE(pa::jump_ready);
+    ASSERT_TRUE(gs.player.jump_ready);
     h->key_press(k);
-    EXPECT_FALSE(pa::jump_ready) << "key " << int(k);
+    EXPECT_FALSE(gs.player.jump_ready) << "key " << int(k);
     EXPECT_GT(hero_vy(), 1000.0f) << "key " << int(k);
   }
 }
@@ -228,15 +228,15 @@ TEST_F(adventure, WithoutTheRevivalTheFirstTrapEndsTheRunAfterOneSecond) {
   enter_course();
   ASSERT_FALSE(player().adven_revival);
   lone_trap_at(600.0f);
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 5.0)) << "he runs into the trap";
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 5.0)) << "he runs into the trap";
   const double t_trap = now();
-  EXPECT_EQ(hud_t::hp_player_now, eng::decimal(0));
-  EXPECT_EQ(hud_t::player_hp_percent, 0.0f);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, eng::decimal(0));
+  EXPECT_EQ(gs.battle_ui.player_hp_percent, 0.0f);
   EXPECT_LT(player().object().world_position().x, 600.0f);
-  ASSERT_TRUE(run_until([] { return !gm::battle_start; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return !gs.game.battle_start; }, 2.0));
   EXPECT_NEAR(now() - t_trap, 1.0, 2 * k_frame);
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 3.0));
-  EXPECT_FALSE(pa::adven_bool);
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 3.0));
+  EXPECT_FALSE(gs.player.adven_bool);
   EXPECT_TRUE(player().player_collider->is_trigger());
 }
 
@@ -245,28 +245,28 @@ TEST_F(adventure, WithShopArtifactOneTheFirstTrapRestartsOnANewCourseAndTheSecon
   enter_course();
   ASSERT_TRUE(player().adven_revival);
   lone_trap_at(600.0f);
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 5.0));
   const double t_trap = now();
   // One second later the revival takes him back to the start; the run is on again 0.9 s after that.
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 4; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 4; }, 2.0));
   EXPECT_NEAR(now() - t_trap, 1.0, 2 * k_frame);
-  EXPECT_TRUE(gm::battle_start == false);
-  ASSERT_TRUE(run_until([] { return pa::adven_bool; }, 2.0));
+  EXPECT_TRUE(gs.game.battle_start == false);
+  ASSERT_TRUE(run_until([this] { return gs.player.adven_bool; }, 2.0));
   EXPECT_NEAR(now() - t_trap, 1.9, 2 * k_frame);
-  EXPECT_EQ(hud_t::hp_player_now, gm::player_max_hp);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, gs.game.player_max_hp);
   EXPECT_NEAR(player().object().local_position().x, -400.0f, 10.0f);
   int placed = 0;
   for (eng::scene_object* set : course().trap_set_obj) placed += set->local_position().y == 35.0f ? 1 : 0;
   EXPECT_EQ(placed, 13) << "a new course";
   EXPECT_FALSE(player().adven_revival) << "used up";
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 100; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 100; }, 2.0));
   // The second trap ends the run.
   lone_trap_at(600.0f);
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 5.0));
   const double t_second = now();
-  ASSERT_TRUE(run_until([] { return !gm::battle_start; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return !gs.game.battle_start; }, 2.0));
   EXPECT_NEAR(now() - t_second, 1.0, 2 * k_frame);
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 3.0));
 }
 
 // From the goal's contact to the hero's leave.
@@ -277,15 +277,15 @@ TEST_F(adventure, AtTheGoalTheHeroWaitsTenSecondsWhenTheChestHoldsNoNewArtifact)
   enter_course();
   no_traps();
   hero_to(27600.0f);
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 3.0)) << "he reaches the goal";
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 3.0)) << "he reaches the goal";
   const double t_goal = now();
-  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_FALSE(gs.player.player_go_right_bool);
   EXPECT_EQ(player().player_body->type(), eng::body_type::static_body);
-  EXPECT_TRUE(gm::battle_start);
-  ASSERT_TRUE(run_until([] { return !gm::battle_start; }, 15.0));
+  EXPECT_TRUE(gs.game.battle_start);
+  ASSERT_TRUE(run_until([this] { return !gs.game.battle_start; }, 15.0));
   EXPECT_NEAR(now() - t_goal, 10.0, 2 * k_frame);
-  EXPECT_FALSE(qm::gold_get_script::adven_item_get_bool);
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 3.0));
+  EXPECT_FALSE(gs.gold_get.adven_item_get_bool);
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 3.0));
 }
 
 TEST_F(adventure, AtTheGoalTheHeroWaitsThirteenSecondsWhenTheChestHoldsANewArtifact) {
@@ -298,10 +298,10 @@ TEST_F(adventure, AtTheGoalTheHeroWaitsThirteenSecondsWhenTheChestHoldsANewArtif
     no_traps();
     hero_to(27600.0f);
     eng::random().seed(seed);
-    ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 3.0));
+    ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 3.0));
     const double t_goal = now();
-    ASSERT_TRUE(run_until([] { return !gm::battle_start; }, 16.0));
-    granted = qm::gold_get_script::adven_item_get_bool;
+    ASSERT_TRUE(run_until([this] { return !gs.game.battle_start; }, 16.0));
+    granted = gs.gold_get.adven_item_get_bool;
     EXPECT_NEAR(now() - t_goal, granted ? 13.0 : 10.0, 2 * k_frame) << "seed " << seed;
   }
   EXPECT_TRUE(granted);
@@ -328,7 +328,7 @@ TEST_F(adventure, TheHintGoesOutAtOnceWhenTheRunStops) {
   lone_trap_at(300.0f);
   eng::scene_object* hint = h->object("adven_info_text");
   ASSERT_TRUE(run_until([&] { return hint->active_in_hierarchy(); }, 2.0));
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 5.0));
   h->frames(3);
   EXPECT_FALSE(hint->active_self());
 }
@@ -349,11 +349,11 @@ TEST_F(adventure, TheTopBarSlidesInAndTheProgressIconFollowsTheCamera) {
 // The careful player of the screenshots clears the whole course on the physics world.
 TEST_F(adventure, ACarefulPlayerRunsTheWholeCourseToTheChest) {
   enter_course();
-  qm::add_adven_pilot(*h->current());
-  ASSERT_TRUE(run_until([] { return !pa::adven_bool; }, 90.0));
+  qm::add_adven_pilot(gs, *h->current());
+  ASSERT_TRUE(run_until([this] { return !gs.player.adven_bool; }, 90.0));
   EXPECT_GT(player().object().world_position().x, 26000.0f) << "a trap stopped him";
-  EXPECT_FALSE(pa::player_go_right_bool);
-  EXPECT_GT(hud_t::hp_player_now, eng::decimal(0));
+  EXPECT_FALSE(gs.player.player_go_right_bool);
+  EXPECT_GT(gs.battle_ui.hp_player_now, eng::decimal(0));
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "engine/ui/text.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using ms = qm::monster_script;
 using pa = qm::player_act;
@@ -34,13 +34,13 @@ class auto_play : public fight_fixture {
     const double end = now() + seconds;
     while (now() < end) {
       calm();
-      hud_t::hp_monster_now = ms::monster_hp * eng::decimal(1000);
+      gs.battle_ui.hp_monster_now = gs.monster.monster_hp * eng::decimal(1000);
       h->frame();
     }
   }
   // The hero takes a hit that he survives.
   void hit() {
-    hud_t::hp_player_now = gm::player_max_hp * eng::decimal(100);
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp * eng::decimal(100);
     player().player_damage_ani();
   }
   bool bar_shown() { return player().auto_play_bottom_obj->active_self(); }
@@ -60,9 +60,9 @@ TEST_F(auto_play, ThePaceComesFromTheArtifactsAndTheCriticalStatAndNeverPassesFi
     SCOPED_TRACE(testing::Message() << "lilith " << r.lilith << " shop 3 " << r.shop_3 << " cri " << r.cri);
     make_harness({});
     open_battle();
-    gm::artifact_lilith = r.lilith;
-    gm::artifact_shop[3] = r.shop_3;
-    gm::stat_cri = r.cri;
+    gs.game.artifact_lilith = r.lilith;
+    gs.game.artifact_shop[3] = r.shop_3;
+    gs.game.stat_cri = r.cri;
     h->find<qm::sword_script>("sword_manager")->item_total_set();
     start_auto();
     const double t0 = now();
@@ -93,12 +93,12 @@ TEST_F(auto_play, TheLoopStrikesNothingWhileTheHeroRunsToTheNextWave) {
   open_battle();
   start_auto();
   hold(0.6);
-  pa::player_go_right_bool = true;
+  gs.player.player_go_right_bool = true;
   const double t0 = now();
   hold(1.5);
   EXPECT_TRUE(strikes_since(t0).empty());
-  EXPECT_TRUE(gm::auto_play) << "it keeps waking";
-  pa::player_go_right_bool = false;
+  EXPECT_TRUE(gs.game.auto_play) << "it keeps waking";
+  gs.player.player_go_right_bool = false;
   hold(0.6);
   EXPECT_FALSE(strikes_since(t0).empty());
 }
@@ -117,27 +117,27 @@ TEST_F(auto_play, TheOfferRefusesBeforeThePrologueWhilePausedOnceOnAndWithInputS
                       {"already on", 100, 1.0f, true, true},
                       {"input shut", 100, 1.0f, false, false}};
   for (const row& r : rows) {
-    gm::intro_chk = r.intro;
+    gs.game.intro_chk = r.intro;
     eng::time::set_time_scale(r.scale);
-    gm::auto_play = r.on;
-    gm::command_start = r.input;
+    gs.game.auto_play = r.on;
+    gs.game.command_start = r.input;
     player().auto_play_pop_open();
     EXPECT_FALSE(player().auto_play_pop_obj->active_self()) << r.what;
-    EXPECT_EQ(home::pop_open_name, "") << r.what;
+    EXPECT_EQ(gs.home_ui.pop_open_name, "") << r.what;
     EXPECT_FLOAT_EQ(eng::time::time_scale(), r.scale) << r.what;
   }
-  gm::intro_chk = 100;
+  gs.game.intro_chk = 100;
   eng::time::set_time_scale(1.0f);
-  gm::auto_play = false;
-  gm::command_start = true;
+  gs.game.auto_play = false;
+  gs.game.command_start = true;
   ASSERT_TRUE(h->click("btn_auto"));
   EXPECT_TRUE(player().auto_play_pop_obj->active_self());
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 0.0f);
   ASSERT_TRUE(h->click("auto_play_pop_close"));
   EXPECT_FALSE(player().auto_play_pop_obj->active_self());
-  EXPECT_EQ(home::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
-  EXPECT_FALSE(gm::auto_play);
+  EXPECT_FALSE(gs.game.auto_play);
 }
 
 TEST_F(auto_play, ATapEndsItButTheBarStaysTillTheStopControl) {
@@ -146,7 +146,7 @@ TEST_F(auto_play, ATapEndsItButTheBarStaysTillTheStopControl) {
   hold(0.8);
   ASSERT_TRUE(bar_shown());
   ASSERT_TRUE(h->click("btn_left"));
-  EXPECT_FALSE(gm::auto_play);
+  EXPECT_FALSE(gs.game.auto_play);
   const double t0 = now();
   hold(1.5);
   EXPECT_TRUE(strikes_since(t0).empty());
@@ -157,19 +157,19 @@ TEST_F(auto_play, ATapEndsItButTheBarStaysTillTheStopControl) {
 
 TEST_F(auto_play, TheStopPutsEachOwnedPetOnItsTenSecondCoolDown) {
   open_battle();
-  gm::pet_1_level = 1;
-  gm::pet_2_level = 1;
+  gs.game.pet_1_level = 1;
+  gs.game.pet_2_level = 1;
   player().pet_1_count = 7;  // a countdown that was still running
   player().pet_2_count = 3;
   start_auto();
   hold(0.6);
   ASSERT_TRUE(h->click("auto_play_end"));
-  EXPECT_FALSE(gm::auto_play);
-  EXPECT_FALSE(ms::auto_play_true_chk);
+  EXPECT_FALSE(gs.game.auto_play);
+  EXPECT_FALSE(gs.monster.auto_play_true_chk);
   EXPECT_EQ(player().pet_1_count, 10);
   EXPECT_EQ(player().pet_2_count, 10);
   // A pet not owned keeps its count.
-  gm::pet_2_level = 0;
+  gs.game.pet_2_level = 0;
   player().pet_2_count = 3;
   player().pet_1_count = 4;
   player().auto_play_end();
@@ -179,21 +179,21 @@ TEST_F(auto_play, TheStopPutsEachOwnedPetOnItsTenSecondCoolDown) {
 
 TEST_F(auto_play, TheStopIsIgnoredWhileTheHeroDiesSoTheDeathStillRestartsTheStage) {
   open_battle();
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
   start_auto();
   hold(0.6);
-  hud_t::hp_player_now = eng::decimal(1);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   hud().monster_attack();
   ASSERT_TRUE(run_until([this] { return player().player_skelton_ani->current_animation(0) == "die"; }, 1.0));
   player().auto_play_end();
-  EXPECT_TRUE(ms::auto_play_true_chk) << "the death still counts as one in auto play";
+  EXPECT_TRUE(gs.monster.auto_play_true_chk) << "the death still counts as one in auto play";
   EXPECT_TRUE(bar_shown());
-  ASSERT_TRUE(run_until([] { return gm::auto_play_boss_die; }, 4.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.auto_play_boss_die; }, 4.0));
   EXPECT_FALSE(player().continue_pop_obj->active_self());
   EXPECT_FALSE(player().auto_play_text_1->active_self());
   EXPECT_TRUE(player().auto_play_text_2->active_self());
   EXPECT_TRUE(player().auto_play_boss_icon->active_self());
-  ASSERT_TRUE(run_until([] { return gm::auto_play; }, 4.0)) << "the restart resumes it";
+  ASSERT_TRUE(run_until([this] { return gs.game.auto_play; }, 4.0)) << "the restart resumes it";
 }
 
 // The pause after a hit brings auto play back only while it still stands, in a fight of a living hero.
@@ -208,29 +208,29 @@ TEST_F(auto_play, WhatEndsThePauseAfterAHitKeepsAutoPlayOff) {
     start_auto();
     hold(0.6);
     hit();
-    ASSERT_FALSE(gm::auto_play);
-    ASSERT_TRUE(ms::auto_play_true_chk);
+    ASSERT_FALSE(gs.game.auto_play);
+    ASSERT_TRUE(gs.monster.auto_play_true_chk);
     h->frames(20);
     switch (w) {
       case what::stop:
         ASSERT_TRUE(h->click("auto_play_end"));
         break;
       case what::tap:
-        ASSERT_TRUE(h->click(gm::command_now_num == 1 ? "btn_right" : "btn_left"));
+        ASSERT_TRUE(h->click(gs.game.command_now_num == 1 ? "btn_right" : "btn_left"));
         break;
       case what::leave:
         player().battle_out();
         break;
       case what::death:
-        hud_t::hp_player_now = eng::decimal(1);
+        gs.battle_ui.hp_player_now = eng::decimal(1);
         hud().monster_attack();
         break;
     }
     const double t0 = now();
     h->advance(0.8);  // past the pause's end
-    EXPECT_FALSE(gm::auto_play);
+    EXPECT_FALSE(gs.game.auto_play);
     if (w != what::death) {
-      EXPECT_FALSE(ms::auto_play_true_chk);
+      EXPECT_FALSE(gs.monster.auto_play_true_chk);
       EXPECT_TRUE(strikes_since(t0).empty());
     }
   }
@@ -255,52 +255,52 @@ TEST_F(auto_play, LeavingWhileItWaitsForAResumeLeavesNothingToResumeLater) {
   start_auto();
   hold(0.6);
   // The boss falls: auto play waits for the next stage, and the player goes home before it comes.
-  hud_t::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
-  ASSERT_TRUE(ms::auto_play_true_chk);
-  ASSERT_TRUE(run_until([] { return pa::player_go_right_bool; }, 6.0));
+  ASSERT_TRUE(gs.monster.auto_play_true_chk);
+  ASSERT_TRUE(run_until([this] { return gs.player.player_go_right_bool; }, 6.0));
   player().battle_out();
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 3.0));
-  EXPECT_FALSE(ms::auto_play_true_chk);
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 3.0));
+  EXPECT_FALSE(gs.monster.auto_play_true_chk);
   h->frames(5);
   // The next battle is the player's own: its boss's stage clear does not switch auto play on.
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
-  gm::stage_sub_num = 4;
-  gm::stage_monster_kill = mt::kill_target(4);
-  hud_t::hp_monster_now = eng::decimal(0);
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
+  gs.game.stage_sub_num = 4;
+  gs.game.stage_monster_kill = mt::kill_target(4);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
-  ASSERT_TRUE(run_until([] { return gm::command_start && gm::stage_sub_num == 5; }, 8.0));
-  hud_t::hp_monster_now = eng::decimal(0);
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start && gs.game.stage_sub_num == 5; }, 8.0));
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
-  const int stage = gm::stage_num;
-  ASSERT_TRUE(run_until([stage] { return gm::stage_num == stage + 1 && gm::command_start; }, 20.0));
+  const int stage = gs.game.stage_num;
+  ASSERT_TRUE(run_until([stage, this] { return gs.game.stage_num == stage + 1 && gs.game.command_start; }, 20.0));
   h->advance(1.0);
-  EXPECT_FALSE(gm::auto_play);
+  EXPECT_FALSE(gs.game.auto_play);
 }
 
 TEST_F(auto_play, AfterTheFallBackWaveFourRepeatsUntilTheStartButtonBringsTheBossBack) {
   open_battle();
   start_auto();
-  gm::auto_play_boss_die = true;  // as the restart after a death against the boss leaves it
-  gm::stage_sub_num = 4;
-  gm::stage_monster_kill = mt::kill_target(4);
-  hud_t::hp_monster_now = eng::decimal(0);
+  gs.game.auto_play_boss_die = true;  // as the restart after a death against the boss leaves it
+  gs.game.stage_sub_num = 4;
+  gs.game.stage_monster_kill = mt::kill_target(4);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
-  EXPECT_EQ(gm::stage_sub_num, 4) << "wave 4 again";
-  EXPECT_EQ(gm::stage_monster_kill, 0) << "with a fresh count";
-  EXPECT_EQ(ms::now_monster_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 4) << "wave 4 again";
+  EXPECT_EQ(gs.game.stage_monster_kill, 0) << "with a fresh count";
+  EXPECT_EQ(gs.monster.now_monster_num, 1);
   // The start button clears the fall-back: the next clear of wave 4 brings the boss.
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   h->frames(40);
   start_auto();
-  EXPECT_FALSE(gm::auto_play_boss_die);
+  EXPECT_FALSE(gs.game.auto_play_boss_die);
   EXPECT_TRUE(player().auto_play_text_1->active_self());
   EXPECT_FALSE(player().auto_play_text_2->active_self());
-  gm::stage_monster_kill = mt::kill_target(4);
-  hud_t::hp_monster_now = eng::decimal(0);
+  gs.game.stage_monster_kill = mt::kill_target(4);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
-  EXPECT_EQ(gm::stage_sub_num, 5);
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Auto play left alone for two hundred stages: the battle never stalls, whatever comes (waves, bosses, the
 // stage clears, the hits and the pauses they bring).
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using pa = qm::player_act;
 using ms = qm::monster_script;
 
@@ -24,25 +24,25 @@ TEST_F(auto_soak, TwoHundredStagesGoByWithoutAStuckState) {
   h->store().set_int("SWORD_71_LEVEL", 1000000);
   open_battle();
   start_auto();
-  const int first = gm::stage_num;
+  const int first = gs.game.stage_num;
   // Four waves, the boss and the clear: well under a minute of game time each; a minute means stuck.
   constexpr double k_stage_limit = 60.0;
-  int stage = gm::stage_num;
+  int stage = gs.game.stage_num;
   double since = now();
   int strikes_seen = 0;
-  while (gm::stage_num < first + 200) {
+  while (gs.game.stage_num < first + 200) {
     h->frame();
-    if (gm::stage_num != stage) {
-      stage = gm::stage_num;
+    if (gs.game.stage_num != stage) {
+      stage = gs.game.stage_num;
       since = now();
-      strikes_seen += gm::auto_play || ms::auto_play_true_chk ? 1 : 0;
+      strikes_seen += gs.game.auto_play || gs.monster.auto_play_true_chk ? 1 : 0;
     }
     ASSERT_LT(now() - since, k_stage_limit)
-        << "stuck at stage " << stage << " wave " << gm::stage_sub_num << " state " << pa::battle_ready
-        << " auto " << gm::auto_play << " held " << ms::auto_play_true_chk << " input " << gm::command_start;
+        << "stuck at stage " << stage << " wave " << gs.game.stage_sub_num << " state " << gs.player.battle_ready
+        << " auto " << gs.game.auto_play << " held " << gs.monster.auto_play_true_chk << " input " << gs.game.command_start;
   }
   EXPECT_EQ(strikes_seen, 200) << "auto play was on or held for its resume at every new stage";
-  EXPECT_FALSE(gm::auto_play_boss_die) << "no boss was lost";
+  EXPECT_FALSE(gs.game.auto_play_boss_die) << "no boss was lost";
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "game/battle/battery_save_script.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using pa = qm::player_act;
 using home = qm::home_ui_script;
 
@@ -40,8 +40,8 @@ class battery_save : public fight_fixture {
     bool operator==(const progress&) const = default;
   };
   progress now_progress() {
-    return {gm::stage_num, gm::stage_sub_num, gm::stage_monster_kill, gm::combo_count, gm::player_level,
-            gm::gold_total.to_string(), gm::player_now_exp.to_string(), h->audio().events().size()};
+    return {gs.game.stage_num, gs.game.stage_sub_num, gs.game.stage_monster_kill, gs.game.combo_count, gs.game.player_level,
+            gs.game.gold_total.to_string(), gs.game.player_now_exp.to_string(), h->audio().events().size()};
   }
 };
 
@@ -53,18 +53,18 @@ TEST_F(battery_save, TheLeaveQuestionsButtonDarkensTheScreenAndTheBattlePlaysOn)
   press_battery_save();
   EXPECT_TRUE(dark());
   EXPECT_FALSE(shown("home_back_pop"));
-  EXPECT_EQ(home::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_EQ(eng::time::time_scale(), 1.0f) << "the question's pause is over";
   // A frame or so a second, no more.
   EXPECT_GE(redraw(), 0.5);
   // The one line: the stage as its label shows it, then the way back.
   const std::string stage = h->find<eng::ui_text>("stage_num_text")->text();
   EXPECT_EQ(line(), stage + "\nTap the screen or press any key to return");
-  const int kills = gm::stage_monster_kill;
+  const int kills = gs.game.stage_monster_kill;
   h->advance(20.0);
   EXPECT_TRUE(dark());
-  EXPECT_TRUE(gm::auto_play);
-  EXPECT_GT(gm::stage_monster_kill, kills) << "auto play fights on in the dark";
+  EXPECT_TRUE(gs.game.auto_play);
+  EXPECT_GT(gs.game.stage_monster_kill, kills) << "auto play fights on in the dark";
 }
 
 TEST_F(battery_save, TheBattleRunsAsItWouldHaveWithTheScreenOn) {
@@ -118,8 +118,8 @@ TEST_F(battery_save, AnyTapOrKeyBringsTheScreenBackAndGoesNoFurther) {
     // The waking input did nothing else: no leave question, auto play still on, no skill.
     h->frames(3);
     EXPECT_FALSE(shown("home_back_pop"));
-    EXPECT_EQ(home::pop_open_name, "");
-    EXPECT_TRUE(gm::auto_play);
+    EXPECT_EQ(gs.home_ui.pop_open_name, "");
+    EXPECT_TRUE(gs.game.auto_play);
     EXPECT_EQ(player().pet_1_count, heal_before);
     // Keys reach the battle again.
     h->key_press(eng::key::escape);
@@ -132,7 +132,7 @@ TEST_F(battery_save, TheContinueQuestionAStorySceneAndTheWayHomeBringTheScreenBa
   open_battle();
   press_battery_save();
   ASSERT_TRUE(dark());
-  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   h->find_component<qm::battle_ui_script>()->monster_attack();
   ASSERT_TRUE(run_until([this] { return player().continue_pop_obj->active_self(); }, 5.0));
   h->frame();
@@ -145,7 +145,7 @@ TEST_F(battery_save, TheContinueQuestionAStorySceneAndTheWayHomeBringTheScreenBa
   press_battery_save();
   ASSERT_TRUE(dark());
   player().battle_out();
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 3.0));
   h->frame();
   EXPECT_FALSE(dark());
   EXPECT_FALSE(eng::input_state::current().captured());
@@ -171,7 +171,7 @@ TEST_F(battery_save, NothingHappensInTheVillageAndALeavingSceneLetsGo) {
   EXPECT_EQ(redraw(), 0.0);
 
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   battery->battery_save_open();
   ASSERT_TRUE(dark());
   ASSERT_TRUE(eng::input_state::current().captured());

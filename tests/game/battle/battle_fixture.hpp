@@ -16,34 +16,35 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace qm_test {
 
-inline void reset_process() {
+inline void reset_process(qm::game_state& gs) {
   eng::app_options::reset();
   qm::game_settings::reset();
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 class battle_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override { make_harness(eng::testing::harness_options{}); }
   // A fresh harness (frames of the options' length) with a save past the prologue.
   void make_harness(const eng::testing::harness_options& o) {
     h.reset();
-    reset_process();
+    reset_process(gs);
     h = std::make_unique<eng::testing::harness>(o);
     qm::register_content();
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_int("EVENT_OK_COUNT", 1000);
   }
   void TearDown() override {
     h.reset();
-    reset_process();
+    reset_process(gs);
   }
 
   // Builds "play" and runs its first frame, in which every component starts and the game loads.
@@ -67,14 +68,14 @@ class battle_fixture : public ::testing::Test {
 
   // Taps the side the hit zone asks for (either counts as left), as the on-screen button does.
   void tap_correct() {
-    if (qm::game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm().right_tab();
     } else {
       gm().left_tab();
     }
   }
   void tap_wrong() {
-    if (qm::game_manager::command_now_num == 1) {
+    if (gs.game.command_now_num == 1) {
       gm().left_tab();
     } else {
       gm().right_tab();

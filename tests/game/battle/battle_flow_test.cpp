@@ -12,11 +12,11 @@
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using ms = qm::monster_script;
 using pa = qm::player_act;
@@ -39,17 +39,17 @@ class flow : public battle_fixture {
   void open_battle() {
     start_game();
     start_battle();
-    ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+    ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   }
   // The tap that kills the current monster, as the player's click: it belongs to the frame it runs.
   void kill_by_tap() {
-    hud_t::hp_monster_now = eng::decimal(1);
-    ASSERT_TRUE(h->click(gm::command_now_num == 1 ? "btn_right" : "btn_left"));
+    gs.battle_ui.hp_monster_now = eng::decimal(1);
+    ASSERT_TRUE(h->click(gs.game.command_now_num == 1 ? "btn_right" : "btn_left"));
   }
   // Ends the current wave with the next kill.
   void end_wave_by_tap(int wave) {
-    gm::stage_sub_num = wave;
-    gm::stage_monster_kill = mt::kill_target(wave) - 1;
+    gs.game.stage_sub_num = wave;
+    gs.game.stage_monster_kill = mt::kill_target(wave) - 1;
     kill_by_tap();
   }
   std::string stage_label() { return h->find<eng::ui_text>("stage_num_text")->text(); }
@@ -62,16 +62,16 @@ TEST_F(flow, InputOpensTwoPointThreeSecondsAfterTheBattleButton) {
   EXPECT_FALSE(h->object("battle_bg_set")->active_self()) << "the village shows no battle backdrop";
   start_battle();
   // The run-in: 0.9 s running in state 2, 0.7 s fading in, 0.7 s fighting before input opens.
-  EXPECT_EQ(pa::battle_ready, 2);
-  const double fade = time_until([] { return pa::battle_ready == 3; }, 3.0);
+  EXPECT_EQ(gs.player.battle_ready, 2);
+  const double fade = time_until([this] { return gs.player.battle_ready == 3; }, 3.0);
   EXPECT_NEAR(fade, 0.9, frame);
   EXPECT_FLOAT_EQ(player().object().local_position().x, -400.0f) << "placed at the start";
-  const double fight = time_until([] { return pa::battle_ready == 1; }, 3.0);
+  const double fight = time_until([this] { return gs.player.battle_ready == 1; }, 3.0);
   EXPECT_NEAR(fight, 0.7, frame);
   EXPECT_TRUE(monster().monster_set_1_obj->active_self()) << "the first wave has come";
   EXPECT_TRUE(h->object("battle_bg_set")->active_self());
   EXPECT_FALSE(player().home_obj->active_self()) << "the battle's backdrop in place of the village";
-  const double input = time_until([] { return gm::command_start; }, 3.0);
+  const double input = time_until([this] { return gs.game.command_start; }, 3.0);
   EXPECT_NEAR(fade + fight + input, 2.3, 1.5 * frame);
   // The first strike's check at 1 hit point stepped the walk target 20 forward.
   EXPECT_FLOAT_EQ(player().player_taget_x, -80.0f);
@@ -107,7 +107,7 @@ TEST_F(flow, TheBattleComesUpUnderOneFadeAfterTheVillagesMenuHasGone) {
           << "the village's menu has gone";
       EXPECT_FALSE(player().home_obj->active_self());
     }
-    if (came_up && pa::battle_ready == 3) {
+    if (came_up && gs.player.battle_ready == 3) {
       EXPECT_LE(a, last + 1e-6f) << "clearing";
     }
     last = a;
@@ -125,7 +125,7 @@ TEST_F(flow, TheMonstersPanelKeepsNoOtherMonstersValues) {
   eng::ui_text* level = h->find<eng::ui_text>("lv_monster_text");
   ASSERT_NE(level->text(), "lv. ?");
   player().battle_out();
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 5; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 5; }, 5.0));
   h->advance(1.0);
   start_battle();
   ASSERT_TRUE(run_until([this] { return h_battle_screen_up(); }, 3.0));
@@ -136,68 +136,68 @@ TEST_F(flow, TheMonstersPanelKeepsNoOtherMonstersValues) {
 
 TEST_F(flow, AWaveEndWalksOnAndTheNextWaveComesAtTwoPointFiveFive) {
   open_battle();
-  ASSERT_FALSE(ms::rush_atk_bool);
+  ASSERT_FALSE(gs.monster.rush_atk_bool);
   end_wave_by_tap(1);
-  EXPECT_EQ(gm::stage_sub_num, 2);
-  EXPECT_FALSE(gm::command_start) << "input shuts at once";
+  EXPECT_EQ(gs.game.stage_sub_num, 2);
+  EXPECT_FALSE(gs.game.command_start) << "input shuts at once";
   EXPECT_FALSE(monster().monster_set_1_obj->active_self()) << "the monster is hidden";
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  const double walk = time_until([this] { return gs.player.player_go_right_bool; }, 3.0);
   EXPECT_NEAR(walk, 0.5, frame);
   const double banner = time_until([this] { return stage_label() == "STAGE 1 - 2"; }, 3.0);
   EXPECT_NEAR(walk + banner, 1.05, 1.5 * frame);
-  const double spawn = time_until([] { return gm::command_start; }, 3.0);
+  const double spawn = time_until([this] { return gs.game.command_start; }, 3.0);
   EXPECT_NEAR(walk + banner + spawn, 2.55, 2.0 * frame);
-  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_FALSE(gs.player.player_go_right_bool);
   EXPECT_TRUE(monster().monster_set_1_obj->active_self());
-  EXPECT_EQ(gm::stage_monster_kill, 1) << "the next wave's first monster counts one";
+  EXPECT_EQ(gs.game.stage_monster_kill, 1) << "the next wave's first monster counts one";
 }
 
 TEST_F(flow, TheBossComesThreePointZeroFiveAfterWaveFourAndInputAtFourPointZeroFive) {
   open_battle();
   end_wave_by_tap(4);
-  EXPECT_EQ(gm::stage_sub_num, 5);
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
+  const double walk = time_until([this] { return gs.player.player_go_right_bool; }, 3.0);
   EXPECT_NEAR(walk, 0.5, frame);
   const double banner = time_until([this] { return stage_label() == "STAGE 1 - 5"; }, 3.0);
   EXPECT_NEAR(walk + banner, 1.05, 1.5 * frame);
   const double boss = time_until([this] { return monster().boss_set_obj->active_self(); }, 5.0);
   EXPECT_NEAR(walk + banner + boss, 3.05, 2.0 * frame);
-  EXPECT_EQ(ms::now_monster_num, 0);
-  EXPECT_FALSE(gm::command_start);
-  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_EQ(gs.monster.now_monster_num, 0);
+  EXPECT_FALSE(gs.game.command_start);
+  EXPECT_FALSE(gs.player.player_go_right_bool);
   EXPECT_EQ(monster().boss_name, "goblin") << "stage 1's boss";
-  const double input = time_until([] { return gm::command_start; }, 3.0);
+  const double input = time_until([this] { return gs.game.command_start; }, 3.0);
   EXPECT_NEAR(input, 1.0, frame);
 }
 
 TEST_F(flow, InRushModeWavesChainWithoutWalkingButTheBossStillTakesItsTime) {
   h->store().set_int("STAT_ATK", 10000);  // a strike of 14509 outruns stage 1 by far
   open_battle();
-  ASSERT_TRUE(ms::rush_atk_bool);
+  ASSERT_TRUE(gs.monster.rush_atk_bool);
   end_wave_by_tap(1);
-  EXPECT_EQ(gm::stage_sub_num, 2);
-  EXPECT_TRUE(gm::command_start) << "input stays open";
+  EXPECT_EQ(gs.game.stage_sub_num, 2);
+  EXPECT_TRUE(gs.game.command_start) << "input stays open";
   EXPECT_TRUE(monster().monster_set_1_obj->active_self()) << "the next monster is there at once";
-  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_FALSE(gs.player.player_go_right_bool);
   h->frames(5);
   end_wave_by_tap(4);
-  EXPECT_FALSE(gm::command_start);
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 3.0);
+  EXPECT_FALSE(gs.game.command_start);
+  const double walk = time_until([this] { return gs.player.player_go_right_bool; }, 3.0);
   EXPECT_NEAR(walk, 0.5, frame);
   const double boss = time_until([this] { return monster().boss_set_obj->active_self(); }, 5.0);
   EXPECT_NEAR(walk + boss, 3.05, 2.0 * frame);
-  const double input = time_until([] { return gm::command_start; }, 3.0);
+  const double input = time_until([this] { return gs.game.command_start; }, 3.0);
   EXPECT_NEAR(input, 1.0, frame);
 }
 
 TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   open_battle();
   end_wave_by_tap(4);
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
-  const std::int64_t bosses = qm::archive_script::monster_kill_count_2;
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 6.0));
+  const std::int64_t bosses = gs.archive.monster_kill_count_2;
   kill_by_tap();
-  EXPECT_FALSE(gm::command_start);
-  EXPECT_EQ(qm::archive_script::monster_kill_count_2, bosses + 1);
+  EXPECT_FALSE(gs.game.command_start);
+  EXPECT_EQ(gs.archive.monster_kill_count_2, bosses + 1);
   const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
   EXPECT_NEAR(slow, 0.2, frame);
   // 0.15 s of scaled time is 1.5 s of real time.
@@ -207,16 +207,16 @@ TEST_F(flow, TheClearSlowsTimeWaitsForTheDropsWalksAndStartsTheNextStage) {
   const auto* loot = h->find_component<qm::gold_get_script>();
   ASSERT_NE(loot, nullptr);
   const bool chest = loot->ran_treasure_chest_show == 0 || loot->gold_box_random == 0;
-  const double walk = time_until([] { return pa::player_go_right_bool; }, 6.0);
+  const double walk = time_until([this] { return gs.player.player_go_right_bool; }, 6.0);
   EXPECT_NEAR(walk, chest ? 4.0 : 2.0, 2.0 * frame) << "the drops' wait";
-  const double next = time_until([] { return gm::stage_num == 2; }, 4.0);
+  const double next = time_until([this] { return gs.game.stage_num == 2; }, 4.0);
   EXPECT_NEAR(next, 2.0, 2.0 * frame);
-  EXPECT_EQ(gm::stage_sub_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 1);
   EXPECT_EQ(player().revival_ad_count_int, 6);
   EXPECT_EQ(player().game_auto_revival_count, 0);
-  const double input = time_until([] { return gm::command_start; }, 3.0);
+  const double input = time_until([this] { return gs.game.command_start; }, 3.0);
   EXPECT_NEAR(input, 1.5, 2.0 * frame);
-  EXPECT_FALSE(pa::player_go_right_bool);
+  EXPECT_FALSE(gs.player.player_go_right_bool);
   EXPECT_EQ(stage_label(), "STAGE 2 - 1");
 }
 
@@ -226,7 +226,7 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   h->store().set_int("STAT_ATK", 100000);
   open_battle();
   end_wave_by_tap(4);
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 6.0));
   ASSERT_EQ(monster().boss_name, "mammon");
   kill_by_tap();
   const double slow = time_until([] { return eng::time::time_scale() == 0.1f; }, 2.0);
@@ -237,8 +237,8 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
   // stage and opens its scene, the party still standing where it fought.
   const double scene = time_until([this] { return h->object("event_pop_obj")->active_in_hierarchy(); }, 12.0);
   EXPECT_NEAR(scene, 4.0 + 2.0, 2.0 * frame);
-  EXPECT_FALSE(pa::player_go_right_bool) << "the party stays for the scene";
-  EXPECT_EQ(gm::stage_num, 250);
+  EXPECT_FALSE(gs.player.player_go_right_bool) << "the party stays for the scene";
+  EXPECT_EQ(gs.game.stage_num, 250);
   // Pressed through as each button shows, the scene closes; its end holds 2 s and the next stage starts
   // 0.5 s after.
   const double through = time_until(
@@ -248,36 +248,36 @@ TEST_F(flow, TheStoryBossesClearSlowsLongerAndThePartyStays) {
       },
       120.0);
   ASSERT_GE(through, 0.0) << "the scene reached its end";
-  EXPECT_FALSE(pa::player_go_right_bool) << "the party waits out the scene's end";
-  const double next = time_until([] { return gm::stage_num == 251; }, 6.0);
+  EXPECT_FALSE(gs.player.player_go_right_bool) << "the party waits out the scene's end";
+  const double next = time_until([this] { return gs.game.stage_num == 251; }, 6.0);
   EXPECT_NEAR(next, 2.0 + 0.5, 2.0 * frame);
-  EXPECT_TRUE(pa::player_go_right_bool) << "the next stage walks on";
+  EXPECT_TRUE(gs.player.player_go_right_bool) << "the next stage walks on";
 }
 
 TEST_F(flow, AStageFromItsFirstWaveToTheNext) {
   open_battle();
-  const std::int64_t kills = qm::archive_script::monster_kill_count;
-  const eng::decimal exp = gm::player_now_exp;
-  const int level = gm::player_level;
-  for (int i = 0; i < 5000 && gm::stage_num == 1; ++i) {
-    hud_t::hp_player_now = gm::player_max_hp;
+  const std::int64_t kills = gs.archive.monster_kill_count;
+  const eng::decimal exp = gs.game.player_now_exp;
+  const int level = gs.game.player_level;
+  for (int i = 0; i < 5000 && gs.game.stage_num == 1; ++i) {
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     tap_correct();
     h->frames(3);
   }
-  ASSERT_EQ(gm::stage_num, 2);
+  ASSERT_EQ(gs.game.stage_num, 2);
   // Wave 1 ends at its 11th kill; waves 2 to 4 count their first monster as one, so they end after 10,
   // 11 and 11 kills (targets 11, 12, 12); then the boss.
-  EXPECT_EQ(qm::archive_script::monster_kill_count - kills, 11 + 10 + 11 + 11);
-  EXPECT_TRUE(gm::player_level > level || gm::player_now_exp > exp);
-  EXPECT_GE(gm::player_level, 2) << "a stage's experience at stage 1 is more than level 1 needs";
+  EXPECT_EQ(gs.archive.monster_kill_count - kills, 11 + 10 + 11 + 11);
+  EXPECT_TRUE(gs.game.player_level > level || gs.game.player_now_exp > exp);
+  EXPECT_GE(gs.game.player_level, 2) << "a stage's experience at stage 1 is more than level 1 needs";
 }
 
 TEST_F(flow, TheClearedStageReachesTheStoreWithoutAPause) {
   open_battle();
   end_wave_by_tap(4);
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 6.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 6.0));
   kill_by_tap();
-  ASSERT_TRUE(run_until([] { return gm::stage_num == 2; }, 8.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.stage_num == 2; }, 8.0));
   // No pause, focus loss or quit came: the clear itself saved.
   EXPECT_EQ(h->store().get_int("STAGE_NUM"), 2);
   EXPECT_EQ(h->store().get_int("STAGE_SUB_NUM"), 1);
@@ -287,59 +287,59 @@ TEST_F(flow, TheClearedStageReachesTheStoreWithoutAPause) {
 
 TEST_F(flow, ADefeatedMonsterCannotBeKilledAgainBeforeTheNextOnesRefill) {
   open_battle();
-  const std::int64_t kills = qm::archive_script::monster_kill_count;
-  const int count = gm::stage_monster_kill;
+  const std::int64_t kills = gs.archive.monster_kill_count;
+  const int count = gs.game.stage_monster_kill;
   kill_by_tap();
-  const eng::decimal exp = gm::player_now_exp;
+  const eng::decimal exp = gs.game.player_now_exp;
   // A party strike or a lightning would run the kill check again within the refill's 0.03 s.
-  hud_t::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   player().monster_kill_chk();
   player().player_act_ani();
-  EXPECT_EQ(qm::archive_script::monster_kill_count, kills + 1);
-  EXPECT_EQ(gm::stage_monster_kill, count + 1);
-  EXPECT_EQ(gm::player_now_exp, exp);
+  EXPECT_EQ(gs.archive.monster_kill_count, kills + 1);
+  EXPECT_EQ(gs.game.stage_monster_kill, count + 1);
+  EXPECT_EQ(gs.game.player_now_exp, exp);
   // After the refill the next monster can be struck and killed.
   h->frames(4);
-  EXPECT_EQ(hud_t::hp_monster_now, ms::monster_hp);
+  EXPECT_EQ(gs.battle_ui.hp_monster_now, gs.monster.monster_hp);
   kill_by_tap();
-  EXPECT_EQ(qm::archive_script::monster_kill_count, kills + 2);
+  EXPECT_EQ(gs.archive.monster_kill_count, kills + 2);
 }
 
 TEST_F(flow, TheSwingCycleAndTheWalkTargetSteps) {
   open_battle();
   const char* expected[] = {"attack_1", "attack_2", "attack_3", "attack_4", "attack_1"};
   for (const char* anim : expected) {
-    hud_t::hp_monster_now = eng::decimal(100000);
+    gs.battle_ui.hp_monster_now = eng::decimal(100000);
     const float target = player().player_taget_x;
     player().player_act_ani();
     EXPECT_EQ(player().player_skelton_ani->current_animation(0), anim);
     EXPECT_FLOAT_EQ(player().player_taget_x, target + 20.0f) << "a hurt step";
   }
   // A kill steps 150, 100 during a fever.
-  hud_t::hp_monster_now = eng::decimal(1);
+  gs.battle_ui.hp_monster_now = eng::decimal(1);
   float target = player().player_taget_x;
   player().player_act_ani();
   EXPECT_FLOAT_EQ(player().player_taget_x, target + 150.0f);
   h->frames(4);
-  hud_t::fever_bool = true;
-  hud_t::hp_monster_now = eng::decimal(0);
+  gs.battle_ui.fever_bool = true;
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   target = player().player_taget_x;
   player().monster_kill_chk();
   EXPECT_FLOAT_EQ(player().player_taget_x, target + 100.0f);
-  hud_t::fever_bool = false;
+  gs.battle_ui.fever_bool = false;
 }
 
 TEST_F(flow, AStrikeInAutoPlayMovesNoCounters) {
   open_battle();
-  gm::auto_play = true;
-  hud_t::hp_monster_now = eng::decimal(100000);
-  const float fever = hud_t::fever_num;
+  gs.game.auto_play = true;
+  gs.battle_ui.hp_monster_now = eng::decimal(100000);
+  const float fever = gs.battle_ui.fever_num;
   const int summon = player().summon_combo_count;
   player().player_act_ani();
-  EXPECT_EQ(hud_t::fever_num, fever);
+  EXPECT_EQ(gs.battle_ui.fever_num, fever);
   EXPECT_EQ(player().summon_combo_count, summon);
-  EXPECT_LT(hud_t::hp_monster_now, eng::decimal(100000)) << "yet it strikes";
-  gm::auto_play = false;
+  EXPECT_LT(gs.battle_ui.hp_monster_now, eng::decimal(100000)) << "yet it strikes";
+  gs.game.auto_play = false;
 }
 
 TEST(Experience, RateByStage) {
@@ -372,42 +372,42 @@ TEST_F(flow, PastTheStoryTheThirdComesOnTheProductOfHitPointsAndRate) {
       {1200, "1000", "0.022704"},  // 1000 x (0.00007 - 0.0000012) x 0.33
   };
   for (const row& r : rows) {
-    gm::stage_num = r.stage;
-    ms::monster_hp = dec(r.hp);
+    gs.game.stage_num = r.stage;
+    gs.monster.monster_hp = dec(r.hp);
     player().exp_plus_set();
-    EXPECT_EQ(pa::exp_plus, dec(r.exp)) << "stage " << r.stage;
+    EXPECT_EQ(gs.player.exp_plus, dec(r.exp)) << "stage " << r.stage;
   }
   // A boss of stage 1785 at level 28664: its 26 digits of hit points times 0.000068215 (0.00007 less
   // 1785 x 10^-9) fill an amount, and the product rounds before the third is taken of it.
-  gm::stage_num = 1785;
+  gs.game.stage_num = 1785;
   const eng::decimal hp = dec("11614951540466145000089250");
-  ms::monster_hp = hp;
+  gs.monster.monster_hp = hp;
   player().exp_plus_set();
   const eng::decimal in_order = (hp * dec("0.000068215")) * dec("0.33");
-  EXPECT_EQ(pa::exp_plus, in_order);
+  EXPECT_EQ(gs.player.exp_plus, in_order);
   EXPECT_NE(in_order, hp * (dec("0.000068215") * dec("0.33"))) << "the boss shows the order";
 }
 
 TEST_F(flow, AThousandHitPointsAtStageThirtyAreWorthOneHundredEighty) {
   start_game();
-  gm::stage_num = 30;
-  gm::stage_sub_num = 1;
-  gm::player_level = 50;  // far from the next level: the experience stays as granted
+  gs.game.stage_num = 30;
+  gs.game.stage_sub_num = 1;
+  gs.game.player_level = 50;  // far from the next level: the experience stays as granted
   struct row {
     int bonus;
     int shop;
     const char* grant;
   } rows[] = {{0, 0, "180"}, {15, 0, "207"}, {15, 1, "414"}};
   for (const row& r : rows) {
-    gm::exp_bonus = r.bonus;
-    gm::artifact_shop[4] = r.shop;
-    gm::player_now_exp = eng::decimal(0);
-    ms::monster_hp = eng::decimal(1000);
-    ms::now_monster_num = 1;
-    hud_t::monster_defeated = false;
-    hud_t::hp_monster_now = eng::decimal(0);
+    gs.game.exp_bonus = r.bonus;
+    gs.game.artifact_shop[4] = r.shop;
+    gs.game.player_now_exp = eng::decimal(0);
+    gs.monster.monster_hp = eng::decimal(1000);
+    gs.monster.now_monster_num = 1;
+    gs.battle_ui.monster_defeated = false;
+    gs.battle_ui.hp_monster_now = eng::decimal(0);
     player().monster_kill_chk();
-    EXPECT_EQ(gm::player_now_exp, *eng::decimal::parse(r.grant)) << r.bonus << " " << r.shop;
+    EXPECT_EQ(gs.game.player_now_exp, *eng::decimal::parse(r.grant)) << r.bonus << " " << r.shop;
   }
 }
 
@@ -415,29 +415,29 @@ TEST_F(flow, AThousandHitPointsAtStageThirtyAreWorthOneHundredEighty) {
 
 TEST_F(flow, TheHeroEasesTowardItsTargetByTheState) {
   start_game();
-  gm::battle_start = true;
+  gs.game.battle_start = true;
   struct row {
     int state;
     float covered;
   } rows[] = {{1, 32.5f}, {3, 10.0f}};  // 150 x 13 / 60 and 150 x 4 / 60
   for (const row& r : rows) {
-    pa::battle_ready = r.state;
+    gs.player.battle_ready = r.state;
     player().object().set_local_position(0.0f, -6.0f, -7.0f);
     player().player_taget_x = 150.0f;
     h->frame();
     EXPECT_NEAR(player().object().local_position().x, r.covered, 0.01f) << "state " << r.state;
   }
   // Leaving: a hero without hit points stands still while the screen darkens.
-  gm::battle_start = false;
-  pa::battle_ready = 4;
-  hud_t::player_hp_percent = 0.0f;
+  gs.game.battle_start = false;
+  gs.player.battle_ready = 4;
+  gs.battle_ui.player_hp_percent = 0.0f;
   player().object().set_local_position(0.0f, -6.0f, -7.0f);
   h->frames(10);
   EXPECT_FLOAT_EQ(player().object().local_position().x, 0.0f);
-  hud_t::player_hp_percent = 1.0f;
+  gs.battle_ui.player_hp_percent = 1.0f;
   h->frames(6);
   EXPECT_NEAR(player().object().local_position().x, -48.0f, 0.1f) << "480 a second";
-  pa::battle_ready = 5;
+  gs.player.battle_ready = 5;
 }
 
 TEST_F(flow, TheCameraZoomsInOnKillsOutsideAutoPlayAndFever) {
@@ -448,14 +448,14 @@ TEST_F(flow, TheCameraZoomsInOnKillsOutsideAutoPlayAndFever) {
   h->frames(3);
   EXPECT_LT(cam->orthographic_size(), 700.0f);
   cam->set_orthographic_size(770.0f);
-  hud_t::fever_num = 99.0f;
+  gs.battle_ui.fever_num = 99.0f;
   h->frames(3);
   EXPECT_FLOAT_EQ(cam->orthographic_size(), 770.0f) << "not at fever 99";
-  hud_t::fever_num = 0.0f;
-  gm::auto_play = true;
+  gs.battle_ui.fever_num = 0.0f;
+  gs.game.auto_play = true;
   h->frames(3);
   EXPECT_FLOAT_EQ(cam->orthographic_size(), 770.0f) << "nor in auto play";
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   player().monster_kill_bool = false;
 }
 
@@ -481,25 +481,25 @@ class prologue : public battle_fixture {
 
 TEST_F(prologue, ThePrologueFightsTheDemonKingAtStageFiveHundred) {
   qm::player_act& p = begin_prologue();
-  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(gs.game.stage_num, 500);
   EXPECT_EQ(p.player_skelton_ani->skeleton().attachment("weapon"), "weapon/036");
   p.battle_start();
   EXPECT_FALSE(p.text_battle_start->object().active_self()) << "no start label in the prologue";
-  ASSERT_TRUE(run_until([] { return pa::battle_ready == 1; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.player.battle_ready == 1; }, 3.0));
   EXPECT_EQ(monster().boss_name, "king");
   EXPECT_EQ(monster().monster_level, 9999);
   // The panel's portrait shows him, not the empty one of the walk in.
   EXPECT_EQ(h->find<eng::ui_image>("monster_face")->sprite_name(), "monster_face_51");
-  EXPECT_EQ(gm::stage_sub_num, 5);
-  ASSERT_TRUE(run_until([] { return gm::intro_chk == 1; }, 2.0)) << "the prologue's boss scene takes over";
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
+  ASSERT_TRUE(run_until([this] { return gs.game.intro_chk == 1; }, 2.0)) << "the prologue's boss scene takes over";
   EXPECT_EQ(h->find<eng::ui_text>("stage_num_text")->text(), "PROLOGUE");
   // A kill of the prologue's boss is the prologue's business: no clear, no drop, no experience.
-  const eng::decimal exp = gm::player_now_exp;
-  hud_t::hp_monster_now = eng::decimal(0);
+  const eng::decimal exp = gs.game.player_now_exp;
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
   p.monster_kill_chk();
   h->advance(1.0);
-  EXPECT_EQ(gm::stage_num, 500);
-  EXPECT_EQ(gm::player_now_exp, exp);
+  EXPECT_EQ(gs.game.stage_num, 500);
+  EXPECT_EQ(gs.game.player_now_exp, exp);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
 }
 
@@ -511,15 +511,15 @@ TEST_F(prologue, ThePrologueKeepsInputShutAndHandsOverAtTwoPointThree) {
   p.battle_start();
   bool opened = false;
   ASSERT_TRUE(run_until(
-      [&opened] {
-        opened = opened || gm::command_start;
-        return gm::intro_chk == 1;
+      [&opened, this] {
+        opened = opened || gs.game.command_start;
+        return gs.game.intro_chk == 1;
       },
       3.0));
   EXPECT_NEAR(now() - t0, 2.3, 2.0 / 60.0);
   EXPECT_FALSE(opened);
-  EXPECT_FALSE(gm::command_start);
-  EXPECT_TRUE(gm::battle_start);
+  EXPECT_FALSE(gs.game.command_start);
+  EXPECT_TRUE(gs.game.battle_start);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "engine/ui/image.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tests/harness/alloc_count.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class battle_frames : public battle_fixture {};
 
@@ -20,17 +20,17 @@ TEST_F(battle_frames, FramesBetweenTapsAllocateNothing) {
   for (int n = 1; n <= 5; ++n) h->store().set_int("FRIEND_" + std::to_string(n) + "_GET_BOOL", 1);
   start_game();
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   // Strike a few times, so the strips have moved and the monster has been hurt and replaced.
   for (int i = 0; i < 20; ++i) {
     tap_correct();
     h->frames(6);
   }
   h->frames(60);  // every sequence the taps started has ended
-  ASSERT_TRUE(gm::command_start);
+  ASSERT_TRUE(gs.game.command_start);
   const long before = qm_test::allocations_here();
   for (int i = 0; i < 120; ++i) {
-    qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;  // no attack now
+    gs.battle_ui.monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;  // no attack now
     h->frame();
   }
   EXPECT_EQ(qm_test::allocations_here() - before, 0);
@@ -41,14 +41,14 @@ TEST_F(battle_frames, FramesBetweenTapsAllocateNothing) {
 TEST_F(battle_frames, StrikesOnceWarmAllocateNothing) {
   start_game();
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   auto strikes = [&](int n) {
     for (int i = 0; i < n; ++i) {
-      qm::monster_script::monster_hp = eng::decimal(1000000000000LL);
-      qm::battle_ui_script::hp_monster_now = qm::monster_script::monster_hp;
-      qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
-      qm::battle_ui_script::fever_num = 0.0f;
-      gm::combo_count = 10;  // no milestone, no summon
+      gs.monster.monster_hp = eng::decimal(1000000000000LL);
+      gs.battle_ui.hp_monster_now = gs.monster.monster_hp;
+      gs.battle_ui.monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
+      gs.battle_ui.fever_num = 0.0f;
+      gs.game.combo_count = 10;  // no milestone, no summon
       tap_correct();
       h->frames(4);
     }
@@ -66,15 +66,15 @@ TEST_F(battle_frames, EveryNameTheBattleUsesIsInTheContent) {
   eng::log::clear();
   start_game();
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   // A wave, its end, the boss, the boss's attack, the clear and the next stage.
-  for (int i = 0; i < 2500 && gm::stage_num == 1; ++i) {
-    qm::battle_ui_script::hp_player_now = gm::player_max_hp;
+  for (int i = 0; i < 2500 && gs.game.stage_num == 1; ++i) {
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
     tap_correct();
     h->frames(3);
     if (i % 200 == 0) tap_wrong();
   }
-  EXPECT_EQ(gm::stage_num, 2);
+  EXPECT_EQ(gs.game.stage_num, 2);
   const auto& sprites = eng::sprite_catalog::global();
   for (const auto& obj : h->current()->objects()) {
     for (const auto& c : obj->components()) {

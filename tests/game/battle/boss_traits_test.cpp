@@ -7,12 +7,12 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 namespace mt = qm::monsters;
-using gm = qm::game_manager;
 using ms = qm::monster_script;
 
 struct boss_row {
@@ -54,9 +54,9 @@ class boss_family : public battle_fixture {
   void SetUp() override {
     battle_fixture::SetUp();
     start_game();
-    gm::auto_play = true;  // no counter panel opens on an attack here
-    gm::stage_sub_num = 5;
-    ms::now_monster_num = 0;
+    gs.game.auto_play = true;  // no counter panel opens on an attack here
+    gs.game.stage_sub_num = 5;
+    gs.monster.now_monster_num = 0;
   }
   eng::skeleton_animation* rig(mt::boss_rig r) { return monster().boss_obj[std::size_t(r)]; }
   float hero_z() { return player().object().local_position().z; }
@@ -83,18 +83,18 @@ TEST_F(boss_family, EachFamilyStandsOnItsRigAndPlaysItsOwnAnimations) {
     EXPECT_TRUE(fig->skeleton().loop(0)) << "the rest loops";
 
     for (bool big : {false, true}) {
-      ms::boss_big_attack = big;
+      gs.monster.boss_big_attack = big;
       monster().monster_attack();
       EXPECT_EQ(fig->current_animation(0), big ? b.big_attack : b.attack) << "big " << big;
       EXPECT_EQ(then(fig), b.rest) << "back to its rest after the attack";
     }
-    ms::boss_big_attack = false;
+    gs.monster.boss_big_attack = false;
 
     monster().monster_damage();
     EXPECT_EQ(fig->current_animation(0), b.hurt);
     EXPECT_EQ(then(fig), b.rest) << "back to its rest after the hit";
 
-    gm::auto_play = true;
+    gs.game.auto_play = true;
     monster().boss_die();
     EXPECT_EQ(fig->current_animation(0), b.death);
     EXPECT_FALSE(fig->skeleton().loop(0)) << "a death plays once";
@@ -107,13 +107,13 @@ TEST_F(boss_family, ABossArrivesWalkingUnlessItIsTheGoblin) {
     int stage;
     const char* family;
   } arrivals[] = {{1, "goblin"}, {3, "orc"}, {2, "stone"}, {4, "wolf"}, {95, "orge"}};
-  gm::event_ok_count = 1000;
+  gs.game.event_ok_count = 1000;
   for (const arrival& a : arrivals) {
     SCOPED_TRACE(a.family);
-    gm::stage_num = a.stage;
-    gm::stage_monster_kill = 0;
-    ms::now_monster_num = 0;
-    gm::stage_sub_num = 5;
+    gs.game.stage_num = a.stage;
+    gs.game.stage_monster_kill = 0;
+    gs.monster.now_monster_num = 0;
+    gs.game.stage_sub_num = 5;
     monster().monster_set();
     ASSERT_EQ(monster().boss_name, a.family) << "stage " << a.stage << "'s fixed boss";
     const boss_row* b = nullptr;
@@ -158,10 +158,10 @@ TEST_F(boss_family, TheDevilsWhoSpeakInTheirSceneStayStandingWhileItIsAhead) {
     monster().boss_name = b.family;
     eng::skeleton_animation* fig = rig(b.rig);
     const int stage = b.stage_of_scene != 0 ? b.stage_of_scene : 500;
-    gm::stage_num = stage;
-    gm::event_ok_count = stage - 1;  // that stage's scene is still ahead
+    gs.game.stage_num = stage;
+    gs.game.event_ok_count = stage - 1;  // that stage's scene is still ahead
     monster().monster_idle();
-    gm::auto_play = false;
+    gs.game.auto_play = false;
     monster().boss_die();
     if (b.stage_of_scene != 0) {
       EXPECT_EQ(fig->current_animation(0), b.rest) << "no death before its scene at stage " << stage;
@@ -169,7 +169,7 @@ TEST_F(boss_family, TheDevilsWhoSpeakInTheirSceneStayStandingWhileItIsAhead) {
       EXPECT_EQ(fig->current_animation(0), b.death);
     }
     // Once the scene has been seen, the same fall is a death.
-    gm::event_ok_count = stage;
+    gs.game.event_ok_count = stage;
     monster().boss_die();
     EXPECT_EQ(fig->current_animation(0), b.death);
   }

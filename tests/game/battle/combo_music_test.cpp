@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using pa = qm::player_act;
 using eng::audio_event_kind;
 
@@ -35,10 +35,10 @@ class combo_texts : public fight_fixture {
 TEST_F(combo_texts, AMilestoneWordPopsHoldsAndShrinksAway) {
   open_battle();
   EXPECT_FLOAT_EQ(scale_of("combo_text_2"), 0.0f) << "unseen until a milestone";
-  gm::combo_count = 49;
+  gs.game.combo_count = 49;
   player().combo_text_ani();
   EXPECT_FLOAT_EQ(scale_of("combo_text_2"), 0.0f);
-  gm::combo_count = 50;
+  gs.game.combo_count = 50;
   player().combo_text_ani();
   EXPECT_EQ(text_of("combo_text_2"), "GOOD");
   EXPECT_FLOAT_EQ(scale_of("combo_text_2"), 1.3f);
@@ -48,7 +48,7 @@ TEST_F(combo_texts, AMilestoneWordPopsHoldsAndShrinksAway) {
   EXPECT_FLOAT_EQ(scale_of("combo_text_2"), 0.0f) << "gone after about 0.8 s";
   // 51 and a jump past 100 show nothing new.
   for (int combo : {51, 106}) {
-    gm::combo_count = combo;
+    gs.game.combo_count = combo;
     player().combo_text_ani();
     h->frame();
     EXPECT_FLOAT_EQ(scale_of("combo_text_2"), 0.0f) << combo;
@@ -62,14 +62,14 @@ TEST_F(combo_texts, AMilestoneWordPopsHoldsAndShrinksAway) {
 TEST_F(combo_texts, TheCheckLabelRepeatsTheComboBeforeAWaveOnly) {
   open_battle();
   h->find<eng::ui_text>("combo_text")->set_text("Combo 12");
-  gm::stage_sub_num = 3;
+  gs.game.stage_sub_num = 3;
   player().combo_text_chk_ani();
   EXPECT_EQ(text_of("combo_text_chk"), "Combo 12");
   h->advance(1.9);
   EXPECT_EQ(text_of("combo_text_chk"), "Combo 12");
   h->advance(0.2);
   EXPECT_EQ(text_of("combo_text_chk"), "") << "2 s after it began";
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
   player().combo_text_chk_ani();
   EXPECT_EQ(text_of("combo_text_chk"), "") << "never before the boss";
 }
@@ -168,7 +168,7 @@ TEST_F(battle_music, TheBossThemesFadeAfterThreeSecondsOrHalfASecondInTheFallBac
     open_battle();
     player().boss_music_on();
     h->advance(1.0);
-    gm::auto_play_boss_die = fall_back;
+    gs.game.auto_play_boss_die = fall_back;
     const double t0 = now();
     player().boss_music_off();
     h->advance(5.5);

@@ -3,16 +3,18 @@
 // only under the battle's condition, a companion who rejoins, and the idle start of a new game.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <set>
 #include <vector>
 
 #include "tests/game/battle/party_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 
 class companions : public party_fixture {};
@@ -69,27 +71,27 @@ TEST_F(companions, AStrikeLandsHalfASecondAfterItsWindUp) {
   double landed = 0.0;
   hold_for(3.0, [&] {
     swing.sample(now());
-    if (swing.at.empty()) before = hud_t::hp_monster_now;
-    if (!swing.at.empty() && landed == 0.0 && hud_t::hp_monster_now < before) landed = now();
+    if (swing.at.empty()) before = gs.battle_ui.hp_monster_now;
+    if (!swing.at.empty() && landed == 0.0 && gs.battle_ui.hp_monster_now < before) landed = now();
   });
   ASSERT_EQ(swing.at.size(), 1u);
   EXPECT_NEAR(landed - swing.at[0], 0.5, 0.005);
   // Robin's factor lies in [1.8, 2.2] times the hero's damage.
-  const eng::decimal dealt = qm::damage_num_script::damage_ran;
-  EXPECT_GE(dealt, gm::damage_total * eng::decimal(1.8f));
-  EXPECT_LE(dealt, gm::damage_total * eng::decimal(2.2f));
+  const eng::decimal dealt = gs.damage_num.damage_ran;
+  EXPECT_GE(dealt, gs.game.damage_total * eng::decimal(1.8f));
+  EXPECT_LE(dealt, gs.game.damage_total * eng::decimal(2.2f));
 }
 
 // A wound-up strike is dropped when the battle's condition is gone by the time it would land.
 TEST_F(companions, AStrikeThatLosesTheBattlesConditionIsDropped) {
   struct drop_case {
     const char* what;
-    void (*spoil)();
+    std::function<void()> spoil;
   };
   const drop_case cases[] = {
-      {"the hero fell", [] { hud_t::hp_player_now = eng::decimal(0); }},
+      {"the hero fell", [this] { gs.battle_ui.hp_player_now = eng::decimal(0); }},
       {"the time scale is not 1", [] { eng::time::set_time_scale(0.5f); }},
-      {"input is shut", [] { gm::command_start = false; }},
+      {"input is shut", [this] { gs.game.command_start = false; }},
   };
   for (const drop_case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,10 +102,10 @@ TEST_F(companions, AStrikeThatLosesTheBattlesConditionIsDropped) {
     hold_for(2.6, [&] { swing.sample(now()); });
     ASSERT_EQ(swing.at.size(), 1u);
     hold();
-    const eng::decimal hp = hud_t::hp_monster_now;
+    const eng::decimal hp = gs.battle_ui.hp_monster_now;
     c.spoil();
     for (int i = 0; i < 90; ++i) h->frame();  // past the 0.5 s, even at half speed
-    EXPECT_EQ(hud_t::hp_monster_now, hp);
+    EXPECT_EQ(gs.battle_ui.hp_monster_now, hp);
     EXPECT_TRUE(player().f_act_bool[0]) << "the wound-up flag waits for the next wind-up";
     eng::time::set_time_scale(1.0f);
   }
@@ -117,9 +119,9 @@ TEST_F(companions, NoSwingWhileThePartyWalksOnButTheTimerKeepsItsBeat) {
   const double start = now();
   edges swing{&companion(1), "m_attack", false, {}};
   hold_for(2.4, [&] { swing.sample(now()); });
-  qm::player_act::player_go_right_bool = true;  // the walk to the next wave
+  gs.player.player_go_right_bool = true;  // the walk to the next wave
   hold_for(0.3, [&] { swing.sample(now()); });
-  qm::player_act::player_go_right_bool = false;
+  gs.player.player_go_right_bool = false;
   hold_for(2.5, [&] { swing.sample(now()); });
   ASSERT_EQ(swing.at.size(), 1u);
   EXPECT_NEAR(swing.at[0] - start, 5.0, 0.005) << "the strike at 2.5 s was skipped, the next one comes on time";
@@ -147,10 +149,10 @@ TEST_F(companions, AutoPlayLeavesTheCompanionsFighting) {
   seed_companions({5});
   open_battle();
   const double start = now();
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   edges swing{&companion(5), "orc_attack_2", false, {}};
   hold_for(3.7, [&] { swing.sample(now()); });
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   ASSERT_EQ(swing.at.size(), 1u);
   EXPECT_NEAR(swing.at[0] - start, 3.6, 0.005);
 }
@@ -160,11 +162,11 @@ TEST_F(companions, ACompanionWhoRejoinsAttacksAgain) {
   seed_companions({1});
   open_battle();
   hold_for(1.0);
-  gm::friend_1_get_bool = 0;
+  gs.game.friend_1_get_bool = 0;
   player().friend_show_chk();
   hold_for(3.0);  // the timer wakes, finds Robin gone and ends
   EXPECT_FALSE(player().friend_activate_bool[0]);
-  gm::friend_1_get_bool = 1;
+  gs.game.friend_1_get_bool = 1;
   player().friend_show_chk();
   player().companions_attack_start();  // as the next stage starts
   edges swing{&companion(1), "m_attack", false, {}};
@@ -209,8 +211,8 @@ class companion_spacings : public companions, public ::testing::WithParamInterfa
 TEST_P(companion_spacings, TheRefreshShowsThePartyAtItsSpacings) {
   const spacing_case& c = GetParam();
   start_game();
-  int* flags[5] = {&gm::friend_1_get_bool, &gm::friend_2_get_bool, &gm::friend_3_get_bool, &gm::friend_4_get_bool,
-                   &gm::friend_5_get_bool};
+  int* flags[5] = {&gs.game.friend_1_get_bool, &gs.game.friend_2_get_bool, &gs.game.friend_3_get_bool, &gs.game.friend_4_get_bool,
+                   &gs.game.friend_5_get_bool};
   for (int* f : flags) *f = 0;
   for (int n : c.party) *flags[n - 1] = 1;
   player().friend_show_chk();
@@ -222,7 +224,7 @@ TEST_P(companion_spacings, TheRefreshShowsThePartyAtItsSpacings) {
       EXPECT_EQ(player().friend_x_pos[std::size_t(n - 1)], c.spacing[std::size_t(n - 1)]);
     }
   }
-  EXPECT_EQ(qm::player_act::friend_total, int(c.party.size()));
+  EXPECT_EQ(gs.player.friend_total, int(c.party.size()));
   // Aron swings from afar at 250 and close at 130 or 180.
   if (in.count(4) == 1) {
     EXPECT_EQ(player().friend_attack_animation(4), c.spacing[3] == 250 ? "aron_attack" : "aron_s_attack");
@@ -298,10 +300,10 @@ TEST_F(companions, ANewGameStartsThePrologueAndTheCompanionsTakeTheirIdlePoses) 
   h->store().set_int("INTRO_CHK", 0);
   h->store().set_int("EVENT_OK_COUNT", 0);
   start_game();
-  EXPECT_EQ(gm::stage_num, 1);
+  EXPECT_EQ(gs.game.stage_num, 1);
   h->advance(0.3);
   // The prologue's fight is at stage 500, the hero holding its sword.
-  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(gs.game.stage_num, 500);
   EXPECT_EQ(player().player_skelton_ani->skeleton().attachment("weapon"), "weapon/036");
   const char* idle[5] = {"m_idle", "g_idle", "duncan_idle", "aron_idle", "orc_idle"};
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(companion(n).current_animation(0), idle[n - 1]);
@@ -311,7 +313,7 @@ TEST_F(companions, AGamePastThePrologueStartsNoPrologue) {
   seed_int("STAGE_NUM", 42);
   start_game();
   h->advance(0.3);
-  EXPECT_EQ(gm::stage_num, 42);
+  EXPECT_EQ(gs.game.stage_num, 42);
   EXPECT_EQ(companion(5).current_animation(0), "orc_idle");
 }
 

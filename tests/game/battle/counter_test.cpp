@@ -6,13 +6,13 @@
 #include <string>
 
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 using eng::decimal;
 using gm = qm::game_manager;
-using hud_t = qm::battle_ui_script;
 using ms = qm::monster_script;
 
 class counter : public fight_fixture {
@@ -21,15 +21,15 @@ class counter : public fight_fixture {
     fight_fixture::SetUp();
     open_boss();
     // A boss that takes many strikes and a hero who takes many hits.
-    ms::monster_hp = decimal(1000000000);
-    hud_t::hp_monster_now = ms::monster_hp;
-    gm::player_max_hp = decimal(1000000000);
+    gs.monster.monster_hp = decimal(1000000000);
+    gs.battle_ui.hp_monster_now = gs.monster.monster_hp;
+    gs.game.player_max_hp = decimal(1000000000);
     calm();
   }
   // The boss attacks as its full timer makes it; the chain takes taps once its arrows are revealed.
   void boss_attacks() {
     monster().monster_attack();
-    ASSERT_TRUE(run_until([] { return gm::command_attack_step == 1; }, 3.0));
+    ASSERT_TRUE(run_until([this] { return gs.game.command_attack_step == 1; }, 3.0));
   }
   void tap(int side) {
     if (side == 0) {
@@ -44,13 +44,13 @@ class counter : public fight_fixture {
 TEST_F(counter, TheOpeningShutsInputThenSlowsTimeForTheChain) {
   const double start = now();
   monster().monster_attack();
-  EXPECT_FALSE(gm::command_start) << "half a second while the attack plays";
-  EXPECT_FLOAT_EQ(ms::command_attack_time_bar_speed, 3.0f);
-  ASSERT_TRUE(run_until([] { return ms::boss_big_attack; }, 2.0));
+  EXPECT_FALSE(gs.game.command_start) << "half a second while the attack plays";
+  EXPECT_FLOAT_EQ(gs.monster.command_attack_time_bar_speed, 3.0f);
+  ASSERT_TRUE(run_until([this] { return gs.monster.boss_big_attack; }, 2.0));
   EXPECT_NEAR(now() - start, 0.5, 2.0 / 60.0);
-  EXPECT_TRUE(gm::command_start);
+  EXPECT_TRUE(gs.game.command_start);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 0.1f);
-  EXPECT_EQ(gm::command_attack_step, -1) << "the arrows are being revealed";
+  EXPECT_EQ(gs.game.command_attack_step, -1) << "the arrows are being revealed";
   EXPECT_EQ(monster().command_attack_y_pos, 0);
   EXPECT_FLOAT_EQ(h->find<eng::sprite_renderer>("bg_black_skill")->alpha(), 1.0f);
   for (int k = 0; k < 6; ++k) {
@@ -62,7 +62,7 @@ TEST_F(counter, TheOpeningShutsInputThenSlowsTimeForTheChain) {
   }
   // 0.05 s of scaled time: half a second of real time.
   const double reveal = now();
-  ASSERT_TRUE(run_until([] { return gm::command_attack_step == 1; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_attack_step == 1; }, 2.0));
   EXPECT_NEAR(now() - reveal, 0.5, 2.0 / 60.0);
   for (int k = 0; k < 6; ++k) {
     const int side = gm().command_attack_what[std::size_t(k)];
@@ -75,60 +75,60 @@ TEST_F(counter, TheOpeningShutsInputThenSlowsTimeForTheChain) {
 
 TEST_F(counter, ATapDuringTheRevealDoesNothing) {
   monster().monster_attack();
-  ASSERT_TRUE(run_until([] { return gm::command_attack_step == -1; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_attack_step == -1; }, 2.0));
   tap(0);
   tap(1);
-  EXPECT_EQ(gm::command_attack_step, -1);
-  EXPECT_TRUE(ms::boss_big_attack);
+  EXPECT_EQ(gs.game.command_attack_step, -1);
+  EXPECT_TRUE(gs.monster.boss_big_attack);
   EXPECT_TRUE(monster().command_attack_active_bool);
 }
 
 TEST_F(counter, SixCorrectTapsArePerfect) {
-  gm::combo_count = 40;
+  gs.game.combo_count = 40;
   boss_attacks();
-  const decimal hp = hud_t::hp_monster_now;
+  const decimal hp = gs.battle_ui.hp_monster_now;
   for (int step = 1; step <= 5; ++step) {
     tap(asked(step));
-    EXPECT_EQ(gm::command_attack_step, step + 1);
+    EXPECT_EQ(gs.game.command_attack_step, step + 1);
     EXPECT_EQ(gm().command_attack_Image[std::size_t(step - 1)]->sprite_name(),
               gm().command_attack_sprite_script[std::size_t(3 + asked(step))]);
     h->frame();
   }
-  EXPECT_EQ(gm::combo_count, 40) << "the taps of the chain add nothing on their own";
+  EXPECT_EQ(gs.game.combo_count, 40) << "the taps of the chain add nothing on their own";
   tap(asked(6));
-  EXPECT_EQ(gm::combo_count, 46);
+  EXPECT_EQ(gs.game.combo_count, 46);
   EXPECT_EQ(text_of("combo_text"), "Combo 46");
   EXPECT_EQ(text_of("combo_text_3"), "PERFECT!");
-  EXPECT_LT(hud_t::hp_monster_now, hp) << "and the hero strikes once";
-  EXPECT_EQ(gm::command_attack_step, 0);
+  EXPECT_LT(gs.battle_ui.hp_monster_now, hp) << "and the hero strikes once";
+  EXPECT_EQ(gs.game.command_attack_step, 0);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
-  EXPECT_TRUE(gm::command_start);
+  EXPECT_TRUE(gs.game.command_start);
   EXPECT_FALSE(monster().command_attack_active_bool);
   EXPECT_EQ(monster().command_attack_y_pos, 360);
   // The big attack lasts until the result word has gone: 1.1 s.
   const double result = now();
-  EXPECT_TRUE(ms::boss_big_attack);
+  EXPECT_TRUE(gs.monster.boss_big_attack);
   tap(0);  // the chain is over: a tap asks nothing of it
-  EXPECT_EQ(gm::combo_count, 46);
-  ASSERT_TRUE(run_until([] { return !ms::boss_big_attack; }, 3.0));
+  EXPECT_EQ(gs.game.combo_count, 46);
+  ASSERT_TRUE(run_until([this] { return !gs.monster.boss_big_attack; }, 3.0));
   // Each 0.03 s step of the word's pulse and shrink takes two frames of 1/60 s.
   EXPECT_NEAR(now() - result, 1.1, 5.0 / 60.0);
   EXPECT_FALSE(h->object("command_attack_set_obj")->active_self());
 }
 
 TEST_F(counter, AWrongTapFailsAtOnce) {
-  gm::combo_count = 30;
+  gs.game.combo_count = 30;
   boss_attacks();
   tap(asked(1));
-  const decimal hp = hud_t::hp_player_now;
+  const decimal hp = gs.battle_ui.hp_player_now;
   tap(1 - asked(2));
   EXPECT_EQ(text_of("combo_text_3"), "FAILED!");
-  EXPECT_EQ(gm::command_attack_step, 0);
+  EXPECT_EQ(gs.game.command_attack_step, 0);
   EXPECT_FALSE(monster().command_attack_active_bool);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
-  EXPECT_LT(hud_t::hp_player_now, hp) << "the hero takes the hit at once";
-  EXPECT_FALSE(gm::command_start) << "the miss shakes with input shut";
-  EXPECT_EQ(gm::combo_count, 0) << "the hit breaks the combo";
+  EXPECT_LT(gs.battle_ui.hp_player_now, hp) << "the hero takes the hit at once";
+  EXPECT_FALSE(gs.game.command_start) << "the miss shakes with input shut";
+  EXPECT_EQ(gs.game.combo_count, 0) << "the hit breaks the combo";
   // Its number shows 0.4 s later with the hit's sound.
   EXPECT_FALSE(qm::damage_num_script::busy(damage().player_num));
   const std::size_t hits = h->audio().one_shot_count("hit_1");
@@ -139,7 +139,7 @@ TEST_F(counter, AWrongTapFailsAtOnce) {
   // made before, the village's walkers' too).
   const std::size_t extra = h->audio().one_shot_count("kill_2") - second_variant;
   EXPECT_EQ(h->audio().one_shot_count("hit_1"), hits + 1 + extra);
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 2.0)) << "input comes back for a living hero";
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 2.0)) << "input comes back for a living hero";
 }
 
 TEST_F(counter, TheTimeRunsOutOnlyWhenTheBarIsEmpty) {
@@ -156,7 +156,7 @@ TEST_F(counter, TheTimeRunsOutOnlyWhenTheBarIsEmpty) {
 
 TEST_F(counter, TheBarEmptiesInOneOverItsSpeedOfScaledTime) {
   monster().monster_attack();
-  ASSERT_TRUE(run_until([] { return ms::boss_big_attack; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.monster.boss_big_attack; }, 2.0));
   // The bar starts to shrink once the panel is nearly down; at speed 3 it lasts a third of a second of
   // scaled time, about 3.3 s of real time at a tenth of the speed.
   ASSERT_TRUE(run_until([&] { return monster().command_attack_time_bar_x < 1.0f; }, 2.0));
@@ -174,52 +174,52 @@ TEST_F(counter, EachChainAgainstTheBossGetsLessTime) {
   for (float speed : expected) {
     calm();
     boss_attacks();
-    EXPECT_FLOAT_EQ(ms::command_attack_time_bar_speed, speed);
+    EXPECT_FLOAT_EQ(gs.monster.command_attack_time_bar_speed, speed);
     for (int step = 1; step <= 6; ++step) tap(asked(step));
-    ASSERT_TRUE(run_until([] { return !ms::boss_big_attack; }, 3.0));
+    ASSERT_TRUE(run_until([this] { return !gs.monster.boss_big_attack; }, 3.0));
   }
   // A new boss starts again from 2.5.
   monster().boss_obj_false();
-  EXPECT_FLOAT_EQ(ms::command_attack_time_bar_speed, 2.5f);
+  EXPECT_FLOAT_EQ(gs.monster.command_attack_time_bar_speed, 2.5f);
 }
 
 TEST_F(counter, NoChainDuringAutoPlay) {
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   monster().monster_attack();
   h->advance(1.0);
-  EXPECT_FALSE(ms::boss_big_attack);
+  EXPECT_FALSE(gs.monster.boss_big_attack);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
 }
 
 TEST_F(counter, AFallenHeroGetsNoInputBack) {
   monster().monster_attack();
-  ASSERT_FALSE(gm::command_start);
+  ASSERT_FALSE(gs.game.command_start);
   // The hero falls while the attack plays.
-  hud_t::hp_player_now = decimal(0);
-  hud_t::player_hp_percent = 0.0f;
+  gs.battle_ui.hp_player_now = decimal(0);
+  gs.battle_ui.player_hp_percent = 0.0f;
   h->advance(0.6);
-  EXPECT_FALSE(gm::command_start);
-  EXPECT_FALSE(ms::boss_big_attack) << "and no chain is set up";
+  EXPECT_FALSE(gs.game.command_start);
+  EXPECT_FALSE(gs.monster.boss_big_attack) << "and no chain is set up";
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f);
 }
 
 TEST_F(counter, ABattleLeftDuringTheOpeningStartsNoChain) {
   monster().monster_attack();
-  ASSERT_FALSE(gm::command_start);
+  ASSERT_FALSE(gs.game.command_start);
   // The hero is on his way out (the leave sequence shuts input itself).
-  qm::player_act::battle_ready = 4;
+  gs.player.battle_ready = 4;
   h->advance(0.6);
-  EXPECT_FALSE(gm::command_start) << "input is the leave's business";
-  EXPECT_FALSE(ms::boss_big_attack);
+  EXPECT_FALSE(gs.game.command_start) << "input is the leave's business";
+  EXPECT_FALSE(gs.monster.boss_big_attack);
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 1.0f) << "no slow motion on the way to the village";
 }
 
 TEST_F(counter, ASuccessNeverOpensInputForAFallenHero) {
   boss_attacks();
   for (int step = 1; step <= 5; ++step) tap(asked(step));
-  hud_t::hp_player_now = decimal(0);
+  gs.battle_ui.hp_player_now = decimal(0);
   tap(asked(6));
-  EXPECT_FALSE(gm::command_start);
+  EXPECT_FALSE(gs.game.command_start);
 }
 
 }  // namespace

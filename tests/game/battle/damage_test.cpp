@@ -9,13 +9,13 @@
 #include "engine/numeric/decimal.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 using eng::decimal;
 using gm = qm::game_manager;
-using hud_t = qm::battle_ui_script;
 using dmg = qm::damage_num_script;
 
 decimal dec(const char* text) { return *decimal::parse(text); }
@@ -25,25 +25,25 @@ class damage_formula : public fight_fixture {
   void SetUp() override {
     fight_fixture::SetUp();
     start_game();
-    gm::damage_total = decimal(1000);
-    gm::cri_rate = 0;
-    gm::cri_rate_bonus = 0;
-    gm::cri_damage = 200;
-    gm::stat_cri = 0;
-    gm::cri_damage_bonus = 0;
-    gm::dark_o_int = 0;
-    gm::combo_count = 0;
-    qm::monster_script::monster_hp = decimal(1000000000);
-    hud_t::hp_monster_now = decimal(1000000000);
+    gs.game.damage_total = decimal(1000);
+    gs.game.cri_rate = 0;
+    gs.game.cri_rate_bonus = 0;
+    gs.game.cri_damage = 200;
+    gs.game.stat_cri = 0;
+    gs.game.cri_damage_bonus = 0;
+    gs.game.dark_o_int = 0;
+    gs.game.combo_count = 0;
+    gs.monster.monster_hp = decimal(1000000000);
+    gs.battle_ui.hp_monster_now = decimal(1000000000);
   }
   // A strike that is certainly critical (every roll of 0..99 is at most 99), or certainly not.
-  void always_critical() { gm::cri_rate = 99; }
-  void never_critical() { gm::cri_rate = -1; }
+  void always_critical() { gs.game.cri_rate = 99; }
+  void never_critical() { gs.game.cri_rate = -1; }
   decimal strike() {
-    const decimal before = hud_t::hp_monster_now;
+    const decimal before = gs.battle_ui.hp_monster_now;
     damage().monster_damage_total_set();
-    EXPECT_EQ(before - hud_t::hp_monster_now, dmg::damage_ran) << "the amount comes off the monster";
-    return dmg::damage_ran;
+    EXPECT_EQ(before - gs.battle_ui.hp_monster_now, gs.damage_num.damage_ran) << "the amount comes off the monster";
+    return gs.damage_num.damage_ran;
   }
 };
 
@@ -70,30 +70,30 @@ TEST_F(damage_formula, HeroStrikeWorkedExamples) {
   };
   for (const row& r : rows) {
     always_critical();
-    gm::stat_cri = r.stat_cri;
-    gm::cri_damage_bonus = r.cri_bonus;
-    gm::dark_o_int = r.relic_o;
-    gm::combo_count = r.combo;
-    qm::player_act::skill_attack_bool = r.skill;
-    qm::player_act::magic_combo_count = r.charge;
-    gm::pet_skill_bonus = r.skill_bonus;
+    gs.game.stat_cri = r.stat_cri;
+    gs.game.cri_damage_bonus = r.cri_bonus;
+    gs.game.dark_o_int = r.relic_o;
+    gs.game.combo_count = r.combo;
+    gs.player.skill_attack_bool = r.skill;
+    gs.player.magic_combo_count = r.charge;
+    gs.game.pet_skill_bonus = r.skill_bonus;
     EXPECT_EQ(strike(), dec(r.amount)) << r.what;
     EXPECT_EQ(damage().damage_total_string, r.shown) << r.what;
     EXPECT_FLOAT_EQ(damage().color_G, dmg::green_strong) << r.what;
   }
-  qm::player_act::skill_attack_bool = false;
+  gs.player.skill_attack_bool = false;
 }
 
 TEST_F(damage_formula, ASkillStrikeIgnoresTheRollAndTheRelic) {
-  gm::dark_o_int = 1000;
-  gm::combo_count = 150;
-  qm::player_act::skill_attack_bool = true;
-  qm::player_act::magic_combo_count = 50;
+  gs.game.dark_o_int = 1000;
+  gs.game.combo_count = 150;
+  gs.player.skill_attack_bool = true;
+  gs.player.magic_combo_count = 50;
   never_critical();
   EXPECT_EQ(strike(), dec("2500.025"));
   EXPECT_FLOAT_EQ(damage().color_G, dmg::green_strong) << "drawn like a critical strike";
   EXPECT_TRUE(h->log_contains("SKILL DAMAGE = 2.500025"));
-  qm::player_act::skill_attack_bool = false;
+  gs.player.skill_attack_bool = false;
 }
 
 TEST_F(damage_formula, ANormalStrikeIsTheDamageTimesItsRandomFactor) {
@@ -123,8 +123,8 @@ TEST_F(damage_formula, ADrawAtTheTopOfTheRangeStrikesFor1210On1000) {
 TEST_F(damage_formula, ACriticalRollOfAtMostTheChanceIsCritical) {
   // A total chance c is critical on rolls 0..c: (c + 1) percent, every strike from 99 on.
   for (int total : {-1, 0, 5, 98, 99, 150}) {
-    gm::cri_rate = total / 2;
-    gm::cri_rate_bonus = total - total / 2;
+    gs.game.cri_rate = total / 2;
+    gs.game.cri_rate_bonus = total - total / 2;
     int criticals = 0;
     for (int i = 0; i < 1000; ++i) {
       strike();
@@ -140,10 +140,10 @@ TEST_F(damage_formula, ACriticalRollOfAtMostTheChanceIsCritical) {
 
 TEST_F(damage_formula, SmallAndLargeAmountsInTheShortForm) {
   always_critical();
-  gm::damage_total = dec("0.4");  // 0.800008
+  gs.game.damage_total = dec("0.4");  // 0.800008
   strike();
   EXPECT_EQ(damage().damage_total_string, "0");
-  gm::damage_total = decimal(12345);  // 24690.49...
+  gs.game.damage_total = decimal(12345);  // 24690.49...
   strike();
   EXPECT_EQ(damage().damage_total_string, "24.6K");
 }
@@ -171,16 +171,16 @@ TEST_F(party_strike, CompanionsSummonAndDragonByTheirFactors) {
       {"the dragon", -1, 0, 0, 0, 0, 0, false, "3", "3"},
   };
   for (const row& r : rows) {
-    gm::damage_total = decimal(1000);
-    gm::friend_1_up_bool = r.up_1;
-    gm::friend_2_up_bool = r.up_2;
-    gm::artifact_level[21] = r.artifact_21;
-    gm::artifact_level[23] = r.artifact_23;
-    qm::summon_script::summon_atk = r.summon_atk;
-    gm::dark_summon_atk_bool = r.relic_m;
+    gs.game.damage_total = decimal(1000);
+    gs.game.friend_1_up_bool = r.up_1;
+    gs.game.friend_2_up_bool = r.up_2;
+    gs.game.artifact_level[21] = r.artifact_21;
+    gs.game.artifact_level[23] = r.artifact_23;
+    gs.summon.summon_atk = r.summon_atk;
+    gs.game.dark_summon_atk_bool = r.relic_m;
     const float green_before = damage().color_G;
     for (int i = 0; i < 200; ++i) {
-      hud_t::hp_monster_now = decimal(1000000000);
+      gs.battle_ui.hp_monster_now = decimal(1000000000);
       if (r.companion > 0) {
         damage().damage_num_friend(r.companion);
       } else if (r.companion == 0) {
@@ -188,15 +188,15 @@ TEST_F(party_strike, CompanionsSummonAndDragonByTheirFactors) {
       } else {
         damage().damage_num_pet_3();
       }
-      ASSERT_GE(dmg::damage_ran, decimal(1000) * dec(r.lo)) << r.what;
-      ASSERT_LE(dmg::damage_ran, decimal(1000) * dec(r.hi)) << r.what;
-      ASSERT_EQ(decimal(1000000000) - hud_t::hp_monster_now, dmg::damage_ran) << r.what;
+      ASSERT_GE(gs.damage_num.damage_ran, decimal(1000) * dec(r.lo)) << r.what;
+      ASSERT_LE(gs.damage_num.damage_ran, decimal(1000) * dec(r.hi)) << r.what;
+      ASSERT_EQ(decimal(1000000000) - gs.battle_ui.hp_monster_now, gs.damage_num.damage_ran) << r.what;
       calm();
       h->frame();
     }
     EXPECT_FLOAT_EQ(damage().color_G, green_before) << r.what << ": the party's numbers keep their colour";
   }
-  EXPECT_EQ(dmg::damage_ran, decimal(3000)) << "the dragon deals exactly three times the damage";
+  EXPECT_EQ(gs.damage_num.damage_ran, decimal(3000)) << "the dragon deals exactly three times the damage";
 }
 
 // ---------------------------------------------------------------- the monster's hit on the hero
@@ -205,13 +205,13 @@ class hero_hit : public fight_fixture {
  protected:
   // One hit of a monster of power 1000 on a hero who survives it; the share of the rolled hit it keeps.
   decimal hit_share() {
-    gm::monster_power = decimal(1000);
-    gm::player_max_hp = decimal(1000000);
-    hud_t::hp_player_now = decimal(1000000);
+    gs.game.monster_power = decimal(1000);
+    gs.game.player_max_hp = decimal(1000000);
+    gs.battle_ui.hp_player_now = decimal(1000000);
     damage().damage_num_show_player();
     const decimal rolled = decimal(1000) * decimal(damage().ran_chk);
-    EXPECT_EQ(decimal(1000000) - hud_t::hp_player_now, dmg::damage_ran) << "the hit lands at once";
-    return dmg::damage_ran / rolled;
+    EXPECT_EQ(decimal(1000000) - gs.battle_ui.hp_player_now, gs.damage_num.damage_ran) << "the hit lands at once";
+    return gs.damage_num.damage_ran / rolled;
   }
 };
 
@@ -244,12 +244,12 @@ TEST_F(hero_hit, DefenceAndRelicLTakeTheirShares) {
       {"defence -20", -20, false, 0, "1"},
   };
   for (const row& r : rows) {
-    gm::defense_bonus = r.defence;
-    gm::dark_defence_item_bool = r.relic_l;
+    gs.game.defense_bonus = r.defence;
+    gs.game.dark_defence_item_bool = r.relic_l;
     for (int i = 0; i < 20; ++i) {
-      gm::combo_count = r.combo;  // each hit breaks it
+      gs.game.combo_count = r.combo;  // each hit breaks it
       EXPECT_EQ(hit_share(), dec(r.share)) << r.what;
-      EXPECT_GE(dmg::damage_ran, decimal(0)) << r.what;
+      EXPECT_GE(gs.damage_num.damage_ran, decimal(0)) << r.what;
       h->frames(40);  // its number has landed and parked
     }
   }
@@ -257,27 +257,27 @@ TEST_F(hero_hit, DefenceAndRelicLTakeTheirShares) {
 
 TEST_F(hero_hit, ANegativePowerNeverHeals) {
   open_battle();
-  gm::monster_power = decimal(-500);
-  gm::player_max_hp = decimal(1000);
-  hud_t::hp_player_now = decimal(400);
+  gs.game.monster_power = decimal(-500);
+  gs.game.player_max_hp = decimal(1000);
+  gs.battle_ui.hp_player_now = decimal(400);
   damage().damage_num_show_player();
-  EXPECT_EQ(dmg::damage_ran, decimal(0));
-  EXPECT_EQ(hud_t::hp_player_now, decimal(400));
+  EXPECT_EQ(gs.damage_num.damage_ran, decimal(0));
+  EXPECT_EQ(gs.battle_ui.hp_player_now, decimal(400));
 }
 
 TEST_F(hero_hit, TheMissReadsTheComboBeforeItBreaksIt) {
   open_battle();
-  gm::defense_bonus = 0;
-  gm::dark_defence_item_bool = true;
-  gm::combo_count = 500;
-  gm::monster_power = decimal(1000);
-  gm::player_max_hp = decimal(1000000);
-  hud_t::hp_player_now = decimal(1000000);
+  gs.game.defense_bonus = 0;
+  gs.game.dark_defence_item_bool = true;
+  gs.game.combo_count = 500;
+  gs.game.monster_power = decimal(1000);
+  gs.game.player_max_hp = decimal(1000000);
+  gs.battle_ui.hp_player_now = decimal(1000000);
   gm().miss_func();
   // t = min(0 + 0.5, 0.9): half the rolled hit.
-  EXPECT_EQ(dmg::damage_ran, decimal(1000) * decimal(damage().ran_chk) * dec("0.5"));
+  EXPECT_EQ(gs.damage_num.damage_ran, decimal(1000) * decimal(damage().ran_chk) * dec("0.5"));
   EXPECT_FLOAT_EQ(damage().defence_total_chk, 0.5f);
-  EXPECT_EQ(gm::combo_count, 0);
+  EXPECT_EQ(gs.game.combo_count, 0);
 }
 
 }  // namespace

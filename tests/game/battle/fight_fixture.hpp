@@ -14,6 +14,7 @@
 #include "game/battle/monster_tables.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace eng {
 // Amounts in failure messages as their text.
@@ -28,19 +29,19 @@ class fight_fixture : public battle_fixture {
   void open_battle() {
     start_game();
     start_battle();
-    ASSERT_TRUE(run_until([] { return qm::game_manager::command_start; }, 5.0));
+    ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
   }
   // The same, then the four waves cleared at once and the frames until the boss takes taps.
   void open_boss() {
     open_battle();
-    qm::game_manager::stage_sub_num = 4;
-    qm::game_manager::stage_monster_kill = qm::monsters::kill_target(4);
-    qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+    gs.game.stage_sub_num = 4;
+    gs.game.stage_monster_kill = qm::monsters::kill_target(4);
+    gs.battle_ui.hp_monster_now = eng::decimal(0);
     player().monster_kill_chk();
     ASSERT_TRUE(run_until(
-        [] {
-          return qm::game_manager::command_start && qm::game_manager::stage_sub_num == 5 &&
-                 qm::monster_script::now_monster_num == 0;
+        [this] {
+          return gs.game.command_start && gs.game.stage_sub_num == 5 &&
+                 gs.monster.now_monster_num == 0;
         },
         8.0));
   }
@@ -48,9 +49,9 @@ class fight_fixture : public battle_fixture {
   // The battle's auto button, then the offer's start button.
   void start_auto() {
     ASSERT_TRUE(h->click("btn_auto"));
-    ASSERT_EQ(qm::home_ui_script::pop_open_name, "auto");
+    ASSERT_EQ(gs.home_ui.pop_open_name, "auto");
     ASSERT_TRUE(h->click("auto_play_btn"));
-    ASSERT_TRUE(qm::game_manager::auto_play);
+    ASSERT_TRUE(gs.game.auto_play);
   }
 
   qm::damage_num_script& damage() { return *h->find<qm::damage_num_script>("damage_num_manager"); }
@@ -59,8 +60,8 @@ class fight_fixture : public battle_fixture {
   eng::vec3 position_of(const char* name) { return h->object(name)->local_position(); }
   // Keeps the hero standing and the monster from striking on its own.
   void calm() {
-    qm::battle_ui_script::hp_player_now = qm::game_manager::player_max_hp;
-    qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    gs.battle_ui.monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
   }
 };
 

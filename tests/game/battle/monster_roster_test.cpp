@@ -10,12 +10,12 @@
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 namespace mt = qm::monsters;
-using gm = qm::game_manager;
 using ms = qm::monster_script;
 
 // The wave monsters as the roster lists them: number, rig (s slime, g goblin), skin, portrait, what.
@@ -157,10 +157,10 @@ class monster_scene : public battle_fixture {
   }
   // One wave step for an ordinary monster, without reaching the wave's end.
   void wave_step(int stage, int wave = 1) {
-    gm::stage_num = stage;
-    gm::stage_sub_num = wave;
-    gm::stage_monster_kill = 0;
-    ms::now_monster_num = 1;
+    gs.game.stage_num = stage;
+    gs.game.stage_sub_num = wave;
+    gs.game.stage_monster_kill = 0;
+    gs.monster.now_monster_num = 1;
     monster().monster_set();
   }
   eng::skeleton_animation* shown_wave_rig() {
@@ -175,9 +175,9 @@ TEST_F(monster_scene, StageOneBringsLevelThreeMonstersOfFiftyFiveHitPoints) {
   EXPECT_EQ(monster().monster_level_chk, 6);
   EXPECT_EQ(monster().monster_hp_chk, *eng::decimal::parse("108.04901015"));
   EXPECT_EQ(monster().monster_level, 3);
-  EXPECT_EQ(ms::monster_hp, *eng::decimal::parse("55.9795"));
+  EXPECT_EQ(gs.monster.monster_hp, *eng::decimal::parse("55.9795"));
   EXPECT_EQ(monster().stage_next_monster_kill_count, 11);
-  EXPECT_EQ(gm::monster_power, *eng::decimal::parse("2.0671754"));
+  EXPECT_EQ(gs.game.monster_power, *eng::decimal::parse("2.0671754"));
 }
 
 TEST_F(monster_scene, EachStageBandDrawsItsOwnNumbersOnTheirRigs) {
@@ -201,7 +201,7 @@ TEST_F(monster_scene, EachStageBandDrawsItsOwnNumbersOnTheirRigs) {
       ASSERT_NE(rig, nullptr);
       EXPECT_EQ(rig == monster().slime_obj ? 's' : 'g', r.rig) << n;
       EXPECT_EQ(rig->skeleton().skin(), r.skin) << n;
-      EXPECT_EQ(ms::monster_face_num, r.portrait) << n;
+      EXPECT_EQ(gs.monster.monster_face_num, r.portrait) << n;
       EXPECT_EQ(monster().monster_what, r.what) << n;
       EXPECT_EQ(monster().normal_monster_name, r.rig == 's' ? "slime" : "goblin");
     }
@@ -212,121 +212,121 @@ TEST_F(monster_scene, EachStageBandDrawsItsOwnNumbersOnTheirRigs) {
 
 TEST_F(monster_scene, TheBossOfAStageBringsItsLookLevelAndPortrait) {
   // Stage 15's boss is the crystal golem on the stone rig.
-  gm::stage_num = 15;
-  gm::stage_sub_num = 5;
-  ms::now_monster_num = 0;
+  gs.game.stage_num = 15;
+  gs.game.stage_sub_num = 5;
+  gs.monster.now_monster_num = 0;
   monster().monster_set();
   eng::skeleton_animation* stone = monster().boss_obj[std::size_t(mt::boss_rig::stone)];
   EXPECT_TRUE(stone->object().active_self());
   EXPECT_EQ(stone->skeleton().skin(), "crystal");
   EXPECT_EQ(monster().boss_name, "stone");
-  EXPECT_EQ(ms::monster_face_num, 38);
+  EXPECT_EQ(gs.monster.monster_face_num, 38);
   EXPECT_EQ(monster().monster_face_Image->sprite_name(), "monster_face_38");
-  EXPECT_FALSE(gm::command_start) << "the boss's arrival shuts input";
+  EXPECT_FALSE(gs.game.command_start) << "the boss's arrival shuts input";
   const mt::level_range r = mt::boss_level_range(15);
   EXPECT_GE(monster().monster_level, r.lo + mt::level_extra(15));
   // The arrival: a walk, then idle.
   EXPECT_EQ(stone->current_animation(0), "walk");
 
   // A random pick of 11 on backdrop 5 ends as the crystal golem with portrait 38 too.
-  qm::bg_repeat_script::bg_name = 5;
+  gs.bg_repeat.bg_name = 5;
   eng::random().seed(3);
   bool saw_11 = false;
   for (int i = 0; i < 400 && !saw_11; ++i) {
-    gm::stage_num = 120;  // no fixed boss: a random one of [2, 20)
-    ms::now_monster_num = 0;
+    gs.game.stage_num = 120;  // no fixed boss: a random one of [2, 20)
+    gs.monster.now_monster_num = 0;
     monster().monster_set();
     if (monster().boss_ran == 11) {
       saw_11 = true;
       EXPECT_EQ(stone->skeleton().skin(), "crystal");
-      EXPECT_EQ(ms::monster_face_num, 38);
+      EXPECT_EQ(gs.monster.monster_face_num, 38);
     }
   }
   EXPECT_TRUE(saw_11);
 }
 
 TEST_F(monster_scene, StoryBossesComeUntilTheirStoryIsDone) {
-  gm::stage_sub_num = 5;
-  gm::stage_num = 250;
-  gm::event_ok_count = 249;
-  ms::now_monster_num = 0;
+  gs.game.stage_sub_num = 5;
+  gs.game.stage_num = 250;
+  gs.game.event_ok_count = 249;
+  gs.monster.now_monster_num = 0;
   monster().monster_set();
   eng::skeleton_animation* devil = monster().boss_obj[std::size_t(mt::boss_rig::devil)];
   EXPECT_TRUE(devil->object().active_self());
   EXPECT_EQ(devil->skeleton().skin(), "mammon");
   EXPECT_EQ(monster().boss_name, "mammon");
   EXPECT_EQ(monster().monster_level, 3000);
-  EXPECT_EQ(ms::monster_face_num, 48);
+  EXPECT_EQ(gs.monster.monster_face_num, 48);
 
-  gm::event_ok_count = 250;
-  ms::now_monster_num = 0;
+  gs.game.event_ok_count = 250;
+  gs.monster.now_monster_num = 0;
   monster().monster_set();
   EXPECT_NE(monster().boss_name, "mammon");
   EXPECT_FALSE(devil->object().active_self());
 
-  gm::stage_num = 1000;
-  gm::pet_4_level = 0;
-  ms::now_monster_num = 0;
+  gs.game.stage_num = 1000;
+  gs.game.pet_4_level = 0;
+  gs.monster.now_monster_num = 0;
   monster().monster_set();
   EXPECT_EQ(monster().boss_name, "sin");
   EXPECT_EQ(monster().monster_level, 50000);
 }
 
 TEST_F(monster_scene, WaveEndsStartTheNextWaveAndAutoPlayRepeatsWaveFour) {
-  gm::stage_num = 3;
-  gm::stage_sub_num = 2;
-  ms::now_monster_num = 1;
-  gm::stage_monster_kill = 10;  // the target of wave 2 is 11
+  gs.game.stage_num = 3;
+  gs.game.stage_sub_num = 2;
+  gs.monster.now_monster_num = 1;
+  gs.game.stage_monster_kill = 10;  // the target of wave 2 is 11
   monster().monster_set();
-  EXPECT_EQ(gm::stage_sub_num, 3);
-  EXPECT_EQ(gm::stage_monster_kill, 0) << "the next wave's count starts again";
+  EXPECT_EQ(gs.game.stage_sub_num, 3);
+  EXPECT_EQ(gs.game.stage_monster_kill, 0) << "the next wave's count starts again";
 
-  gm::auto_play = true;
-  gm::auto_play_boss_die = true;
-  gm::stage_sub_num = 4;
-  gm::stage_monster_kill = 11;
+  gs.game.auto_play = true;
+  gs.game.auto_play_boss_die = true;
+  gs.game.stage_sub_num = 4;
+  gs.game.stage_monster_kill = 11;
   monster().monster_set();
-  EXPECT_EQ(gm::stage_sub_num, 4);
-  EXPECT_EQ(gm::stage_monster_kill, 0);
-  EXPECT_EQ(ms::now_monster_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 4);
+  EXPECT_EQ(gs.game.stage_monster_kill, 0);
+  EXPECT_EQ(gs.monster.now_monster_num, 1);
 }
 
 TEST_F(monster_scene, DungeonKillsAreNotCounted) {
-  qm::player_act::dungeon_start_normal_bool = true;
-  gm::stage_num = 10;
+  gs.player.dungeon_start_normal_bool = true;
+  gs.game.stage_num = 10;
   monster().monster_dungeon_set_normal();
-  EXPECT_EQ(gm::stage_sub_num, 3);
-  EXPECT_EQ(gm::stage_monster_kill, -1);
+  EXPECT_EQ(gs.game.stage_sub_num, 3);
+  EXPECT_EQ(gs.game.stage_monster_kill, -1);
   for (int i = 0; i < 30; ++i) monster().monster_set();
-  EXPECT_EQ(gm::stage_monster_kill, -1);
-  EXPECT_EQ(gm::stage_sub_num, 3);
+  EXPECT_EQ(gs.game.stage_monster_kill, -1);
+  EXPECT_EQ(gs.game.stage_sub_num, 3);
 }
 
 TEST_F(monster_scene, RushModeSwitchesOnAtAStageStartWhenTheStrikeIsStrong) {
-  gm::stage_num = 1;
-  gm::stage_sub_num = 1;
-  qm::player_act::friend_total = 0;
+  gs.game.stage_num = 1;
+  gs.game.stage_sub_num = 1;
+  gs.player.friend_total = 0;
   // The strongest monster of stage 1 has 108.04901015 hit points: a quarter is 27.0122525375.
-  gm::damage_total = eng::decimal(27);
+  gs.game.damage_total = eng::decimal(27);
   monster().monster_first_set();
-  EXPECT_FALSE(ms::rush_atk_bool);
-  gm::damage_total = *eng::decimal::parse("27.0122525375");
+  EXPECT_FALSE(gs.monster.rush_atk_bool);
+  gs.game.damage_total = *eng::decimal::parse("27.0122525375");
   monster().monster_first_set();
-  EXPECT_TRUE(ms::rush_atk_bool);
+  EXPECT_TRUE(gs.monster.rush_atk_bool);
   // Only a stage or wave start switches it on; any weaker wave step switches it off.
-  gm::damage_total = eng::decimal(1);
+  gs.game.damage_total = eng::decimal(1);
   monster().monster_set();
-  EXPECT_FALSE(ms::rush_atk_bool);
-  gm::damage_total = eng::decimal(1000);
+  EXPECT_FALSE(gs.monster.rush_atk_bool);
+  gs.game.damage_total = eng::decimal(1000);
   monster().monster_set();
-  EXPECT_FALSE(ms::rush_atk_bool);
+  EXPECT_FALSE(gs.monster.rush_atk_bool);
 }
 
 TEST_F(monster_scene, DuringThePrologueEveryMonsterHitsForTwentyNinePercent) {
-  gm::intro_chk = 3;
-  gm::player_max_hp = eng::decimal(1000);
+  gs.game.intro_chk = 3;
+  gs.game.player_max_hp = eng::decimal(1000);
   wave_step(500);
-  EXPECT_EQ(gm::monster_power, eng::decimal(290));
+  EXPECT_EQ(gs.game.monster_power, eng::decimal(290));
 }
 
 TEST_F(monster_scene, AStageBelowOnePlaysAsStageOne) {
@@ -334,17 +334,17 @@ TEST_F(monster_scene, AStageBelowOnePlaysAsStageOne) {
   EXPECT_EQ(monster().monster_level, 3);
   wave_step(-40);
   EXPECT_EQ(monster().monster_level, 3);
-  EXPECT_EQ(ms::monster_hp, *eng::decimal::parse("55.9795"));
+  EXPECT_EQ(gs.monster.monster_hp, *eng::decimal::parse("55.9795"));
 }
 
 TEST_F(monster_scene, AStageOfOneHundredThousandHoldsItsHitPointsAtTheDecimalMaximum) {
   wave_step(100000);
-  EXPECT_EQ(ms::monster_hp, eng::decimal::max_value());
-  EXPECT_FALSE(gm::monster_power.is_negative());
-  gm::stage_sub_num = 5;
-  ms::now_monster_num = 0;
+  EXPECT_EQ(gs.monster.monster_hp, eng::decimal::max_value());
+  EXPECT_FALSE(gs.game.monster_power.is_negative());
+  gs.game.stage_sub_num = 5;
+  gs.monster.now_monster_num = 0;
   monster().monster_set();
-  EXPECT_EQ(ms::monster_hp, eng::decimal::max_value());
+  EXPECT_EQ(gs.monster.monster_hp, eng::decimal::max_value());
 }
 
 // ---------------------------------------------------------------- actions
@@ -374,10 +374,10 @@ TEST_F(monster_scene, AttacksHurtsAndDeathsByFamily) {
       {5, "wolf", "", true, "attack_2", "dmg"},
       {5, "lilith", "", false, "attack_1", "damage"},
   };
-  gm::auto_play = true;  // no counter panel opens here
+  gs.game.auto_play = true;  // no counter panel opens here
   for (const row& r : rows) {
-    gm::stage_sub_num = r.wave;
-    ms::boss_big_attack = r.big;
+    gs.game.stage_sub_num = r.wave;
+    gs.monster.boss_big_attack = r.big;
     monster().monster_what = r.what;
     eng::skeleton_animation* fig = nullptr;
     if (r.wave == 5) {
@@ -399,18 +399,18 @@ TEST_F(monster_scene, AttacksHurtsAndDeathsByFamily) {
     monster().monster_damage();
     EXPECT_EQ(fig->current_animation(0), r.hurt) << r.family << " " << r.what;
   }
-  ms::boss_big_attack = false;
+  gs.monster.boss_big_attack = false;
 }
 
 TEST_F(monster_scene, ABossDeathSuspendsAutoPlayAndEndsRush) {
-  gm::stage_sub_num = 5;
+  gs.game.stage_sub_num = 5;
   monster().boss_name = "orc";
-  gm::auto_play = true;
-  ms::rush_atk_bool = true;
+  gs.game.auto_play = true;
+  gs.monster.rush_atk_bool = true;
   monster().boss_die();
-  EXPECT_FALSE(gm::auto_play);
-  EXPECT_TRUE(ms::auto_play_true_chk);
-  EXPECT_FALSE(ms::rush_atk_bool);
+  EXPECT_FALSE(gs.game.auto_play);
+  EXPECT_TRUE(gs.monster.auto_play_true_chk);
+  EXPECT_FALSE(gs.monster.rush_atk_bool);
   EXPECT_EQ(monster().boss_obj[std::size_t(mt::boss_rig::goblin_orc)]->current_animation(0), "orc_boss_die");
 }
 
@@ -424,7 +424,7 @@ TEST_F(monster_scene, TheWaveClosesInOnTheHeroEachFixedStep) {
   EXPECT_FLOAT_EQ(wave.local_position().x, hero_x + 700.0f - 400.0f * 0.04f);
   EXPECT_FLOAT_EQ(wave.local_position().y, -8.0f);
   // Not while the party walks.
-  qm::player_act::player_go_right_bool = true;
+  gs.player.player_go_right_bool = true;
   const float before = wave.local_position().x;
   monster().fixed_update();
   EXPECT_FLOAT_EQ(wave.local_position().x, before);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using dmg = qm::damage_num_script;
 
@@ -19,8 +19,8 @@ class numbers : public fight_fixture {
     fight_fixture::SetUp();
     open_battle();
     h->frames(60);  // the battle start's warm-up has long parked
-    hud_t::hp_monster_now = eng::decimal(1000000000);
-    qm::monster_script::monster_hp = eng::decimal(1000000000);
+    gs.battle_ui.hp_monster_now = eng::decimal(1000000000);
+    gs.monster.monster_hp = eng::decimal(1000000000);
   }
   std::vector<bool> busy() {
     std::vector<bool> out;
@@ -69,9 +69,9 @@ TEST_F(numbers, EightStrikesInAFewTenthsShowSevenNumbersWithTheirEffects) {
     const std::vector<bool> was = busy();
     const std::vector<float> cmd = command_alphas();
     const std::vector<bool> hit = fresh_hits();
-    const eng::decimal hp = hud_t::hp_monster_now;
+    const eng::decimal hp = gs.battle_ui.hp_monster_now;
     damage().damage_num_show();
-    EXPECT_LT(hud_t::hp_monster_now, hp) << "strike " << i + 1 << " hurts the monster, number or not";
+    EXPECT_LT(gs.battle_ui.hp_monster_now, hp) << "strike " << i + 1 << " hurts the monster, number or not";
     const std::vector<bool> is = busy();
     int slot = 0;
     for (std::size_t k = 0; k < is.size(); ++k) {
@@ -95,26 +95,26 @@ TEST_F(numbers, EightStrikesInAFewTenthsShowSevenNumbersWithTheirEffects) {
 }
 
 TEST_F(numbers, AutoPlayAndTheSkillStrikeShowNoCommandEffect) {
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   std::vector<float> cmd = command_alphas();
   std::vector<float> hit = hit_alphas();
   damage().damage_num_show();
   EXPECT_EQ(lit(cmd, command_alphas()), 0);
   EXPECT_NE(lit(hit, hit_alphas()), 0);
   EXPECT_TRUE(dmg::busy(damage().pool_number(0)));
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   h->frames(20);
-  qm::player_act::skill_attack_bool = true;
+  gs.player.skill_attack_bool = true;
   cmd = command_alphas();
   damage().damage_num_show();
   EXPECT_EQ(lit(cmd, command_alphas()), 0) << "a skill strike is no tap";
   EXPECT_TRUE(dmg::busy(damage().pool_number(1)));
-  qm::player_act::skill_attack_bool = false;
+  gs.player.skill_attack_bool = false;
 }
 
 TEST_F(numbers, ANumberPopsRisesAndArcsBesideTheHero) {
-  gm::cri_rate = -1;  // a normal strike
-  gm::cri_rate_bonus = 0;
+  gs.game.cri_rate = -1;  // a normal strike
+  gs.game.cri_rate_bonus = 0;
   const float hero = hero_screen_x();
   damage().damage_num_show();
   const dmg::number& n = damage().pool_number(0);
@@ -145,7 +145,7 @@ TEST_F(numbers, ANumberPopsRisesAndArcsBesideTheHero) {
   EXPECT_EQ(at(n), damage().damage_num_hide);
 
   // A critical strike's number is drawn larger and redder.
-  gm::cri_rate = 99;
+  gs.game.cri_rate = 99;
   damage().damage_num_show();
   h->advance(0.15);
   const dmg::number& c = damage().pool_number(0);
@@ -155,7 +155,7 @@ TEST_F(numbers, ANumberPopsRisesAndArcsBesideTheHero) {
 
 TEST_F(numbers, TheHeroHitFliesLeftAndTheHealRisesStraight) {
   calm();
-  gm::monster_power = eng::decimal(1);
+  gs.game.monster_power = eng::decimal(1);
   const float hero = hero_screen_x();
   damage().damage_num_show_player();
   const eng::vec3 start = at(damage().player_num);
@@ -166,7 +166,7 @@ TEST_F(numbers, TheHeroHitFliesLeftAndTheHealRisesStraight) {
   h->advance(0.2);
   EXPECT_LT(at(damage().player_num).x, start.x - 20.0f);
 
-  qm::player_act::heal_plus = eng::decimal(123);
+  gs.player.heal_plus = eng::decimal(123);
   damage().heal_start();
   const eng::vec3 heal = at(damage().heal_num);
   EXPECT_FLOAT_EQ(heal.x, hero + 20.0f);
@@ -193,9 +193,9 @@ TEST_F(numbers, TheWarmUpKeepsThePoolBusyAndShowsNothing) {
   for (std::size_t k = 0; k < dmg::pool_size; ++k) EXPECT_FLOAT_EQ(damage().pool_number(k).text->color().a, 0.0f);
   for (float a : command_alphas()) EXPECT_FLOAT_EQ(a, 0.0f);
   for (float a : hit_alphas()) EXPECT_FLOAT_EQ(a, 0.0f);
-  const eng::decimal hp = hud_t::hp_monster_now;
+  const eng::decimal hp = gs.battle_ui.hp_monster_now;
   damage().damage_num_show();
-  EXPECT_LT(hud_t::hp_monster_now, hp);
+  EXPECT_LT(gs.battle_ui.hp_monster_now, hp);
   h->advance(0.56);
   for (bool b : busy()) EXPECT_FALSE(b);
 }

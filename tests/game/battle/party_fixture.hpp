@@ -7,6 +7,7 @@
 
 #include "engine/render/skeleton_animation.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 
@@ -28,10 +29,10 @@ class party_fixture : public fight_fixture {
   // A monster no strike can kill and an attack timer that never fills, so the battle holds still (the
   // hero's hit points are left as they are).
   void hold() {
-    qm::battle_ui_script::monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
-    qm::monster_script::monster_hp = eng::decimal(1000000000000LL);
-    if (qm::battle_ui_script::hp_monster_now < eng::decimal(1000000000LL)) {
-      qm::battle_ui_script::hp_monster_now = qm::monster_script::monster_hp;
+    gs.battle_ui.monstart_attack_x_pos = qm::battle_ui_script::attack_timer_empty;
+    gs.monster.monster_hp = eng::decimal(1000000000000LL);
+    if (gs.battle_ui.hp_monster_now < eng::decimal(1000000000LL)) {
+      gs.battle_ui.hp_monster_now = gs.monster.monster_hp;
     }
   }
   // Runs frames for the seconds, holding the battle, and calls f after each frame.

@@ -7,11 +7,11 @@
 
 #include "tests/game/battle/party_fixture.hpp"
 #include "tests/harness/alloc_count.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 
 class party_frames : public party_fixture {};
@@ -24,23 +24,23 @@ TEST_F(party_frames, AWholePartyAtTheBossAllocatesNothingOnceWarm) {
   seed_string("DARK_ITEM_GET_STRING", "jk");  // the upgraded heal and magic pets
   open_boss();
   player().summon_show();
-  ASSERT_TRUE(gm::summon_active_bool);
+  ASSERT_TRUE(gs.game.summon_active_bool);
   std::size_t landed = 0;
   // Twelve seconds: every companion, the dragon and Ares strike, both skills fire once their cool-downs
   // are over, and the hero strikes every sixth frame.
   auto fight = [&](bool skills) {
     for (int i = 0; i < 720; ++i) {
       hold();
-      const eng::decimal hp = hud_t::hp_monster_now;
-      hud_t::hp_player_now = gm::player_max_hp;
-      gm::combo_count = 10;  // no milestone word
+      const eng::decimal hp = gs.battle_ui.hp_monster_now;
+      gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+      gs.game.combo_count = 10;  // no milestone word
       if (i % 6 == 0) tap_correct();
       if (skills) {
         player().skill_heal();
         player().skill_attack();
       }
       h->frame();
-      if (hud_t::hp_monster_now < hp) ++landed;
+      if (gs.battle_ui.hp_monster_now < hp) ++landed;
     }
   };
   fight(true);
@@ -57,8 +57,8 @@ TEST_F(party_frames, AWholePartyAtTheBossAllocatesNothingOnceWarm) {
   ASSERT_EQ(player().pet_2_count, 10);
   hold_for(0.9);
   ASSERT_GT(landed, 200u);
-  ASSERT_TRUE(gm::summon_active_bool);
-  ASSERT_EQ(gm::stage_sub_num, 5);
+  ASSERT_TRUE(gs.game.summon_active_bool);
+  ASSERT_EQ(gs.game.stage_sub_num, 5);
   const long before = qm_test::allocations_here();
   fight(false);
   EXPECT_EQ(qm_test::allocations_here() - before, 0);

@@ -9,11 +9,11 @@
 #include "engine/ui/text.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "tests/game/battle/party_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using pa = qm::player_act;
 using archive = qm::archive_script;
@@ -63,17 +63,17 @@ TEST_P(heal_amounts, TheHealRestoresItsShareOfTheMaximumAndTheLabelSaysSo) {
   const heal_case& c = GetParam();
   open_with({1});
   wait_ready();
-  gm::pet_heal_bonus = c.bonus;
+  gs.game.pet_heal_bonus = c.bonus;
   player().heal_combo_count = c.charge;
   player().pet_combo_set();
   EXPECT_EQ(heal_label(), c.label);
   // Low enough that no heal reaches the maximum.
-  hud_t::hp_player_now = eng::decimal(1);
-  gm::player_max_hp = eng::decimal(1000);
-  const long heals = archive::heal_count;
+  gs.battle_ui.hp_player_now = eng::decimal(1);
+  gs.game.player_max_hp = eng::decimal(1000);
+  const long heals = gs.archive.heal_count;
   player().skill_heal();
-  EXPECT_EQ(hud_t::hp_player_now, eng::decimal(1) + percent_of(eng::decimal(1000), c.heal_tenths));
-  EXPECT_EQ(archive::heal_count, heals + 1);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, eng::decimal(1) + percent_of(eng::decimal(1000), c.heal_tenths));
+  EXPECT_EQ(gs.archive.heal_count, heals + 1);
   EXPECT_EQ(sounds("heal"), 1u);
 }
 
@@ -88,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Charges, heal_amounts,
 TEST_F(pets, AHealNeverLiftsTheHitPointsAboveTheMaximum) {
   open_with({1});
   wait_ready();
-  hud_t::hp_player_now = gm::player_max_hp - eng::decimal(1);
+  gs.battle_ui.hp_player_now = gs.game.player_max_hp - eng::decimal(1);
   player().skill_heal();
-  EXPECT_EQ(hud_t::hp_player_now, gm::player_max_hp);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, gs.game.player_max_hp);
 }
 
 TEST_F(pets, TheHealLabelCapsAtAHundredAndHoldsTheCharge) {
   open_with({1});
-  gm::pet_heal_bonus = 0;
+  gs.game.pet_heal_bonus = 0;
   player().heal_combo_count = 910;
   player().pet_combo_set();
   EXPECT_EQ(heal_label(), "100%");
@@ -117,17 +117,17 @@ TEST_F(pets, TheCoolDownCountsFromTenToOneAndLocksTheSkillMeanwhile) {
     if (s == 9) {
       // It still shows 1: the skill is refused, with no sound and no new cool-down.
       const std::size_t heal_sounds = sounds("heal");
-      const eng::decimal hp = hud_t::hp_player_now = eng::decimal(1);
+      const eng::decimal hp = gs.battle_ui.hp_player_now = eng::decimal(1);
       player().skill_heal();
-      EXPECT_EQ(hud_t::hp_player_now, hp);
+      EXPECT_EQ(gs.battle_ui.hp_player_now, hp);
       EXPECT_EQ(sounds("heal"), heal_sounds);
     }
     hold_for(1.0);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", ""}));
-  hud_t::hp_player_now = eng::decimal(1);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   player().skill_heal();
-  EXPECT_GT(hud_t::hp_player_now, eng::decimal(1));
+  EXPECT_GT(gs.battle_ui.hp_player_now, eng::decimal(1));
 }
 
 TEST_F(pets, TheHealIsRefusedWhileItCannotHelp) {
@@ -137,47 +137,47 @@ TEST_F(pets, TheHealIsRefusedWhileItCannotHelp) {
     make_harness(eng::testing::harness_options{});
     open_with({1});
     wait_ready();
-    if (k == 0) hud_t::hp_player_now = eng::decimal(0);
-    if (k == 1) gm::command_attack_step = 1;
+    if (k == 0) gs.battle_ui.hp_player_now = eng::decimal(0);
+    if (k == 1) gs.game.command_attack_step = 1;
     if (k == 2) {
-      gm::pet_1_level = 0;
+      gs.game.pet_1_level = 0;
       player().friend_show_chk();
     }
-    const eng::decimal hp = hud_t::hp_player_now;
-    const long heals = archive::heal_count;
+    const eng::decimal hp = gs.battle_ui.hp_player_now;
+    const long heals = gs.archive.heal_count;
     player().skill_heal();
-    EXPECT_EQ(hud_t::hp_player_now, hp);
+    EXPECT_EQ(gs.battle_ui.hp_player_now, hp);
     EXPECT_EQ(count_text(1), "");
-    EXPECT_EQ(archive::heal_count, heals);
+    EXPECT_EQ(gs.archive.heal_count, heals);
     EXPECT_EQ(sounds("heal"), 0u);
-    gm::command_attack_step = 0;
+    gs.game.command_attack_step = 0;
   }
 }
 
 TEST_F(pets, TheUpKeyFiresTheHealOutsideAutoPlayOnly) {
   open_with({1});
   wait_ready();
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   h->key_press(eng::key::up);
   EXPECT_EQ(count_text(1), "");
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   h->key_press(eng::key::up);
   EXPECT_FALSE(count_text(1).empty());
 }
 
 TEST_F(pets, TheUpgradedHealPetHealsThreeMoreTimesAtOneTwoAndThreeSeconds) {
   open_with({1}, "k");
-  ASSERT_EQ(gm::pet_1_up, 1);
+  ASSERT_EQ(gs.game.pet_1_up, 1);
   wait_ready();
-  gm::player_max_hp = eng::decimal(1000);
-  hud_t::hp_player_now = eng::decimal(1);
+  gs.game.player_max_hp = eng::decimal(1000);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   player().skill_heal();
-  const eng::decimal after_skill = hud_t::hp_player_now;
+  const eng::decimal after_skill = gs.battle_ui.hp_player_now;
   // Read at 0.5, 1.5, 2.5 and 3.5 s.
   std::vector<eng::decimal> at;
   hold_for(0.5);
   for (int s = 0; s < 4; ++s) {
-    at.push_back(hud_t::hp_player_now);
+    at.push_back(gs.battle_ui.hp_player_now);
     hold_for(1.0);
   }
   const eng::decimal step = percent_of(eng::decimal(1000), 33);
@@ -191,29 +191,29 @@ TEST_F(pets, TheUpgradedHealPetHealsThreeMoreTimesAtOneTwoAndThreeSeconds) {
 TEST_F(pets, TheAfterHealsLiftNoFallenHero) {
   open_with({1}, "k");
   wait_ready();
-  hud_t::hp_player_now = eng::decimal(1);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   player().skill_heal();
   hold_for(0.5);
-  hud_t::hp_player_now = eng::decimal(0);
+  gs.battle_ui.hp_player_now = eng::decimal(0);
   for (int i = 0; i < 240; ++i) {
-    hud_t::monstart_attack_x_pos = hud_t::attack_timer_empty;
+    gs.battle_ui.monstart_attack_x_pos = hud_t::attack_timer_empty;
     h->frame();
   }
-  EXPECT_EQ(hud_t::hp_player_now, eng::decimal(0));
+  EXPECT_EQ(gs.battle_ui.hp_player_now, eng::decimal(0));
 }
 
 // (The village heals the hero in full; what shows that no after-heal ran is the last heal's amount.)
 TEST_F(pets, TheAfterHealsEndWithTheBattle) {
   open_with({1}, "k");
   wait_ready();
-  gm::player_max_hp = eng::decimal(1000);
-  hud_t::hp_player_now = eng::decimal(1);
+  gs.game.player_max_hp = eng::decimal(1000);
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   player().skill_heal();
-  ASSERT_EQ(pa::heal_plus, eng::decimal(100));
+  ASSERT_EQ(gs.player.heal_plus, eng::decimal(100));
   player().battle_out();
   h->advance(3.5);
-  EXPECT_FALSE(gm::battle_start);
-  EXPECT_EQ(pa::heal_plus, eng::decimal(100));
+  EXPECT_FALSE(gs.game.battle_start);
+  EXPECT_EQ(gs.player.heal_plus, eng::decimal(100));
 }
 
 // ------------------------------------------------------------------ the magic pet
@@ -223,10 +223,10 @@ TEST_F(pets, TheMagicLabelMovesInStepsOfTenStrikes) {
   EXPECT_EQ(magic_label(), "200%");
   hold();
   for (int i = 0; i < 7; ++i) {
-    gm::combo_count = 10;
+    gs.game.combo_count = 10;
     player().player_act_ani();
   }
-  EXPECT_EQ(pa::magic_combo_count, 7);
+  EXPECT_EQ(gs.player.magic_combo_count, 7);
   EXPECT_EQ(magic_label(), "200%");
   for (int i = 0; i < 3; ++i) player().player_act_ani();
   EXPECT_EQ(magic_label(), "210%");
@@ -234,32 +234,32 @@ TEST_F(pets, TheMagicLabelMovesInStepsOfTenStrikes) {
 
 TEST_F(pets, TheMagicLabelCapsAt9999AndHoldsTheCharge) {
   open_with({2});
-  gm::pet_skill_bonus = 0;
-  pa::magic_combo_count = 9800;
+  gs.game.pet_skill_bonus = 0;
+  gs.player.magic_combo_count = 9800;
   player().pet_combo_set();
   EXPECT_EQ(magic_label(), "9999%");
-  EXPECT_EQ(pa::magic_combo_count, 9799);
+  EXPECT_EQ(gs.player.magic_combo_count, 9799);
 }
 
 TEST_F(pets, TheLightningStrikesForItsMultipleOfTheHerosDamage) {
   open_with({2});
   wait_ready();
   hold();
-  pa::magic_combo_count = 50;
-  gm::pet_skill_bonus = 0;
-  const eng::decimal hp = hud_t::hp_monster_now;
-  const long casts = archive::magic_count;
-  hud_t::monstart_attack_x_pos = 100.0f;
+  gs.player.magic_combo_count = 50;
+  gs.game.pet_skill_bonus = 0;
+  const eng::decimal hp = gs.battle_ui.hp_monster_now;
+  const long casts = gs.archive.magic_count;
+  gs.battle_ui.monstart_attack_x_pos = 100.0f;
   player().skill_attack();
   // (50 + 0 + 200) x 0.0100001 = 2.500025 times the hero's damage.
-  EXPECT_EQ(hp - hud_t::hp_monster_now, gm::damage_total * eng::decimal::from_parts(2500025, 6, false));
-  EXPECT_EQ(hud_t::monstart_attack_x_pos, hud_t::attack_timer_empty);
-  EXPECT_EQ(archive::magic_count, casts + 1);
+  EXPECT_EQ(hp - gs.battle_ui.hp_monster_now, gs.game.damage_total * eng::decimal::from_parts(2500025, 6, false));
+  EXPECT_EQ(gs.battle_ui.monstart_attack_x_pos, hud_t::attack_timer_empty);
+  EXPECT_EQ(gs.archive.magic_count, casts + 1);
   EXPECT_EQ(count_text(2), "10");
   EXPECT_EQ(sounds("thunder"), 1u);
   // The pulse, then the label back at rest with the charge spent.
   hold_for(1.0);
-  EXPECT_EQ(pa::magic_combo_count, 0);
+  EXPECT_EQ(gs.player.magic_combo_count, 0);
   EXPECT_EQ(magic_label(), "200%");
 }
 
@@ -270,8 +270,8 @@ TEST_F(pets, TheMagicIsRefusedWithInputShutDuringTheChainOrWhileCooling) {
     make_harness(eng::testing::harness_options{});
     open_with({2});
     wait_ready();
-    if (k == 0) gm::command_start = false;
-    if (k == 1) gm::command_attack_step = 2;
+    if (k == 0) gs.game.command_start = false;
+    if (k == 1) gs.game.command_attack_step = 2;
     if (k == 2) {
       player().skill_attack();
       hold_for(9.5);
@@ -279,15 +279,15 @@ TEST_F(pets, TheMagicIsRefusedWithInputShutDuringTheChainOrWhileCooling) {
       h->audio().clear();
     }
     hold();
-    const eng::decimal hp = hud_t::hp_monster_now;
+    const eng::decimal hp = gs.battle_ui.hp_monster_now;
     const std::string count = count_text(2);
-    const long casts = archive::magic_count;
+    const long casts = gs.archive.magic_count;
     player().skill_attack();
-    EXPECT_EQ(hud_t::hp_monster_now, hp);
+    EXPECT_EQ(gs.battle_ui.hp_monster_now, hp);
     EXPECT_EQ(count_text(2), count);
-    EXPECT_EQ(archive::magic_count, casts);
+    EXPECT_EQ(gs.archive.magic_count, casts);
     EXPECT_EQ(sounds("thunder"), 0u);
-    gm::command_attack_step = 0;
+    gs.game.command_attack_step = 0;
   }
 }
 
@@ -296,36 +296,36 @@ TEST_F(pets, TheDownKeyCastsTheLightningOutsideAutoPlayOnly) {
   open_with({2});
   wait_ready();
   hold();
-  const long casts = archive::magic_count;
-  gm::auto_play = true;
+  const long casts = gs.archive.magic_count;
+  gs.game.auto_play = true;
   h->key_press(eng::key::down);
   EXPECT_EQ(count_text(2), "");
-  EXPECT_EQ(archive::magic_count, casts);
-  gm::auto_play = false;
-  gm::pet_2_level = 0;
+  EXPECT_EQ(gs.archive.magic_count, casts);
+  gs.game.auto_play = false;
+  gs.game.pet_2_level = 0;
   h->key_press(eng::key::down);
   EXPECT_EQ(count_text(2), "") << "no magic pet, no lightning";
-  gm::pet_2_level = 1;
+  gs.game.pet_2_level = 1;
   hold();
-  const eng::decimal hp = hud_t::hp_monster_now;
+  const eng::decimal hp = gs.battle_ui.hp_monster_now;
   h->key_press(eng::key::down);
   EXPECT_EQ(count_text(2), "10");
-  EXPECT_EQ(archive::magic_count, casts + 1);
-  EXPECT_LT(hud_t::hp_monster_now, hp);
+  EXPECT_EQ(gs.archive.magic_count, casts + 1);
+  EXPECT_LT(gs.battle_ui.hp_monster_now, hp);
   EXPECT_EQ(sounds("thunder"), 1u);
 }
 
 TEST_F(pets, TheUpgradedMagicPetStrikesAgainAfterPointEightSecondsOnlyAtALivingMonster) {
   open_with({2}, "j");
-  ASSERT_EQ(gm::pet_2_up, 1);
+  ASSERT_EQ(gs.game.pet_2_up, 1);
   wait_ready();
   hold();
   player().skill_attack();
-  const eng::decimal after_first = hud_t::hp_monster_now;
+  const eng::decimal after_first = gs.battle_ui.hp_monster_now;
   hold_for(0.75);
-  EXPECT_EQ(hud_t::hp_monster_now, after_first);
+  EXPECT_EQ(gs.battle_ui.hp_monster_now, after_first);
   hold_for(0.1);
-  EXPECT_LT(hud_t::hp_monster_now, after_first);
+  EXPECT_LT(gs.battle_ui.hp_monster_now, after_first);
 
   // A monster without hit points takes no second bolt.
   make_harness(eng::testing::harness_options{});
@@ -333,14 +333,14 @@ TEST_F(pets, TheUpgradedMagicPetStrikesAgainAfterPointEightSecondsOnlyAtALivingM
   wait_ready();
   hold();
   player().skill_attack();
-  const eng::decimal strikes = qm::damage_num_script::damage_ran;
-  hud_t::hp_monster_now = eng::decimal(0);
-  hud_t::monster_defeated = false;
+  const eng::decimal strikes = gs.damage_num.damage_ran;
+  gs.battle_ui.hp_monster_now = eng::decimal(0);
+  gs.battle_ui.monster_defeated = false;
   for (int i = 0; i < 60; ++i) {
     calm();
     h->frame();
   }
-  EXPECT_EQ(qm::damage_num_script::damage_ran, strikes);
+  EXPECT_EQ(gs.damage_num.damage_ran, strikes);
 }
 
 // A cool-down started again while it runs (a battle begun just after leaving one) counts once a second.
@@ -372,12 +372,12 @@ TEST_F(pets, ADefeatedMonsterAwaitingTheNextOneTakesNoLightning) {
   open_with({2});
   wait_ready();
   hold();
-  hud_t::monster_defeated = true;
-  const eng::decimal hp = hud_t::hp_monster_now;
+  gs.battle_ui.monster_defeated = true;
+  const eng::decimal hp = gs.battle_ui.hp_monster_now;
   player().skill_attack();
-  EXPECT_EQ(hud_t::hp_monster_now, hp);
+  EXPECT_EQ(gs.battle_ui.hp_monster_now, hp);
   EXPECT_EQ(count_text(2), "");
-  hud_t::monster_defeated = false;
+  gs.battle_ui.monster_defeated = false;
 }
 
 // ------------------------------------------------------------------ the labels after a hit
@@ -400,13 +400,13 @@ class hit_labels : public pets, public ::testing::WithParamInterface<hit_case> {
 TEST_P(hit_labels, AHitTakesFiftyFromEachChargeAndRewritesTheLabels) {
   const hit_case& c = GetParam();
   open_with({1, 2});
-  gm::pet_heal_bonus = 0;
-  gm::pet_skill_bonus = 0;
+  gs.game.pet_heal_bonus = 0;
+  gs.game.pet_skill_bonus = 0;
   player().heal_combo_count = c.heal_before;
-  pa::magic_combo_count = c.magic_before;
+  gs.player.magic_combo_count = c.magic_before;
   player().player_damage_ani();
   EXPECT_EQ(player().heal_combo_count, c.heal_after);
-  EXPECT_EQ(pa::magic_combo_count, c.magic_after);
+  EXPECT_EQ(gs.player.magic_combo_count, c.magic_after);
   EXPECT_EQ(heal_label(), c.heal_label);
   EXPECT_EQ(magic_label(), c.magic_label);
 }
@@ -425,27 +425,27 @@ INSTANTIATE_TEST_SUITE_P(Charges, hit_labels,
 TEST_F(pets, TheDragonStrikesEveryThreeSecondsForThreeTimesTheHerosDamage) {
   fine_frames(1.0 / 500.0);
   open_with({}, "a");
-  ASSERT_EQ(gm::pet_3_level, 1);
+  ASSERT_EQ(gs.game.pet_3_level, 1);
   const double start = now();
   edges wind_ups{&pet(3), "attack", false, {}};
   std::vector<double> landed;
-  eng::decimal hp = hud_t::hp_monster_now;
+  eng::decimal hp = gs.battle_ui.hp_monster_now;
   hold_for(6.7, [&] {
     wind_ups.sample(now());
-    if (hud_t::hp_monster_now < hp) landed.push_back(now());
-    hp = hud_t::hp_monster_now;
+    if (gs.battle_ui.hp_monster_now < hp) landed.push_back(now());
+    hp = gs.battle_ui.hp_monster_now;
   });
   ASSERT_EQ(wind_ups.at.size(), 2u);
   EXPECT_NEAR(wind_ups.at[0] - start, 3.0, 0.005);
   EXPECT_NEAR(wind_ups.at[1] - start, 6.0, 0.005);
   ASSERT_EQ(landed.size(), 2u);
   EXPECT_NEAR(landed[0] - wind_ups.at[0], 0.6, 0.005);
-  EXPECT_EQ(qm::damage_num_script::damage_ran, gm::damage_total * eng::decimal(3));
+  EXPECT_EQ(gs.damage_num.damage_ran, gs.game.damage_total * eng::decimal(3));
 }
 
 TEST_F(pets, TheDragonKeepsStrikingInAutoPlay) {
   open_with({}, "a");
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   edges wind_ups{&pet(3), "attack", false, {}};
   hold_for(3.2, [&] { wind_ups.sample(now()); });
   EXPECT_EQ(wind_ups.at.size(), 1u);

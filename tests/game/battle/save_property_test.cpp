@@ -9,6 +9,7 @@
 #include "game/core/state_fields.hpp"
 #include "game/texts/language_codes.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -87,15 +88,16 @@ std::string planted_text(const field& f, random_save& r) {
 }
 
 // Every row the full save writes, as its text now in memory.
-std::vector<std::string> in_memory() {
+std::vector<std::string> in_memory(qm::game_state& gs) {
   std::vector<std::string> out;
   for (const field& f : qm::state::fields()) {
     if (!f.saved) continue;
     std::string t;
-    if (const auto* p = std::get_if<int*>(&f.ref)) t = std::to_string(**p);
-    if (const auto* p = std::get_if<std::int64_t*>(&f.ref)) t = std::to_string(**p);
-    if (const auto* p = std::get_if<eng::decimal*>(&f.ref)) t = (*p)->to_string();
-    if (const auto* p = std::get_if<std::string*>(&f.ref)) t = **p;
+    const qm::state::field_ref ref = f.ref_in(gs);
+    if (const auto* p = std::get_if<int*>(&ref)) t = std::to_string(**p);
+    if (const auto* p = std::get_if<std::int64_t*>(&ref)) t = std::to_string(**p);
+    if (const auto* p = std::get_if<eng::decimal*>(&ref)) t = (*p)->to_string();
+    if (const auto* p = std::get_if<std::string*>(&ref)) t = **p;
     out.push_back(std::move(t));
   }
   return out;
@@ -121,27 +123,27 @@ TEST_F(save_property, WhatPlayWritesLoadsBackAsItWas) {
     }
     start_game();
     start_battle();
-    if (!run_until([] { return qm::game_manager::command_start; }, 5.0)) continue;
+    if (!run_until([this] { return gs.game.command_start; }, 5.0)) continue;
     ++fought;
     // Half a minute of a fight in which every monster falls as it comes: the waves, the boss, the stage
     // clear and the next stage, each kill with its drops, experience and counters.
     for (int f = 0; f < 600; ++f) {
-      qm::battle_ui_script::hp_player_now = qm::game_manager::player_max_hp;
-      if (qm::game_manager::command_start && qm::battle_ui_script::hp_monster_now > eng::decimal(0)) {
-        qm::battle_ui_script::hp_monster_now = eng::decimal(0);
+      gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+      if (gs.game.command_start && gs.battle_ui.hp_monster_now > eng::decimal(0)) {
+        gs.battle_ui.hp_monster_now = eng::decimal(0);
         player().monster_kill_chk();
       }
       h->frame();
     }
     h->frames(20);
     gm().game_save();
-    const std::vector<std::string> saved = in_memory();
+    const std::vector<std::string> saved = in_memory(gs);
 
     h->scenes().unload();
     h->reopen_store();
-    qm::reset_all_statics();
+    gs.reset();
     start_game();
-    const std::vector<std::string> loaded = in_memory();
+    const std::vector<std::string> loaded = in_memory(gs);
     std::size_t i = 0;
     for (const field& f : qm::state::fields()) {
       if (!f.saved) continue;

@@ -7,11 +7,11 @@
 
 #include "engine/render/skeleton_animation.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 
 class shakes : public fight_fixture {
@@ -22,12 +22,12 @@ class shakes : public fight_fixture {
     h->frames(30);  // the battle start's own pulses are over
     calm();
     // The camera stops following the hero, so only the shakes move it.
-    gm::battle_start = false;
+    gs.game.battle_start = false;
   }
   eng::vec3 camera() { return h->find_component<eng::camera>()->object().local_position(); }
   void kill() {
-    hud_t::hp_monster_now = eng::decimal(0);
-    hud_t::monster_defeated = false;
+    gs.battle_ui.hp_monster_now = eng::decimal(0);
+    gs.battle_ui.monster_defeated = false;
     player().monster_kill_chk();
   }
 };
@@ -60,12 +60,12 @@ TEST_F(shakes, TwoKillsInQuickSuccessionEndWhereTheyStarted) {
 }
 
 TEST_F(shakes, AMissOfAFallenHeroTintsButDoesNotShake) {
-  hud_t::hp_player_now = eng::decimal(0);
-  hud_t::player_hp_percent = 0.0f;
+  gs.battle_ui.hp_player_now = eng::decimal(0);
+  gs.battle_ui.player_hp_percent = 0.0f;
   const eng::vec3 c0 = camera();
-  gm::command_start = true;
+  gs.game.command_start = true;
   player().camera_miss();
-  EXPECT_FALSE(gm::command_start);
+  EXPECT_FALSE(gs.game.command_start);
   eng::skeleton_animation* hero = h->find<eng::skeleton_animation>("player");
   ASSERT_NE(hero, nullptr);
   const eng::color tint = hero->get_material_color("_Black");
@@ -76,15 +76,15 @@ TEST_F(shakes, AMissOfAFallenHeroTintsButDoesNotShake) {
   EXPECT_FLOAT_EQ(hero->get_material_color("_Black").a, 0.0f);
   EXPECT_EQ(camera(), c0);
   h->advance(0.5);
-  EXPECT_FALSE(gm::command_start) << "a fallen hero gets no input back";
+  EXPECT_FALSE(gs.game.command_start) << "a fallen hero gets no input back";
 }
 
 TEST_F(shakes, AMissShakesTheCameraAndTheStripsForAboutHalfASecond) {
   const eng::vec3 c0 = camera();
-  gm::command_start = true;
+  gs.game.command_start = true;
   player().camera_miss();
   EXPECT_FLOAT_EQ(camera().x - c0.x, -25.0f);
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 2.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 2.0));
   EXPECT_NEAR(camera().x, c0.x, 1e-4f);
   EXPECT_NEAR(camera().y, c0.y, 1e-4f);
 }
@@ -104,7 +104,7 @@ TEST_F(shakes, TheHitZoneArrowPulsesOnStrikesNotInAutoPlay) {
   };
   EXPECT_EQ(pulse(&qm::player_act::command_shake), (std::vector<float>{3.0f, 2.9f, 2.6f, 2.2f, 2.0f}));
   EXPECT_EQ(pulse(&qm::player_act::command_shake_2), (std::vector<float>{2.4f, 2.3f, 2.2f, 2.0f}));
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   EXPECT_EQ(pulse(&qm::player_act::command_shake), (std::vector<float>{2.0f}));
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 TEST(Soak, AFrameLongerThanTheEnginesThirdOfASecondIsRefused) {
+  qm::game_state gs;
   EXPECT_EQ(qm::soak::frame_refused(1.0 / 60.0), "");
   EXPECT_EQ(qm::soak::frame_refused(1.0 / 3.0), "");
   for (double frame : {0.34, 0.5, 2.0, 0.0, -1.0}) {
@@ -23,7 +24,7 @@ TEST(Soak, AFrameLongerThanTheEnginesThirdOfASecondIsRefused) {
   }
   qm::soak::options o;
   o.frame = 0.5;
-  const qm::soak::report r = qm::soak::run(o);
+  const qm::soak::report r = qm::soak::run(gs, o);
   EXPECT_NE(r.error, "");
   EXPECT_EQ(r.game_seconds, 0.0);
 }
@@ -48,11 +49,12 @@ TEST(Soak, TheHerosValuesAreOnesTheSaveKeeps) {
 }
 
 TEST(Soak, TheHeroPassesTheStage1000BossAndGoesOn) {
+  qm::game_state gs;
   qm::soak::options o;
   o.hours = 0.1;
   o.frame = 0.1;
   o.seed = [](eng::kv_store& s) { qm::soak::seed_hero(s, 997); };
-  const qm::soak::report r = qm::soak::run(o);
+  const qm::soak::report r = qm::soak::run(gs, o);
   ASSERT_EQ(r.error, "");
   EXPECT_FALSE(r.stalled) << r.stall_stage << ": " << r.stall_why;
   EXPECT_EQ(r.first_stage, 997);
@@ -67,6 +69,7 @@ TEST(Soak, TheHeroPassesTheStage1000BossAndGoesOn) {
 // stage 1000's story boss:
 // auto play goes back to the fourth wave after it, again and again. The soak stops there and says so.
 TEST(Soak, AStageThatStandsStillStopsTheSoakWithWhereAndWhy) {
+  qm::game_state gs;
   qm::soak::options o;
   o.hours = 1.0;
   o.frame = 0.1;
@@ -78,7 +81,7 @@ TEST(Soak, AStageThatStandsStillStopsTheSoakWithWhereAndWhy) {
     s.set_int("STAT_CRI", 300);
   };
   std::string said;
-  const qm::soak::report r = qm::soak::run(o, [&said](const std::string& line) { said += line; });
+  const qm::soak::report r = qm::soak::run(gs, o, [&said](const std::string& line) { said += line; });
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.stalled);
   EXPECT_EQ(r.stall_stage, 1000);
@@ -95,6 +98,7 @@ TEST(Soak, AStageThatStandsStillStopsTheSoakWithWhereAndWhy) {
 // (gold, iron, keys, gems) at every sample, and the same keys and gems arrived. Gold and iron are left out:
 // which pickup finds its pool full turns on where the flying ones are to the last bit.
 TEST(Soak, AStretchOfPlayKeepsItsStagesKillsAndDrops) {
+  qm::game_state gs;
   struct sample {
     int stage;
     long long kills, bosses;
@@ -114,7 +118,7 @@ TEST(Soak, AStretchOfPlayKeepsItsStagesKillsAndDrops) {
   o.hours = 0.5;
   o.frame = 1.0 / 60.0;
   o.sample_seconds = 300.0;
-  const qm::soak::report r = qm::soak::run(o);
+  const qm::soak::report r = qm::soak::run(gs, o);
   ASSERT_EQ(r.error, "");
   std::vector<qm::soak::tally> seen = r.tallies;
   seen.push_back(r.end);
@@ -142,6 +146,7 @@ namespace {
 // code keeps every one. Gold and iron follow where the flying pickups are to the last bit, so a change to the
 // physics world's contact order can move them: such a change takes the figures again and says so.
 TEST(Soak, TwoHundredStagesOfAutoPlayKeepTheirFigures) {
+  qm::game_state gs;
   const std::vector<std::string> before = {
       "stage 1 kills 0 bosses 0 drops 0 0 0 0 gold 0 iron 0 keys 0 gems 0 lost 0 0 0 0",
       "stage 29 kills 1247 bosses 28 drops 2191 881 70 39 gold 188894 iron 23950 keys 115 gems 39 lost 0 38 0 0",
@@ -161,7 +166,7 @@ TEST(Soak, TwoHundredStagesOfAutoPlayKeepTheirFigures) {
   o.hours = 70.0 / 60.0;
   o.frame = 1.0 / 60.0;
   o.sample_seconds = 600.0;
-  const qm::soak::report r = qm::soak::run(o);
+  const qm::soak::report r = qm::soak::run(gs, o);
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.falls, 0);
   std::vector<std::string> seen;

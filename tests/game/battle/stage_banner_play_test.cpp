@@ -9,11 +9,11 @@
 #include "engine/time/time.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "game/texts/script_check.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 
 class banner_play : public battle_fixture {
  protected:
@@ -100,11 +100,11 @@ TEST_F(banner_play, TheNextWaveBringsTheBannerBackWithoutTheTitle) {
   save_at(12, 11, "ENGLISH");
   start_game();
   start_battle();
-  ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
-  gm::stage_sub_num = 1;
-  gm::stage_monster_kill = qm::monsters::kill_target(1) - 1;
-  qm::battle_ui_script::hp_monster_now = eng::decimal(1);
-  ASSERT_TRUE(h->click(gm::command_now_num == 1 ? "btn_right" : "btn_left"));
+  ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
+  gs.game.stage_sub_num = 1;
+  gs.game.stage_monster_kill = qm::monsters::kill_target(1) - 1;
+  gs.battle_ui.hp_monster_now = eng::decimal(1);
+  ASSERT_TRUE(h->click(gs.game.command_now_num == 1 ? "btn_right" : "btn_left"));
   ASSERT_TRUE(run_until([this] { return line("stage_banner_num") == "STAGE 12 - 2"; }, 3.0));
   EXPECT_EQ(line("stage_banner_name"), "");
   h->advance(0.5);

@@ -9,11 +9,11 @@
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "tests/game/battle/fight_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using ms = qm::monster_script;
 
@@ -41,12 +41,12 @@ class strike_once : public fight_fixture {
     ASSERT_TRUE(run_until(
         [&] {
           calm();
-          return gm::command_start && !hud_t::monster_defeated && ms::now_monster_num == 1 &&
-                 hud_t::hp_monster_now == ms::monster_hp && busy(qm::currency::gold) == 0 &&
+          return gs.game.command_start && !gs.battle_ui.monster_defeated && gs.monster.now_monster_num == 1 &&
+                 gs.battle_ui.hp_monster_now == gs.monster.monster_hp && busy(qm::currency::gold) == 0 &&
                  busy(qm::currency::iron) == 0;
         },
         10.0));
-    ASSERT_NE(ms::monster_face_num, 13) << "the mimic drops more later";
+    ASSERT_NE(gs.monster.monster_face_num, 13) << "the mimic drops more later";
   }
   qm::strike_result by(const std::string& source) {
     if (source == "hero") return damage().damage_num_show();
@@ -58,8 +58,8 @@ class strike_once : public fight_fixture {
 
 TEST_F(strike_once, TwoSourcesInOneFrameKillOnceAndDropOnce) {
   open_battle();
-  gm::damage_total = eng::decimal(1000);
-  qm::summon_script::summon_atk = 100;  // the summon strikes for the hero's damage, give or take a fifth
+  gs.game.damage_total = eng::decimal(1000);
+  gs.summon.summon_atk = 100;  // the summon strikes for the hero's damage, give or take a fifth
   struct pair {
     const char* first;
     const char* second;
@@ -67,11 +67,11 @@ TEST_F(strike_once, TwoSourcesInOneFrameKillOnceAndDropOnce) {
   for (const pair& p : pairs) {
     const std::string what = std::string(p.first) + " then " + p.second;
     ready_monster();
-    const std::int64_t kills = qm::archive_script::monster_kill_count;
-    const int wave_kills = gm::stage_monster_kill;
-    const eng::decimal exp = gm::player_now_exp;
-    const int level = gm::player_level;
-    hud_t::hp_monster_now = eng::decimal(1);
+    const std::int64_t kills = gs.archive.monster_kill_count;
+    const int wave_kills = gs.game.stage_monster_kill;
+    const eng::decimal exp = gs.game.player_now_exp;
+    const int level = gs.game.player_level;
+    gs.battle_ui.hp_monster_now = eng::decimal(1);
 
     const qm::strike_result a = by(p.first);
     const int drop_roll = gold().ran_drop;
@@ -79,14 +79,14 @@ TEST_F(strike_once, TwoSourcesInOneFrameKillOnceAndDropOnce) {
 
     EXPECT_TRUE(a.killed) << what;
     EXPECT_FALSE(b.killed) << what << ": the second strike finds the monster defeated";
-    EXPECT_EQ(hud_t::hp_monster_now, eng::decimal(1) - a.damage - b.damage) << what << ": both amounts came off";
-    EXPECT_EQ(qm::archive_script::monster_kill_count, kills + 1) << what << ": one kill counted";
-    EXPECT_EQ(gm::stage_monster_kill, wave_kills + 1) << what << ": one wave step";
+    EXPECT_EQ(gs.battle_ui.hp_monster_now, eng::decimal(1) - a.damage - b.damage) << what << ": both amounts came off";
+    EXPECT_EQ(gs.archive.monster_kill_count, kills + 1) << what << ": one kill counted";
+    EXPECT_EQ(gs.game.stage_monster_kill, wave_kills + 1) << what << ": one wave step";
     EXPECT_EQ(gold().ran_drop, drop_roll) << what << ": no second drop roll";
     const at_once want = wave_drop_at_stage_1(drop_roll);
     EXPECT_EQ(busy(qm::currency::gold), want.gold) << what << ": one drop's gold (roll " << drop_roll << ")";
     EXPECT_EQ(busy(qm::currency::iron), want.iron) << what << ": one drop's iron (roll " << drop_roll << ")";
-    EXPECT_TRUE(gm::player_now_exp > exp || gm::player_level > level) << what << ": the kill's experience";
+    EXPECT_TRUE(gs.game.player_now_exp > exp || gs.game.player_level > level) << what << ": the kill's experience";
   }
 }
 

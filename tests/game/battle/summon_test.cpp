@@ -10,11 +10,11 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/game/battle/party_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using gm = qm::game_manager;
 using hud_t = qm::battle_ui_script;
 using pa = qm::player_act;
 
@@ -27,37 +27,37 @@ class summon : public party_fixture {
   }
   // The strike that reaches the summon's count, tapped as a player would.
   void call_in() {
-    const int at = qm::summon_script::summon_show_combo;
+    const int at = gs.summon.summon_show_combo;
     player().summon_combo_count = at - 1;
-    gm::combo_count = at - 1;
+    gs.game.combo_count = at - 1;
     hold();
     tap_correct();
   }
   eng::skeleton_animation& rig(int type) { return *player().summon_skeleton_ani[std::size_t(type - 1)]; }
   // The monster's attack when its timer fills.
   void monster_attacks() {
-    hud_t::monstart_attack_x_pos = hud_t::attack_timer_full;
+    gs.battle_ui.monstart_attack_x_pos = hud_t::attack_timer_full;
     h->advance(0.05);  // a fixed step or two
-    hud_t::hp_player_now = gm::player_max_hp;
-    ASSERT_TRUE(run_until([] { return gm::command_start; }, 2.0)) << "input reopens after the hit";
+    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 2.0)) << "input reopens after the hit";
   }
 };
 
 TEST_F(summon, TheWolfComesAtItsCountStrikesAtFourSecondsThenEveryFourAndAHalfAndOneAttackSendsItAway) {
   fine_frames(1.0 / 500.0);
   open_with("b");
-  ASSERT_EQ(qm::summon_script::summon_speed, 4);
-  ASSERT_EQ(qm::summon_script::summon_show_combo, 40);
+  ASSERT_EQ(gs.summon.summon_speed, 4);
+  ASSERT_EQ(gs.summon.summon_show_combo, 40);
   // Prepared unseen: the wolf rig in its skin, at alpha 0.
   EXPECT_TRUE(h->object("summon_obj")->active_self());
   EXPECT_TRUE(rig(1).object().active_self());
   EXPECT_FALSE(rig(2).object().active_self());
   EXPECT_EQ(rig(1).skeleton().skin(), "wolf");
   EXPECT_EQ(rig(1).alpha(), 0.0f);
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
 
   call_in();
-  ASSERT_TRUE(gm::summon_active_bool);
+  ASSERT_TRUE(gs.game.summon_active_bool);
   const double came = now();
   EXPECT_EQ(rig(1).alpha(), 1.0f);
   EXPECT_EQ(player().summon_hp, 1);
@@ -65,14 +65,14 @@ TEST_F(summon, TheWolfComesAtItsCountStrikesAtFourSecondsThenEveryFourAndAHalfAn
                   player().object().local_position().x - 700.0f);
   edges strikes{&rig(1), "attack_2", false, {}};
   std::vector<double> landed;
-  eng::decimal hp = hud_t::hp_monster_now;
+  eng::decimal hp = gs.battle_ui.hp_monster_now;
   hold_for(13.5, [&] {
     strikes.sample(now());
-    if (hud_t::hp_monster_now < hp && qm::damage_num_script::damage_ran > eng::decimal(0) &&
+    if (gs.battle_ui.hp_monster_now < hp && gs.damage_num.damage_ran > eng::decimal(0) &&
         strikes.at.size() > landed.size()) {
       landed.push_back(now());
     }
-    hp = hud_t::hp_monster_now;
+    hp = gs.battle_ui.hp_monster_now;
   });
   ASSERT_EQ(strikes.at.size(), 3u);
   EXPECT_NEAR(strikes.at[0] - came, 4.0, 0.005);
@@ -82,7 +82,7 @@ TEST_F(summon, TheWolfComesAtItsCountStrikesAtFourSecondsThenEveryFourAndAHalfAn
   EXPECT_NEAR(landed[0] - strikes.at[0], 0.3, 0.005);
 
   monster_attacks();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_combo_count, 0);
   // It fades out, 0.02 each 0.03 s.
   hold_for(0.3);
@@ -95,19 +95,19 @@ TEST_F(summon, TheWolfComesAtItsCountStrikesAtFourSecondsThenEveryFourAndAHalfAn
 TEST_F(summon, ItComesAtExactlyItsCountAndNotPastIt) {
   open_with("b");
   player().summon_combo_count = 38;
-  gm::combo_count = 38;
+  gs.game.combo_count = 38;
   hold();
   tap_correct();
-  EXPECT_FALSE(gm::summon_active_bool) << "39";
+  EXPECT_FALSE(gs.game.summon_active_bool) << "39";
   h->frames(3);
   player().summon_combo_count = 40;
-  gm::combo_count = 40;
+  gs.game.combo_count = 40;
   tap_correct();
-  EXPECT_FALSE(gm::summon_active_bool) << "41: the count went past it";
+  EXPECT_FALSE(gs.game.summon_active_bool) << "41: the count went past it";
   h->frames(3);
   player().summon_combo_count = 39;
   tap_correct();
-  EXPECT_TRUE(gm::summon_active_bool) << "40";
+  EXPECT_TRUE(gs.game.summon_active_bool) << "40";
 }
 
 TEST_F(summon, AresComesWithHisOwnLookAndFiveCharges) {
@@ -116,16 +116,16 @@ TEST_F(summon, AresComesWithHisOwnLookAndFiveCharges) {
   EXPECT_FALSE(rig(1).object().active_self());
   EXPECT_EQ(rig(4).skeleton().skin(), rig(4).skeleton().rig().default_skin()) << "Ares wears his rig's own look";
   call_in();
-  ASSERT_TRUE(gm::summon_active_bool);
+  ASSERT_TRUE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_hp, 5);
   // Each of the monster's attacks spends one charge: four leave him on the field, the fifth sends him away.
   for (int k = 1; k <= 4; ++k) {
     monster_attacks();
-    EXPECT_TRUE(gm::summon_active_bool) << "after attack " << k;
+    EXPECT_TRUE(gs.game.summon_active_bool) << "after attack " << k;
     EXPECT_EQ(player().summon_hp, 5 - k);
   }
   monster_attacks();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_hp, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_P(summon_letters, EachLetterHasItsRigSkinChargesAndPetHeights) {
   EXPECT_EQ(player().pet_y_pos, c.pet_heights);
   // The charges spent, the pets sink back to their own heights.
   for (int k = 0; k < c.charges; ++k) monster_attacks();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
   h->frames(2);
   EXPECT_EQ(player().pet_y_pos, (std::array<float, 4>{220.0f, 170.0f, 270.0f, 200.0f}));
 }
@@ -173,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(summon, WithoutASummonNothingIsPreparedAndNothingComes) {
   open_battle();
   EXPECT_FALSE(h->object("summon_obj")->active_self());
-  player().summon_combo_count = qm::summon_script::summon_show_combo;
+  player().summon_combo_count = gs.summon.summon_show_combo;
   player().summon_chk();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
 }
 
 // A summon that comes again before the attack sequence of its earlier visit has woken has one attack
@@ -186,7 +186,7 @@ TEST_F(summon, OneAttackSequencePerAppearance) {
   call_in();
   hold_for(1.0);
   monster_attacks();
-  ASSERT_FALSE(gm::summon_active_bool);
+  ASSERT_FALSE(gs.game.summon_active_bool);
   hold_for(0.5);
   player().summon_show();
   const double came = now();
@@ -201,11 +201,11 @@ TEST_F(summon, OneAttackSequencePerAppearance) {
 TEST_F(summon, InAutoPlayTheMonstersAttacksSpendNoCharges) {
   open_with("b");
   call_in();
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   player().player_damage_ani();
-  EXPECT_TRUE(gm::summon_active_bool);
+  EXPECT_TRUE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_hp, 1);
-  gm::auto_play = false;
+  gs.game.auto_play = false;
 }
 
 TEST_F(summon, LeavingTheBattleSendsTheSummonAway) {
@@ -213,7 +213,7 @@ TEST_F(summon, LeavingTheBattleSendsTheSummonAway) {
   call_in();
   ASSERT_EQ(player().summon_hp, 3);
   player().battle_out();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_hp, 0);
 }
 
@@ -226,16 +226,16 @@ TEST_F(summon, AStoryDialogSendsTheSummonAwayAndTheNextStageBringsItBack) {
   qm::event_script* story = h->find<qm::event_script>("event_manager");
   ASSERT_NE(story, nullptr);
   story->event_pop_open();
-  EXPECT_FALSE(gm::summon_active_bool);
+  EXPECT_FALSE(gs.game.summon_active_bool);
   EXPECT_EQ(player().summon_hp, 0);
-  EXPECT_TRUE(qm::event_script::event_sommon_hide_bool);
+  EXPECT_TRUE(gs.event.event_sommon_hide_bool);
   EXPECT_EQ(player().summon_combo_count, 0);
   h->object("event_pop_obj")->set_active(false);
-  gm::auto_play = false;
+  gs.game.auto_play = false;
   player().next_stage_corou_start();
-  ASSERT_TRUE(run_until([] { return gm::summon_active_bool; }, 3.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.summon_active_bool; }, 3.0));
   EXPECT_EQ(player().summon_hp, 3);
-  EXPECT_FALSE(qm::event_script::event_sommon_hide_bool);
+  EXPECT_FALSE(gs.event.event_sommon_hide_bool);
   EXPECT_EQ(player().pet_y_pos, k_ogre_lifted);
 }
 

@@ -33,7 +33,7 @@
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/small_components.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
@@ -396,12 +396,13 @@ TEST(art, every_picture_renders_within_its_budgets_under_a_name_of_its_own) {
 
 class screens : public ::testing::Test {
  protected:
+  qm::game_state gs;
   screens() {
-    qm::reset_all_statics();
+    gs.reset();
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
   }
-  ~screens() override { qm::reset_all_statics(); }
+  ~screens() override { gs.reset(); }
 
   // Every picture the current scene's objects name, with the first object that names it.
   void collect(const char* screen) {
@@ -457,7 +458,7 @@ TEST_F(screens, the_title_and_the_village_use_only_atlas_pictures) {
     // Each panel on a fresh village, so one panel's state does not hide another's pictures.
     ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
     h.advance(1.0);
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), panel)) << panel;
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), panel)) << panel;
     h.advance(1.0);
     collect(("panel " + std::string(panel)).c_str());
   }

@@ -18,7 +18,7 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/small_components.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
@@ -27,12 +27,13 @@ namespace {
 
 class scene_content : public ::testing::Test {
  protected:
+  qm::game_state gs;
   scene_content() {
-    qm::reset_all_statics();
+    gs.reset();
     qm::register_content();
-    qm::register_scenes(h.scenes());
+    qm::register_scenes(gs, h.scenes());
   }
-  ~scene_content() override { qm::reset_all_statics(); }
+  ~scene_content() override { gs.reset(); }
 
   // Every name the current scene's objects hold that the content does not know, as "object: name".
   std::set<std::string> unknown_names() const {

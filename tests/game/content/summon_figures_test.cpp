@@ -7,7 +7,7 @@
 
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/skeleton/rig.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/scenes/scenes.hpp"
 
@@ -17,11 +17,12 @@ using qm::summon_script;
 
 class summon_figures : public ::testing::Test {
  protected:
+  qm::game_state gs;
   summon_figures() {
-    qm::reset_all_statics();
+    gs.reset();
     qm::register_content();
   }
-  ~summon_figures() override { qm::reset_all_statics(); }
+  ~summon_figures() override { gs.reset(); }
   const eng::sprite_catalog& catalog() { return eng::sprite_catalog::global(); }
   const eng::rig_library& rigs() { return eng::rig_library::shared(); }
 };

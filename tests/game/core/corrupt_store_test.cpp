@@ -15,10 +15,10 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
-using gm = qm::game_manager;
 using qm::game_manager;
 
 class corrupt_store : public qm::testing::game_fixture {};
@@ -32,66 +32,66 @@ struct corrupt_case {
 
 TEST_F(corrupt_store, EachKindOfBadValueLoadsASafeValue) {
   const corrupt_case cases[] = {
-      {"stage below 1", [](eng::kv_store& s) { s.set_int("STAGE_NUM", -7); }, [] { return gm::stage_num == 1; },
+      {"stage below 1", [](eng::kv_store& s) { s.set_int("STAGE_NUM", -7); }, [this] { return gs.game.stage_num == 1; },
        "stage_num: stored -7"},
       {"stage too high", [](eng::kv_store& s) { s.set_int("STAGE_NUM", 2'000'000'000); },
-       [] { return gm::stage_num == qm::kMaxStage; }, "stage_num: stored 2000000000"},
+       [this] { return gs.game.stage_num == qm::kMaxStage; }, "stage_num: stored 2000000000"},
       // Clamped to the boss wave 5, which the village start then turns back into wave 4.
-      {"wave too high", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", 9); }, [] { return gm::stage_sub_num == 4; },
+      {"wave too high", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", 9); }, [this] { return gs.game.stage_sub_num == 4; },
        "stage_sub_num"},
-      {"wave negative", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", -2); }, [] { return gm::stage_sub_num == 1; },
+      {"wave negative", [](eng::kv_store& s) { s.set_int("STAGE_SUB_NUM", -2); }, [this] { return gs.game.stage_sub_num == 1; },
        "stage_sub_num"},
-      {"weapon index", [](eng::kv_store& s) { s.set_int("SWORD_NOW_NUM", 72); }, [] { return gm::sword_now_num == 0; },
+      {"weapon index", [](eng::kv_store& s) { s.set_int("SWORD_NOW_NUM", 72); }, [this] { return gs.game.sword_now_num == 0; },
        "sword_now_num: stored 72"},
-      {"armor index", [](eng::kv_store& s) { s.set_int("ARMOR_NOW_NUM", -1); }, [] { return gm::armor_now_num == 0; },
+      {"armor index", [](eng::kv_store& s) { s.set_int("ARMOR_NOW_NUM", -1); }, [this] { return gs.game.armor_now_num == 0; },
        "armor_now_num: stored -1"},
-      {"weapon level", [](eng::kv_store& s) { s.set_int("SWORD_5_LEVEL", -9); }, [] { return gm::sword_level[5] == 0; },
+      {"weapon level", [](eng::kv_store& s) { s.set_int("SWORD_5_LEVEL", -9); }, [this] { return gs.game.sword_level[5] == 0; },
        "sword_5_level"},
       {"summon level", [](eng::kv_store& s) { s.set_int("SUMMON_OGER_LV", 2'147'483'647); },
-       [] { return gm::summon_oger_lv == 10; }, "summon_oger_lv"},
-      {"hero level", [](eng::kv_store& s) { s.set_int("PLAYER_LEVEL", -3); }, [] { return gm::player_level == 1; },
+       [this] { return gs.game.summon_oger_lv == 10; }, "summon_oger_lv"},
+      {"hero level", [](eng::kv_store& s) { s.set_int("PLAYER_LEVEL", -3); }, [this] { return gs.game.player_level == 1; },
        "player_level"},
       {"countdown progress",
        [](eng::kv_store& s) {
          s.set_int("BONUS_TIME_ACT_CHK", 1);
          s.set_int("BONUS_TIME_PROGRESS", -50000);
        },
-       [] { return gm::bonus_time_progress == 1; }, "bonus_time_progress"},
+       [this] { return gs.game.bonus_time_progress == 1; }, "bonus_time_progress"},
       {"gold text", [](eng::kv_store& s) { s.set_string("GOLD_TOTAL", "12abc"); },
-       [] { return gm::gold_total.is_zero(); }, "gold_total: stored \"12abc\""},
+       [this] { return gs.game.gold_total.is_zero(); }, "gold_total: stored \"12abc\""},
       {"gold in another locale", [](eng::kv_store& s) { s.set_string("GOLD_TOTAL", "1.234,5"); },
-       [] { return gm::gold_total.is_zero(); }, "is not a decimal amount"},
+       [this] { return gs.game.gold_total.is_zero(); }, "is not a decimal amount"},
       {"experience too large", [](eng::kv_store& s) { s.set_string("PLAYER_NOW_EXP", std::string(40, '9')); },
-       [] { return gm::player_now_exp.is_zero(); }, "player_now_exp"},
+       [this] { return gs.game.player_now_exp.is_zero(); }, "player_now_exp"},
       {"gold stored as an integer", [](eng::kv_store& s) { s.set_int("GOLD_TOTAL", 5); },
-       [] { return gm::gold_total.is_zero(); }, "GOLD_TOTAL"},
+       [this] { return gs.game.gold_total.is_zero(); }, "GOLD_TOTAL"},
       {"gems stored as text", [](eng::kv_store& s) { s.set_string("GEM_TOTAL", "lots"); },
-       [] { return gm::gem_total == 0; }, "GEM_TOTAL"},
+       [this] { return gs.game.gem_total == 0; }, "GEM_TOTAL"},
       {"kill count text", [](eng::kv_store& s) { s.set_string("MONSTER_KILL_COUNT", "x12"); },
-       [] { return qm::archive_script::monster_kill_count == 0; }, "monster_kill_count"},
+       [this] { return gs.archive.monster_kill_count == 0; }, "monster_kill_count"},
       {"relic letters",
        [](eng::kv_store& s) {
          s.set_string("DARK_ITEM_GET_STRING",
                       "d?Z\xff"
                       "o");
        },
-       [] { return qm::dark_shop_script::dark_item_get_string == "do" && gm::dark_o_int == 1000; },
+       [this] { return gs.dark_shop.dark_item_get_string == "do" && gs.game.dark_o_int == 1000; },
        "dark_item_get_string: dropped"},
       {"armor letters", [](eng::kv_store& s) { s.set_string("ARMOR_SAVE_STRING", "ab0zh"); },
-       [] { return gm::armor_save_string == "ab0h" && qm::armor_script::armor_h_get_bool; }, "armor_save_string"},
+       [this] { return gs.game.armor_save_string == "ab0h" && gs.armor.armor_h_get_bool; }, "armor_save_string"},
       {"artifact codes", [](eng::kv_store& s) { s.set_string("TREASURE_SAVE_STRING", "aE1\n"); },
-       [] { return qm::treasure_script::treasure_save_string == "a1"; }, "treasure_save_string"},
+       [this] { return gs.treasure.treasure_save_string == "a1"; }, "treasure_save_string"},
       {"summon code", [](eng::kv_store& s) { s.set_string("SUMMON_NOW_STRING", "bc"); },
-       [] { return gm::summon_now_string.empty(); }, "summon_now_string"},
+       [this] { return gs.game.summon_now_string.empty(); }, "summon_now_string"},
       {"automatic stats", [](eng::kv_store& s) { s.set_int("AUTO_STAT_INT", 9); },
-       [] { return gm::auto_stat_int == 0; }, "auto_stat_int"},
+       [this] { return gs.game.auto_stat_int == 0; }, "auto_stat_int"},
       {"close time", [](eng::kv_store& s) { s.set_string("SAVE_GAME_CLOSE_TIME", "\x01\x02 not a date"); },
-       [] { return gm::comback_second == 0; }, "cannot be read"},
+       [this] { return gs.game.comback_second == 0; }, "cannot be read"},
       {"close time as an integer", [](eng::kv_store& s) { s.set_int("SAVE_GAME_CLOSE_TIME", 7); },
-       [] { return gm::comback_second == 0; }, "SAVE_GAME_CLOSE_TIME"},
+       [this] { return gs.game.comback_second == 0; }, "SAVE_GAME_CLOSE_TIME"},
   };
   for (const corrupt_case& c : cases) {
-    qm::reset_all_statics();
+    gs.reset();
     h.scenes().unload();
     h.store().delete_all();
     h.store().set_int("INTRO_CHK", qm::kIntroDone);
@@ -124,7 +124,7 @@ constexpr int kStatTop = qm::kMaxPlayerLevel - 1;
 
 TEST_F(corrupt_store, AMendedValueIsWhatTheNextSaveWrites) {
   const std::string device = std::string(qm::language_code_for_device(h.dev().system_language()));
-  auto language_is_device = [device] { return qm::text_script::language_string == device; };
+  auto language_is_device = [device, this] { return gs.text.language_string == device; };
   auto saved_device = [device](const eng::kv_store& s) { return s.get_string("LANGUAGE_STRING") == device; };
   const mended_case cases[] = {
       {"a language that is no code", [](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", "KLINGON"); },
@@ -136,50 +136,50 @@ TEST_F(corrupt_store, AMendedValueIsWhatTheNextSaveWrites) {
        [](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", std::string(10u << 20, 'K')); }, language_is_device,
        "language_string", "LANGUAGE_STRING", saved_device},
       {"negative experience", [](eng::kv_store& s) { s.set_string("PLAYER_NOW_EXP", "-25.5"); },
-       [] { return gm::player_now_exp.is_zero() && !gm::player_now_exp.is_negative(); }, "player_now_exp",
+       [this] { return gs.game.player_now_exp.is_zero() && !gs.game.player_now_exp.is_negative(); }, "player_now_exp",
        "PLAYER_NOW_EXP", [](const eng::kv_store& s) { return s.get_string("PLAYER_NOW_EXP") == "0"; }},
-      {"negative gems", [](eng::kv_store& s) { s.set_int("GEM_TOTAL", -5); }, [] { return gm::gem_total == 0; },
+      {"negative gems", [](eng::kv_store& s) { s.set_int("GEM_TOTAL", -5); }, [this] { return gs.game.gem_total == 0; },
        "gem_total", "GEM_TOTAL", [](const eng::kv_store& s) { return s.get_int("GEM_TOTAL", -1) == 0; }},
       {"an artifact beyond its top level", [](eng::kv_store& s) { s.set_int("ARTIFACT_21_LEVEL", 2'147'483'647); },
-       [] { return gm::artifact_level[21] == kArtifactTop; }, "artifact_21_level", "ARTIFACT_21_LEVEL",
+       [this] { return gs.game.artifact_level[21] == kArtifactTop; }, "artifact_21_level", "ARTIFACT_21_LEVEL",
        [](const eng::kv_store& s) { return s.get_int("ARTIFACT_21_LEVEL") == kArtifactTop; }},
       {"more stat points than levels", [](eng::kv_store& s) { s.set_int("STAT_CRI", 2'147'483'647); },
-       [] { return gm::stat_cri == kStatTop; }, "stat_cri", "STAT_CRI",
+       [this] { return gs.game.stat_cri == kStatTop; }, "stat_cri", "STAT_CRI",
        [](const eng::kv_store& s) { return s.get_int("STAT_CRI") == kStatTop; }},
       {"unspent points beyond the levels", [](eng::kv_store& s) { s.set_int("STAT_TOTAL", 150'000); },
-       [] { return gm::stat_total == kStatTop; }, "stat_total", "STAT_TOTAL",
+       [this] { return gs.game.stat_total == kStatTop; }, "stat_total", "STAT_TOTAL",
        [](const eng::kv_store& s) { return s.get_int("STAT_TOTAL") == kStatTop; }},
       {"a relic bought twice", [](eng::kv_store& s) { s.set_string("DARK_ITEM_GET_STRING", "ddoodd"); },
-       [] { return qm::dark_shop_script::dark_item_get_string == "do"; }, "dark_item_get_string",
+       [this] { return gs.dark_shop.dark_item_get_string == "do"; }, "dark_item_get_string",
        "DARK_ITEM_GET_STRING", [](const eng::kv_store& s) { return s.get_string("DARK_ITEM_GET_STRING") == "do"; }},
       {"a relic string of any length",
        [](eng::kv_store& s) { s.set_string("DARK_ITEM_GET_STRING", std::string(100000, 'a') + "b"); },
-       [] { return qm::dark_shop_script::dark_item_get_string == "ab"; }, "dark_item_get_string",
+       [this] { return gs.dark_shop.dark_item_get_string == "ab"; }, "dark_item_get_string",
        "DARK_ITEM_GET_STRING", [](const eng::kv_store& s) { return s.get_string("DARK_ITEM_GET_STRING") == "ab"; }},
       {"artifacts twice, filler kept", [](eng::kv_store& s) { s.set_string("TREASURE_SAVE_STRING", "a0a1b10"); },
-       [] { return qm::treasure_script::treasure_save_string == "a01b0"; }, "treasure_save_string",
+       [this] { return gs.treasure.treasure_save_string == "a01b0"; }, "treasure_save_string",
        "TREASURE_SAVE_STRING",
        [](const eng::kv_store& s) { return s.get_string("TREASURE_SAVE_STRING") == "a01b0"; }},
       // The armor panel pads its string with "0" to its 20 armors, and the save keeps it padded; filler
       // beyond that many is no armor.
       {"armors twice, the padding kept",
        [](eng::kv_store& s) { s.set_string("ARMOR_SAVE_STRING", "hh" + std::string(18, '0') + "ih"); },
-       [] { return gm::armor_save_string == "h" + std::string(18, '0') + "i"; }, "armor_save_string",
+       [this] { return gs.game.armor_save_string == "h" + std::string(18, '0') + "i"; }, "armor_save_string",
        "ARMOR_SAVE_STRING",
        [](const eng::kv_store& s) { return s.get_string("ARMOR_SAVE_STRING") == "h" + std::string(18, '0') + "i"; }},
       {"armor padding of any length",
        [](eng::kv_store& s) { s.set_string("ARMOR_SAVE_STRING", "h" + std::string(100000, '0')); },
-       [] { return gm::armor_save_string == "h" + std::string(20, '0'); }, "armor_save_string", "ARMOR_SAVE_STRING",
+       [this] { return gs.game.armor_save_string == "h" + std::string(20, '0'); }, "armor_save_string", "ARMOR_SAVE_STRING",
        [](const eng::kv_store& s) { return s.get_string("ARMOR_SAVE_STRING") == "h" + std::string(20, '0'); }},
       {"summons twice, the padding kept",
        [](eng::kv_store& s) { s.set_string("SUMMON_SAVE_STRING", "aab" + std::string(12, '0')); },
-       [] { return gm::summon_save_string == "ab" + std::string(12, '0'); }, "summon_save_string",
+       [this] { return gs.game.summon_save_string == "ab" + std::string(12, '0'); }, "summon_save_string",
        "SUMMON_SAVE_STRING",
        [](const eng::kv_store& s) { return s.get_string("SUMMON_SAVE_STRING") == "ab" + std::string(12, '0'); }},
   };
   for (const mended_case& c : cases) {
     SCOPED_TRACE(c.name);
-    qm::reset_all_statics();
+    gs.reset();
     h.scenes().unload();
     h.store().delete_all();
     h.store().set_int("INTRO_CHK", qm::kIntroDone);
@@ -208,8 +208,8 @@ TEST_F(corrupt_store, ASummonStoredTwiceIsCountedOnce) {
 TEST_F(corrupt_store, APrologueStepBelowTheStartLoadsAsANewGame) {
   h.store().set_int("INTRO_CHK", -7);
   start_game();
-  EXPECT_EQ(gm::intro_chk, 0);
-  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gs.game.intro_chk, 0);
+  EXPECT_EQ(gs.game.player_level, qm::kPrologueLevel);
   EXPECT_TRUE(h.log_contains("intro_chk: stored -7"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(corrupt_store, AForgeOfAWeaponThatDoesNotExistGrantsNothing) {
   h.store().set_int("SELECT_MAKE_SWORD_NUM", 300);
   store_close_time_ago(10);
   start_game();
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW", -1), 0);
   EXPECT_TRUE(h.log_contains("is not a weapon"));
 }

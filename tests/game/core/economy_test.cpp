@@ -10,11 +10,10 @@
 #include "engine/numeric/decimal.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
-using gm = qm::game_manager;
 using eng::decimal;
 
 decimal dec(const char* text) { return decimal::parse(text).value(); }
@@ -24,14 +23,15 @@ const char* const k_decimal_top = "79228162514264337593543950335";
 
 class economy : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
-    qm::reset_all_statics();
-    gm::gold_total = dec("11");
-    gm::iron_total = dec("22");
-    gm::key_total = 33;
-    gm::gem_total = 44;
+    gs.reset();
+    gs.game.gold_total = dec("11");
+    gs.game.iron_total = dec("22");
+    gs.game.key_total = 33;
+    gs.game.gem_total = 44;
   }
-  void TearDown() override { qm::reset_all_statics(); }
+  void TearDown() override { gs.reset(); }
 };
 
 // ---------------------------------------------------------------- gems and keys
@@ -67,32 +67,32 @@ struct count_currency {
   const char* name;
   int* field;
   int* other;  // a count that must not move
-  std::function<void(std::int64_t)> earn;
-  std::function<bool(std::int64_t)> spend;
+  std::function<void(qm::game_state&, std::int64_t)> earn;
+  std::function<bool(qm::game_state&, std::int64_t)> spend;
 };
 
 TEST_F(economy, GemsAndKeysEarnAndSpendAtAndPastTheirLimits) {
   const count_currency currencies[] = {
-      {"gems", &gm::gem_total, &gm::key_total, qm::economy::earn_gems, qm::economy::spend_gems},
-      {"keys", &gm::key_total, &gm::gem_total, qm::economy::earn_keys, qm::economy::spend_keys},
+      {"gems", &gs.game.gem_total, &gs.game.key_total, qm::economy::earn_gems, qm::economy::spend_gems},
+      {"keys", &gs.game.key_total, &gs.game.gem_total, qm::economy::earn_keys, qm::economy::spend_keys},
   };
   for (const count_currency& c : currencies) {
     for (const count_case& r : k_counts) {
       *c.field = int(r.held);
       *c.other = 5;
-      gm::gold_total = dec("11");
-      gm::iron_total = dec("22");
+      gs.game.gold_total = dec("11");
+      gs.game.iron_total = dec("22");
       bool paid = true;
       if (r.spend) {
-        paid = c.spend(r.amount);
+        paid = c.spend(gs, r.amount);
       } else {
-        c.earn(r.amount);
+        c.earn(gs, r.amount);
       }
       EXPECT_EQ(paid, r.paid) << c.name << ": " << r.what;
       EXPECT_EQ(*c.field, r.after) << c.name << ": " << r.what;
       EXPECT_EQ(*c.other, 5) << c.name << ": " << r.what << " leaves the other count alone";
-      EXPECT_EQ(gm::gold_total, dec("11")) << c.name << ": " << r.what;
-      EXPECT_EQ(gm::iron_total, dec("22")) << c.name << ": " << r.what;
+      EXPECT_EQ(gs.game.gold_total, dec("11")) << c.name << ": " << r.what;
+      EXPECT_EQ(gs.game.iron_total, dec("22")) << c.name << ": " << r.what;
     }
   }
 }
@@ -126,32 +126,32 @@ struct amount_currency {
   const char* name;
   decimal* field;
   decimal* other;
-  std::function<void(const decimal&)> earn;
-  std::function<bool(const decimal&)> spend;
+  std::function<void(qm::game_state&, const decimal&)> earn;
+  std::function<bool(qm::game_state&, const decimal&)> spend;
 };
 
 TEST_F(economy, GoldAndIronEarnAndSpendAtAndPastTheirLimits) {
   const amount_currency currencies[] = {
-      {"gold", &gm::gold_total, &gm::iron_total, qm::economy::earn_gold, qm::economy::spend_gold},
-      {"iron", &gm::iron_total, &gm::gold_total, qm::economy::earn_iron, qm::economy::spend_iron},
+      {"gold", &gs.game.gold_total, &gs.game.iron_total, qm::economy::earn_gold, qm::economy::spend_gold},
+      {"iron", &gs.game.iron_total, &gs.game.gold_total, qm::economy::earn_iron, qm::economy::spend_iron},
   };
   for (const amount_currency& c : currencies) {
     for (const amount_case& r : k_amounts) {
       *c.field = dec(r.held);
       *c.other = dec("5");
-      gm::key_total = 33;
-      gm::gem_total = 44;
+      gs.game.key_total = 33;
+      gs.game.gem_total = 44;
       bool paid = true;
       if (r.spend) {
-        paid = c.spend(dec(r.amount));
+        paid = c.spend(gs, dec(r.amount));
       } else {
-        c.earn(dec(r.amount));
+        c.earn(gs, dec(r.amount));
       }
       EXPECT_EQ(paid, r.paid) << c.name << ": " << r.what;
       EXPECT_EQ(*c.field, dec(r.after)) << c.name << ": " << r.what << " gives " << c.field->to_string();
       EXPECT_EQ(*c.other, dec("5")) << c.name << ": " << r.what << " leaves the other amount alone";
-      EXPECT_EQ(gm::key_total, 33) << c.name << ": " << r.what;
-      EXPECT_EQ(gm::gem_total, 44) << c.name << ": " << r.what;
+      EXPECT_EQ(gs.game.key_total, 33) << c.name << ": " << r.what;
+      EXPECT_EQ(gs.game.gem_total, 44) << c.name << ": " << r.what;
     }
   }
 }
@@ -159,32 +159,32 @@ TEST_F(economy, GoldAndIronEarnAndSpendAtAndPastTheirLimits) {
 // ---------------------------------------------------------------- revival and the load's floor
 
 TEST_F(economy, ARevivalTakesGoldIronAndKeysAndLeavesTheGems) {
-  qm::economy::revival_reset();
-  EXPECT_EQ(gm::gold_total, decimal(0));
-  EXPECT_EQ(gm::iron_total, decimal(0));
-  EXPECT_EQ(gm::key_total, 0);
-  EXPECT_EQ(gm::gem_total, 44);
+  qm::economy::revival_reset(gs);
+  EXPECT_EQ(gs.game.gold_total, decimal(0));
+  EXPECT_EQ(gs.game.iron_total, decimal(0));
+  EXPECT_EQ(gs.game.key_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 44);
 }
 
 TEST_F(economy, TotalsBelowZeroComeBackToZeroAndTheRestStay) {
-  gm::gold_total = dec("-0.5");
-  gm::iron_total = dec("3.5");
-  gm::key_total = -1;
-  gm::gem_total = 9;
-  qm::economy::floor_at_zero();
-  EXPECT_EQ(gm::gold_total, decimal(0));
-  EXPECT_EQ(gm::iron_total, dec("3.5"));
-  EXPECT_EQ(gm::key_total, 0);
-  EXPECT_EQ(gm::gem_total, 9);
-  gm::gold_total = dec("2");
-  gm::iron_total = dec("-7");
-  gm::key_total = 4;
-  gm::gem_total = -2147483647 - 1;
-  qm::economy::floor_at_zero();
-  EXPECT_EQ(gm::gold_total, dec("2"));
-  EXPECT_EQ(gm::iron_total, decimal(0));
-  EXPECT_EQ(gm::key_total, 4);
-  EXPECT_EQ(gm::gem_total, 0);
+  gs.game.gold_total = dec("-0.5");
+  gs.game.iron_total = dec("3.5");
+  gs.game.key_total = -1;
+  gs.game.gem_total = 9;
+  qm::economy::floor_at_zero(gs);
+  EXPECT_EQ(gs.game.gold_total, decimal(0));
+  EXPECT_EQ(gs.game.iron_total, dec("3.5"));
+  EXPECT_EQ(gs.game.key_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 9);
+  gs.game.gold_total = dec("2");
+  gs.game.iron_total = dec("-7");
+  gs.game.key_total = 4;
+  gs.game.gem_total = -2147483647 - 1;
+  qm::economy::floor_at_zero(gs);
+  EXPECT_EQ(gs.game.gold_total, dec("2"));
+  EXPECT_EQ(gs.game.iron_total, decimal(0));
+  EXPECT_EQ(gs.game.key_total, 4);
+  EXPECT_EQ(gs.game.gem_total, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/datetime.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 
@@ -16,11 +16,12 @@ namespace qm::testing {
 
 class game_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   game_fixture() {
-    reset_all_statics();
-    register_scenes(h.scenes());
+    gs.reset();
+    register_scenes(gs, h.scenes());
   }
-  ~game_fixture() override { reset_all_statics(); }
+  ~game_fixture() override { gs.reset(); }
 
   // Builds the game scene and runs its first frame, in which every component loads.
   game_manager& start_game() {
@@ -30,12 +31,12 @@ class game_fixture : public ::testing::Test {
     EXPECT_NE(gm, nullptr);
     return *gm;
   }
-  // A fresh process on the same store file: the file reopened, every class-level field at its
-  // process-start value, the game scene built again.
+  // A fresh process on the same store file: the file reopened, the game state at a new game's
+  // values, the game scene built again.
   game_manager& restart_game() {
     h.scenes().unload();
     h.reopen_store();
-    reset_all_statics();
+    gs.reset();
     return start_game();
   }
   // The stored close time `seconds` before the harness's clock.

@@ -5,7 +5,7 @@
 
 #include "engine/numeric/decimal.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -58,33 +58,36 @@ const display_case kCases[] = {
 };
 
 TEST(NumberDisplay, BothConvertersFollowTheTable) {
+  qm::game_state gs;
   for (const display_case& c : kCases) {
-    game_manager::number_string_convert(dec(c.amount));
-    EXPECT_EQ(game_manager::number_string, c.shown) << c.amount;
-    game_manager::number_string_convert_2(dec(c.amount));
-    EXPECT_EQ(game_manager::number_string_2, c.shown) << c.amount;
+    game_manager::number_string_convert(gs, dec(c.amount));
+    EXPECT_EQ(gs.game.number_string, c.shown) << c.amount;
+    game_manager::number_string_convert_2(gs, dec(c.amount));
+    EXPECT_EQ(gs.game.number_string_2, c.shown) << c.amount;
   }
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 TEST(NumberDisplay, TheLargestAmountAndIntegersFromCallers) {
-  game_manager::number_string_convert(eng::decimal::max_value());
-  EXPECT_EQ(game_manager::number_string, "79.2C");
-  game_manager::number_string_convert(eng::decimal(std::int64_t{9'223'372'036'854'775'807}));
-  EXPECT_EQ(game_manager::number_string, "9.22E");
-  game_manager::number_string_convert(eng::decimal::min_value());
-  EXPECT_EQ(game_manager::number_string, "0");
-  qm::reset_all_statics();
+  qm::game_state gs;
+  game_manager::number_string_convert(gs, eng::decimal::max_value());
+  EXPECT_EQ(gs.game.number_string, "79.2C");
+  game_manager::number_string_convert(gs, eng::decimal(std::int64_t{9'223'372'036'854'775'807}));
+  EXPECT_EQ(gs.game.number_string, "9.22E");
+  game_manager::number_string_convert(gs, eng::decimal::min_value());
+  EXPECT_EQ(gs.game.number_string, "0");
+  gs.reset();
 }
 
 TEST(NumberDisplay, EachConverterWritesOnlyItsOwnField) {
-  game_manager::number_string_convert(dec("12345"));
-  game_manager::number_string_convert(dec("1000000"));
-  EXPECT_EQ(game_manager::number_string, "1.00M");  // only the second is left
-  game_manager::number_string_convert_2(dec("42"));
-  EXPECT_EQ(game_manager::number_string, "1.00M");
-  EXPECT_EQ(game_manager::number_string_2, "42");
-  qm::reset_all_statics();
+  qm::game_state gs;
+  game_manager::number_string_convert(gs, dec("12345"));
+  game_manager::number_string_convert(gs, dec("1000000"));
+  EXPECT_EQ(gs.game.number_string, "1.00M");  // only the second is left
+  game_manager::number_string_convert_2(gs, dec("42"));
+  EXPECT_EQ(gs.game.number_string, "1.00M");
+  EXPECT_EQ(gs.game.number_string_2, "42");
+  gs.reset();
 }
 
 }  // namespace

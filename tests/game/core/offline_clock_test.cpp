@@ -3,11 +3,11 @@
 
 #include "engine/core/log.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 using qm::game_manager;
-using gm = qm::game_manager;
 
 class offline_clock : public qm::testing::game_fixture {};
 
@@ -28,10 +28,10 @@ TEST_F(offline_clock, SecondsAndTheHourLineFromTheStoredCloseTime) {
     h.clear_log();
     h.store().set_string("SAVE_GAME_CLOSE_TIME", h.now().plus_ms(-r.away_ms).to_string());
     restart_game();
-    EXPECT_EQ(gm::comback_second, r.seconds) << r.line;
-    EXPECT_EQ(gm::comback_second_x2, r.seconds);
-    EXPECT_EQ(gm::comback_second_bonus, r.seconds);
-    EXPECT_EQ(gm::comback_second_bonus_2, r.seconds);
+    EXPECT_EQ(gs.game.comback_second, r.seconds) << r.line;
+    EXPECT_EQ(gs.game.comback_second_x2, r.seconds);
+    EXPECT_EQ(gs.game.comback_second_bonus, r.seconds);
+    EXPECT_EQ(gs.game.comback_second_bonus_2, r.seconds);
     const auto lines = h.log_lines();
     bool found = false;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -61,7 +61,7 @@ TEST_F(offline_clock, CloseTimeTextForms) {
     h.clear_log();
     h.store().set_string("SAVE_GAME_CLOSE_TIME", r.stored);
     restart_game();
-    EXPECT_EQ(gm::comback_second, r.seconds) << r.stored;
+    EXPECT_EQ(gs.game.comback_second, r.seconds) << r.stored;
     if (*r.logged != 0) {
       EXPECT_TRUE(h.log_contains(r.logged)) << r.stored;
     }
@@ -77,11 +77,11 @@ TEST_F(offline_clock, ResumeCountsOnlyTheTimeTheGameWasNotRunning) {
   EXPECT_TRUE(h.log_contains("pause"));
   h.advance_date(600);  // ten minutes with the frame loop stopped
   g.on_application_pause(false);
-  EXPECT_EQ(gm::comback_second, 600);
+  EXPECT_EQ(gs.game.comback_second, 600);
   EXPECT_TRUE(h.log_contains("no_pause"));
   // The focus gain that comes with the same return measures the same gap.
   g.on_application_focus(true);
-  EXPECT_EQ(gm::comback_second, 600);
+  EXPECT_EQ(gs.game.comback_second, 600);
   EXPECT_TRUE(h.log_contains("focus"));
 }
 
@@ -93,19 +93,19 @@ TEST_F(offline_clock, AFocusLossWhileTheGameRunsOnAddsNothing) {
   h.advance(40.0);
   h.advance_date(40);
   g.on_application_focus(true);
-  EXPECT_EQ(gm::comback_second, 0);
+  EXPECT_EQ(gs.game.comback_second, 0);
 }
 
 TEST_F(offline_clock, AReturnWithoutASaveKeepsTheLoadsOfflineTimeOnce) {
   finish_prologue();
   store_close_time_ago(300);
   game_manager& g = start_game();
-  EXPECT_EQ(gm::comback_second, 300);
+  EXPECT_EQ(gs.game.comback_second, 300);
   // A focus gain right after the start (the window appearing) must not count the running time twice.
   h.advance(20.0);
   h.advance_date(20);
   g.on_application_focus(true);
-  EXPECT_EQ(gm::comback_second, 300);
+  EXPECT_EQ(gs.game.comback_second, 300);
 }
 
 TEST_F(offline_clock, ReturnAfterTenMinutesShortensTheForgeByTheGap) {
@@ -135,9 +135,9 @@ TEST_F(offline_clock, OfflineSecondsAreCountedOnceAcrossAFullSaveInTheForeground
   EXPECT_EQ(g.make_time_m * 60 + g.make_time_s, 3000 - 101 - 300);
   // A save while the game stays in the foreground (a stage clear) folds the 300 s into the progress.
   g.stage_clear_save();
-  EXPECT_EQ(gm::blacksmith_time_progress, 401);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 401);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_TIME_PROGRESS"), 401);
-  EXPECT_EQ(gm::comback_second, 0);
+  EXPECT_EQ(gs.game.comback_second, 0);
   h.advance(1.0);
   EXPECT_EQ(g.make_time_m * 60 + g.make_time_s, 3000 - 102 - 300);
   // And a restart right away goes on from the same remainder.
@@ -152,7 +152,7 @@ TEST_F(offline_clock, TheBoostThatRanOutWhileClosedEndsDuringTheLoad) {
   h.store().set_int("X2_TIME_PROGRESS", 10);
   store_close_time_ago(20 * 60);
   game_manager& g = start_game();
-  EXPECT_EQ(gm::x2_int, 1);          // the boost is over
+  EXPECT_EQ(gs.game.x2_int, 1);          // the boost is over
   EXPECT_EQ(g.x2_time_wait_chk, 2);  // its cool-down goes on
   EXPECT_EQ(g.x2_wait_time_m * 60 + g.x2_wait_time_s, 1800 - 11 - 1200);
   EXPECT_EQ(h.store().get_int("X2_INT"), 2);

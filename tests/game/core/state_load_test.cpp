@@ -13,46 +13,46 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 using qm::game_manager;
-using gm = qm::game_manager;
 
 class state_load : public qm::testing::game_fixture {};
 
 TEST_F(state_load, EmptyStoreStartsInTheVillageWithTheFreshValues) {
   game_manager& g = start_game();
-  EXPECT_EQ(gm::stage_num, 1);
-  EXPECT_EQ(gm::stage_sub_num, 1);
-  EXPECT_EQ(gm::player_level, qm::kPrologueLevel);
-  EXPECT_EQ(gm::sword_level[0], 1);
-  for (int n = 1; n < qm::kSwordCount; ++n) EXPECT_EQ(gm::sword_level[n], 0) << n;
-  EXPECT_EQ(gm::sword_now_num, 0);
-  EXPECT_TRUE(gm::gold_total.is_zero());
-  EXPECT_TRUE(gm::iron_total.is_zero());
-  EXPECT_EQ(gm::key_total, 0);
-  EXPECT_EQ(gm::gem_total, 0);
-  EXPECT_EQ(gm::x2_int, 1);
+  EXPECT_EQ(gs.game.stage_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 1);
+  EXPECT_EQ(gs.game.player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gs.game.sword_level[0], 1);
+  for (int n = 1; n < qm::kSwordCount; ++n) EXPECT_EQ(gs.game.sword_level[n], 0) << n;
+  EXPECT_EQ(gs.game.sword_now_num, 0);
+  EXPECT_TRUE(gs.game.gold_total.is_zero());
+  EXPECT_TRUE(gs.game.iron_total.is_zero());
+  EXPECT_EQ(gs.game.key_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 0);
+  EXPECT_EQ(gs.game.x2_int, 1);
   EXPECT_EQ(g.x2_time_wait_chk, 1);
-  EXPECT_EQ(gm::pet_3_level, 0);
-  EXPECT_EQ(gm::dark_d_int, 0);
-  EXPECT_EQ(gm::dark_o_int, 0);
-  EXPECT_FALSE(gm::dark_revival_bonus_bool);
-  EXPECT_EQ(gm::fever_time, 5.0f);
-  EXPECT_EQ(gm::cri_damage, 200);
-  EXPECT_EQ(gm::cri_rate, 5);
-  EXPECT_EQ(gm::comback_second, 0);
-  EXPECT_FALSE(gm::battle_start);
-  EXPECT_FALSE(gm::command_start);
-  EXPECT_FALSE(gm::auto_play);
-  EXPECT_TRUE(gm::command_now_num == 0 || gm::command_now_num == 1);
+  EXPECT_EQ(gs.game.pet_3_level, 0);
+  EXPECT_EQ(gs.game.dark_d_int, 0);
+  EXPECT_EQ(gs.game.dark_o_int, 0);
+  EXPECT_FALSE(gs.game.dark_revival_bonus_bool);
+  EXPECT_EQ(gs.game.fever_time, 5.0f);
+  EXPECT_EQ(gs.game.cri_damage, 200);
+  EXPECT_EQ(gs.game.cri_rate, 5);
+  EXPECT_EQ(gs.game.comback_second, 0);
+  EXPECT_FALSE(gs.game.battle_start);
+  EXPECT_FALSE(gs.game.command_start);
+  EXPECT_FALSE(gs.game.auto_play);
+  EXPECT_TRUE(gs.game.command_now_num == 0 || gs.game.command_now_num == 1);
   EXPECT_EQ(g.x2_time_total, 1800);
   EXPECT_EQ(g.bonus_time_total, 1800);
   EXPECT_EQ(g.bonus_time_total_2, 3600);
   // The refresh set the auto-play pace: 2 strikes a second.
-  EXPECT_EQ(gm::auto_play_sec, 0.5f);
-  EXPECT_EQ(gm::sword_limit[24], 100);
+  EXPECT_EQ(gs.game.auto_play_sec, 0.5f);
+  EXPECT_EQ(gs.game.sword_limit[24], 100);
   EXPECT_EQ(h.dev().screen_sleep_timeout(), eng::device::never_sleep);
   EXPECT_TRUE(h.log_contains("event_ok_count = 0"));
   EXPECT_TRUE(h.log_contains("comback_second = 0"));
@@ -63,8 +63,8 @@ TEST_F(state_load, EmptyStoreStartsInTheVillageWithTheFreshValues) {
   EXPECT_TRUE(h.store().has_key("GOOGLE_LOGIN_CHK"));
   EXPECT_EQ(h.store().get_int("GOOGLE_LOGIN_CHK", -1), 0);
   // No countdown runs.
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
-  EXPECT_EQ(gm::x2_time_progress, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.x2_time_progress, 0);
   // The stage label reads the prologue.
   EXPECT_EQ(h.find<eng::ui_text>("stage_num_text")->text(), "PROLOGUE");
 }
@@ -80,7 +80,7 @@ TEST_F(state_load, StoredLevelAndStageFixUps) {
     h.store().set_int("INTRO_CHK", r.intro);
     h.store().set_int("PLAYER_LEVEL", r.stored_level);
     restart_game();
-    EXPECT_EQ(gm::player_level, r.level) << r.intro << " " << r.stored_level;
+    EXPECT_EQ(gs.game.player_level, r.level) << r.intro << " " << r.stored_level;
   }
   h.store().delete_all();
   h.store().set_int("SWORD_0_LEVEL", -1);
@@ -88,7 +88,7 @@ TEST_F(state_load, StoredLevelAndStageFixUps) {
   h.store().set_int("STAGE_SUB_NUM", 3);
   finish_prologue();
   restart_game();
-  EXPECT_EQ(gm::sword_level[0], -1);  // a recipe stays a recipe; only 0 becomes 1
+  EXPECT_EQ(gs.game.sword_level[0], -1);  // a recipe stays a recipe; only 0 becomes 1
   EXPECT_EQ(h.find<eng::ui_text>("stage_num_text")->text(), "STAGE 12 - 3");
 }
 
@@ -99,10 +99,10 @@ TEST_F(state_load, OtherComponentsLoadBeforeTheRefreshes) {
   h.store().set_int("ARMOR_NOW_NUM", 7);
   h.store().set_string("LANGUAGE_STRING", "GERMANY");
   start_game();
-  EXPECT_EQ(qm::summon_script::summon_atk, 25 * 4 + 250);
-  EXPECT_EQ(qm::summon_script::summon_show_combo, 40);
-  EXPECT_EQ(gm::armor_now_num, 7);
-  EXPECT_EQ(qm::text_script::language_string, "GERMANY");
+  EXPECT_EQ(gs.summon.summon_atk, 25 * 4 + 250);
+  EXPECT_EQ(gs.summon.summon_show_combo, 40);
+  EXPECT_EQ(gs.game.armor_now_num, 7);
+  EXPECT_EQ(gs.text.language_string, "GERMANY");
 }
 
 TEST_F(state_load, FadeInStepsThroughFourteenWaits) {
@@ -132,30 +132,30 @@ TEST_F(state_load, RelicsSetTheirFieldsAndTheLevelLimits) {
   };
   for (const row r :
        {row{"", 0, 100, 7000}, row{"ia", 1, 70, 4900}, row{"ai", 1, 70, 4900}, row{"dgo", 0, 100, 7000}}) {
-    qm::reset_all_statics();
+    gs.reset();
     h.store().set_string("DARK_ITEM_GET_STRING", r.relics);
     restart_game();
-    EXPECT_EQ(gm::pet_3_level, r.pet_3) << r.relics;
-    EXPECT_EQ(gm::sword_limit[0], 1) << r.relics;
-    EXPECT_EQ(gm::sword_limit[24], r.limit_24) << r.relics;
-    EXPECT_EQ(gm::sword_limit[71], r.limit_71) << r.relics;
+    EXPECT_EQ(gs.game.pet_3_level, r.pet_3) << r.relics;
+    EXPECT_EQ(gs.game.sword_limit[0], 1) << r.relics;
+    EXPECT_EQ(gs.game.sword_limit[24], r.limit_24) << r.relics;
+    EXPECT_EQ(gs.game.sword_limit[71], r.limit_71) << r.relics;
   }
-  EXPECT_EQ(gm::dark_d_int, 2000);
-  EXPECT_EQ(gm::dark_g_1_int, 1500);
-  EXPECT_EQ(gm::dark_g_2_int, 300);
-  EXPECT_EQ(gm::dark_o_int, 1000);
+  EXPECT_EQ(gs.game.dark_d_int, 2000);
+  EXPECT_EQ(gs.game.dark_g_1_int, 1500);
+  EXPECT_EQ(gs.game.dark_g_2_int, 300);
+  EXPECT_EQ(gs.game.dark_o_int, 1000);
   EXPECT_TRUE(h.log_contains("dark_item_get_string = dgo"));
 }
 
 TEST_F(state_load, CurrencyUpdateClearsNegativesAndStoresAtOnce) {
   game_manager& g = start_game();
-  gm::gem_total = -5;
-  gm::gold_total = eng::decimal(-3);
-  gm::iron_total = eng::decimal::parse("12.50").value();
-  gm::key_total = 0;
+  gs.game.gem_total = -5;
+  gs.game.gold_total = eng::decimal(-3);
+  gs.game.iron_total = eng::decimal::parse("12.50").value();
+  gs.game.key_total = 0;
   g.get_total_set();
-  EXPECT_EQ(gm::gem_total, 0);
-  EXPECT_TRUE(gm::gold_total.is_zero());
+  EXPECT_EQ(gs.game.gem_total, 0);
+  EXPECT_TRUE(gs.game.gold_total.is_zero());
   EXPECT_EQ(h.store().get_int("GEM_TOTAL", -1), 0);
   EXPECT_EQ(h.store().get_string("GOLD_TOTAL"), "0");
   EXPECT_EQ(h.store().get_string("IRON_TOTAL"), "12.50");
@@ -170,12 +170,12 @@ TEST_F(state_load, RefreshCallsTheNeighbourStepsInOrder) {
   g.hooks.player_exp_set = [&] { order += "exp,"; };
   g.hooks.friend_show_chk = [&] { order += "friends,"; };
   g.hooks.home_set = [&] { order += "home"; };
-  gm::x2_int = 2;
-  gm::player_level = 10;
+  gs.game.x2_int = 2;
+  gs.game.player_level = 10;
   g.player_state_set();
   EXPECT_EQ(order, "hp,exp,friends,home");
   // The boost doubles the hit points the refresh computes (level 10: 109).
-  EXPECT_EQ(gm::player_max_hp, eng::decimal(218));
+  EXPECT_EQ(gs.game.player_max_hp, eng::decimal(218));
 }
 
 TEST_F(state_load, TheKeyTableHoldsEveryPersistedKeyOnce) {
@@ -211,11 +211,11 @@ TEST_F(state_load, TheKeyTableHoldsEveryPersistedKeyOnce) {
 
 TEST_F(state_load, OwnersStoreTheirKeysAtOnce) {
   start_game();
-  gm::event_ok_count = 19;
-  gm::sword_level[12] = 3;
-  EXPECT_TRUE(qm::state::save_now("EVENT_OK_COUNT"));
-  EXPECT_TRUE(qm::state::save_now("SWORD_12_LEVEL"));
-  EXPECT_FALSE(qm::state::save_now("NO_SUCH_KEY"));
+  gs.game.event_ok_count = 19;
+  gs.game.sword_level[12] = 3;
+  EXPECT_TRUE(qm::state::save_now(gs, "EVENT_OK_COUNT"));
+  EXPECT_TRUE(qm::state::save_now(gs, "SWORD_12_LEVEL"));
+  EXPECT_FALSE(qm::state::save_now(gs, "NO_SUCH_KEY"));
   EXPECT_EQ(h.store().get_int("EVENT_OK_COUNT"), 19);
   EXPECT_EQ(h.store().get_int("SWORD_12_LEVEL"), 3);
 }

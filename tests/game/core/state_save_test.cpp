@@ -15,11 +15,11 @@
 #include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
 #include "tests/harness/store_faults.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 using qm::game_manager;
-using gm = qm::game_manager;
 using qm::state::field;
 using qm::state::kind;
 
@@ -75,22 +75,24 @@ chosen_value choose(const field& f, std::size_t i) {
   return v;
 }
 
-void assign(const field& f, const chosen_value& v) {
-  if (auto* p = std::get_if<int*>(&f.ref)) **p = static_cast<int>(v.integer);
-  if (auto* p = std::get_if<std::int64_t*>(&f.ref)) **p = v.integer;
-  if (auto* p = std::get_if<eng::decimal*>(&f.ref)) **p = v.amount;
-  if (auto* p = std::get_if<std::string*>(&f.ref)) **p = v.text;
+void assign(qm::game_state& gs, const field& f, const chosen_value& v) {
+  const qm::state::field_ref ref = f.ref_in(gs);
+  if (auto* p = std::get_if<int*>(&ref)) **p = static_cast<int>(v.integer);
+  if (auto* p = std::get_if<std::int64_t*>(&ref)) **p = v.integer;
+  if (auto* p = std::get_if<eng::decimal*>(&ref)) **p = v.amount;
+  if (auto* p = std::get_if<std::string*>(&ref)) **p = v.text;
 }
 
-::testing::AssertionResult holds(const field& f, const chosen_value& v) {
-  if (auto* p = std::get_if<int*>(&f.ref); p && **p != v.integer)
+::testing::AssertionResult holds(qm::game_state& gs, const field& f, const chosen_value& v) {
+  const qm::state::field_ref ref = f.ref_in(gs);
+  if (auto* p = std::get_if<int*>(&ref); p && **p != v.integer)
     return ::testing::AssertionFailure() << f.key << " holds " << **p << ", expected " << v.integer;
-  if (auto* p = std::get_if<std::int64_t*>(&f.ref); p && **p != v.integer)
+  if (auto* p = std::get_if<std::int64_t*>(&ref); p && **p != v.integer)
     return ::testing::AssertionFailure() << f.key << " holds " << **p << ", expected " << v.integer;
-  if (auto* p = std::get_if<eng::decimal*>(&f.ref); p && !(*p)->identical(v.amount))
+  if (auto* p = std::get_if<eng::decimal*>(&ref); p && !(*p)->identical(v.amount))
     return ::testing::AssertionFailure() << f.key << " holds " << (*p)->to_string() << ", expected "
                                          << v.amount.to_string();
-  if (auto* p = std::get_if<std::string*>(&f.ref); p && **p != v.text)
+  if (auto* p = std::get_if<std::string*>(&ref); p && **p != v.text)
     return ::testing::AssertionFailure() << f.key << " holds \"" << **p << "\", expected \"" << v.text << "\"";
   return ::testing::AssertionSuccess();
 }
@@ -104,7 +106,7 @@ TEST_F(state_save, EveryKeyRoundTripsThroughTheStoreAndAFreshScene) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].saved) continue;
     chosen[i] = choose(rows[i], i);
-    assign(rows[i], chosen[i]);
+    assign(gs, rows[i], chosen[i]);
   }
   // Running countdowns, with the remainders they last showed: the save folds the progress from them.
   h.store().set_int("X2_INT", 2);
@@ -112,7 +114,7 @@ TEST_F(state_save, EveryKeyRoundTripsThroughTheStoreAndAFreshScene) {
   h.store().set_int("BONUS_TIME_ACT_CHK_2", 1);
   h.store().set_int("BLACKSMITH_MAKING_NOW", 1);
   h.store().set_int("BLACKSMITH_TIME_TOTAL", 5000);
-  gm::blacksmith_time_total = 5000;
+  gs.game.blacksmith_time_total = 5000;
   g.x2_wait_time_m = 25;  // 1800 - 1500 = 300
   g.x2_wait_time_s = 0;
   g.bonus_time_m = 10;  // 1800 - 605 = 1195
@@ -143,17 +145,17 @@ TEST_F(state_save, EveryKeyRoundTripsThroughTheStoreAndAFreshScene) {
     const field& f = rows[i];
     if (!f.saved || f.type == kind::close_time) continue;
     if (f.key.find("_TIME_PROGRESS") != std::string::npos) continue;  // checked below
-    EXPECT_TRUE(holds(f, chosen[i]));
+    EXPECT_TRUE(holds(gs, f, chosen[i]));
   }
   // The countdowns went on from the folded progress; their first step ran during the load.
-  EXPECT_EQ(gm::x2_time_progress, 301);
-  EXPECT_EQ(gm::bonus_time_progress, 1196);
-  EXPECT_EQ(gm::bonus_time_progress_2, 1801);
-  EXPECT_EQ(gm::blacksmith_time_progress, 2001);
-  EXPECT_EQ(gm::x2_int, 2);
+  EXPECT_EQ(gs.game.x2_time_progress, 301);
+  EXPECT_EQ(gs.game.bonus_time_progress, 1196);
+  EXPECT_EQ(gs.game.bonus_time_progress_2, 1801);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 2001);
+  EXPECT_EQ(gs.game.x2_int, 2);
   EXPECT_EQ(again.x2_time_wait_chk, 2);
-  EXPECT_EQ(gm::blacksmith_making_now, 1);
-  EXPECT_EQ(gm::comback_second, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.comback_second, 0);
 }
 
 // Each full save reaches the main file: a journal whose header is spoilt later (a power cut, a bad
@@ -161,8 +163,8 @@ TEST_F(state_save, EveryKeyRoundTripsThroughTheStoreAndAFreshScene) {
 TEST_F(state_save, AFullSaveOutlivesADamagedJournal) {
   finish_prologue();
   game_manager& g = start_game();
-  gm::stage_num = 77;
-  gm::gem_total = 5;
+  gs.game.stage_num = 77;
+  gs.game.gem_total = 5;
   g.game_save();
   ASSERT_TRUE(h.store().wait_for_background_checkpoint()) << "the save's checkpoint, on the store's own thread";
   h.store().set_int("ARTIFACT_SHOP_1", 1);  // stored at once after the save
@@ -188,8 +190,8 @@ TEST_F(state_save, AStageClearSaveSyncsOnlyTheJournalOnceOnTheGamesThread) {
   h.reopen_store();
   game_manager& g = start_game();
   for (int stage = 40; stage < 44; ++stage) {
-    gm::stage_num = stage;
-    gm::gold_total = eng::decimal(1000 * stage);
+    gs.game.stage_num = stage;
+    gs.game.gold_total = eng::decimal(1000 * stage);
     eng::testing::reset_file_calls();
     g.stage_clear_save();
     EXPECT_EQ(eng::testing::file_calls_here().journal_syncs, 1) << stage;
@@ -204,8 +206,8 @@ TEST_F(state_save, AStageClearSaveSyncsOnlyTheJournalOnceOnTheGamesThread) {
 TEST_F(state_save, NothingIsWrittenBeforeThePrologueIsFinished) {
   game_manager& g = start_game();
   for (int step : {0, 1, 4, 6, 99}) {
-    gm::intro_chk = step;
-    gm::gold_total = eng::decimal(500);
+    gs.game.intro_chk = step;
+    gs.game.gold_total = eng::decimal(500);
     const std::size_t before = h.store().size();
     g.on_application_pause(true);
     g.on_application_focus(false);
@@ -219,43 +221,43 @@ TEST_F(state_save, NothingIsWrittenBeforeThePrologueIsFinished) {
   // So the next start measures no time away.
   h.advance_date(3600);
   restart_game();
-  EXPECT_EQ(gm::comback_second, 0);
+  EXPECT_EQ(gs.game.comback_second, 0);
 }
 
 TEST_F(state_save, TheFoldTakesTheShownRemainderAndClearsTheOfflineSeconds) {
   finish_prologue();
   game_manager& g = start_game();
-  gm::blacksmith_time_total = 1200;
+  gs.game.blacksmith_time_total = 1200;
   g.make_time_m = 12;
   g.make_time_s = 34;
-  gm::comback_second = gm::comback_second_x2 = gm::comback_second_bonus = gm::comback_second_bonus_2 = 77;
+  gs.game.comback_second = gs.game.comback_second_x2 = gs.game.comback_second_bonus = gs.game.comback_second_bonus_2 = 77;
   g.game_save();
   EXPECT_EQ(h.store().get_int("BLACKSMITH_TIME_PROGRESS"), 446);
-  EXPECT_EQ(gm::blacksmith_time_progress, 446);
-  EXPECT_EQ(gm::comback_second, 0);
-  EXPECT_EQ(gm::comback_second_x2, 0);
-  EXPECT_EQ(gm::comback_second_bonus, 0);
-  EXPECT_EQ(gm::comback_second_bonus_2, 0);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 446);
+  EXPECT_EQ(gs.game.comback_second, 0);
+  EXPECT_EQ(gs.game.comback_second_x2, 0);
+  EXPECT_EQ(gs.game.comback_second_bonus, 0);
+  EXPECT_EQ(gs.game.comback_second_bonus_2, 0);
 }
 
 TEST_F(state_save, SavesOnLeavingTheForegroundAtQuitAndEveryMinute) {
   finish_prologue();
   game_manager& g = start_game();
   auto exp_saved = [&] { return h.store().get_string("PLAYER_NOW_EXP"); };
-  gm::player_now_exp = eng::decimal(11);
+  gs.game.player_now_exp = eng::decimal(11);
   g.on_application_pause(true);
   EXPECT_EQ(exp_saved(), "11");
-  gm::player_now_exp = eng::decimal(12);
+  gs.game.player_now_exp = eng::decimal(12);
   g.on_application_focus(false);
   EXPECT_EQ(exp_saved(), "12");
-  gm::player_now_exp = eng::decimal(13);
+  gs.game.player_now_exp = eng::decimal(13);
   g.on_application_quit();
   EXPECT_EQ(exp_saved(), "13");
-  gm::player_now_exp = eng::decimal(14);
+  gs.game.player_now_exp = eng::decimal(14);
   g.stage_clear_save();
   EXPECT_EQ(exp_saved(), "14");
   // The periodic save: real seconds, so a paused pop-up does not hold it back.
-  gm::player_now_exp = eng::decimal(15);
+  gs.game.player_now_exp = eng::decimal(15);
   h.set_time_scale(0.0f);
   h.advance(59.0);
   EXPECT_EQ(exp_saved(), "14");
@@ -276,9 +278,9 @@ TEST_F(state_save, FocusLossOpensTheLeavePopUpOnlyInAManualBattleWithOpenInput) 
   for (const row r :
        {row{true, true, false, 1}, row{true, true, true, 0}, row{true, false, false, 0}, row{false, true, false, 0}}) {
     opened = 0;
-    gm::battle_start = r.battle;
-    gm::command_start = r.input;
-    gm::auto_play = r.autoplay;
+    gs.game.battle_start = r.battle;
+    gs.game.command_start = r.input;
+    gs.game.auto_play = r.autoplay;
     g.on_application_focus(false);
     EXPECT_EQ(opened, r.opens);
   }
@@ -291,16 +293,16 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   h.store().set_string("GOLD_TOTAL", "5000");
   h.store().set_int("STAGE_NUM", 40);
   game_manager& g = start_game();
-  ASSERT_EQ(gm::dark_d_int, 2000);
-  ASSERT_EQ(gm::pet_1_up, 1);
+  ASSERT_EQ(gs.game.dark_d_int, 2000);
+  ASSERT_EQ(gs.game.pet_1_up, 1);
   int resets = 0;
   g.hooks.erase_reset = [&] { ++resets; };
-  gm::battle_start = true;
+  gs.game.battle_start = true;
 
   g.all_delete();
   EXPECT_EQ(h.store().size(), 0u);
   EXPECT_EQ(resets, 1);
-  EXPECT_FALSE(gm::battle_start);
+  EXPECT_FALSE(gs.game.battle_start);
   // Leaving the foreground during the wait writes nothing back.
   g.on_application_pause(true);
   g.on_application_focus(false);
@@ -312,13 +314,13 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   EXPECT_EQ(h.current()->name(), "play");
   h.advance(0.2);
   ASSERT_EQ(h.current()->name(), "kelvo_load");
-  EXPECT_EQ(gm::dark_d_int, 0);
-  EXPECT_EQ(gm::pet_1_up, 0);
-  EXPECT_FALSE(gm::dark_revival_bonus_bool);
-  EXPECT_TRUE(gm::gold_total.is_zero());
-  EXPECT_EQ(gm::stage_num, 0);
-  EXPECT_EQ(gm::intro_chk, 0);
-  EXPECT_TRUE(qm::dark_shop_script::dark_item_get_string.empty());
+  EXPECT_EQ(gs.game.dark_d_int, 0);
+  EXPECT_EQ(gs.game.pet_1_up, 0);
+  EXPECT_FALSE(gs.game.dark_revival_bonus_bool);
+  EXPECT_TRUE(gs.game.gold_total.is_zero());
+  EXPECT_EQ(gs.game.stage_num, 0);
+  EXPECT_EQ(gs.game.intro_chk, 0);
+  EXPECT_TRUE(gs.dark_shop.dark_item_get_string.empty());
   EXPECT_EQ(h.store().size(), 0u);
 
   // The title hands over to a new game on the emptied store: it loads at stage 1, and 0.08 s later the
@@ -326,13 +328,13 @@ TEST_F(state_save, EraseShowsTheTitleAfterThreeSecondsWithEveryFieldReset) {
   for (int i = 0; i < 600 && h.current()->name() != "play"; ++i) h.frame();
   ASSERT_EQ(h.current()->name(), "play");
   h.frame();
-  EXPECT_EQ(gm::stage_num, 1);
-  EXPECT_EQ(gm::intro_chk, 0);
-  EXPECT_EQ(gm::player_level, 4159);
-  EXPECT_EQ(gm::dark_d_int, 0);
+  EXPECT_EQ(gs.game.stage_num, 1);
+  EXPECT_EQ(gs.game.intro_chk, 0);
+  EXPECT_EQ(gs.game.player_level, 4159);
+  EXPECT_EQ(gs.game.dark_d_int, 0);
   h.advance(0.2);
-  EXPECT_EQ(gm::intro_chk, 0);
-  EXPECT_EQ(gm::stage_num, 500);
+  EXPECT_EQ(gs.game.intro_chk, 0);
+  EXPECT_EQ(gs.game.stage_num, 500);
 }
 
 TEST_F(state_save, EraseWithThePrologueSkippedStartsAtLevelOne) {
@@ -340,7 +342,7 @@ TEST_F(state_save, EraseWithThePrologueSkippedStartsAtLevelOne) {
   h.store().set_int("PLAYER_LEVEL", 250);
   h.store().set_int("STAGE_NUM", 80);
   game_manager& g = start_game();
-  ASSERT_EQ(gm::player_level, 250);
+  ASSERT_EQ(gs.game.player_level, 250);
   g.all_delete_intro_skip();
   EXPECT_EQ(h.store().size(), 1u);
   EXPECT_EQ(h.store().get_int("INTRO_CHK"), 100);
@@ -348,9 +350,9 @@ TEST_F(state_save, EraseWithThePrologueSkippedStartsAtLevelOne) {
   ASSERT_EQ(h.current()->name(), "kelvo_load");
   h.advance(3.5);
   ASSERT_EQ(h.current()->name(), "play");
-  EXPECT_EQ(gm::intro_chk, 100);
-  EXPECT_EQ(gm::player_level, 1);
-  EXPECT_EQ(gm::stage_num, 1);
+  EXPECT_EQ(gs.game.intro_chk, 100);
+  EXPECT_EQ(gs.game.player_level, 1);
+  EXPECT_EQ(gs.game.stage_num, 1);
 }
 
 TEST_F(state_save, TheEraseWaitIsInScaledTime) {
@@ -367,17 +369,17 @@ TEST_F(state_save, TheEraseWaitIsInScaledTime) {
 TEST_F(state_save, CountdownsRestartInOneSlot) {
   finish_prologue();
   game_manager& g = start_game();
-  gm::blacksmith_time_total = 300;
-  gm::blacksmith_time_progress = 0;
+  gs.game.blacksmith_time_total = 300;
+  gs.game.blacksmith_time_progress = 0;
   g.blacksmith_make_time_go();
   EXPECT_EQ(g.make_time_m_string + ":" + g.make_time_s_string, "4:59");
   g.blacksmith_make_time_go();  // a second start replaces the first instead of counting twice
-  EXPECT_EQ(gm::blacksmith_time_progress, 2);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 2);
   // Started between frames, its seconds count from the frame that follows.
   h.advance(10.0);
-  EXPECT_EQ(gm::blacksmith_time_progress, 11);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 11);
   h.frame();
-  EXPECT_EQ(gm::blacksmith_time_progress, 12);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 12);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW"), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/services/ads_service.hpp"
 #include "game/core/countdowns.hpp"
 #include "play_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -42,9 +43,9 @@ TEST_F(play_fixture, NoFillMakesEveryAdButtonDoNothing) {
   gm().bonus_time_go_2();
   settle();
   EXPECT_EQ(h->ads().shown_count(), 0);
-  EXPECT_EQ(game_manager::x2_int, 1);
+  EXPECT_EQ(gs.game.x2_int, 1);
   EXPECT_EQ(gm().bonus_time_act_chk_2, 0);
-  EXPECT_EQ(game_manager::gem_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 0);
   EXPECT_TRUE(active("shop_ad_atk_btn"));  // still offered
 }
 
@@ -56,7 +57,7 @@ TEST_F(play_fixture, AskingBeforeTheFirstLoadAnswersDoesNothing) {
   gm().x2_time_go();
   h->frames(40);
   EXPECT_EQ(h->ads().shown_count(), 0);
-  EXPECT_EQ(game_manager::x2_int, 1);
+  EXPECT_EQ(gs.game.x2_int, 1);
   EXPECT_TRUE(ads().ad_loaded());  // the load itself went on
 }
 
@@ -67,17 +68,17 @@ TEST_F(play_fixture, RewardReportedTwiceGrantsOnce) {
   gm().bonus_time_go_2();
   settle();
   const qm::bonus_amounts a = qm::ad_bonus_amounts(1);
-  EXPECT_EQ(game_manager::gold_total, eng::decimal(a.gold));
-  EXPECT_EQ(game_manager::iron_total, eng::decimal(a.iron));
-  EXPECT_EQ(game_manager::gem_total, a.gem);
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(a.gold));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(a.iron));
+  EXPECT_EQ(gs.game.gem_total, a.gem);
   EXPECT_EQ(h->log_count(kShown), 1u);
 
   gm().x2_time_go();
   settle();
   h->advance(10.0);
   // One boost cool-down, one step per second (a second pair would count twice as fast).
-  EXPECT_GE(game_manager::x2_time_progress, 11);
-  EXPECT_LE(game_manager::x2_time_progress, 12);
+  EXPECT_GE(gs.game.x2_time_progress, 11);
+  EXPECT_LE(gs.game.x2_time_progress, 12);
   EXPECT_EQ(h->log_count(kShown), 2u);
 }
 
@@ -85,8 +86,8 @@ TEST_F(play_fixture, RewardReportedTwiceGrantsOnce) {
 class revival_ad : public play_fixture {
  protected:
   void ask_for_revival_ad() {
-    qm::player_act::reward_ad_wait = true;
-    reward_ad_script::ad_name = "revival";
+    gs.player.reward_ad_wait = true;
+    gs.reward_ad.ad_name = "revival";
     ads().ShowRewardedVideo();
   }
   // Starts the game on the given ad mode, asks and lets the ad play out; gives the loads made before asking.
@@ -104,7 +105,7 @@ class revival_ad : public play_fixture {
 TEST_F(revival_ad, ClosedWithoutRewardGrantsNothingFreesTheContinueAndLoadsAgain) {
   const int loads = ask_after_start(fake_ads_mode::closed_without_reward);
   EXPECT_EQ(h->ads().shown_count(), 1);
-  EXPECT_FALSE(qm::player_act::reward_ad_wait);
+  EXPECT_FALSE(gs.player.reward_ad_wait);
   EXPECT_EQ(h->log_count(kShown), 0u);
   EXPECT_EQ(h->ads().load_count(), loads + 1);
   EXPECT_TRUE(ads().ad_loaded());
@@ -112,12 +113,12 @@ TEST_F(revival_ad, ClosedWithoutRewardGrantsNothingFreesTheContinueAndLoadsAgain
   gm().bonus_time_go_2();
   settle();
   EXPECT_EQ(gm().bonus_time_act_chk_2, 0);
-  EXPECT_EQ(game_manager::gem_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 0);
 }
 
 TEST_F(revival_ad, FailedShowLoadsAgainAndFreesTheContinue) {
   const int loads = ask_after_start(fake_ads_mode::show_error);
-  EXPECT_FALSE(qm::player_act::reward_ad_wait);
+  EXPECT_FALSE(gs.player.reward_ad_wait);
   EXPECT_EQ(h->ads().load_count(), loads + 1);
 }
 
@@ -126,9 +127,9 @@ TEST_F(revival_ad, RevivalRewardHidesTheAdIconAndEndsTheWait) {
   settle();
   ask_for_revival_ad();
   h->frames(1);
-  EXPECT_TRUE(qm::player_act::reward_ad_wait);  // still on screen
+  EXPECT_TRUE(gs.player.reward_ad_wait);  // still on screen
   settle();
-  EXPECT_FALSE(qm::player_act::reward_ad_wait);
+  EXPECT_FALSE(gs.player.reward_ad_wait);
   EXPECT_EQ(h->log_count(kShown), 1u);
 #ifndef NDEBUG
   EXPECT_TRUE(h->log_contains("User rewarded with: 1000 USD"));
@@ -196,21 +197,21 @@ TEST_F(play_fixture, LateSecondRewardDoesNotEndANewerForging) {
   eng::context().ads = &hand;
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 4);
-  game_manager::blacksmith_time_total = 900;
+  gs.game.blacksmith_time_total = 900;
   gm().blacksmith_make_time_go();
   smith().blacksmith_make_ad_click();
   hand.reward();
-  EXPECT_EQ(game_manager::blacksmith_making_now, 0);
-  EXPECT_EQ(game_manager::sword_level[4], 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.sword_level[4], 1);
 
   store().set_int("SELECT_MAKE_SWORD_NUM", 5);
-  game_manager::blacksmith_time_progress = 0;
+  gs.game.blacksmith_time_progress = 0;
   gm().blacksmith_make_time_go();
   hand.reward();  // the same ad again
   hand.close();
   hand.reward();  // and once more after it closed
-  EXPECT_EQ(game_manager::blacksmith_making_now, 1);
-  EXPECT_EQ(game_manager::sword_level[5], 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.sword_level[5], 0);
   EXPECT_EQ(h->log_count(kShown), 1u);
   h->scenes().unload();
   eng::context().ads = &h->ads();

@@ -7,6 +7,7 @@
 #include "engine/sequence/sequence.hpp"
 #include "game/core/countdowns.hpp"
 #include "play_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(play_fixture, FreeBonusGrantsOnceAndItsCooldownRunsHalfAnHour) {
   EXPECT_EQ(text("bonus_gold_text"), "204");
   EXPECT_EQ(text("bonus_iron_text"), "13");
   EXPECT_EQ(text("bonus_gem_text"), "1");
-  EXPECT_EQ(game_manager::gold_total, eng::decimal(204));
-  EXPECT_EQ(game_manager::gem_total, 1);
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(204));
+  EXPECT_EQ(gs.game.gem_total, 1);
   EXPECT_EQ(store().get_string("GOLD_TOTAL"), "204");
   EXPECT_EQ(store().get_int("BONUS_TIME_ACT_CHK"), 1);
   EXPECT_EQ(text("shop_bonus_text"), "29:59");
@@ -89,15 +90,15 @@ TEST_F(play_fixture, FreeBonusGrantsOnceAndItsCooldownRunsHalfAnHour) {
   EXPECT_EQ(gm().bonus_time_act_chk, 0);
   EXPECT_EQ(store().get_int("BONUS_TIME_ACT_CHK"), 0);
   EXPECT_TRUE(active("bonus_ad_atk_btn"));
-  EXPECT_EQ(game_manager::gold_total, eng::decimal(204));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(204));
 }
 
 TEST_F(play_fixture, ForgeRemainderShowsLeadingZeroAndTheForgeEndsOnTime) {
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 3);
-  game_manager::blacksmith_time_total = 546;
-  game_manager::blacksmith_time_progress = 0;
-  game_manager::comback_second = 0;
+  gs.game.blacksmith_time_total = 546;
+  gs.game.blacksmith_time_progress = 0;
+  gs.game.comback_second = 0;
   gm().blacksmith_make_time_go();
   EXPECT_EQ(store().get_int("BLACKSMITH_MAKING_NOW"), 1);
   EXPECT_EQ(text("blacksmith_maje_time_text"), "9:05");
@@ -106,12 +107,12 @@ TEST_F(play_fixture, ForgeRemainderShowsLeadingZeroAndTheForgeEndsOnTime) {
 
   // Started between frames, the forge's seconds count from the frame that follows.
   h->advance(546.0);
-  EXPECT_EQ(game_manager::blacksmith_making_now, 1);
-  EXPECT_EQ(game_manager::sword_level[3], 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.sword_level[3], 0);
   h->frame();
-  EXPECT_EQ(game_manager::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
   EXPECT_EQ(store().get_int("BLACKSMITH_MAKING_NOW"), 0);
-  EXPECT_EQ(game_manager::sword_level[3], 1);
+  EXPECT_EQ(gs.game.sword_level[3], 1);
   EXPECT_EQ(store().get_int("SWORD_3_LEVEL"), 1);
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "");
 }
@@ -119,16 +120,16 @@ TEST_F(play_fixture, ForgeRemainderShowsLeadingZeroAndTheForgeEndsOnTime) {
 TEST_F(play_fixture, ForgeEndedAnotherWayStopsAtTheNextStepWithoutASecondWeapon) {
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 2);
-  game_manager::blacksmith_time_total = 300;
+  gs.game.blacksmith_time_total = 300;
   gm().blacksmith_make_time_go();
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "4:59");
   smith().blacksmith_make_end();  // for gems
-  game_manager::sword_level[2] = 5;
+  gs.game.sword_level[2] = 5;
   h->advance(1.0);
   h->frame();  // the next step: one second after the frame that followed the start
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "");
   h->advance(400.0);
-  EXPECT_EQ(game_manager::sword_level[2], 5);
+  EXPECT_EQ(gs.game.sword_level[2], 5);
 }
 
 TEST_F(play_fixture, StartingACountdownAgainRestartsItInsteadOfDoublingItsPace) {
@@ -139,18 +140,18 @@ TEST_F(play_fixture, StartingACountdownAgainRestartsItInsteadOfDoublingItsPace) 
   h->advance(100.0);
   h->frame();  // started between frames: its seconds count from the frame that follows
   // One cool-down at one step per second: 1 at the start, then 100 more.
-  EXPECT_EQ(game_manager::x2_time_progress, 101);
+  EXPECT_EQ(gs.game.x2_time_progress, 101);
   EXPECT_EQ(text("shop_x2_text"), qm::split_remainder(1800 - 101).text());
 
   store().set_int("SELECT_MAKE_SWORD_NUM", 1);
-  game_manager::blacksmith_time_total = 1000;
+  gs.game.blacksmith_time_total = 1000;
   gm().blacksmith_make_time_go();
   h->advance(3.0);
-  game_manager::blacksmith_time_progress = 0;
+  gs.game.blacksmith_time_progress = 0;
   gm().blacksmith_make_time_go();
   h->advance(50.0);
   h->frame();
-  EXPECT_EQ(game_manager::blacksmith_time_progress, 51);
+  EXPECT_EQ(gs.game.blacksmith_time_progress, 51);
 }
 
 TEST_F(play_fixture, BoostDoublesForTenMinutesAndItsAdReturnsAfterHalfAnHour) {
@@ -158,12 +159,12 @@ TEST_F(play_fixture, BoostDoublesForTenMinutesAndItsAdReturnsAfterHalfAnHour) {
   settle();
   gm().x2_time_go();
   settle();
-  EXPECT_EQ(game_manager::x2_int, 2);
+  EXPECT_EQ(gs.game.x2_int, 2);
   EXPECT_EQ(store().get_int("X2_INT"), 2);
   EXPECT_FLOAT_EQ(h->object("top_x2")->local_position().x, qm::kBoostIconShownX);
   EXPECT_FALSE(active("shop_ad_atk_btn"));
   h->advance(600.0);
-  EXPECT_EQ(game_manager::x2_int, 1);
+  EXPECT_EQ(gs.game.x2_int, 1);
   EXPECT_FLOAT_EQ(h->object("top_x2")->local_position().x, qm::kBoostIconParkedX);
   EXPECT_EQ(store().get_int("X2_INT"), 2);  // the cool-down still runs
   h->advance(1200.0);
@@ -177,15 +178,15 @@ TEST_F(play_fixture, BoostThatRanOutWhileClosedEndsDuringTheLoad) {
   settle();
   gm().x2_time_go();
   settle();
-  ASSERT_EQ(game_manager::x2_int, 2);
+  ASSERT_EQ(gs.game.x2_int, 2);
 
   restart_after(20 * 60);
   // The load itself ended the boost; its cool-down goes on with the time away counted.
-  EXPECT_EQ(game_manager::x2_int, 1);
+  EXPECT_EQ(gs.game.x2_int, 1);
   EXPECT_EQ(gm().x2_time_wait_chk, 2);
   EXPECT_FALSE(active("shop_ad_atk_btn"));
   EXPECT_FLOAT_EQ(h->object("top_x2")->local_position().x, qm::kBoostIconParkedX);
-  const int progress = game_manager::x2_time_progress;  // the folded progress plus this first step
+  const int progress = gs.game.x2_time_progress;  // the folded progress plus this first step
   EXPECT_EQ(text("shop_x2_text"), qm::split_remainder(1800 - progress - 1200).text());
   EXPECT_LE(1800 - progress - 1200, 600);
   EXPECT_GE(1800 - progress - 1200, 595);
@@ -204,7 +205,7 @@ TEST_F(play_fixture, BonusCooldownSurvivesAQuitWithTheRightRemainderAndGrantsNot
   // 101 s counted before the quit, 600 s away, and this first step.
   EXPECT_EQ(text("shop_bonus_text"), qm::split_remainder(1800 - 101 - 600 - 1).text());
   EXPECT_FALSE(active("bonus_pop"));
-  EXPECT_EQ(game_manager::gold_total, eng::decimal(204));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(204));
 
   restart_after(3600);
   EXPECT_EQ(gm().bonus_time_act_chk, 0);
@@ -236,7 +237,7 @@ TEST_F(play_fixture, CountdownsRunningWhileAStorySceneHoldsTheSaveKeepTheirSecon
   settle();
   store().set_int("SELECT_MAKE_SWORD_NUM", 7);
   store().set_int("BLACKSMITH_TIME_TOTAL", 3000);
-  game_manager::blacksmith_time_total = 3000;
+  gs.game.blacksmith_time_total = 3000;
   gm().blacksmith_make_time_go();
   gm().x2_time_go_start();
   gm().bonus_time_go();
@@ -251,17 +252,17 @@ TEST_F(play_fixture, CountdownsRunningWhileAStorySceneHoldsTheSaveKeepTheirSecon
     const char* key;
     int& progress;
   } rows[] = {
-      {"BLACKSMITH_TIME_PROGRESS", game_manager::blacksmith_time_progress},
-      {"X2_TIME_PROGRESS", game_manager::x2_time_progress},
-      {"BONUS_TIME_PROGRESS", game_manager::bonus_time_progress},
-      {"BONUS_TIME_PROGRESS_2", game_manager::bonus_time_progress_2},
+      {"BLACKSMITH_TIME_PROGRESS", gs.game.blacksmith_time_progress},
+      {"X2_TIME_PROGRESS", gs.game.x2_time_progress},
+      {"BONUS_TIME_PROGRESS", gs.game.bonus_time_progress},
+      {"BONUS_TIME_PROGRESS_2", gs.game.bonus_time_progress_2},
   };
   for (const auto& r : rows) {
     EXPECT_GE(r.progress, 100) << r.key;
     EXPECT_EQ(store().get_int(r.key, -1), r.progress) << r.key << ": the seconds while the scene held the save";
   }
   // The forge's time left after a restart counts those seconds.
-  const int forged = game_manager::blacksmith_time_progress;
+  const int forged = gs.game.blacksmith_time_progress;
   gm().scene_save_release();
   restart_after(0);
   EXPECT_EQ(text("blacksmith_maje_time_text"), qm::split_remainder(3000 - forged - 1).text());
@@ -271,14 +272,14 @@ TEST_F(play_fixture, ForgeThatFinishedWhileClosedHandsOutTheWeaponDuringTheLoad)
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 7);
   store().set_int("BLACKSMITH_TIME_TOTAL", 300);
-  game_manager::blacksmith_time_total = 300;
+  gs.game.blacksmith_time_total = 300;
   gm().blacksmith_make_time_go();
   h->advance(100.0);
 
   restart_after(299);  // 101 s counted, 199 left: 299 s away is more than enough
-  EXPECT_EQ(game_manager::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
   EXPECT_EQ(store().get_int("BLACKSMITH_MAKING_NOW"), 0);
-  EXPECT_EQ(game_manager::sword_level[7], 1);
+  EXPECT_EQ(gs.game.sword_level[7], 1);
   EXPECT_EQ(store().get_int("SWORD_7_LEVEL"), 1);
   EXPECT_EQ(text("blacksmith_maje_time_text_home"), "");
 }
@@ -287,15 +288,15 @@ TEST_F(play_fixture, ForgeStillRunningAfterARestartShowsTheTimeLeft) {
   start_game();
   store().set_int("SELECT_MAKE_SWORD_NUM", 7);
   store().set_int("BLACKSMITH_TIME_TOTAL", 1200);
-  game_manager::blacksmith_time_total = 1200;
+  gs.game.blacksmith_time_total = 1200;
   gm().blacksmith_make_time_go();
   h->advance(100.0);
   h->frame();  // started between frames: its seconds count from the frame that follows
 
   restart_after(500);
-  EXPECT_EQ(game_manager::blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
   EXPECT_EQ(text("blacksmith_maje_time_text"), qm::split_remainder(1200 - 101 - 500 - 1).text());
-  EXPECT_EQ(game_manager::sword_level[7], 0);
+  EXPECT_EQ(gs.game.sword_level[7], 0);
 }
 
 }  // namespace

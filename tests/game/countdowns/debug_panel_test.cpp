@@ -4,6 +4,7 @@
 #include "engine/core/app_options.hpp"
 #include "game/core/debug_panel.hpp"
 #include "play_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -37,50 +38,49 @@ TEST_F(debug_panel_fixture, ToggleShowsAndHidesThePanel) {
 }
 
 TEST_F(debug_panel_fixture, StageButtonsStepStageAndStoryTogetherAndStopAtStageOne) {
-  ASSERT_EQ(game_manager::stage_num, 1);
+  ASSERT_EQ(gs.game.stage_num, 1);
   h->click("test_stage_minus");
-  EXPECT_EQ(game_manager::stage_num, 1);
-  EXPECT_EQ(game_manager::event_ok_count, 0);
+  EXPECT_EQ(gs.game.stage_num, 1);
+  EXPECT_EQ(gs.game.event_ok_count, 0);
   h->click("test_stage_plus");
   h->click("test_stage_plus");
-  EXPECT_EQ(game_manager::stage_num, 3);
-  EXPECT_EQ(game_manager::event_ok_count, 2);
+  EXPECT_EQ(gs.game.stage_num, 3);
+  EXPECT_EQ(gs.game.event_ok_count, 2);
   EXPECT_EQ(store().get_int("STAGE_NUM"), 0);  // stored only by the next full save
   h->click("test_stage_minus");
-  EXPECT_EQ(game_manager::stage_num, 2);
-  EXPECT_EQ(game_manager::event_ok_count, 1);
+  EXPECT_EQ(gs.game.stage_num, 2);
+  EXPECT_EQ(gs.game.event_ok_count, 1);
 }
 
 TEST_F(debug_panel_fixture, StoryResetIsStoredAtOnce) {
-  game_manager::event_ok_count = 40;
+  gs.game.event_ok_count = 40;
   h->click("test_event_reset");
-  EXPECT_EQ(game_manager::event_ok_count, 0);
+  EXPECT_EQ(gs.game.event_ok_count, 0);
   EXPECT_TRUE(store().has_key("EVENT_OK_COUNT"));
   EXPECT_EQ(store().get_int("EVENT_OK_COUNT", -1), 0);
 }
 
 TEST_F(debug_panel_fixture, PartyButtonCyclesNineCombinations) {
-  using gm = game_manager;
   const int expected[10][5] = {
       {1, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 0, 0, 1}, {0, 0, 1, 0, 0},
       {0, 0, 1, 1, 0}, {0, 0, 0, 1, 0}, {1, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0},
   };
   for (int press = 0; press < 10; ++press) {
     h->click("test_friend_show");
-    const int got[5] = {gm::friend_1_get_bool, gm::friend_2_get_bool, gm::friend_3_get_bool, gm::friend_4_get_bool,
-                        gm::friend_5_get_bool};
+    const int got[5] = {gs.game.friend_1_get_bool, gs.game.friend_2_get_bool, gs.game.friend_3_get_bool, gs.game.friend_4_get_bool,
+                        gs.game.friend_5_get_bool};
     for (int f = 0; f < 5; ++f) EXPECT_EQ(got[f], expected[press][f]) << "press " << press << " companion " << f + 1;
-    EXPECT_EQ(gm::pet_1_level + gm::pet_2_level + gm::pet_3_level, 3);
+    EXPECT_EQ(gs.game.pet_1_level + gs.game.pet_2_level + gs.game.pet_3_level, 3);
   }
 }
 
 TEST_F(debug_panel_fixture, CurrencyButtonAddsAndStoresTheTotals) {
-  game_manager::gem_total = 5;
+  gs.game.gem_total = 5;
   h->click("test_gold_get");
-  EXPECT_EQ(game_manager::gold_total, eng::decimal(std::int64_t{1111111111111111111}));
-  EXPECT_EQ(game_manager::iron_total, eng::decimal(100000));
-  EXPECT_EQ(game_manager::key_total, 1000);
-  EXPECT_EQ(game_manager::gem_total, 1005);
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(std::int64_t{1111111111111111111}));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(100000));
+  EXPECT_EQ(gs.game.key_total, 1000);
+  EXPECT_EQ(gs.game.gem_total, 1005);
   EXPECT_EQ(store().get_string("GOLD_TOTAL"), "1111111111111111111");
   EXPECT_EQ(store().get_int("GEM_TOTAL"), 1005);
 }

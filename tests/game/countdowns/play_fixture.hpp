@@ -13,7 +13,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/scenes/scenes.hpp"
@@ -21,29 +21,30 @@
 
 namespace qm_test {
 
-inline void reset_process() {
+inline void reset_process(qm::game_state& gs) {
   eng::app_options::reset();
   qm::game_settings::reset();
-  qm::reset_all_statics();
+  gs.reset();
 }
 
 class play_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   // Quarter-second frames keep the long countdowns short to run; ads answer per frame either way.
   static constexpr double kFrame = 0.25;
 
   void SetUp() override {
-    reset_process();
+    reset_process(gs);
     eng::testing::harness_options o;
     o.frame_delta = kFrame;
     h = std::make_unique<eng::testing::harness>(o);
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->clear_log();
   }
   void TearDown() override {
     h.reset();
-    reset_process();
+    reset_process(gs);
   }
 
   // Builds "play" and runs its first frame, in which every component starts and the game loads.
@@ -60,7 +61,7 @@ class play_fixture : public ::testing::Test {
     h->advance_date(seconds);
     h->scenes().unload();
     h->reopen_store();
-    qm::reset_all_statics();
+    gs.reset();
     start_game();
   }
 

@@ -7,43 +7,43 @@
 #include "game/core/sword_limits.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "play_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 using qm::game_manager;
 using qm_test::play_fixture;
 
-void set_relics(std::string letters) { qm::dark_shop_script::dark_item_get_string = std::move(letters); }
+void set_relics(qm::game_state& gs, std::string letters) { gs.dark_shop.dark_item_get_string = std::move(letters); }
 
 TEST_F(play_fixture, EachRelicLetterSetsItsFields) {
   start_game();
-  using gm = game_manager;
   struct row {
     char letter;
     std::function<bool()> applied;
   };
   const row rows[] = {
-      {'a', [] { return gm::pet_3_level == 1; }},
-      {'b', [] { return gm::auto_sword_get == 1; }},
-      {'c', [] { return gm::auto_stat_get == 1; }},
-      {'d', [] { return gm::dark_d_int == 2000; }},
-      {'e', [] { return gm::dark_e_int == 2000; }},
-      {'f', [] { return gm::dark_f_1_int == 1500 && gm::dark_f_2_int == 20; }},
-      {'g', [] { return gm::dark_g_1_int == 1500 && gm::dark_g_2_int == 300; }},
-      {'h', [] { return gm::dark_h_int == 2000; }},
-      {'i', [] { return gm::sword_limit[24] == 70; }},
-      {'j', [] { return gm::pet_2_up == 1; }},
-      {'k', [] { return gm::pet_1_up == 1; }},
-      {'l', [] { return gm::dark_defence_item_bool; }},
-      {'m', [] { return gm::dark_summon_atk_bool; }},
-      {'n', [] { return gm::dark_revival_bonus_bool; }},
-      {'o', [] { return gm::dark_o_int == 1000; }},
+      {'a', [this] { return gs.game.pet_3_level == 1; }},
+      {'b', [this] { return gs.game.auto_sword_get == 1; }},
+      {'c', [this] { return gs.game.auto_stat_get == 1; }},
+      {'d', [this] { return gs.game.dark_d_int == 2000; }},
+      {'e', [this] { return gs.game.dark_e_int == 2000; }},
+      {'f', [this] { return gs.game.dark_f_1_int == 1500 && gs.game.dark_f_2_int == 20; }},
+      {'g', [this] { return gs.game.dark_g_1_int == 1500 && gs.game.dark_g_2_int == 300; }},
+      {'h', [this] { return gs.game.dark_h_int == 2000; }},
+      {'i', [this] { return gs.game.sword_limit[24] == 70; }},
+      {'j', [this] { return gs.game.pet_2_up == 1; }},
+      {'k', [this] { return gs.game.pet_1_up == 1; }},
+      {'l', [this] { return gs.game.dark_defence_item_bool; }},
+      {'m', [this] { return gs.game.dark_summon_atk_bool; }},
+      {'n', [this] { return gs.game.dark_revival_bonus_bool; }},
+      {'o', [this] { return gs.game.dark_o_int == 1000; }},
   };
   for (const row& r : rows) {
-    qm::reset_all_statics();
-    set_relics("");
+    gs.reset();
+    set_relics(gs, "");
     gm().sword_limit_set();
-    set_relics(std::string(1, r.letter));
+    set_relics(gs, std::string(1, r.letter));
     gm().dark_item_set();
     EXPECT_TRUE(r.applied()) << r.letter;
     // No other letter's fields were touched.
@@ -59,25 +59,25 @@ TEST_F(play_fixture, EachRelicLetterSetsItsFields) {
 TEST_F(play_fixture, RelicLettersApplyInAnyOrder) {
   start_game();
   for (const char* owned : {"ia", "ai", "xxaxxi"}) {
-    qm::reset_all_statics();
-    set_relics(owned);
+    gs.reset();
+    set_relics(gs, owned);
     gm().dark_item_set();
     gm().sword_limit_set();
-    EXPECT_EQ(game_manager::pet_3_level, 1) << owned;
-    EXPECT_EQ(game_manager::sword_limit[24], 70) << owned;
-    EXPECT_EQ(game_manager::sword_limit[71], 4900) << owned;
+    EXPECT_EQ(gs.game.pet_3_level, 1) << owned;
+    EXPECT_EQ(gs.game.sword_limit[24], 70) << owned;
+    EXPECT_EQ(gs.game.sword_limit[71], 4900) << owned;
   }
 }
 
 TEST_F(play_fixture, RelicFieldsAreOnlyEverSetNeverCleared) {
   start_game();
-  set_relics("dl");
+  set_relics(gs, "dl");
   gm().dark_item_set();
-  set_relics("");
+  set_relics(gs, "");
   gm().dark_item_set();
-  EXPECT_EQ(game_manager::dark_d_int, 2000);
-  EXPECT_TRUE(game_manager::dark_defence_item_bool);
-  EXPECT_EQ(game_manager::pet_3_level, 0);
+  EXPECT_EQ(gs.game.dark_d_int, 2000);
+  EXPECT_TRUE(gs.game.dark_defence_item_bool);
+  EXPECT_EQ(gs.game.pet_3_level, 0);
 }
 
 TEST_F(play_fixture, WeaponLevelLimitsWithAndWithoutRelicI) {
@@ -86,12 +86,12 @@ TEST_F(play_fixture, WeaponLevelLimitsWithAndWithoutRelicI) {
     int weapon, normal, relic;
   };
   const row rows[] = {{0, 1, 1}, {1, 3, 2}, {9, 24, 16}, {24, 100, 70}, {50, 900, 630}, {63, 2500, 1750}, {71, 7000, 4900}};
-  set_relics("");
+  set_relics(gs, "");
   gm().sword_limit_set();
-  for (const row& r : rows) EXPECT_EQ(game_manager::sword_limit[r.weapon], r.normal) << r.weapon;
-  set_relics("bi");
+  for (const row& r : rows) EXPECT_EQ(gs.game.sword_limit[r.weapon], r.normal) << r.weapon;
+  set_relics(gs, "bi");
   gm().sword_limit_set();
-  for (const row& r : rows) EXPECT_EQ(game_manager::sword_limit[r.weapon], r.relic) << r.weapon;
+  for (const row& r : rows) EXPECT_EQ(gs.game.sword_limit[r.weapon], r.relic) << r.weapon;
   // The lower table is never above the normal one, and both rise with the weapon number.
   for (int n = 0; n < 72; ++n) {
     EXPECT_LE(qm::kSwordLimitRelic[n], qm::kSwordLimitNormal[n]) << n;
@@ -105,15 +105,15 @@ TEST_F(play_fixture, WeaponLevelLimitsWithAndWithoutRelicI) {
 TEST_F(play_fixture, TheLoadAppliesTheStoredRelics) {
   store().set_string("DARK_ITEM_GET_STRING", "ia");
   start_game();
-  EXPECT_EQ(game_manager::pet_3_level, 1);
-  EXPECT_EQ(game_manager::sword_limit[24], 70);
+  EXPECT_EQ(gs.game.pet_3_level, 1);
+  EXPECT_EQ(gs.game.sword_limit[24], 70);
   // A fresh process with no relics: the limits fall back to the normal table.
   h->scenes().unload();
-  qm::reset_all_statics();
+  gs.reset();
   store().set_string("DARK_ITEM_GET_STRING", "");
   start_game();
-  EXPECT_EQ(game_manager::pet_3_level, 0);
-  EXPECT_EQ(game_manager::sword_limit[24], 100);
+  EXPECT_EQ(gs.game.pet_3_level, 0);
+  EXPECT_EQ(gs.game.sword_limit[24], 100);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 using qm::armor_script;
-using gm = qm::game_manager;
 
 class armor_panel : public qm::testing::village_fixture {
  protected:
@@ -25,7 +25,7 @@ class armor_panel : public qm::testing::village_fixture {
   }
   armor_script& armor() { return *h.find_component<armor_script>(); }
   void open_armors() {
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "cloth"));
     ASSERT_TRUE(shown("cloth_pop"));
   }
   float box_y(int k) { return h.object("armor_box_" + std::to_string(k))->local_position().y; }
@@ -60,9 +60,9 @@ TEST_F(armor_panel, TheOwnedStringKeepsEachArmorOnceInTheOrderObtained) {
   start(owning(""));
   for (const row& r : rows) {
     SCOPED_TRACE(r.stored);
-    gm::armor_save_string = r.stored;
+    gs.game.armor_save_string = r.stored;
     armor().armor_get_set();
-    EXPECT_EQ(gm::armor_save_string, padded(r.owned));
+    EXPECT_EQ(gs.game.armor_save_string, padded(r.owned));
     EXPECT_EQ(armor().scroll_height, int(std::string(r.owned).size()));
     EXPECT_EQ(text_of("armor_collect_p_text"), r.collected);
     EXPECT_EQ(content_height(), 115.0f * float(std::string(r.owned).size()) + 130.0f);
@@ -72,7 +72,7 @@ TEST_F(armor_panel, TheOwnedStringKeepsEachArmorOnceInTheOrderObtained) {
 TEST_F(armor_panel, OwnedArmorsAreListedInTheOrderObtained) {
   start(owning("ab000000000000000000h"));
   open_armors();
-  EXPECT_EQ(gm::armor_save_string, padded("abh"));
+  EXPECT_EQ(gs.game.armor_save_string, padded("abh"));
   EXPECT_EQ(content_height(), 475.0f);
   EXPECT_EQ(text_of("armor_collect_p_text"), "15.0%");
   EXPECT_EQ(box_y(1), -182.0f);
@@ -80,8 +80,8 @@ TEST_F(armor_panel, OwnedArmorsAreListedInTheOrderObtained) {
   EXPECT_EQ(box_y(8), -412.0f);
   EXPECT_EQ(box_x(8), 0.0f);
   EXPECT_NE(box_x(3), 0.0f) << "armor 3 is not owned and stays out of the list";
-  EXPECT_TRUE(armor_script::armor_h_get_bool);
-  EXPECT_FALSE(armor_script::armor_i_get_bool);
+  EXPECT_TRUE(gs.armor.armor_h_get_bool);
+  EXPECT_FALSE(gs.armor.armor_i_get_bool);
   EXPECT_EQ(text_of("armor_name_8"), "Berserker Armor");
   EXPECT_EQ(text_of("armor_skill_8"), "Fever <color=#5CCC30>+1 sec</color>\nATK <color=#5CCC30>+70%</color>");
   EXPECT_EQ(text_of("armor_name_0"), "Street dress");
@@ -95,7 +95,7 @@ TEST_F(armor_panel, AllTwentyArmorsFillTheList) {
   EXPECT_EQ(content_height(), 2430.0f);
   EXPECT_EQ(box_y(20), -182.0f);
   EXPECT_EQ(box_y(1), -2367.0f);
-  for (char c = 'h'; c <= 't'; ++c) EXPECT_TRUE(*armor_script::armor_get_flag(c)) << c;
+  for (char c = 'h'; c <= 't'; ++c) EXPECT_TRUE(*armor_script::armor_get_flag(gs, c)) << c;
 }
 
 TEST_F(armor_panel, EquippingDressesTheHeroInTheArmorsOwnLook) {
@@ -104,7 +104,7 @@ TEST_F(armor_panel, EquippingDressesTheHeroInTheArmorsOwnLook) {
   EXPECT_EQ(hero().skeleton().skin(), "mdefault");
   EXPECT_FALSE(shown("armor_box_0_btn"));
   ASSERT_TRUE(h.click("armor_box_13_btn"));
-  EXPECT_EQ(gm::armor_now_num, 13);
+  EXPECT_EQ(gs.game.armor_now_num, 13);
   EXPECT_EQ(h.store().get_int("ARMOR_NOW_NUM"), 13);
   EXPECT_EQ(hero().skeleton().skin(), "reddragon");
   EXPECT_EQ(sprite_of("player_face"), "player_face_18");
@@ -129,22 +129,22 @@ TEST_F(armor_panel, TheWornArmorsEffectsReachTheDerivedStats) {
   start(owning("abh"));
   open_armors();
   const auto dec = [](std::int64_t units, int scale) { return eng::decimal::from_parts(units, scale, false); };
-  EXPECT_EQ(gm::damage_total, dec(9, 0));
-  EXPECT_EQ(gm::player_max_hp, dec(307, 1));
+  EXPECT_EQ(gs.game.damage_total, dec(9, 0));
+  EXPECT_EQ(gs.game.player_max_hp, dec(307, 1));
   ASSERT_TRUE(h.click("armor_box_2_btn"));  // ATK +70 %
-  EXPECT_EQ(gm::damage_total, dec(153, 1));
-  EXPECT_EQ(gm::player_max_hp, dec(307, 1));
+  EXPECT_EQ(gs.game.damage_total, dec(153, 1));
+  EXPECT_EQ(gs.game.player_max_hp, dec(307, 1));
   ASSERT_TRUE(h.click("armor_box_1_btn"));  // HP +50 %
-  EXPECT_EQ(gm::damage_total, dec(9, 0));
-  EXPECT_EQ(gm::player_max_hp, dec(4605, 2));
+  EXPECT_EQ(gs.game.damage_total, dec(9, 0));
+  EXPECT_EQ(gs.game.player_max_hp, dec(4605, 2));
   ASSERT_TRUE(h.click("armor_box_8_btn"));  // fever +1 s, ATK +70 %
-  EXPECT_EQ(gm::fever_time_bonus, 1.0f);
-  EXPECT_EQ(gm::damage_total, dec(153, 1));
+  EXPECT_EQ(gs.game.fever_time_bonus, 1.0f);
+  EXPECT_EQ(gs.game.damage_total, dec(153, 1));
 }
 
 TEST_F(armor_panel, ANewArmorIsMarkedUntilItIsPutOn) {
   start(owning("ai"));
-  armor_script::get_armor_num = 9;
+  gs.armor.get_armor_num = 9;
   armor().armor_get_set();  // the grant's redraw, with the panel closed
   EXPECT_TRUE(shown("armor_box_9_new"));
   EXPECT_TRUE(shown("new_cloth_obj"));
@@ -152,16 +152,16 @@ TEST_F(armor_panel, ANewArmorIsMarkedUntilItIsPutOn) {
   ASSERT_TRUE(h.click("armor_box_9_btn"));
   EXPECT_FALSE(shown("armor_box_9_new"));
   EXPECT_FALSE(shown("new_cloth_obj"));
-  EXPECT_EQ(armor_script::get_armor_num, 0);
+  EXPECT_EQ(gs.armor.get_armor_num, 0);
 }
 
 TEST_F(armor_panel, AnArmorNotOwnedCannotBePutOn) {
   start(owning("a", 1));
   armor().armor_use_click(5);
-  EXPECT_EQ(gm::armor_now_num, 1);
+  EXPECT_EQ(gs.game.armor_now_num, 1);
   armor().armor_use_click(21);
   armor().armor_use_click(-1);
-  EXPECT_EQ(gm::armor_now_num, 1);
+  EXPECT_EQ(gs.game.armor_now_num, 1);
   EXPECT_EQ(hero().skeleton().skin(), "guard");
 }
 
@@ -178,7 +178,7 @@ TEST_F(armor_panel, TheHeroWearsTheStoredArmorAfterARestart) {
   open_armors();
   ASSERT_TRUE(h.click("armor_box_2_btn"));
   restart();
-  EXPECT_EQ(gm::armor_now_num, 2);
+  EXPECT_EQ(gs.game.armor_now_num, 2);
   EXPECT_EQ(hero().skeleton().skin(), "soldier");
 }
 

@@ -8,7 +8,7 @@
 
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
 
@@ -22,9 +22,8 @@ constexpr std::int64_t top = INT64_MAX;
 
 class catalogue : public ::testing::Test {
  protected:
-  catalogue() { qm::reset_all_statics(); }
-  ~catalogue() override { qm::reset_all_statics(); }
-  sword_script sword;
+  qm::game_state gs;
+  sword_script sword{gs};
 };
 
 struct example {
@@ -45,15 +44,15 @@ constexpr example examples[] = {
 
 TEST_F(catalogue, WorkedExamplesThroughTheWeaponComponent) {
   for (const example& e : examples) {
-    game_manager::sword_level[e.weapon] = e.level;
-    game_manager::upgrade_bonus = e.bonus;
+    gs.game.sword_level[e.weapon] = e.level;
+    gs.game.upgrade_bonus = e.bonus;
     sword.sword_atk_set(e.weapon);
     SCOPED_TRACE("weapon " + std::to_string(e.weapon) + " level " + std::to_string(e.level));
-    EXPECT_EQ(sword_script::sword_atk, e.attack);
+    EXPECT_EQ(gs.sword.sword_atk, e.attack);
     EXPECT_EQ(sword.damage_sword, eng::decimal(e.attack));
     EXPECT_EQ(sword.damage_next, e.next);
     EXPECT_EQ(sword.damage_plus, e.plus);
-    EXPECT_EQ(sword_script::upgrade_cost, e.cost);
+    EXPECT_EQ(gs.sword.upgrade_cost, e.cost);
     EXPECT_EQ(sword.sword_first_atk, weapons::base_attack[std::size_t(e.weapon)]);
     EXPECT_EQ(sword.sword_increase_level, e.level);
     // The comparison lookup gives the same attack.
@@ -71,32 +70,32 @@ TEST_F(catalogue, Weapon30AtLevel20TakesTheSinglePrecisionSteps) {
 }
 
 TEST_F(catalogue, TheComparisonLookupLeavesTheUpgradeFiguresAlone) {
-  game_manager::sword_level[0] = 2;
-  game_manager::sword_level[30] = 20;
+  gs.game.sword_level[0] = 2;
+  gs.game.sword_level[30] = 20;
   sword.sword_atk_set(0);
   sword.sword_atk_chk_up_icon(30);
   EXPECT_EQ(sword.sword_atk_chk, 11'848'304);
-  EXPECT_EQ(sword_script::sword_atk, 10);
-  EXPECT_EQ(sword_script::upgrade_cost, 10);
+  EXPECT_EQ(gs.sword.sword_atk, 10);
+  EXPECT_EQ(gs.sword.upgrade_cost, 10);
   EXPECT_EQ(sword.damage_sword, eng::decimal(10));
   EXPECT_EQ(sword.damage_next, 12);
   EXPECT_EQ(sword.damage_plus, 2);
   // The full computation of another weapon replaces all of them.
   sword.sword_atk_set(30);
-  EXPECT_EQ(sword_script::sword_atk, 11'848'304);
-  EXPECT_EQ(sword_script::upgrade_cost, 50'209'851);
+  EXPECT_EQ(gs.sword.sword_atk, 11'848'304);
+  EXPECT_EQ(gs.sword.upgrade_cost, 50'209'851);
   EXPECT_EQ(sword.damage_next, 12'872'995);
 }
 
 TEST_F(catalogue, ANumberWithoutAWeaponRecomputesThePreviousOne) {
-  game_manager::sword_level[5] = 3;
+  gs.game.sword_level[5] = 3;
   sword.sword_atk_set(5);
-  game_manager::sword_level[5] = 9;  // the previous call's level stays in use
+  gs.game.sword_level[5] = 9;  // the previous call's level stays in use
   for (int bad : {-1, 72, 10000}) {
     sword.sword_atk_set(bad);
     EXPECT_EQ(sword.sword_first_atk, 141) << bad;
-    EXPECT_EQ(sword_script::sword_atk, 161) << bad;
-    EXPECT_EQ(sword_script::upgrade_cost, 116) << bad;
+    EXPECT_EQ(gs.sword.sword_atk, 161) << bad;
+    EXPECT_EQ(gs.sword.upgrade_cost, 116) << bad;
   }
   sword.sword_atk_chk_up_icon(5);
   sword.sword_atk_chk_up_icon(-3);
@@ -104,10 +103,10 @@ TEST_F(catalogue, ANumberWithoutAWeaponRecomputesThePreviousOne) {
 }
 
 TEST_F(catalogue, LookupsIgnoreNumbersOutsideTheirRanges) {
-  game_manager::sword_level[0] = 4;
-  game_manager::sword_level[71] = 6;
-  game_manager::sword_limit[0] = 1;
-  game_manager::sword_limit[71] = 7000;
+  gs.game.sword_level[0] = 4;
+  gs.game.sword_level[71] = 6;
+  gs.game.sword_limit[0] = 1;
+  gs.game.sword_limit[71] = 7000;
   sword.sword_level_get_set(71);
   EXPECT_EQ(sword.sword_get_level_view, 6);
   sword.sword_level_get_set(72);

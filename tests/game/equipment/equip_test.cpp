@@ -7,6 +7,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "tests/game/equipment/weapon_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -28,22 +29,22 @@ TEST_F(equip, TheEquipButtonHonoursTheLevelLimit) {
   open_upgrade(15);
   const std::size_t sounds = equip_sounds();
   h.click("weapon_use_btn");
-  EXPECT_EQ(gm::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   EXPECT_FALSE(h.store().has_key("SWORD_NOW_NUM"));
   EXPECT_EQ(equip_sounds(), sounds) << "a refused equip plays nothing";
   // At the limit, reopened, the button works.
-  gm::player_level = 50;
+  gs.game.player_level = 50;
   sword().sword_upgrade_pop_close();
   tap(15);
   h.click("weapon_use_btn");
-  EXPECT_EQ(gm::sword_now_num, 15);
+  EXPECT_EQ(gs.game.sword_now_num, 15);
   EXPECT_EQ(h.store().get_int("SWORD_NOW_NUM"), 15);
   EXPECT_EQ(equip_sounds(), sounds + 1);
   EXPECT_FALSE(shown("up_icon_select"));
   EXPECT_EQ(text_of("weapon_now_name_text"), "Oak's spear");
   EXPECT_EQ(text_of("weapon_now_level_text"), "Lv.3");
   EXPECT_EQ(sprite_of("weapon_box_now"), "weapon_37");
-  EXPECT_EQ(gm::damage_total, eng::decimal(qm::weapons::attack_of(15, 3)));
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(qm::weapons::attack_of(15, 3)));
   EXPECT_EQ(held(), "weapon/015");
   // The frame moved to weapon 15's box.
   const int box = box_of(15);
@@ -65,12 +66,12 @@ TEST_F(equip, APopUpOpenedBeforeARevivalStillChecksTheLimit) {
   open_upgrade(15);
   EXPECT_EQ(text_of("weapon_use_no_level"), "");
   back();
-  gm::player_level = 1;
+  gs.game.player_level = 1;
   run(0.3);
   open_weapons();
   ASSERT_TRUE(shown("weapon_upgrade_pop"));
   h.click("weapon_use_btn");
-  EXPECT_EQ(gm::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   EXPECT_EQ(text_of("weapon_use_no_level"), "Player level is low!! Lv : 50");
   EXPECT_EQ(sprite_of("up_icon_select"), "up_icon_level_lock");
 }
@@ -91,7 +92,7 @@ TEST_F(equip, TheEquipFlashRunsOnceAtATime) {
   const std::size_t sounds = equip_sounds();
   h.click("weapon_use_btn");
   EXPECT_EQ(equip_sounds(), sounds + 1);
-  EXPECT_EQ(gm::sword_now_num, 1);
+  EXPECT_EQ(gs.game.sword_now_num, 1);
   EXPECT_NE(flash->sprite_name(), "fx_weapon_use_0");
   run(0.15);
   EXPECT_EQ(flash->color().a, 0.0f);
@@ -107,21 +108,21 @@ TEST_F(equip, TheHeroHoldsTheEquippedWeaponsPicture) {
     const char* attachment;
   } cases[] = {{63, "weapon/065"}, {65, "weapon/063"}, {64, "weapon/064"}, {71, "weapon/071"}, {0, "weapon/000"}};
   for (const auto& c : cases) {
-    gm::sword_now_num = c.weapon;
+    gs.game.sword_now_num = c.weapon;
     sword().sword_now_set();
     EXPECT_EQ(held(), c.attachment) << c.weapon;
   }
   // In the prologue's first steps the hero holds weapon 36's picture, whatever is equipped.
-  gm::sword_now_num = 71;
+  gs.game.sword_now_num = 71;
   for (int step : {0, 1, 2}) {
-    gm::intro_chk = step;
+    gs.game.intro_chk = step;
     sword().sword_now_set();
     EXPECT_EQ(held(), "weapon/036") << step;
   }
-  gm::intro_chk = 3;
+  gs.game.intro_chk = 3;
   sword().sword_now_set();
   EXPECT_EQ(held(), "weapon/071");
-  gm::intro_chk = qm::kIntroDone;
+  gs.game.intro_chk = qm::kIntroDone;
 }
 
 TEST_F(equip, TheForgesUseNowIgnoresTheLimit) {
@@ -129,10 +130,10 @@ TEST_F(equip, TheForgesUseNowIgnoresTheLimit) {
     st.set_int("SWORD_40_LEVEL", 1);
     st.set_int("PLAYER_LEVEL", 5);
   });
-  gm::sword_now_num = 40;  // the forge stores it before it calls
+  gs.game.sword_now_num = 40;  // the forge stores it before it calls
   const std::size_t sounds = equip_sounds();
   sword().sword_use_blacksmith_click();
-  EXPECT_EQ(gm::damage_total, eng::decimal(qm::weapons::attack_of(40, 1)));
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(qm::weapons::attack_of(40, 1)));
   EXPECT_EQ(equip_sounds(), sounds + 1);
   EXPECT_EQ(held(), "weapon/040");
 }
@@ -162,26 +163,26 @@ TEST_F(auto_equip, PicksTheHighestNumberedWeaponTheHeroMayUse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (h.current() == nullptr) start();
-    for (int n = 1; n < 72; ++n) gm::sword_level[n] = 0;
-    for (auto [w, l] : c.owned) gm::sword_level[w] = l;
-    gm::player_level = c.player_level;
-    gm::sword_now_num = c.equipped_before;
-    gm::auto_sword_get = 1;
+    for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = 0;
+    for (auto [w, l] : c.owned) gs.game.sword_level[w] = l;
+    gs.game.player_level = c.player_level;
+    gs.game.sword_now_num = c.equipped_before;
+    gs.game.auto_sword_get = 1;
     h.store().delete_all();
     const std::size_t sounds = equip_sounds();
     boss_cleared();
-    EXPECT_EQ(gm::sword_now_num, c.expected);
+    EXPECT_EQ(gs.game.sword_now_num, c.expected);
     const bool changed = c.expected != c.equipped_before;
     EXPECT_EQ(h.store().has_key("SWORD_NOW_NUM"), changed);
     EXPECT_EQ(equip_sounds(), sounds + (changed ? 1 : 0));
     EXPECT_EQ(h.find<eng::sprite_renderer>("weapon_auto_effect")->alpha(), changed ? 1.0f : 0.0f);
     if (changed) {
       EXPECT_EQ(h.store().get_int("SWORD_NOW_NUM"), c.expected);
-      EXPECT_EQ(gm::damage_total, eng::decimal(qm::weapons::attack_of(c.expected, gm::sword_level[c.expected])));
+      EXPECT_EQ(gs.game.damage_total, eng::decimal(qm::weapons::attack_of(c.expected, gs.game.sword_level[c.expected])));
       EXPECT_EQ(held(), qm::content::weapon_attachment(c.expected));
       // The equipped display shows the new weapon's attack at once.
-      gm::number_string_convert(eng::decimal(qm::weapons::attack_of(c.expected, gm::sword_level[c.expected])));
-      EXPECT_EQ(text_of("weapon_now_damage_text"), gm::number_string);
+      qm::game_manager::number_string_convert(gs, eng::decimal(qm::weapons::attack_of(c.expected, gs.game.sword_level[c.expected])));
+      EXPECT_EQ(text_of("weapon_now_damage_text"), gs.game.number_string);
     }
     run(0.3);
   }
@@ -192,15 +193,15 @@ TEST_F(auto_equip, WithoutTheRelicStageClearsNeverChangeTheWeapon) {
     st.set_int("SWORD_10_LEVEL", 1);
     st.set_int("PLAYER_LEVEL", 100);
   });
-  ASSERT_EQ(gm::auto_sword_get, 0);
+  ASSERT_EQ(gs.game.auto_sword_get, 0);
   boss_cleared();
-  EXPECT_EQ(gm::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   // With the relic "b" the owned relics turn it on.
   h.store().set_string("DARK_ITEM_GET_STRING", "b");
   restart();
-  ASSERT_EQ(gm::auto_sword_get, 1);
+  ASSERT_EQ(gs.game.auto_sword_get, 1);
   boss_cleared();
-  EXPECT_EQ(gm::sword_now_num, 10);
+  EXPECT_EQ(gs.game.sword_now_num, 10);
 }
 
 TEST_F(equip, StoredWeaponNumbersOutOfRangeFallBackToWeaponZero) {
@@ -208,33 +209,33 @@ TEST_F(equip, StoredWeaponNumbersOutOfRangeFallBackToWeaponZero) {
     st.set_int("SWORD_NOW_NUM", 72);
     st.set_int("SWORD_3_LEVEL", 1);
   });
-  EXPECT_EQ(gm::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   EXPECT_TRUE(h.log_contains("sword_now_num: stored 72 is out of range, using 0"));
-  EXPECT_EQ(gm::damage_total, eng::decimal(9));
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(9));
   // A number set out of range while the game runs: the displays fall back too, and say so.
   h.clear_log();
-  gm::sword_now_num = -5;
+  gs.game.sword_now_num = -5;
   open_weapons();
-  EXPECT_EQ(gm::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   EXPECT_TRUE(h.log_contains("sword_now_num = -5 is not a weapon, using weapon 0"));
   EXPECT_EQ(sprite_of("weapon_box_now"), "weapon_7");
-  EXPECT_EQ(gm::damage_total, eng::decimal(9));
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(9));
 }
 
 TEST_F(equip, TheStorysSwordIsGrantedWithItsMarker) {
   start();
   sword().king_sword_get();
-  EXPECT_EQ(gm::sword_level[62], 1);
+  EXPECT_EQ(gs.game.sword_level[62], 1);
   EXPECT_EQ(h.store().get_int("SWORD_62_LEVEL"), 1);
-  EXPECT_EQ(sword_script::new_sword_num, 62);
+  EXPECT_EQ(gs.sword.new_sword_num, 62);
   EXPECT_TRUE(shown("new_sword_obj"));
   open_weapons();
   EXPECT_TRUE(shown("weapon_box_1_new"));
   EXPECT_EQ(sprite_of("weapon_box_1_icon"), "weapon_204");
   // A sword already owned keeps its levels (a replayed scene).
-  gm::sword_level[62] = 8;
+  gs.game.sword_level[62] = 8;
   sword().king_sword_get();
-  EXPECT_EQ(gm::sword_level[62], 8);
+  EXPECT_EQ(gs.game.sword_level[62], 8);
   EXPECT_EQ(h.store().get_int("SWORD_62_LEVEL"), 8);
 }
 
@@ -245,12 +246,12 @@ TEST_F(equip, TheWeaponScreenOpensFromABattle) {
     st.set_int("PLAYER_LEVEL", 10);
   });
   // In a battle the hero runs; the battle's weapon button opens the panel over the paused fight.
-  qm::player_act::battle_ready = 1;
-  gm::battle_start = true;
+  gs.player.battle_ready = 1;
+  gs.game.battle_start = true;
   h.find<eng::skeleton_animation>("player")->set_animation(0, "run", true);
   home().btn_sword_click_auto();
   EXPECT_TRUE(shown("weapon_pop"));
-  EXPECT_EQ(qm::home_ui_script::pop_open_name, "weapon");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "weapon");
   EXPECT_EQ(eng::time::time_scale(), 0.0001f);
   EXPECT_TRUE(home().auto_sword_pop_banner_chk);
   EXPECT_EQ(box_of(1), 1);
@@ -259,9 +260,9 @@ TEST_F(equip, TheWeaponScreenOpensFromABattle) {
   EXPECT_EQ(eng::time::time_scale(), 0.0001f) << "the pop-up keeps the time scale";
   h.click("weapon_upgrade_btn");
   h.click("weapon_use_btn");
-  EXPECT_EQ(gm::sword_level[1], 2);
-  EXPECT_EQ(gm::sword_now_num, 1);
-  EXPECT_EQ(gm::damage_total, eng::decimal(qm::weapons::attack_of(1, 2)));
+  EXPECT_EQ(gs.game.sword_level[1], 2);
+  EXPECT_EQ(gs.game.sword_now_num, 1);
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(qm::weapons::attack_of(1, 2)));
   // The flashes keep their real-time pace over the slowed battle.
   run(0.2);
   EXPECT_EQ(h.find<eng::ui_image>("weapon_use_effect")->color().a, 0.0f);

@@ -13,12 +13,12 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 
 class forge_fixture : public village_fixture {
  public:
-  using gm = game_manager;
 
   // A save past the blacksmith's story with these recipes found and these amounts of iron and gems.
   static std::function<void(eng::kv_store&)> with(std::initializer_list<int> recipes, const char* iron = "0",
@@ -37,7 +37,7 @@ class forge_fixture : public village_fixture {
   blacksmith_script& smith() { return *h.find_component<blacksmith_script>(); }
 
   void open_forge() {
-    ASSERT_TRUE(village_open_pop(*h.current(), "blacksmith"));
+    ASSERT_TRUE(village_open_pop(gs, *h.current(), "blacksmith"));
     ASSERT_TRUE(shown("blacksmith_pop"));
   }
   // The box that shows recipe n, or -1.
@@ -62,7 +62,7 @@ class forge_fixture : public village_fixture {
     restart();
   }
 
-  std::int64_t iron() const { return gm::iron_total.to_int64(); }
+  std::int64_t iron() const { return gs.game.iron_total.to_int64(); }
   // Which of the forge's four looks is shown.
   std::string look() {
     if (shown("blacksmith_make_step_4")) return "finished";

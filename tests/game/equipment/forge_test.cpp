@@ -14,6 +14,7 @@
 #include "game/rewards/archive_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/equipment/forge_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(forge_panel, TheListGrowsARowPerFiveRecipes) {
     int found = 0;
     for (int n = 1; n < 72; ++n) {
       const bool recipe = n != 62 && found < recipes;
-      gm::sword_level[n] = recipe ? -1 : 0;
+      gs.game.sword_level[n] = recipe ? -1 : 0;
       found += recipe ? 1 : 0;
     }
     smith().sword_make_get_set();
@@ -165,12 +166,12 @@ TEST_F(forge_panel, TheShopsFastForgingTakesNoTimeAndFinishesOnPayment) {
   EXPECT_EQ(text_of("blacksmith_maje_time_text"), "0:00");
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   EXPECT_EQ(look(), "finished");
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
-  EXPECT_EQ(gm::sword_level[20], 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.sword_level[20], 1);
   EXPECT_EQ(iron(), 100000 - forge::iron_price(20, 0));
   // No countdown, no hammer.
   run(2.0);
-  EXPECT_EQ(gm::sword_level[20], 1);
+  EXPECT_EQ(gs.game.sword_level[20], 1);
   EXPECT_EQ(h.find<eng::ui_image>("weapon_make_effect")->color().a, 0.0f);
   EXPECT_EQ(text_of("blacksmith_maje_time_text_home"), "");
 }
@@ -187,23 +188,23 @@ TEST_F(forge_panel, IronOfExactlyThePriceForgesAndOneLessIsRefused) {
   EXPECT_EQ(text_of("blacksmith_no_cost_text"), "Not enough iron!");
   EXPECT_EQ(iron(), 2087);
   EXPECT_EQ(look(), "selected");
-  EXPECT_EQ(qm::archive_script::blacksmith_make_count, 0);
+  EXPECT_EQ(gs.archive.blacksmith_make_count, 0);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW"), 0);
   // A new choice puts the notice away.
   choose(11);
   EXPECT_FALSE(shown("blacksmith_no_cost"));
 
-  gm::iron_total = eng::decimal(2088);
+  gs.game.iron_total = eng::decimal(2088);
   choose(10);
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   EXPECT_EQ(iron(), 0);
   EXPECT_EQ(h.store().get_string("IRON_TOTAL"), "0");
   EXPECT_EQ(look(), "forging");
-  EXPECT_EQ(gm::blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW"), 1);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_TIME_TOTAL"), 300);
   EXPECT_EQ(h.store().get_int("SELECT_MAKE_SWORD_NUM"), 10);
-  EXPECT_EQ(qm::archive_script::blacksmith_make_count, 1);
+  EXPECT_EQ(gs.archive.blacksmith_make_count, 1);
   EXPECT_EQ(text_of("blacksmith_maje_time_text"), "4:59");
   // While it forges, taps on the list choose nothing.
   choose(11);
@@ -213,9 +214,9 @@ TEST_F(forge_panel, IronOfExactlyThePriceForgesAndOneLessIsRefused) {
   // 300 seconds later the weapon is made.
   run(301.0);
   EXPECT_EQ(look(), "finished");
-  EXPECT_EQ(gm::sword_level[10], 1);
+  EXPECT_EQ(gs.game.sword_level[10], 1);
   EXPECT_EQ(h.store().get_int("SWORD_10_LEVEL"), 1);
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
 }
 
 TEST_F(forge_panel, GemsFinishAtOnceAndOnlyOnce) {
@@ -225,29 +226,29 @@ TEST_F(forge_panel, GemsFinishAtOnceAndOnlyOnce) {
   choose(12);
   ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
   EXPECT_EQ(look(), "finished");
-  EXPECT_EQ(gm::gem_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 0);
   EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 0);
-  EXPECT_EQ(gm::sword_level[12], 1);
+  EXPECT_EQ(gs.game.sword_level[12], 1);
   EXPECT_EQ(h.store().get_int("SWORD_12_LEVEL"), 1);
-  EXPECT_EQ(qm::archive_script::blacksmith_make_count, 1);
+  EXPECT_EQ(gs.archive.blacksmith_make_count, 1);
   EXPECT_EQ(text_of("blacksmith_make_end_name_text"), "Saber");
   // Weapon 12 at level 1: 2177 + R(2177 x 0.09 x 1 x 0.15) + 1 = 2177 + 29 + 1.
   EXPECT_EQ(text_of("blacksmith_make_end_damage_text"), "2207");
   EXPECT_EQ(sprite_of("weapon_box_make_end"), qm::content::weapon_sprite(12));
-  EXPECT_EQ(qm::sword_script::new_sword_num, 12);
+  EXPECT_EQ(gs.sword.new_sword_num, 12);
   EXPECT_FALSE(shown("weapon_box_make_0")) << "the recipe has left the list";
 
   // The result left open in auto play is shown again at the next opening, and finishes nothing twice.
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   home().pop_close();
-  gm::auto_play = false;
-  gm::sword_level[12] = 5;  // upgraded meanwhile
-  gm::gem_total = 600;
+  gs.game.auto_play = false;
+  gs.game.sword_level[12] = 5;  // upgraded meanwhile
+  gs.game.gem_total = 600;
   open_forge();
   EXPECT_EQ(look(), "finished");
-  EXPECT_EQ(gm::sword_level[12], 5);
-  EXPECT_EQ(gm::gem_total, 600);
-  EXPECT_EQ(qm::archive_script::blacksmith_make_count, 1);
+  EXPECT_EQ(gs.game.sword_level[12], 5);
+  EXPECT_EQ(gs.game.gem_total, 600);
+  EXPECT_EQ(gs.archive.blacksmith_make_count, 1);
   // Outside auto play the result is put away when the panel closes.
   home().pop_close();
   open_forge();
@@ -260,8 +261,8 @@ TEST_F(forge_panel, TooFewGemsShowTheGemNoticeAndChangeNothing) {
   choose(12);
   ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
   EXPECT_EQ(text_of("blacksmith_no_cost_text"), "Not enough gem!");
-  EXPECT_EQ(gm::gem_total, 599);
-  EXPECT_EQ(gm::sword_level[12], -1);
+  EXPECT_EQ(gs.game.gem_total, 599);
+  EXPECT_EQ(gs.game.sword_level[12], -1);
   EXPECT_EQ(look(), "selected");
 }
 
@@ -276,9 +277,9 @@ TEST_F(forge_panel, AForgingThatRanOutWhileTheGameWasClosedFinishesAtTheLoad) {
   home().pop_close();
   run(5.0);
   restart_after(700);
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
   EXPECT_EQ(h.store().get_int("BLACKSMITH_MAKING_NOW"), 0);
-  EXPECT_EQ(gm::sword_level[20], 1);
+  EXPECT_EQ(gs.game.sword_level[20], 1);
   EXPECT_EQ(h.store().get_int("SWORD_20_LEVEL"), 1);
   // The forge's badge says so, and the forge shows the result.
   EXPECT_TRUE(shown("new_blacksmith"));
@@ -295,7 +296,7 @@ TEST_F(forge_panel, AForgingStillUnderWayAfterARestartShowsItsRecipeInItsPlace) 
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   home().pop_close();
   restart_after(60);
-  EXPECT_EQ(gm::blacksmith_making_now, 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1);
   open_forge();
   EXPECT_EQ(look(), "forging");
   EXPECT_EQ(smith().select_make_sword_num, 20);
@@ -343,8 +344,8 @@ TEST_F(forge_ads, TheAdFinishesTheForgingItWasShownFor) {
   ASSERT_TRUE(h.click("blacksmith_make_ad_btn"));
   hand.reward();
   EXPECT_EQ(look(), "finished");
-  EXPECT_EQ(gm::sword_level[10], 1);
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.sword_level[10], 1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
 }
 
 TEST_F(forge_ads, AnAdWhoseForgingEndedMeanwhileDoesNotFinishTheNextOne) {
@@ -356,13 +357,13 @@ TEST_F(forge_ads, AnAdWhoseForgingEndedMeanwhileDoesNotFinishTheNextOne) {
   ASSERT_TRUE(h.click("blacksmith_make_ad_btn"));
   // The ad plays on while the forging's own time runs out, and a new forging is paid.
   run(32.0);
-  EXPECT_EQ(gm::sword_level[1], 1);
+  EXPECT_EQ(gs.game.sword_level[1], 1);
   choose(10);
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
-  ASSERT_EQ(gm::blacksmith_making_now, 1);
+  ASSERT_EQ(gs.game.blacksmith_making_now, 1);
   hand.reward();
-  EXPECT_EQ(gm::blacksmith_making_now, 1) << "the reward of the first forging's ad finished the second";
-  EXPECT_EQ(gm::sword_level[10], -1);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 1) << "the reward of the first forging's ad finished the second";
+  EXPECT_EQ(gs.game.sword_level[10], -1);
   EXPECT_EQ(look(), "forging");
   hand.close();
 }
@@ -375,11 +376,11 @@ TEST_F(forge_panel, AFinishDuringAutoPlayMarksTheBattlesWeaponButton) {
   choose(1);
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   home().pop_close();
-  gm::auto_play = true;
+  gs.game.auto_play = true;
   run(31.0);
-  EXPECT_EQ(gm::sword_level[1], 1);
-  EXPECT_TRUE(blacksmith_script::black_make_end_use_autoplay_bool);
-  gm::auto_play = false;
+  EXPECT_EQ(gs.game.sword_level[1], 1);
+  EXPECT_TRUE(gs.blacksmith.black_make_end_use_autoplay_bool);
+  gs.game.auto_play = false;
 }
 
 TEST_F(forge_panel, UseEquipsTheForgedWeaponAndClosesTheForge) {
@@ -388,12 +389,12 @@ TEST_F(forge_panel, UseEquipsTheForgedWeaponAndClosesTheForge) {
   choose(12);
   ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
   ASSERT_TRUE(h.click("btn_blacksmith_now_use"));
-  EXPECT_EQ(gm::sword_now_num, 12);
+  EXPECT_EQ(gs.game.sword_now_num, 12);
   EXPECT_EQ(h.store().get_int("SWORD_NOW_NUM"), 12);
   EXPECT_FALSE(shown("blacksmith_pop"));
   EXPECT_FALSE(shown("blacksmith_make_step_4"));
   // The village has no pop-up left open by name: its options open again.
-  EXPECT_EQ(qm::home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   home().option_click();
   EXPECT_TRUE(shown("option_pop"));
 }
@@ -406,7 +407,7 @@ TEST_F(forge_panel, WeaponsOpensTheWeaponPanelOnTheNewWeapon) {
   ASSERT_TRUE(h.click("btn_blacksmith_show_weapon_pop"));
   EXPECT_TRUE(shown("weapon_pop"));
   EXPECT_FALSE(shown("blacksmith_pop"));
-  EXPECT_EQ(qm::home_ui_script::pop_open_name, "weapon");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "weapon");
   // The new weapon's box carries its marker.
   for (int k = 0; k < qm::sword_script::box_count; ++k) {
     const std::string box = "weapon_box_" + std::to_string(k);
@@ -422,7 +423,7 @@ TEST_F(forge_panel, WeaponsOpensTheWeaponPanelOnTheNewWeapon) {
 
 TEST_F(forge_panel, ANewRecipeIsMarkedUntilItsTapOrTheForgesClosing) {
   start(with({3, 7}));
-  blacksmith_script::new_sword_get_num = 7;
+  gs.blacksmith.new_sword_get_num = 7;
   smith().new_home_blacksmith_icon_chk();
   EXPECT_TRUE(shown("weapon_box_make_1_new"));
   EXPECT_FALSE(shown("weapon_box_make_0_new"));
@@ -430,14 +431,14 @@ TEST_F(forge_panel, ANewRecipeIsMarkedUntilItsTapOrTheForgesClosing) {
   open_forge();
   choose(7);
   EXPECT_FALSE(shown("weapon_box_make_1_new"));
-  EXPECT_EQ(blacksmith_script::new_sword_get_num, 10000);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 10000);
   // Marked again, then the forge closes: every marker goes.
-  blacksmith_script::new_sword_get_num = 3;
+  gs.blacksmith.new_sword_get_num = 3;
   smith().sword_make_get_set();
   EXPECT_TRUE(shown("weapon_box_make_0_new"));
   home().pop_close();
   EXPECT_FALSE(shown("weapon_box_make_0_new"));
-  EXPECT_EQ(blacksmith_script::new_sword_get_num, 10000);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 10000);
   EXPECT_FALSE(shown("new_blacksmith"));
 }
 
@@ -448,7 +449,7 @@ TEST_F(forge_panel, AStoredForgingFlagOtherThanOneIsNoForging) {
     with({3})(st);
     st.set_int("BLACKSMITH_MAKING_NOW", 7);
   });
-  EXPECT_EQ(gm::blacksmith_making_now, 0);
+  EXPECT_EQ(gs.game.blacksmith_making_now, 0);
   open_forge();
   choose(3);
   EXPECT_EQ(look(), "selected") << "a stray flag locked the forge's choice";
@@ -461,7 +462,7 @@ TEST_F(forge_panel, AStoredWeaponNumberThatIsNoWeaponShowsWeaponZeroAndForgesNot
   });
   smith().blacksmith_make_end();
   EXPECT_EQ(smith().select_make_sword_num, 0);
-  EXPECT_EQ(gm::sword_level[3], -1);
+  EXPECT_EQ(gs.game.sword_level[3], -1);
   EXPECT_EQ(sprite_of("weapon_box_make_end"), qm::content::weapon_sprite(0));
 }
 

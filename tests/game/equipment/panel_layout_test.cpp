@@ -12,6 +12,7 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/equipment/forge_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -123,11 +124,11 @@ TEST_F(panel_layout, TheForgeInEachLook) {
   expect_tidy(*h.current(), "blacksmith_pop_panel", "selected");
   ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
   choose(3);
-  gm::iron_total = eng::decimal(0);
+  gs.game.iron_total = eng::decimal(0);
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   ASSERT_TRUE(shown("blacksmith_no_cost"));
   expect_tidy(*h.current(), "blacksmith_pop_panel", "selected, not enough iron");
-  gm::iron_total = eng::decimal(1000000);
+  gs.game.iron_total = eng::decimal(1000000);
   ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
   ASSERT_EQ(look(), "forging");
   expect_tidy(*h.current(), "blacksmith_pop_panel", "forging");
@@ -138,7 +139,7 @@ TEST_F(panel_layout, TheForgeInEachLook) {
 
 TEST_F(panel_layout, TheArmorPanelLeavesTheHeroInViewAboveIt) {
   start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "ab"); });
-  ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+  ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "cloth"));
   // The hub puts the hero's feet at world height 305; the camera shows 1800 world units on 1920 canvas
   // units, centred on height 0.
   const eng::scene_object* hero = h.object("player");
@@ -170,7 +171,7 @@ TEST_F(panel_layout, TheRaisedFiguresStandOnTheLitStage) {
   const eng::scene_object* hero = h.object("player");
   for (const char* panel : {"cloth", "state"}) {
     SCOPED_TRACE(panel);
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), panel));
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), panel));
     h.frame();
     ASSERT_TRUE(stage->active_self());
     EXPECT_FLOAT_EQ(stage->world_position().x, hero->world_position().x);
@@ -185,7 +186,7 @@ TEST_F(panel_layout, TheRaisedFiguresStandOnTheLitStage) {
     h.frame();
     EXPECT_FALSE(stage->active_self());
   }
-  ASSERT_TRUE(qm::village_open_pop(*h.current(), "summon"));
+  ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "summon"));
   h.frame();
   ASSERT_TRUE(stage->active_self());
   const eng::scene_object* wolf = h.object("summon_preview_wolf");
@@ -199,7 +200,7 @@ TEST_F(panel_layout, TheRaisedFiguresStandOnTheLitStage) {
 
 TEST_F(panel_layout, TheArmorsWithEveryArmorOwned) {
   start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "abcdefghijklmnopqrst"); });
-  ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+  ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "cloth"));
   expect_tidy(*h.current(), "cloth_pop_panel", "top of the list");
   // Scrolled to each depth of the list.
   auto* scroll = h.find_component<qm::armor_script>()->armor_scroll;
@@ -213,8 +214,8 @@ TEST_F(panel_layout, TheArmorsAndTheForgeInEveryLanguage) {
   start([](eng::kv_store& st) { st.set_string("ARMOR_SAVE_STRING", "abcdefghijklmnopqrst"); });
   for (std::string_view code : qm::kLanguageCodes) {
     SCOPED_TRACE(code);
-    qm::text_script::language_string = std::string(code);
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+    gs.text.language_string = std::string(code);
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "cloth"));
     auto* scroll = h.find_component<qm::armor_script>()->armor_scroll;
     for (int step = 0; step <= 12; ++step) {
       if (step > 0) scroll->scroll_by_wheel(-2.0f);
@@ -230,12 +231,12 @@ TEST_F(panel_layout, TheForgesShortageMessageInEveryLanguage) {
   open_forge();
   choose(71);
   for (std::string_view code : qm::kLanguageCodes) {
-    qm::text_script::language_string = std::string(code);
-    gm::iron_total = eng::decimal(0);
+    gs.text.language_string = std::string(code);
+    gs.game.iron_total = eng::decimal(0);
     ASSERT_TRUE(h.click("blacksmith_make_iron_btn"));
     ASSERT_TRUE(shown("blacksmith_no_cost"));
     expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough iron");
-    gm::gem_total = 0;
+    gs.game.gem_total = 0;
     ASSERT_TRUE(h.click("blacksmith_make_gem_btn"));
     expect_tidy(*h.current(), "blacksmith_pop_panel", std::string(code) + " not enough gems");
   }
@@ -252,7 +253,7 @@ TEST_F(panel_layout, TheWeaponScreensAndTheForgeInEveryLanguage) {
     const std::string c(code);
     ++recipe;
     ASSERT_TRUE(h.find_component<qm::text_script>()->apply_language(code));
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), qm::weapon_upgrade_panel));
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), qm::weapon_upgrade_panel));
     expect_tidy(*h.current(), "weapon_upgrade_pop_panel", c + " upgrade pop-up");
     expect_fits_at_least_size(*h.current(), "weapon_pop", c + " weapons");
     ASSERT_TRUE(h.click("weapon_upgrade_pop_close"));

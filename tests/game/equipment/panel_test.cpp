@@ -3,6 +3,7 @@
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "tests/game/equipment/weapon_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(panel, GridSizeFollowsTheOwnedCount) {
                {40, 990, "54.9%"}, {72, 1650, "100%"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.owned);
-    for (int n = 1; n < 72; ++n) gm::sword_level[n] = n < c.owned ? 1 : 0;
+    for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = n < c.owned ? 1 : 0;
     if (h.current() == nullptr) start(owning(c.owned));
     sword().weapon_all_set();
     EXPECT_EQ(content_size().x, 515.0f);
@@ -69,7 +70,7 @@ TEST_F(panel, BoxesListTheOwnedWeaponsInOrder) {
   EXPECT_EQ(text_of("collect_p_text"), "2.8%");
   // The recipe counts among the known weapons, for the chests.
   sword().get_sword_total_count();
-  EXPECT_EQ(sword_script::sword_get_total_int, 3);
+  EXPECT_EQ(gs.sword.sword_get_total_int, 3);
   EXPECT_TRUE(h.log_contains("sword_get_total_int = 3"));
   EXPECT_TRUE(h.log_contains("sword_get_make_total_int = 2"));
 }
@@ -90,13 +91,13 @@ TEST_F(panel, ArrowsMarkStrongerWeaponsAndLocksMarkLimits) {
   EXPECT_EQ(sprite_of("up_icon_2"), "up_icon_level_lock");
   // Equip weapon 20 (the forge equips whatever the limit); it is then not stronger than itself and weapon
   // 2 is weaker, but the lock shows whether or not the weapon is stronger.
-  gm::sword_now_num = 20;
+  gs.game.sword_now_num = 20;
   sword().sword_use_blacksmith_click();
   EXPECT_FALSE(shown("up_icon_1"));
   EXPECT_TRUE(shown("up_icon_2"));
   EXPECT_EQ(sprite_of("up_icon_2"), "up_icon_level_lock");
   // At the limit the arrow picture returns, shown only where the weapon is stronger.
-  gm::player_level = 75;
+  gs.game.player_level = 75;
   sword().weapon_all_set();
   EXPECT_EQ(sprite_of("up_icon_2"), "up_icon_stronger");
   EXPECT_FALSE(shown("up_icon_2"));
@@ -114,11 +115,11 @@ TEST_F(panel, TheEquippedLabelAndArrowsUseTheEquippedWeaponAfterAnotherWeaponsFi
   });
   open_upgrade(30);
   h.click("weapon_upgrade_btn");
-  EXPECT_EQ(sword_script::sword_atk, qm::weapons::attack_of(30, 21)) << "the figures describe weapon 30 now";
+  EXPECT_EQ(gs.sword.sword_atk, qm::weapons::attack_of(30, 21)) << "the figures describe weapon 30 now";
   game().player_state_set();  // the refresh shows the equipped weapon before it recomputes the attack
   EXPECT_EQ(text_of("weapon_now_damage_text"), "18") << "weapon 1 at level 1: 17 + 0 + 1";
   // A forge computes the forged weapon's figures just before the grid is rebuilt.
-  gm::sword_level[5] = 1;
+  gs.game.sword_level[5] = 1;
   sword().sword_atk_set(5);
   sword().sword_get_set();
   const int box5 = box_of(5);
@@ -131,7 +132,7 @@ TEST_F(panel, OpeningThePanelShowsTheEquippedWeapon) {
   for (int equipped : {0, 12, 30, 31, 47, 61, 71}) {
     SCOPED_TRACE(equipped);
     if (h.current() == nullptr) start(owning(72));
-    gm::sword_now_num = equipped;
+    gs.game.sword_now_num = equipped;
     open_weapons();
     eng::rect view, box;
     ASSERT_TRUE(eng::ui::element_rect(*h.object("weapon_scroll"), view));
@@ -165,7 +166,7 @@ TEST_F(panel, ARebuildKeepsTheListWhereThePlayerScrolledIt) {
   const float scrolled = sword().scroll_offset();
   tap(45);
   h.click("weapon_upgrade_btn");
-  EXPECT_EQ(gm::sword_level[45], 2);
+  EXPECT_EQ(gs.game.sword_level[45], 2);
   EXPECT_FLOAT_EQ(sword().scroll_offset(), scrolled);
 }
 
@@ -173,28 +174,28 @@ TEST_F(panel, NewMarkersLightOnRebuildsAndClearOnTapOrClose) {
   start(owning(10));
   auto* home = h.find_component<qm::home_ui_script>();
   ASSERT_NE(home, nullptr);
-  sword_script::new_sword_num = 7;
+  gs.sword.new_sword_num = 7;
   open_weapons();
   EXPECT_TRUE(shown("weapon_box_7_new"));
   EXPECT_TRUE(shown("new_sword_obj"));
   // A second new weapon (a forge finishing) lights its box and leaves the first lit.
-  sword_script::new_sword_num = 9;
+  gs.sword.new_sword_num = 9;
   sword().sword_get_set();
   EXPECT_TRUE(shown("weapon_box_7_new"));
   EXPECT_TRUE(shown("weapon_box_9_new"));
   // A tap clears its own marker and the new number.
   tap(9);
   EXPECT_FALSE(shown("weapon_box_9_new"));
-  EXPECT_EQ(sword_script::new_sword_num, sword_script::no_new_sword);
+  EXPECT_EQ(gs.sword.new_sword_num, sword_script::no_new_sword);
   EXPECT_TRUE(shown("new_sword_obj")) << "a tap does not re-evaluate the badges";
   // Closing the panel clears every marker and the badge.
   sword().sword_upgrade_pop_close();
   h.click("weapon_pop_close");
   EXPECT_FALSE(shown("weapon_box_7_new"));
   EXPECT_FALSE(shown("new_sword_obj"));
-  EXPECT_EQ(sword_script::new_sword_num, sword_script::no_new_sword);
+  EXPECT_EQ(gs.sword.new_sword_num, sword_script::no_new_sword);
   // Box 0's marker is never lit.
-  sword_script::new_sword_num = 0;
+  gs.sword.new_sword_num = 0;
   open_weapons();
   EXPECT_FALSE(shown("weapon_box_0_new"));
   EXPECT_FALSE(shown("new_sword_obj"));
@@ -206,21 +207,21 @@ TEST_F(panel, ATapIsRoutedByTheOpenPopUp) {
   auto* icon = h.find<qm::sword_name_chk>("weapon_box_2_icon");
   ASSERT_NE(icon, nullptr);
   // Under another pop-up nothing happens.
-  qm::home_ui_script::pop_open_name = "cloth";
+  gs.home_ui.pop_open_name = "cloth";
   icon->sword_click();
   EXPECT_FALSE(shown("weapon_upgrade_pop"));
-  EXPECT_EQ(sword_script::select_sword_name, "");
+  EXPECT_EQ(gs.sword.select_sword_name, "");
   // In the forge the tap selects the forge's weapon and its frame position.
-  qm::home_ui_script::pop_open_name = "blacksmith";
+  gs.home_ui.pop_open_name = "blacksmith";
   icon->sword_click();
   EXPECT_FALSE(shown("weapon_upgrade_pop"));
-  EXPECT_EQ(qm::blacksmith_script::blacksmith_select_sword_name, "weapon_11");
-  EXPECT_EQ(qm::blacksmith_script::select_frame_pos_y, icon->object().local_position().y);
+  EXPECT_EQ(gs.blacksmith.blacksmith_select_sword_name, "weapon_11");
+  EXPECT_EQ(gs.blacksmith.select_frame_pos_y, icon->object().local_position().y);
   // In the weapon panel it opens the upgrade pop-up: a pointer tap on a visible icon.
-  qm::home_ui_script::pop_open_name = "weapon";
+  gs.home_ui.pop_open_name = "weapon";
   ASSERT_TRUE(h.click("weapon_box_2_icon"));
   EXPECT_TRUE(shown("weapon_upgrade_pop"));
-  EXPECT_EQ(sword_script::select_sword_num, 2);
+  EXPECT_EQ(gs.sword.select_sword_num, 2);
   EXPECT_EQ(text_of("weapon_select_name_text"), "Traveler's Sword");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/time/time.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "tests/game/equipment/weapon_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST_F(upgrade, ThreeGoldBuyWeaponZerosSecondLevel) {
 
   ASSERT_TRUE(h.click("weapon_upgrade_btn"));
   EXPECT_EQ(gold(), 0);
-  EXPECT_EQ(gm::sword_level[0], 2);
+  EXPECT_EQ(gs.game.sword_level[0], 2);
   EXPECT_EQ(h.store().get_int("SWORD_0_LEVEL"), 2);
   EXPECT_EQ(h.store().get_string("GOLD_TOTAL"), "0");
-  EXPECT_EQ(qm::archive_script::upgrade_count, 1);
+  EXPECT_EQ(gs.archive.upgrade_count, 1);
   EXPECT_EQ(text_of("weapon_select_lv_text"), "lv.2");
   EXPECT_EQ(text_of("weapon_select_damage_text"), "10");
   EXPECT_EQ(text_of("weapon_upgrade_plus_text"), "+2");
@@ -38,13 +39,13 @@ TEST_F(upgrade, ThreeGoldBuyWeaponZerosSecondLevel) {
   EXPECT_EQ(text_of("weapon_upgrade_cost_text"), "10");
   EXPECT_TRUE(shown("sword_cost_no"));
   // The equipped weapon's attack, the total and the grid follow at once.
-  EXPECT_EQ(gm::damage_total, eng::decimal(10));
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(10));
   EXPECT_EQ(text_of("weapon_now_damage_text"), "10");
   EXPECT_EQ(text_of("weapon_box_0_lv"), "Lv.2");
   // Short of gold the button does nothing.
   h.click("weapon_upgrade_btn");
-  EXPECT_EQ(gm::sword_level[0], 2);
-  EXPECT_EQ(qm::archive_script::upgrade_count, 1);
+  EXPECT_EQ(gs.game.sword_level[0], 2);
+  EXPECT_EQ(gs.archive.upgrade_count, 1);
 }
 
 TEST_F(upgrade, IconNamesOpenTheirWeapons) {
@@ -57,9 +58,9 @@ TEST_F(upgrade, IconNamesOpenTheirWeapons) {
     int weapon;
   } taps[] = {{"weapon_232", 63}, {"weapon_228", 65}, {"weapon_230", 64}, {"weapon_204", 62}, {"weapon_7", 0}};
   for (const auto& t : taps) {
-    sword_script::select_sword_name = t.icon;
+    gs.sword.select_sword_name = t.icon;
     sword().sword_upgrade_pop_open();
-    EXPECT_EQ(sword_script::select_sword_num, t.weapon) << t.icon;
+    EXPECT_EQ(gs.sword.select_sword_num, t.weapon) << t.icon;
     EXPECT_EQ(sprite_of("weapon_box_select"), qm::content::weapon_sprite(t.weapon));
   }
   EXPECT_EQ(text_of("weapon_select_name_text"), "wooden sword");
@@ -67,15 +68,15 @@ TEST_F(upgrade, IconNamesOpenTheirWeapons) {
   EXPECT_EQ(text_of("weapon_select_name_text"), "Demon King's Sword");
   // A name outside the table keeps the weapon and the level label shown before.
   tap(65);
-  sword_script::select_sword_name = "weapon_8";
+  gs.sword.select_sword_name = "weapon_8";
   sword().sword_upgrade_pop_open();
-  EXPECT_EQ(sword_script::select_sword_num, 65);
+  EXPECT_EQ(gs.sword.select_sword_num, 65);
   EXPECT_EQ(text_of("weapon_select_name_text"), "Sword of the Creator");
 }
 
 TEST_F(upgrade, WeaponZeroIsNeverLocked) {
   start([](eng::kv_store& st) { st.set_int("PLAYER_LEVEL", 3); });
-  gm::sword_limit[0] = 99;
+  gs.game.sword_limit[0] = 99;
   open_upgrade(0);
   EXPECT_EQ(text_of("weapon_use_no_level"), "");
 }
@@ -87,17 +88,17 @@ TEST_F(upgrade, ALockedWeaponCanBeUpgradedButShowsTheLevelNeeded) {
     st.set_int("SWORD_15_LEVEL", 1);
     st.set_string("GOLD_TOTAL", "100000");
   });
-  ASSERT_EQ(gm::sword_limit[15], 50);
+  ASSERT_EQ(gs.game.sword_limit[15], 50);
   open_upgrade(15);
   EXPECT_EQ(text_of("weapon_use_no_level"), "Player level is low!! Lv : 50");
   EXPECT_TRUE(shown("up_icon_select"));
   EXPECT_EQ(sprite_of("up_icon_select"), "up_icon_level_lock");
   h.click("weapon_upgrade_btn");
-  EXPECT_EQ(gm::sword_level[15], 2);
+  EXPECT_EQ(gs.game.sword_level[15], 2);
   EXPECT_EQ(h.store().get_int("SWORD_15_LEVEL"), 2);
   EXPECT_TRUE(shown("up_icon_select"));
   // At level 50, reopened: no notice, and the arrow because it is stronger than the equipped weapon.
-  gm::player_level = 50;
+  gs.game.player_level = 50;
   h.click("weapon_upgrade_pop_close");
   EXPECT_FALSE(shown("weapon_upgrade_pop"));
   tap(15);
@@ -115,7 +116,7 @@ TEST_F(upgrade, FourQuickUpgradesRunThreeEffects) {
   auto alpha = [this](int k) { return h.find<eng::ui_image>("weapon_upgrade_effect_" + std::to_string(k))->color().a; };
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(alpha(k), 0.0f);
   for (int i = 0; i < 4; ++i) sword().weapon_upgrade_click();
-  EXPECT_EQ(gm::sword_level[0], 5);
+  EXPECT_EQ(gs.game.sword_level[0], 5);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(alpha(k), 1.0f) << k;
   // Five frames of 0.033 s each: busy at 0.15 s, free again by 0.2 s.
   run(0.15);
@@ -137,11 +138,11 @@ TEST_F(upgrade, TheShownWeaponIsChargedAfterThePopUpWasLeftOpen) {
   EXPECT_EQ(text_of("weapon_upgrade_cost_text"), "116");
   back();  // the back key closes the weapon panel under the pop-up
   EXPECT_FALSE(shown("weapon_pop"));
-  EXPECT_EQ(sword_script::upgrade_cost, 3) << "the close refreshed the equipped weapon's figures";
+  EXPECT_EQ(gs.sword.upgrade_cost, 3) << "the close refreshed the equipped weapon's figures";
   open_weapons();
   EXPECT_TRUE(shown("weapon_upgrade_pop")) << "the pop-up is part of the panel";
   h.click("weapon_upgrade_btn");
-  EXPECT_EQ(gm::sword_level[5], 4);
+  EXPECT_EQ(gs.game.sword_level[5], 4);
   EXPECT_EQ(gold(), 1000 - 116);
 }
 
@@ -149,9 +150,9 @@ TEST_F(upgrade, TheGoldIsTestedAgainAtThePress) {
   start([](eng::kv_store& st) { st.set_string("GOLD_TOTAL", "3"); });
   open_upgrade(0);
   EXPECT_FALSE(shown("sword_cost_no"));
-  gm::gold_total = eng::decimal(2);  // spent elsewhere while the pop-up stood open
+  gs.game.gold_total = eng::decimal(2);  // spent elsewhere while the pop-up stood open
   sword().weapon_upgrade_click();
-  EXPECT_EQ(gm::sword_level[0], 1);
+  EXPECT_EQ(gs.game.sword_level[0], 1);
   EXPECT_EQ(gold(), 2);
   EXPECT_TRUE(shown("sword_cost_no"));
 }
@@ -160,21 +161,21 @@ TEST_F(upgrade, HoldingTheButtonRepeatsAtItsPace) {
   start([](eng::kv_store& st) { st.set_string("GOLD_TOTAL", "1000000"); });
   open_upgrade(0);
   press("weapon_upgrade_btn");
-  EXPECT_EQ(gm::sword_level[0], 2) << "the press buys one level at once";
+  EXPECT_EQ(gs.game.sword_level[0], 2) << "the press buys one level at once";
   // The next after 0.4 s, then one every 0.1 s (times from the press, at 60 frames a second).
   run(0.38);
-  EXPECT_EQ(gm::sword_level[0], 2);
+  EXPECT_EQ(gs.game.sword_level[0], 2);
   run(0.04);
-  EXPECT_EQ(gm::sword_level[0], 3);
+  EXPECT_EQ(gs.game.sword_level[0], 3);
   run(0.1);
-  EXPECT_EQ(gm::sword_level[0], 4);
+  EXPECT_EQ(gs.game.sword_level[0], 4);
   run(0.5);
-  EXPECT_EQ(gm::sword_level[0], 9);
+  EXPECT_EQ(gs.game.sword_level[0], 9);
   release();
   h.frame();
   run(1.0);
-  EXPECT_EQ(gm::sword_level[0], 9) << "the release ends the hold";
-  EXPECT_EQ(qm::archive_script::upgrade_count, 8);
+  EXPECT_EQ(gs.game.sword_level[0], 9) << "the release ends the hold";
+  EXPECT_EQ(gs.archive.upgrade_count, 8);
 }
 
 TEST_F(upgrade, AHoldGoesFasterAfterTwentyRepeats) {
@@ -182,10 +183,10 @@ TEST_F(upgrade, AHoldGoesFasterAfterTwentyRepeats) {
   open_upgrade(0);
   press("weapon_upgrade_btn");
   run(0.4 + 20 * 0.1 + 0.03);  // the press, then 21 repeats
-  const int at = gm::sword_level[0];
+  const int at = gs.game.sword_level[0];
   EXPECT_EQ(at, 1 + 1 + 21);
   run(0.5);
-  EXPECT_EQ(gm::sword_level[0], at + 10) << "one level every 0.05 s";
+  EXPECT_EQ(gs.game.sword_level[0], at + 10) << "one level every 0.05 s";
   release();
 }
 
@@ -195,7 +196,7 @@ TEST_F(upgrade, AHoldStopsWhenTheGoldRunsShort) {
   open_upgrade(0);
   press("weapon_upgrade_btn");
   run(2.0);
-  EXPECT_EQ(gm::sword_level[0], 3);
+  EXPECT_EQ(gs.game.sword_level[0], 3);
   EXPECT_EQ(gold(), 7);
   EXPECT_FALSE(sword().upgrade_held());
   release();
@@ -207,9 +208,9 @@ TEST_F(upgrade, AHoldKeepsItsPaceOverAPausedBattle) {
   h.set_time_scale(0.0001f);
   press("weapon_upgrade_btn");
   run(0.42);
-  EXPECT_EQ(gm::sword_level[0], 3);
+  EXPECT_EQ(gs.game.sword_level[0], 3);
   run(0.2);
-  EXPECT_EQ(gm::sword_level[0], 5);
+  EXPECT_EQ(gs.game.sword_level[0], 5);
   release();
   // The effect frames last 0.033 s of real time at that scale too.
   auto alpha = [this](int k) { return h.find<eng::ui_image>("weapon_upgrade_effect_" + std::to_string(k))->color().a; };
@@ -224,7 +225,7 @@ TEST_F(upgrade, ClosingThePopUpEndsAHold) {
   press("weapon_upgrade_btn");
   sword().sword_upgrade_pop_close();
   run(1.0);
-  EXPECT_EQ(gm::sword_level[0], 2);
+  EXPECT_EQ(gs.game.sword_level[0], 2);
   release();
 }
 
@@ -234,11 +235,11 @@ TEST_F(upgrade, TheHighestLevelBuysNothingMore) {
     st.set_string("GOLD_TOTAL", "79228162514264337593543950335");
   });
   open_upgrade(0);
-  const eng::decimal before = gm::gold_total;
+  const eng::decimal before = gs.game.gold_total;
   EXPECT_FALSE(shown("sword_cost_no"));
   sword().weapon_upgrade_click();
-  EXPECT_EQ(gm::sword_level[0], INT_MAX);
-  EXPECT_EQ(gm::gold_total, before);
+  EXPECT_EQ(gs.game.sword_level[0], INT_MAX);
+  EXPECT_EQ(gs.game.gold_total, before);
 }
 
 }  // namespace

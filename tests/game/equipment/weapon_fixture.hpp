@@ -14,18 +14,18 @@
 #include "game/equipment/weapon_catalog.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 
 class weapon_fixture : public village_fixture {
  public:
-  using gm = game_manager;
 
   sword_script& sword() { return *h.find_component<sword_script>(); }
 
   // Opens the weapon panel as its village button does.
   void open_weapons() {
-    ASSERT_TRUE(village_open_pop(*h.current(), "weapon"));
+    ASSERT_TRUE(village_open_pop(gs, *h.current(), "weapon"));
     ASSERT_TRUE(shown("weapon_pop"));
   }
   // The box that shows weapon n, or -1.
@@ -59,7 +59,7 @@ class weapon_fixture : public village_fixture {
   }
   void release() { h.ui().pointer_up(held_at_); }
 
-  std::int64_t gold() const { return gm::gold_total.to_int64(); }
+  std::int64_t gold() const { return gs.game.gold_total.to_int64(); }
 
  private:
   eng::vec2 held_at_{};

@@ -13,6 +13,7 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 
@@ -41,35 +42,36 @@ struct started {
 
 // The text component alone in a scene, started on a store holding `stored` (nothing for null) on a device
 // in `locale`.
-started start_with(const char* stored, const char* locale) {
-  reset_all_statics();
+started start_with(qm::game_state& gs, const char* stored, const char* locale) {
+  gs.reset();
   eng::app_options::reset();
   locale_guard lang(locale);
   started out;
   eng::testing::harness h;
   if (stored != nullptr) h.store().set_string("LANGUAGE_STRING", stored);
-  h.register_scene("s", [](eng::scene& s) {
+  h.register_scene("s", [&gs](eng::scene& s) {
     auto& label = s.create_object("stage_num_text");
     auto& t = label.add_component<eng::ui_text>();
-    s.create_object("text").add_component<text_script>().stage_num_text_Text = &t;
+    s.create_object("text").add_component<text_script>(gs).stage_num_text_Text = &t;
   });
   h.load("s");
   h.frame();
-  out.code = text_script::language_string;
-  out.king_sword = text_script::king_sword_name;
-  out.pet = text_script::pet_sin_name;
+  out.code = gs.text.language_string;
+  out.king_sword = gs.text.king_sword_name;
+  out.pet = gs.text.pet_sin_name;
   out.stage_label = h.find<eng::ui_text>("stage_num_text")->text();
   out.logged_device = h.log_contains("systemLanguage = ");
   // A stored text that is no code is refused by the load, and the log shows what the start reads.
   const bool a_code = stored == nullptr || *stored == '\0' || is_language_code(stored);
   out.logged_stored = h.log_contains(std::string("language_string = ") + (a_code && stored != nullptr ? stored : ""));
-  reset_all_statics();
+  gs.reset();
   return out;
 }
 
 }  // namespace
 
 TEST(language_start, TheStoredCodeThenTheDevicesLanguageThenEnglish) {
+  qm::game_state gs;
   const struct {
     const char* stored;
     const char* locale;
@@ -101,7 +103,7 @@ TEST(language_start, TheStoredCodeThenTheDevicesLanguageThenEnglish) {
       {"", "ar_EG.UTF-8", "EGYPT"},
   };
   for (const auto& c : cases) {
-    const started s = start_with(c.stored, c.locale);
+    const started s = start_with(gs, c.stored, c.locale);
     const std::string what = std::string(c.stored != nullptr ? c.stored : "(none)") + " / " + c.locale;
     EXPECT_EQ(s.code, c.code) << what;
     // A set always runs: the two names are never left empty.
@@ -112,7 +114,7 @@ TEST(language_start, TheStoredCodeThenTheDevicesLanguageThenEnglish) {
     EXPECT_TRUE(s.logged_stored) << what;
   }
   // In English the names are the game's own.
-  const started english = start_with("ENGLISH", "C");
+  const started english = start_with(gs, "ENGLISH", "C");
   EXPECT_EQ(english.king_sword, "Demon King's Sword");
   EXPECT_EQ(english.pet, "Unknown");
 }
@@ -217,7 +219,7 @@ TEST_F(language_buttons, EachButtonAppliesItsSetAndIsTheOnlyOneMarked) {
   EXPECT_EQ(marked(), std::vector<std::string>{"btn_english"});
   for (int n = 0; n < 15; ++n) {
     ASSERT_TRUE(h.click(kButtons[n])) << kButtons[n];
-    EXPECT_EQ(text_script::language_string, codes[n]);
+    EXPECT_EQ(gs.text.language_string, codes[n]);
     EXPECT_EQ(marked(), std::vector<std::string>{kButtons[n]});
   }
   // The same button again changes nothing; no number marks none.
@@ -253,7 +255,7 @@ TEST_F(language_buttons, TheNoticeIsWrittenInTheLanguageChosenAndTheSwitchIsImme
     t.language_set_pop_open(n);
     EXPECT_EQ(t.language_set_pop_select_int, 0) << n;
     EXPECT_EQ(t.language_set_pop_text->text(), "") << n;
-    EXPECT_EQ(text_script::language_string, "ENGLISH") << n;
+    EXPECT_EQ(gs.text.language_string, "ENGLISH") << n;
   }
   ASSERT_TRUE(h.click("btn_option"));
   ASSERT_TRUE(h.click("btn_japan"));
@@ -262,14 +264,14 @@ TEST_F(language_buttons, TheNoticeIsWrittenInTheLanguageChosenAndTheSwitchIsImme
   EXPECT_EQ(t.language_set_pop_text_no->text(), "いいえ。");
   EXPECT_EQ(t.language_set_pop_select_int, 9);
   EXPECT_FALSE(shown("language_set_pop"));
-  EXPECT_EQ(text_script::language_string, "JAPAN");
+  EXPECT_EQ(gs.text.language_string, "JAPAN");
   ASSERT_TRUE(h.click("btn_english"));
   t.btn_language_select();  // the pending choice applies again
-  EXPECT_EQ(text_script::language_string, "JAPAN");
+  EXPECT_EQ(gs.text.language_string, "JAPAN");
   t.language_set_pop_close();
   EXPECT_EQ(t.language_set_pop_select_int, 0);
   t.btn_language_select();
-  EXPECT_EQ(text_script::language_string, "JAPAN");
+  EXPECT_EQ(gs.text.language_string, "JAPAN");
 
   // The Chinese "no" is a no, not "number"; the Turkish question ends in its mark.
   ASSERT_TRUE(h.click("btn_china"));
@@ -286,12 +288,12 @@ TEST_F(language_buttons, TheArabicSetRefreshesTheRelicsAndTheNamesLikeTheOthers)
   ASSERT_NE(relic, nullptr);
   for (const char* code : {"EGYPT", "TAIWAN", "CHINA", "EGYPT"}) {
     relic->set_text("stale");
-    text_script::king_sword_name.clear();
-    text_script::pet_sin_name.clear();
+    gs.text.king_sword_name.clear();
+    gs.text.pet_sin_name.clear();
     ASSERT_TRUE(text().apply_language(code));
     EXPECT_NE(relic->text(), "stale") << code;
-    EXPECT_FALSE(text_script::king_sword_name.empty()) << code;
-    EXPECT_FALSE(text_script::pet_sin_name.empty()) << code;
+    EXPECT_FALSE(gs.text.king_sword_name.empty()) << code;
+    EXPECT_FALSE(gs.text.pet_sin_name.empty()) << code;
   }
   EXPECT_EQ(marked(), std::vector<std::string>{"btn_egypt"});
 }
@@ -305,8 +307,8 @@ TEST_F(language_buttons, KoreanThenGermanThenKoreanShowsTheFirstKoreanTextsEvery
       if (const auto* t = o->get_component<eng::ui_text>()) v.push_back(o->name() + "=" + t->text());
     }
     v.push_back(h.find_component<text_script>()->use_lv_no);
-    v.push_back(text_script::king_sword_name);
-    v.push_back(text_script::pet_sin_name);
+    v.push_back(gs.text.king_sword_name);
+    v.push_back(gs.text.pet_sin_name);
     return v;
   };
   text().text_korea_set();

@@ -13,6 +13,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 
@@ -70,13 +71,13 @@ TEST_P(no_english_left, TheVillageAndEveryPanelSpeakTheChosenLanguage) {
       st.set_int("EVENT_OK_COUNT", 400);
       st.set_int("STAGE_NUM", 400);
     });
-    ASSERT_TRUE(village_open_pop(*h.current(), panel)) << panel;
+    ASSERT_TRUE(village_open_pop(gs, *h.current(), panel)) << panel;
     h.frames(3);
     for (const std::string& left : english_texts()) {
       ADD_FAILURE() << code << ", " << panel << ": " << std::regex_replace(left, std::regex("\n"), " / ");
     }
     h.scenes().unload();
-    reset_all_statics();
+    gs.reset();
   }
 }
 

@@ -13,8 +13,8 @@ namespace qm::testing {
 class scene_labels : public village_fixture {};
 
 TEST_F(scene_labels, EachWiredLabelStartsWithItsEnglishText) {
-  h.register_scene("built", [](eng::scene& s) {
-    build_play_scene(s);
+  h.register_scene("built", [this](eng::scene& s) {
+    build_play_scene(gs, s);
     // Before any start runs: the texts the panels gave.
     const text_script* t = s.find_component<text_script>();
     ASSERT_NE(t, nullptr);

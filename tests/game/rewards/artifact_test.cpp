@@ -10,6 +10,7 @@
 #include "game/content/content.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -23,10 +24,10 @@ class artifacts : public rewards_fixture {
  protected:
   // Owns exactly the artifacts of `codes` at `level` (the string as stored), none of the others.
   void own(const std::string& codes, int level = 1) {
-    for (int n = 1; n < qm::kArtifactSlots; ++n) gm::artifact_level[n] = 0;
-    for (char c : codes) gm::artifact_level[treasure_script::artifact_of_code(c)] = level;
+    for (int n = 1; n < qm::kArtifactSlots; ++n) gs.game.artifact_level[n] = 0;
+    for (char c : codes) gs.game.artifact_level[treasure_script::artifact_of_code(c)] = level;
     for (int n = 1; n < qm::kArtifactSlots; ++n) {
-      if (qm::artifact_exists(n)) h.store().set_int("ARTIFACT_" + std::to_string(n) + "_LEVEL", gm::artifact_level[n]);
+      if (qm::artifact_exists(n)) h.store().set_int("ARTIFACT_" + std::to_string(n) + "_LEVEL", gs.game.artifact_level[n]);
     }
     h.store().set_string("TREASURE_SAVE_STRING", codes);
     treasure().treasure_get_set();
@@ -49,7 +50,7 @@ TEST_F(artifacts, TheRollCostsThreeHundredAndTwoHundredPerCodeButTheAdventureOne
   for (const auto& c : cases) {
     SCOPED_TRACE(c.owned);
     own(c.owned);
-    EXPECT_EQ(treasure_script::treasure_gem_cost, c.price);
+    EXPECT_EQ(gs.treasure.treasure_gem_cost, c.price);
     EXPECT_EQ(text_of("treasure_gem_cost_text"), std::to_string(c.price));
   }
 }
@@ -73,22 +74,22 @@ TEST_F(artifacts, TheRollButtonTestsTheGemsThenWhatIsLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.owned + " at " + std::to_string(c.progress) + " with " + std::to_string(c.gems));
-    gm::event_ok_count = c.progress;
+    gs.game.event_ok_count = c.progress;
     own(c.owned);
-    gm::gem_total = c.gems;
+    gs.game.gem_total = c.gems;
     press("treaser_get_btn");
     EXPECT_TRUE(shown("treasure_get_pop"));
     if (c.notice == nullptr) {
       EXPECT_TRUE(shown("treasure_get_step_1"));
       EXPECT_FALSE(shown("treasure_get_step_no"));
       EXPECT_EQ(sprite_of("treasure_get_icon"), "info_artifact");
-      EXPECT_EQ(text_of("treasure_get_cost_text"), std::to_string(treasure_script::treasure_gem_cost));
+      EXPECT_EQ(text_of("treasure_get_cost_text"), std::to_string(gs.treasure.treasure_gem_cost));
     } else {
       EXPECT_TRUE(shown("treasure_get_step_no"));
       EXPECT_FALSE(shown("treasure_get_step_1"));
       EXPECT_EQ(text_of("treasure_no_text"), c.notice);
     }
-    EXPECT_EQ(gm::gem_total, c.gems);
+    EXPECT_EQ(gs.game.gem_total, c.gems);
     press("treasure_get_pop_x");
   }
 }
@@ -98,10 +99,10 @@ TEST_F(artifacts, TheRollShowsFortyTwoPicturesThenGivesTheArtifactLeft) {
   open_artifacts();
   // Artifacts 1..23 owned: the roll costs 300 + 23 x 200 and can only give artifact 24.
   own(std::string(all_24).substr(0, 23));
-  gm::gem_total = 5000;
+  gs.game.gem_total = 5000;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
-  EXPECT_EQ(gm::gem_total, 100);
+  EXPECT_EQ(gs.game.gem_total, 100);
   EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 100);
   EXPECT_TRUE(shown("treasure_get_step_2"));
   EXPECT_FALSE(shown("treasure_get_step_1"));
@@ -119,15 +120,15 @@ TEST_F(artifacts, TheRollShowsFortyTwoPicturesThenGivesTheArtifactLeft) {
   EXPECT_GE(seen.size(), 10u);
   EXPECT_EQ(played("talk_2"), 2u);
   EXPECT_TRUE(shown("treasure_get_step_2"));
-  EXPECT_EQ(gm::artifact_level[24], 0);
+  EXPECT_EQ(gs.game.artifact_level[24], 0);
 
   run(0.2);  // 42 waits of 0.033 s end at 1.4 s
   EXPECT_TRUE(shown("treasure_get_step_3"));
-  EXPECT_EQ(gm::artifact_level[24], 1);
+  EXPECT_EQ(gs.game.artifact_level[24], 1);
   EXPECT_EQ(h.store().get_int("ARTIFACT_24_LEVEL"), 1);
-  EXPECT_EQ(treasure_script::treasure_save_string.front(), 'x');
+  EXPECT_EQ(gs.treasure.treasure_save_string.front(), 'x');
   EXPECT_EQ(h.store().get_string("TREASURE_SAVE_STRING").front(), 'x');
-  EXPECT_EQ(treasure_script::get_treasure_num, 24);
+  EXPECT_EQ(gs.treasure.get_treasure_num, 24);
   EXPECT_EQ(sprite_of("treasure_get_icon"), qm::content::artifact_sprite(24));
   EXPECT_EQ(text_of("treasure_get_name_text"), "Hope Earrings");
   EXPECT_EQ(text_of("treasure_get_skill_1_text"), "HP <color=#5CCC30>+20%</color>");
@@ -137,10 +138,10 @@ TEST_F(artifacts, TheRollShowsFortyTwoPicturesThenGivesTheArtifactLeft) {
   EXPECT_EQ(local(box(24)).y, -67.0f);
   EXPECT_EQ(local(box(24)).x, 0.0f);
   EXPECT_TRUE(shown(box(24) + "_new"));
-  EXPECT_EQ(gm::gem_total, 100);
+  EXPECT_EQ(gs.game.gem_total, 100);
   home().pop_close();
   EXPECT_FALSE(shown(box(24) + "_new"));
-  EXPECT_EQ(treasure_script::get_treasure_num, 0);
+  EXPECT_EQ(gs.treasure.get_treasure_num, 0);
 }
 
 TEST_F(artifacts, EveryArtifactLeftIsEquallyLikely) {
@@ -150,7 +151,7 @@ TEST_F(artifacts, EveryArtifactLeftIsEquallyLikely) {
   for (int i = 0; i < 800; ++i) {
     own(std::string(all_24).substr(0, 20));  // 21..24 are left
     treasure().treasure_get_end();
-    ++got[treasure_script::get_treasure_num];
+    ++got[gs.treasure.get_treasure_num];
   }
   for (int n = 21; n <= 24; ++n) EXPECT_NEAR(got[n], 200, 50) << n;
   EXPECT_EQ(got[21] + got[22] + got[23] + got[24], 800);
@@ -160,38 +161,38 @@ TEST_F(artifacts, ARolledArtifactIsThereAfterARestart) {
   start_at(400);
   open_artifacts();
   own("ab");
-  gm::gem_total = 700;
+  gs.game.gem_total = 700;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
   run(1.5);
-  const int n = treasure_script::get_treasure_num;
+  const int n = gs.treasure.get_treasure_num;
   ASSERT_GE(n, 3);
   restart();
-  EXPECT_EQ(gm::artifact_level[n], 1);
-  EXPECT_EQ(gm::artifact_level[1], 1);
-  EXPECT_EQ(treasure_script::treasure_save_string.front(), treasure_script::code_of_artifact(n));
-  EXPECT_EQ(gm::gem_total, 0);
+  EXPECT_EQ(gs.game.artifact_level[n], 1);
+  EXPECT_EQ(gs.game.artifact_level[1], 1);
+  EXPECT_EQ(gs.treasure.treasure_save_string.front(), treasure_script::code_of_artifact(n));
+  EXPECT_EQ(gs.game.gem_total, 0);
 }
 
 TEST_F(artifacts, ClosingTheRollPanelDoesNotStopTheRoll) {
   start_at(400);
   open_artifacts();
   own(std::string(all_24).substr(1));  // only artifact 1 is left
-  gm::gem_total = 300 + 200 * 23;
+  gs.game.gem_total = 300 + 200 * 23;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
   press("treasure_get_pop_x");
   EXPECT_FALSE(shown("treasure_get_pop"));
   run(1.5);
-  EXPECT_EQ(gm::artifact_level[1], 1);
-  EXPECT_EQ(gm::gem_total, 0);
+  EXPECT_EQ(gs.game.artifact_level[1], 1);
+  EXPECT_EQ(gs.game.gem_total, 0);
 }
 
 TEST_F(artifacts, ASecondRollWaitsForTheFirstToEnd) {
   start_at(400);
   open_artifacts();
   own(std::string(all_24).substr(0, 22));  // 23 and 24 are left, at 4700 gems a roll
-  gm::gem_total = 2 * 4700;
+  gs.game.gem_total = 2 * 4700;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
   press("treasure_get_pop_x");
@@ -199,26 +200,26 @@ TEST_F(artifacts, ASecondRollWaitsForTheFirstToEnd) {
   press("treaser_get_btn");
   EXPECT_TRUE(shown("treasure_get_step_2"));
   treasure().treasure_get_start();
-  EXPECT_EQ(gm::gem_total, 4700);
+  EXPECT_EQ(gs.game.gem_total, 4700);
   run(1.5);
-  EXPECT_EQ(gm::artifact_level[23] + gm::artifact_level[24], 1);
-  EXPECT_EQ(gm::gem_total, 4700);
+  EXPECT_EQ(gs.game.artifact_level[23] + gs.game.artifact_level[24], 1);
+  EXPECT_EQ(gs.game.gem_total, 4700);
 }
 
 TEST_F(artifacts, ARollThatFindsNothingAtItsEndGivesTheGemsBack) {
   start_at(400);
   open_artifacts();
   own(std::string(all_24).substr(0, 23));
-  gm::gem_total = 5000;
+  gs.game.gem_total = 5000;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
-  ASSERT_EQ(gm::gem_total, 100);
-  gm::artifact_level[24] = 1;  // the last artifact came another way meanwhile
+  ASSERT_EQ(gs.game.gem_total, 100);
+  gs.game.artifact_level[24] = 1;  // the last artifact came another way meanwhile
   run(1.5);
-  EXPECT_EQ(gm::gem_total, 5000);
+  EXPECT_EQ(gs.game.gem_total, 5000);
   EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 5000);
   EXPECT_TRUE(shown("treasure_get_step_no"));
-  EXPECT_EQ(treasure_script::get_treasure_num, 0);
+  EXPECT_EQ(gs.treasure.get_treasure_num, 0);
 }
 
 TEST_F(artifacts, AnOwnedArtifactIsNeverRolledAgainNorItsLevelLowered) {
@@ -226,59 +227,59 @@ TEST_F(artifacts, AnOwnedArtifactIsNeverRolledAgainNorItsLevelLowered) {
   // the levels, so only artifact 24 can come out.
   start_at(400);
   open_artifacts();
-  for (int n = 1; n <= 23; ++n) gm::artifact_level[n] = 5;
+  for (int n = 1; n <= 23; ++n) gs.game.artifact_level[n] = 5;
   h.store().set_string("TREASURE_SAVE_STRING", "");
   treasure().treasure_get_set();
-  ASSERT_EQ(treasure_script::treasure_gem_cost, 300);
-  gm::gem_total = 300;
+  ASSERT_EQ(gs.treasure.treasure_gem_cost, 300);
+  gs.game.gem_total = 300;
   press("treaser_get_btn");
   press("treaser_get_btn_ok");
   run(1.5);
-  EXPECT_EQ(treasure_script::get_treasure_num, 24);
-  EXPECT_EQ(gm::artifact_level[24], 1);
-  for (int n = 1; n <= 23; ++n) EXPECT_EQ(gm::artifact_level[n], 5) << n;
+  EXPECT_EQ(gs.treasure.get_treasure_num, 24);
+  EXPECT_EQ(gs.game.artifact_level[24], 1);
+  for (int n = 1; n <= 23; ++n) EXPECT_EQ(gs.game.artifact_level[n], 5) << n;
 }
 
 TEST_F(artifacts, NothingLeftToRollChargesNothing) {
   start_at(400);
   open_artifacts();
   // Every artifact owned by its level, none in the string: the price is the lowest, the pool empty.
-  for (int n = 1; n <= 24; ++n) gm::artifact_level[n] = 1;
+  for (int n = 1; n <= 24; ++n) gs.game.artifact_level[n] = 1;
   h.store().set_string("TREASURE_SAVE_STRING", "");
   treasure().treasure_get_set();
-  gm::gem_total = 1000;
+  gs.game.gem_total = 1000;
   press("treaser_get_btn");
   EXPECT_TRUE(shown("treasure_get_step_no"));
   EXPECT_EQ(text_of("treasure_no_text"), "You will need to complete step 500 to get more artifacts.");
-  EXPECT_EQ(gm::gem_total, 1000);
+  EXPECT_EQ(gs.game.gem_total, 1000);
 
   // The last artifact comes some other way while the offer is open: the confirm refuses.
   own(std::string(all_24).substr(0, 23));
-  gm::gem_total = 5000;
+  gs.game.gem_total = 5000;
   press("treaser_get_btn");
   ASSERT_TRUE(shown("treasure_get_step_1"));
-  gm::artifact_level[24] = 1;
+  gs.game.artifact_level[24] = 1;
   press("treaser_get_btn_ok");
   EXPECT_TRUE(shown("treasure_get_step_no"));
-  EXPECT_EQ(gm::gem_total, 5000);
+  EXPECT_EQ(gs.game.gem_total, 5000);
   run(1.5);
-  EXPECT_EQ(treasure_script::get_treasure_num, 0);
+  EXPECT_EQ(gs.treasure.get_treasure_num, 0);
 }
 
 TEST_F(artifacts, TheConfirmTestsTheGemsAgain) {
   start_at(400);
   open_artifacts();
   own("");
-  gm::gem_total = 300;
+  gs.game.gem_total = 300;
   press("treaser_get_btn");
   ASSERT_TRUE(shown("treasure_get_step_1"));
-  gm::gem_total = 299;  // spent elsewhere while the offer stood open
+  gs.game.gem_total = 299;  // spent elsewhere while the offer stood open
   press("treaser_get_btn_ok");
   EXPECT_TRUE(shown("treasure_get_step_no"));
   EXPECT_EQ(text_of("treasure_no_text"), "Not enough Gem!");
-  EXPECT_EQ(gm::gem_total, 299);
+  EXPECT_EQ(gs.game.gem_total, 299);
   run(1.5);
-  for (int n = 1; n <= 24; ++n) EXPECT_EQ(gm::artifact_level[n], 0) << n;
+  for (int n = 1; n <= 24; ++n) EXPECT_EQ(gs.game.artifact_level[n], 0) << n;
 }
 
 TEST_F(artifacts, AnUpgradeCostsItsStepTimesTheLevel) {
@@ -295,20 +296,20 @@ TEST_F(artifacts, AnUpgradeCostsItsStepTimesTheLevel) {
     EXPECT_EQ(text_of("treasure_up_gem_cost_" + std::to_string(c.n) + "_text"), std::to_string(c.price));
     EXPECT_EQ(text_of(b + "_lv"), "lv." + std::to_string(c.level));
 
-    gm::gem_total = c.price - 1;
+    gs.game.gem_total = c.price - 1;
     press(b + "_btn");
     EXPECT_FALSE(shown("treasure_upgrade_pop"));
     EXPECT_EQ(text_of("treasure_no_text"), "Not enough Gem!");
     press("treasure_get_pop_x");
 
-    gm::gem_total = c.price;
+    gs.game.gem_total = c.price;
     press(b + "_btn");
     ASSERT_TRUE(shown("treasure_upgrade_pop"));
     EXPECT_EQ(text_of("treasure_upgrade_cost_text"), std::to_string(c.price));
     EXPECT_EQ(text_of("treasure_upgrade_lv_text"), "lv." + std::to_string(c.level));
     press("treaser_upgrade_btn_ok");
-    EXPECT_EQ(gm::gem_total, 0);
-    EXPECT_EQ(gm::artifact_level[c.n], c.level + 1);
+    EXPECT_EQ(gs.game.gem_total, 0);
+    EXPECT_EQ(gs.game.artifact_level[c.n], c.level + 1);
     EXPECT_EQ(h.store().get_int("ARTIFACT_" + std::to_string(c.n) + "_LEVEL"), c.level + 1);
     EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 0);
     EXPECT_EQ(text_of(b + "_lv"), "lv." + std::to_string(c.level + 1));
@@ -323,11 +324,11 @@ TEST_F(artifacts, LevelTenIsTheTop) {
   start_at(400);
   open_artifacts();
   own("e", 9);
-  gm::gem_total = 10000;
+  gs.game.gem_total = 10000;
   press("treasure_box_5_btn");
   press("treaser_upgrade_btn_ok");
-  EXPECT_EQ(gm::artifact_level[5], 10);
-  EXPECT_EQ(gm::gem_total, 10000 - 1800);
+  EXPECT_EQ(gs.game.artifact_level[5], 10);
+  EXPECT_EQ(gs.game.gem_total, 10000 - 1800);
   EXPECT_TRUE(shown("treasure_upgrade_pop"));
   EXPECT_EQ(text_of("treasure_upgrade_lv_text"), "lv.10");
   EXPECT_FALSE(shown("treaser_upgrade_btn_ok"));
@@ -335,8 +336,8 @@ TEST_F(artifacts, LevelTenIsTheTop) {
   EXPECT_FALSE(shown("treasure_box_5_btn"));
   // A confirm that still came through changes nothing.
   treasure().treasure_upgrade_btn_ok_click();
-  EXPECT_EQ(gm::artifact_level[5], 10);
-  EXPECT_EQ(gm::gem_total, 10000 - 1800);
+  EXPECT_EQ(gs.game.artifact_level[5], 10);
+  EXPECT_EQ(gs.game.gem_total, 10000 - 1800);
 }
 
 TEST_F(artifacts, TheUpgradePopUpAppendsWhatOneMoreLevelAdds) {
@@ -358,7 +359,7 @@ TEST_F(artifacts, TheUpgradePopUpAppendsWhatOneMoreLevelAdds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     own(std::string(1, treasure_script::code_of_artifact(c.n)), c.level);
-    gm::gem_total = 100000;
+    gs.game.gem_total = 100000;
     press(box(c.n) + "_btn");
     EXPECT_EQ(text_of("treasure_upgrade_skill_1_text"), c.line_1);
     EXPECT_EQ(text_of("treasure_upgrade_skill_2_text"), c.line_2);
@@ -381,7 +382,7 @@ TEST_F(artifacts, TheIncrementTakesTheUnitOfTheLanguageShown) {
     SCOPED_TRACE(c.line_2);
     (h.find_component<qm::text_script>()->*c.set)();
     own("m", 2);  // the fever artifact, 13
-    gm::gem_total = 100000;
+    gs.game.gem_total = 100000;
     press(box(13) + "_btn");
     EXPECT_EQ(text_of("treasure_upgrade_skill_2_text"), c.line_2);
     press("treaser_upgrade_btn_no");
@@ -392,14 +393,14 @@ TEST_F(artifacts, AnArtifactNotOwnedIsNeverUpgraded) {
   start_at(400);
   open_artifacts();
   own("a");
-  gm::gem_total = 1000;
+  gs.game.gem_total = 1000;
   treasure().treasure_upgrade_click(7);
   EXPECT_FALSE(shown("treasure_upgrade_pop"));
   // Even a confirm aimed at it gives nothing: an upgrade from level 0 would be a free artifact.
   treasure().select_upgrade_treasure = 7;
   treasure().treasure_upgrade_btn_ok_click();
-  EXPECT_EQ(gm::artifact_level[7], 0);
-  EXPECT_EQ(gm::gem_total, 1000);
+  EXPECT_EQ(gs.game.artifact_level[7], 0);
+  EXPECT_EQ(gs.game.gem_total, 1000);
 }
 
 // A code in the stored string whose artifact stands at level 0 (a save that lost the level) is no owned
@@ -410,18 +411,18 @@ TEST_F(artifacts, ACodeWithoutALevelOffersNoUpgradeForNothing) {
   h.store().set_int("ARTIFACT_2_LEVEL", 4);  // artifact 3 ("c") has no level stored
   start_at(400);
   open_artifacts();
-  EXPECT_EQ(treasure_script::treasure_save_string, "ab");
+  EXPECT_EQ(gs.treasure.treasure_save_string, "ab");
   EXPECT_EQ(h.store().get_string("TREASURE_SAVE_STRING"), "ab");
   // The list's rows: the two owned artifacts, then the revival necklace; no row for artifact 3.
   EXPECT_FLOAT_EQ(local(box(1)).y, -67.0f);
   EXPECT_FLOAT_EQ(local(box(2)).y, -182.0f);
   EXPECT_FLOAT_EQ(local(box(0)).y, -297.0f);
   for (float row : {-67.0f, -182.0f, -297.0f, -412.0f}) EXPECT_NE(local(box(3)).y, row);
-  gm::gem_total = 1000;
+  gs.game.gem_total = 1000;
   treasure().treasure_upgrade_click(3);
   EXPECT_FALSE(shown("treasure_upgrade_pop"));
-  EXPECT_EQ(gm::artifact_level[3], 0);
-  EXPECT_EQ(gm::gem_total, 1000);
+  EXPECT_EQ(gs.game.artifact_level[3], 0);
+  EXPECT_EQ(gs.game.gem_total, 1000);
 }
 
 TEST_F(artifacts, TheListHasARowForEveryBoxItPlaces) {
@@ -438,8 +439,8 @@ TEST_F(artifacts, TheListHasARowForEveryBoxItPlaces) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.owned);
-    gm::artifact_mammon = c.mammon;
-    gm::artifact_lilith = c.lilith;
+    gs.game.artifact_mammon = c.mammon;
+    gs.game.artifact_lilith = c.lilith;
     own(c.owned);
     for (const auto& [n, y] : c.places) {
       EXPECT_EQ(local(box(n)).y, y) << n;
@@ -461,11 +462,11 @@ TEST_F(artifacts, TheRevivalNecklaceShowsTheRevivalCount) {
     const char* text;
   } cases[] = {{0, "lv -"}, {1, "lv.1"}, {999, "lv.999"}, {1000, "Max"}};
   for (const auto& c : cases) {
-    gm::revival_count = c.revivals;
+    gs.game.revival_count = c.revivals;
     treasure().treasure_name_set();
     EXPECT_EQ(text_of("treasure_box_0_lv"), c.text);
   }
-  gm::revival_count = 12;
+  gs.game.revival_count = 12;
   treasure().treasure_name_set();
   EXPECT_EQ(text_of("treasure_box_0_name"), "Reincarnation Necklace");
   EXPECT_EQ(text_of("treasure_box_0_skill_2"), "Now : <color=#5CCC30>+120%</color> (HP, ATK, Gold, Iron)");
@@ -475,7 +476,7 @@ TEST_F(artifacts, TheTopLineShowsTheHitPointAndAttackBonuses) {
   start_at(400);
   // Artifact 3 at level 2: hit points +200 %; artifact 1 at level 1: attack +100 %.
   own("ac");
-  gm::artifact_level[3] = 2;
+  gs.game.artifact_level[3] = 2;
   treasure().treasure_get_set();
   EXPECT_EQ(text_of("treaser_total_text"),
             "HP<color=#43B02F> +200%</color>   |   ATK<color=#43B02F> +100%</color>");
@@ -486,17 +487,17 @@ TEST_F(artifacts, TheDetailButtonOpensTheStatusScreen) {
   open_artifacts();
   press("treaser_state_btn");
   EXPECT_FALSE(shown("artifact_pop"));
-  EXPECT_EQ(home_ui_script::pop_open_name, "state");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "state");
   EXPECT_TRUE(shown("state_pop"));
   EXPECT_FALSE(shown("state_stat_pop"));
 }
 
 TEST_F(artifacts, TheRepairKeepsEachOwnedArtifactOnce) {
   start_at(400);
-  gm::artifact_level[2] = 3;
-  gm::artifact_level[28] = 1;
-  gm::artifact_level[31] = 2;
-  treasure_script::treasure_save_string = "bb2";
+  gs.game.artifact_level[2] = 3;
+  gs.game.artifact_level[28] = 1;
+  gs.game.artifact_level[31] = 2;
+  gs.treasure.treasure_save_string = "bb2";
   treasure().artifact_fix();
   // From the last in the order 1..24, 27..29, 30..33 to the first.
   EXPECT_EQ(h.store().get_string("TREASURE_SAVE_STRING"), "B2b");

@@ -11,6 +11,7 @@
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "tests/game/rewards/loot_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -28,10 +29,10 @@ class Chest : public loot_fixture {
                                                                                                      : -1.0;
   }
   void first_boss() {
-    qm::monster_script::now_monster_num = 0;
-    gm::stage_num = 1;
-    gm::event_ok_count = 0;
-    for (int n = 1; n < 72; ++n) gm::sword_level[n] = 0;
+    gs.monster.now_monster_num = 0;
+    gs.game.stage_num = 1;
+    gs.game.event_ok_count = 0;
+    for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = 0;
   }
 };
 
@@ -89,13 +90,13 @@ TEST_F(Chest, TheBossChestOpensOnTheClock) {
 
 TEST_F(Chest, TheFirstBossRevealsWeapon1AsARecipe) {
   first_boss();
-  qm::blacksmith_script::new_sword_get_num = 10000;
+  gs.blacksmith.new_sword_get_num = 10000;
   h->object("new_blacksmith")->set_active(false);
   gold->item_drop();
   ASSERT_GT(until_picture("chest_weapon_open", 4.0), 0.0);
-  EXPECT_EQ(gm::sword_level[1], -1);
+  EXPECT_EQ(gs.game.sword_level[1], -1);
   EXPECT_EQ(h->store().get_int("SWORD_1_LEVEL", 0), -1) << "stored at once";
-  EXPECT_EQ(qm::blacksmith_script::new_sword_get_num, 1);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 1);
   EXPECT_TRUE(h->object("new_blacksmith")->active_self());
   EXPECT_EQ(gold->treasure_chest_fly_and_out_step_int, 1) << "the weapon box flies in";
   EXPECT_EQ(h->find<eng::ui_image>("weapon_box_fly_Image")->sprite_name(), "weapon_9");
@@ -105,74 +106,74 @@ TEST_F(Chest, TheFirstBossRevealsWeapon1AsARecipe) {
 // An owned weapon 1 is never set back to a recipe: the first chest reveals the next unknown weapon.
 TEST_F(Chest, TheFirstBossNeverDemotesAnOwnedWeapon1) {
   first_boss();
-  gm::sword_level[1] = 5;
+  gs.game.sword_level[1] = 5;
   h->store().set_int("SWORD_1_LEVEL", 5);
   gold->item_drop();
   ASSERT_GT(until_picture("chest_weapon_open", 4.0), 0.0);
-  EXPECT_EQ(gm::sword_level[1], 5);
+  EXPECT_EQ(gs.game.sword_level[1], 5);
   EXPECT_EQ(h->store().get_int("SWORD_1_LEVEL", 0), 5);
-  EXPECT_EQ(gm::sword_level[2], -1);
-  EXPECT_EQ(qm::blacksmith_script::new_sword_get_num, 2);
+  EXPECT_EQ(gs.game.sword_level[2], -1);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 2);
 }
 
 TEST_F(Chest, AWeaponChestWithNothingLeftForTheStageRevealsNothingAndKeepsTheMarker) {
-  gm::stage_num = 9;
-  gm::event_ok_count = 100;
-  for (int n = 1; n < 72; ++n) gm::sword_level[n] = n <= 10 ? -1 : 0;
-  qm::sword_script::sword_get_total_int = 5;  // the reveal roll always succeeds below 10
-  qm::blacksmith_script::new_sword_get_num = 7;
+  gs.game.stage_num = 9;
+  gs.game.event_ok_count = 100;
+  for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = n <= 10 ? -1 : 0;
+  gs.sword.sword_get_total_int = 5;  // the reveal roll always succeeds below 10
+  gs.blacksmith.new_sword_get_num = 7;
   gold->treasure_chest_open_sword_get();
-  EXPECT_EQ(qm::blacksmith_script::new_sword_get_num, 7);
-  EXPECT_EQ(gm::sword_level[11], 0);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 7);
+  EXPECT_EQ(gs.game.sword_level[11], 0);
   EXPECT_EQ(gold->treasure_chest_fly_and_out_step_int, 0) << "no box";
-  gm::stage_num = 10;
+  gs.game.stage_num = 10;
   gold->sword_get_void();
-  EXPECT_EQ(gm::sword_level[11], -1);
-  EXPECT_EQ(qm::blacksmith_script::new_sword_get_num, 11);
+  EXPECT_EQ(gs.game.sword_level[11], -1);
+  EXPECT_EQ(gs.blacksmith.new_sword_get_num, 11);
 }
 
 TEST_F(Chest, TheRevealRollSucceedsOneTimeInNAndNeverPast70) {
-  gm::stage_num = 300;
-  gm::event_ok_count = 100;
+  gs.game.stage_num = 300;
+  gs.game.event_ok_count = 100;
   const std::pair<int, int> cases[] = {{9, 1}, {10, 2}, {45, 3}, {65, 5}};
   for (const auto& [known, n] : cases) {
-    qm::sword_script::sword_get_total_int = known;
+    gs.sword.sword_get_total_int = known;
     eng::random().seed(std::uint64_t(known));
     int revealed = 0;
     for (int i = 0; i < 900; ++i) {
-      for (int w = 1; w < 72; ++w) gm::sword_level[w] = 0;
+      for (int w = 1; w < 72; ++w) gs.game.sword_level[w] = 0;
       gold->sword_get_void();
-      revealed += gm::sword_level[1] == -1 ? 1 : 0;
+      revealed += gs.game.sword_level[1] == -1 ? 1 : 0;
     }
     EXPECT_NEAR(revealed / 900.0, 1.0 / n, 0.04) << known << " known";
   }
-  qm::sword_script::sword_get_total_int = 71;
-  for (int w = 1; w < 72; ++w) gm::sword_level[w] = 0;
+  gs.sword.sword_get_total_int = 71;
+  for (int w = 1; w < 72; ++w) gs.game.sword_level[w] = 0;
   gold->sword_get_void();
-  EXPECT_EQ(gm::sword_level[1], 0);
+  EXPECT_EQ(gs.game.sword_level[1], 0);
 }
 
 // The gold chest's content roll pays only its pickups before story progress 19, whatever it rolls; from
 // 19 each roll names its content.
 TEST_F(Chest, TheGoldChestsContentRoll) {
-  gm::stage_num = 120;
-  qm::monster_script::monster_face_num = 31;  // the wolf boss: its chest raises the wolf summon
+  gs.game.stage_num = 120;
+  gs.monster.monster_face_num = 31;  // the wolf boss: its chest raises the wolf summon
   for (const int story : {18, 600}) {
-    gm::event_ok_count = story;
+    gs.game.event_ok_count = story;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
       eng::random().seed(seed);
-      gm::armor_save_string = "ab";
-      for (char c = 'h'; c <= 't'; ++c) *qm::armor_script::armor_get_flag(c) = false;
-      gm::summon_wolf_lv = 3;
-      for (int n = 1; n < 72; ++n) gm::sword_level[n] = 0;
-      qm::sword_script::sword_get_total_int = 0;
+      gs.game.armor_save_string = "ab";
+      for (char c = 'h'; c <= 't'; ++c) *qm::armor_script::armor_get_flag(gs, c) = false;
+      gs.game.summon_wolf_lv = 3;
+      for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = 0;
+      gs.sword.sword_get_total_int = 0;
       gold->stage_special_or_roll();
       const int r = gold->ran_content;
       ASSERT_GE(r, 0);
       ASSERT_LT(r, 15);
-      const bool armor = gm::armor_save_string.find_first_of("hijklmnopqrs") != std::string::npos;
-      const bool summon = gm::summon_wolf_lv == 4;
-      const bool recipe = gm::sword_level[1] == -1;
+      const bool armor = gs.game.armor_save_string.find_first_of("hijklmnopqrs") != std::string::npos;
+      const bool summon = gs.game.summon_wolf_lv == 4;
+      const bool recipe = gs.game.sword_level[1] == -1;
       const std::string where = "story " + std::to_string(story) + " roll " + std::to_string(r);
       if (story < 19) {
         EXPECT_FALSE(armor || summon || recipe) << where;
@@ -186,17 +187,17 @@ TEST_F(Chest, TheGoldChestsContentRoll) {
 }
 
 TEST_F(Chest, ARollOfFourOrFiveRevealsOnlyFromStoryProgress500) {
-  gm::stage_num = 120;
-  gm::event_ok_count = 400;
+  gs.game.stage_num = 120;
+  gs.game.event_ok_count = 400;
   int checked = 0;
   for (std::uint64_t seed = 1; seed <= 200 && checked < 4; ++seed) {
     eng::random().seed(seed);
-    for (int n = 1; n < 72; ++n) gm::sword_level[n] = 0;
-    qm::sword_script::sword_get_total_int = 0;
+    for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = 0;
+    gs.sword.sword_get_total_int = 0;
     gold->stage_special_or_roll();
     if (gold->ran_content != 4 && gold->ran_content != 5) continue;
     ++checked;
-    EXPECT_EQ(gm::sword_level[1], 0);
+    EXPECT_EQ(gs.game.sword_level[1], 0);
   }
   EXPECT_EQ(checked, 4);
 }
@@ -210,21 +211,21 @@ TEST_F(Chest, TheStageSpecialsShowTheirItemOnlyWhileTheStoryIsAhead) {
   const special cases[] = {{250, 100, "item_mammon"}, {350, 100, "item_lilith"}, {400, 100, "armor_7"},
                            {500, 100, "weapon_204"}};
   for (const special& c : cases) {
-    gm::stage_num = c.stage;
-    gm::event_ok_count = c.story;
+    gs.game.stage_num = c.stage;
+    gs.game.event_ok_count = c.story;
     gold->stage_special_or_roll();
     EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), c.picture) << c.stage;
     EXPECT_EQ(gold->armor_treasure_chest_fly_and_out_step_int, 1) << c.stage;
     h->advance(5.0);
   }
-  EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), qm::text_script::king_sword_name);
-  gm::stage_num = 250;
-  gm::event_ok_count = 100;
+  EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), gs.text.king_sword_name);
+  gs.game.stage_num = 250;
+  gs.game.event_ok_count = 100;
   gold->stage_special_or_roll();
   EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), "Mammon's Soul");
   h->advance(5.0);
   // After its story the stage's chest is an ordinary gold chest: the content roll, no item.
-  gm::event_ok_count = 250;
+  gs.game.event_ok_count = 250;
   h->find<eng::ui_image>("armor_box_fly_Image")->set_sprite("");
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     eng::random().seed(seed);
@@ -252,16 +253,16 @@ TEST_F(Chest, TheStorysChestLandsRestsAndFadesWithoutOpening) {
 }
 
 TEST_F(Chest, TheAdventureChestsGoldIsPaidAtOnceAndShown) {
-  gm::stage_num = 10;
-  gm::gold_bonus = 50;
-  gm::gold_total = eng::decimal(100);
+  gs.game.stage_num = 10;
+  gs.game.gold_bonus = 50;
+  gs.game.gold_total = eng::decimal(100);
   gold->treasure_chest_open_gold_icon_get();
   EXPECT_EQ(gold->adven_gold_get, 4510);
-  EXPECT_EQ(gm::gold_total, eng::decimal(4610));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(4610));
   EXPECT_EQ(h->store().get_string("GOLD_TOTAL", ""), "4610") << "stored with the totals";
   EXPECT_EQ(h->find<eng::ui_text>("armor_box_fly_Text")->text(), "4510");
   EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), "icon_gold");
-  EXPECT_FALSE(gg::new_home_armor_bool) << "the gold box lights no badge";
+  EXPECT_FALSE(gs.gold_get.new_home_armor_bool) << "the gold box lights no badge";
 }
 
 }  // namespace
@@ -275,9 +276,9 @@ using qm_test::loot_fixture;
 class ChestTakeover : public loot_fixture {};
 
 TEST_F(ChestTakeover, AChestShownDuringAnotherOpensOnceOnItsOwnTimeline) {
-  gm::stage_num = 120;
-  gm::event_ok_count = 10;  // a gold chest with pickups only
-  qm::monster_script::now_monster_num = 0;
+  gs.game.stage_num = 120;
+  gs.game.event_ok_count = 10;  // a gold chest with pickups only
+  gs.monster.now_monster_num = 0;
   auto* chest = h->find<eng::sprite_renderer>("treasure_chest_obj");
   gold->treasure_chest_show();
   h->advance(1.0);

@@ -8,6 +8,7 @@
 
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -19,7 +20,7 @@ class merchant : public rewards_fixture {
  protected:
   void owned(const std::string& relics) {
     h.store().set_string("DARK_ITEM_GET_STRING", relics);
-    dark_shop_script::dark_item_get_string = relics;
+    gs.dark_shop.dark_item_get_string = relics;
   }
   void visit() { merchant_visits(); }
   // The offered relics: the code at y -65, then the one at -175 ("" when none).
@@ -128,15 +129,15 @@ TEST_F(merchant, BuyingWithExactlyThePriceOwnsTheRelicAndStoresIt) {
   ASSERT_EQ(offers().first, "a");
   open("dark");
   const int price = dark().cost_of(1);
-  gm::gem_total = price - 1;
+  gs.game.gem_total = price - 1;
   press("box_1_btn");
   EXPECT_TRUE(shown("gem_no_pop"));
   EXPECT_FALSE(shown("dark_buy_pop"));
   press("dark_item_no");
   EXPECT_FALSE(shown("gem_no_pop"));
-  EXPECT_EQ(gm::gem_total, price - 1);
+  EXPECT_EQ(gs.game.gem_total, price - 1);
 
-  gm::gem_total = price;
+  gs.game.gem_total = price;
   press("box_1_btn");
   ASSERT_TRUE(shown("dark_buy_pop"));
   EXPECT_EQ(text_of("dark_buy_cost_text"), std::to_string(price));
@@ -144,10 +145,10 @@ TEST_F(merchant, BuyingWithExactlyThePriceOwnsTheRelicAndStoresIt) {
   EXPECT_EQ(sprite_of("dark_buy_icon"), "relic_a");
   press("dark_item_buy");
   EXPECT_FALSE(shown("dark_buy_pop"));
-  EXPECT_EQ(gm::gem_total, 0);
+  EXPECT_EQ(gs.game.gem_total, 0);
   EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 0);
   EXPECT_EQ(h.store().get_string("DARK_ITEM_GET_STRING"), "abcilmn");
-  EXPECT_EQ(gm::pet_3_level, 1);
+  EXPECT_EQ(gs.game.pet_3_level, 1);
   // Its box leaves the offers for the head of the owned rows, without its button.
   EXPECT_EQ(local("box_1").y, -360.0f);
   EXPECT_FALSE(shown("box_1_btn"));
@@ -166,7 +167,7 @@ TEST_F(merchant, ABoughtRelicIsAnnouncedUntilItsNoticeIsClosed) {
   owned("bcilmn");
   visit();
   open("dark");
-  gm::gem_total = dark().cost_of(1);
+  gs.game.gem_total = dark().cost_of(1);
   press("box_1_btn");
   EXPECT_FALSE(shown("dark_get_pop"));
   press("dark_item_buy");
@@ -185,14 +186,14 @@ TEST_F(merchant, ABoughtRelicIsThereAfterARestart) {
   owned("abcilm");  // the necklace ("n") alone is left
   visit();
   open("dark");
-  gm::gem_total = 40000;
+  gs.game.gem_total = 40000;
   const int price = dark().cost_of(14);
   press("box_14_btn");
   press("dark_item_buy");
   restart();
-  EXPECT_EQ(dark_shop_script::dark_item_get_string, "nabcilm");
-  EXPECT_TRUE(gm::dark_revival_bonus_bool);
-  EXPECT_EQ(gm::gem_total, 40000 - price);
+  EXPECT_EQ(gs.dark_shop.dark_item_get_string, "nabcilm");
+  EXPECT_TRUE(gs.game.dark_revival_bonus_bool);
+  EXPECT_EQ(gs.game.gem_total, 40000 - price);
 }
 
 TEST_F(merchant, TheConfirmTestsTheGemsAgain) {
@@ -201,22 +202,22 @@ TEST_F(merchant, TheConfirmTestsTheGemsAgain) {
   open("dark");
   const int k = qm::dark_shop_script::relic_of_code(offers().first[0]);
   const int price = dark().cost_of(k);
-  gm::gem_total = price;
+  gs.game.gem_total = price;
   press("box_" + std::to_string(k) + "_btn");
   ASSERT_TRUE(shown("dark_buy_pop"));
-  gm::gem_total = price - 100;  // spent while the pop-up stood open
+  gs.game.gem_total = price - 100;  // spent while the pop-up stood open
   press("dark_item_buy");
   EXPECT_TRUE(shown("gem_no_pop"));
   EXPECT_FALSE(shown("dark_get_pop"));
-  EXPECT_EQ(gm::gem_total, price - 100);
-  EXPECT_EQ(dark_shop_script::dark_item_get_string, "");
+  EXPECT_EQ(gs.game.gem_total, price - 100);
+  EXPECT_EQ(gs.dark_shop.dark_item_get_string, "");
   EXPECT_EQ(h.store().get_string("DARK_ITEM_GET_STRING"), "");
 }
 
 TEST_F(merchant, OnlyARelicOnOfferCanBeBought) {
   start_at(400);
   open("dark");
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   // No visit yet: nothing is on offer, whatever button a relic's box still has.
   for (int k = 1; k <= qm::kRelicCount; ++k) {
     dark().dark_buy(k);
@@ -224,8 +225,8 @@ TEST_F(merchant, OnlyARelicOnOfferCanBeBought) {
   }
   dark().select_dark_item_num = 4;
   dark().dark_item_buy();
-  EXPECT_EQ(gm::gem_total, 100000);
-  EXPECT_EQ(dark_shop_script::dark_item_get_string, "");
+  EXPECT_EQ(gs.game.gem_total, 100000);
+  EXPECT_EQ(gs.dark_shop.dark_item_get_string, "");
 }
 
 TEST_F(merchant, TheCollectionShareAndTheOwnedRows) {
@@ -255,13 +256,13 @@ TEST_F(merchant, AVisitWithNothingToOfferSendsHimAway) {
   start_at(400);
   owned("abcilmn");
   visit();
-  EXPECT_TRUE(dark_shop_script::dark_cat_hide_bool);
+  EXPECT_TRUE(gs.dark_shop.dark_cat_hide_bool);
   EXPECT_FALSE(shown("dark_shop_cat"));
   EXPECT_EQ(offers().first, "");
   // From stage 500 on the new relics bring him back.
-  gm::event_ok_count = 500;
+  gs.game.event_ok_count = 500;
   visit();
-  EXPECT_FALSE(dark_shop_script::dark_cat_hide_bool);
+  EXPECT_FALSE(gs.dark_shop.dark_cat_hide_bool);
   EXPECT_NE(offers().first, "");
 }
 
@@ -283,12 +284,12 @@ TEST_F(merchant, TheStoneOfDimensionLowersTheLevelLimitsAtOnce) {
   owned("abclmn");  // the stone ("i") alone is left
   visit();
   open("dark");
-  ASSERT_EQ(gm::sword_limit[24], 100);
-  gm::gem_total = 100000;
+  ASSERT_EQ(gs.game.sword_limit[24], 100);
+  gs.game.gem_total = 100000;
   press("box_9_btn");
   press("dark_item_buy");
-  EXPECT_EQ(gm::sword_limit[24], 70);
-  EXPECT_EQ(gm::sword_limit[71], 4900);
+  EXPECT_EQ(gs.game.sword_limit[24], 70);
+  EXPECT_EQ(gs.game.sword_limit[71], 4900);
 }
 
 TEST_F(merchant, RelicTextsComeFromTheirTable) {

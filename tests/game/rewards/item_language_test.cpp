@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(item_language, ASwitchRewritesEveryArtifactRowTheNecklaceToo) {
 TEST_F(item_language, TheFirstStartNamesTheNecklaceInTheDevicesLanguage) {
   // Nothing stored: the language comes from the device, before the artifact panel fills its rows.
   start_at(400);
-  EXPECT_FALSE(qm::text_script::language_string.empty());
+  EXPECT_FALSE(gs.text.language_string.empty());
   EXPECT_FALSE(row_text(0).empty());
   EXPECT_FALSE(treasure().boxes[0].skill_1_text->text().empty());
 }
@@ -40,14 +41,14 @@ TEST_F(item_language, TheFirstStartNamesTheNecklaceInTheDevicesLanguage) {
 TEST_F(item_language, ASwitchNamesTheDemonKingsSwordAndArabicHasItsOwn) {
   start_at(400);
   ASSERT_TRUE(text().apply_language("KOREA"));
-  EXPECT_EQ(qm::text_script::king_sword_name, "마왕의 검");
+  EXPECT_EQ(gs.text.king_sword_name, "마왕의 검");
   ASSERT_TRUE(text().apply_language("TURKEY"));
-  EXPECT_EQ(qm::text_script::king_sword_name, "Şeytan Kral Kılıç");
-  qm::text_script::language_string = "EGYPT";
+  EXPECT_EQ(gs.text.king_sword_name, "Şeytan Kral Kılıç");
+  gs.text.language_string = "EGYPT";
   text().item_texts_refresh();
-  EXPECT_FALSE(qm::text_script::king_sword_name.empty());
-  EXPECT_NE(qm::text_script::king_sword_name, "Şeytan Kral Kılıç");
-  EXPECT_NE(qm::text_script::king_sword_name, qm::kKingSwordNameEnglish);
+  EXPECT_FALSE(gs.text.king_sword_name.empty());
+  EXPECT_NE(gs.text.king_sword_name, "Şeytan Kral Kılıç");
+  EXPECT_NE(gs.text.king_sword_name, qm::kKingSwordNameEnglish);
 }
 
 TEST_F(item_language, ASwitchWritesTheRelicsAndEveryBuyButton) {
@@ -62,7 +63,7 @@ TEST_F(item_language, ASwitchWritesTheRelicsAndEveryBuyButton) {
   EXPECT_EQ(text_of("dark_item_11_name"), "Pudy's Helm");
   for (int k = 1; k <= qm::kRelicCount; ++k) EXPECT_EQ(text_of("dark_item_" + std::to_string(k) + "_btn"), "Purchase");
   // The Arabic set has relic texts of its own.
-  qm::text_script::language_string = "EGYPT";
+  gs.text.language_string = "EGYPT";
   text().item_texts_refresh();
   EXPECT_EQ(text_of("dark_item_1_name"), "تنين صغير");
   // The buy pop-up shows the texts of the language applied last.

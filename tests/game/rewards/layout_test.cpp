@@ -12,6 +12,7 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -144,10 +145,10 @@ class layout : public rewards_fixture {
   }
   void own_every_artifact() {
     std::string codes = "abcdefghijklmnopqrstuvwxABCD123";
-    for (char c : codes) gm::artifact_level[qm::treasure_script::artifact_of_code(c)] = 9;
-    gm::artifact_level[11] = 9;
-    gm::artifact_level[22] = 7;
-    gm::artifact_mammon = gm::artifact_lilith = 1;
+    for (char c : codes) gs.game.artifact_level[qm::treasure_script::artifact_of_code(c)] = 9;
+    gs.game.artifact_level[11] = 9;
+    gs.game.artifact_level[22] = 7;
+    gs.game.artifact_mammon = gs.game.artifact_lilith = 1;
     h.store().set_string("TREASURE_SAVE_STRING", codes);
   }
 };
@@ -155,8 +156,8 @@ class layout : public rewards_fixture {
 TEST_F(layout, TheArtifactPanelAndItsPopUps) {
   start_at(500);
   own_every_artifact();
-  gm::revival_count = 1500;
-  gm::gem_total = 2000000000;
+  gs.game.revival_count = 1500;
+  gs.game.gem_total = 2000000000;
   open("artifact");
   // Every row, scrolled through from the top to the bottom.
   auto* scroll = treasure().treasure_scroll;
@@ -169,7 +170,7 @@ TEST_F(layout, TheArtifactPanelAndItsPopUps) {
     check("treasure_upgrade_pop");
     press("treaser_upgrade_btn_no");
   }
-  gm::artifact_level[4] = 10;
+  gs.game.artifact_level[4] = 10;
   treasure().treasure_upgrade_click(4);
   check("treasure_upgrade_pop");
   press("treaser_upgrade_btn_no");
@@ -178,7 +179,7 @@ TEST_F(layout, TheArtifactPanelAndItsPopUps) {
     check("treasure_get_pop");
   }
   // The roll and its result.
-  gm::artifact_level[19] = 0;
+  gs.game.artifact_level[19] = 0;
   treasure().treasure_get_set();
   press("treaser_get_btn");
   check("treasure_get_pop");
@@ -197,18 +198,18 @@ TEST_F(layout, TheShopItsTabsAndItsPopUps) {
     press(tab);
     check("shop_pop");
   }
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   for (int n : {8, 3, 2}) {
     shop().shop_gem_click(n);
     check("shop_buy_pop");
     press("shop_buy_btn_no");
   }
-  gm::gem_total = 0;
+  gs.game.gem_total = 0;
   shop().shop_gem_click(8);
   check("shop_no_gem_pop");
   press("shop_no_gem_btn");
-  gm::iron_total = *eng::decimal::parse("123456789012345678901");
-  gm::gold_total = *eng::decimal::parse("98765432109876543210");
+  gs.game.iron_total = *eng::decimal::parse("123456789012345678901");
+  gs.game.gold_total = *eng::decimal::parse("98765432109876543210");
   for (int which : {1, 2}) {
     shop().gold_change_click(which);
     for (int i = 0; i < 7; ++i) shop().consumables_plus_minus_click(which == 1 ? 1 : 3);
@@ -244,14 +245,14 @@ TEST_F(layout, TheMerchantsPanelAndItsPopUps) {
     scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
     check("dark_pop");
   }
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   for (int k : {9, 12, 15}) {
     if (!dark().offered(k)) continue;
     dark().dark_buy(k);
     check("dark_buy_pop");
     press("dark_item_cancel");
   }
-  gm::gem_total = 0;
+  gs.game.gem_total = 0;
   for (int k = 1; k <= qm::kRelicCount; ++k) {
     if (dark().offered(k)) dark().dark_buy(k);
   }
@@ -261,7 +262,7 @@ TEST_F(layout, TheMerchantsPanelAndItsPopUps) {
 TEST_F(layout, TheMerchantsPanelWhileHeIsAway) {
   start_at(400, [](eng::kv_store& st) { st.set_string("DARK_ITEM_GET_STRING", "abcilmn"); });
   home().btn_dark_click();
-  ASSERT_EQ(qm::home_ui_script::pop_open_name, "dark");
+  ASSERT_EQ(gs.home_ui.pop_open_name, "dark");
   EXPECT_TRUE(shown("dark_text_2"));
   EXPECT_TRUE(shown("dark_no_500_text"));
   check("dark_pop");
@@ -273,11 +274,11 @@ TEST_F(layout, TheSummonPanelInEveryLanguageWithEverySummon) {
     st.set_string("SUMMON_NOW_STRING", "o");
     for (const char* k : {"SUMMON_ENT_LV", "SUMMON_OGER_KING_LV", "SUMMON_IRON_GOLEM_LV"}) st.set_int(k, 10);
   });
-  gm::dark_summon_atk_bool = true;
-  qm::summon_script::get_summon_num = 13;
+  gs.game.dark_summon_atk_bool = true;
+  gs.summon.get_summon_num = 13;
   for (const char* code : {"ENGLISH", "KOREA", "RUSIA", "GERMANY", "INDONESIA", "TURKEY", "EGYPT"}) {
     SCOPED_TRACE(code);
-    qm::text_script::language_string = code;
+    gs.text.language_string = code;
     open("summon");
     auto* scroll = h.find_component<qm::summon_script>()->summon_scroll;
     for (float y = scroll->min_position().y; y <= scroll->max_position().y + 115; y += 115) {
@@ -295,16 +296,16 @@ TEST_F(layout, TheAchievementsPanelInEveryLanguage) {
     st.set_int("ARCHIVE_STEP_6_UPGRADE", 4);
     st.set_int("ARCHIVE_STEP_9_DUNGEON", 4);
   });
-  qm::archive_script::upgrade_count = 1000;
-  qm::archive_script::dungeon_count = 100;
-  qm::archive_script::combo_max = 1499;
-  gm::player_level = 1000;
+  gs.archive.upgrade_count = 1000;
+  gs.archive.dungeon_count = 100;
+  gs.archive.combo_max = 1499;
+  gs.game.player_level = 1000;
   auto* text = h.find_component<qm::text_script>();
   for (std::string_view code : qm::kLanguageCodes) {
     SCOPED_TRACE(code);
     // The rows' names come with the language's labels, their goals with the language's code.
     ASSERT_TRUE(text->apply_language(code));
-    qm::text_script::language_string = std::string(code);
+    gs.text.language_string = std::string(code);
     open("archive");
     auto* scroll = h.find<eng::ui_scroll_area>("archive_list_scroll");
     ASSERT_NE(scroll, nullptr);
@@ -324,11 +325,11 @@ namespace {
 TEST_F(layout, TheArtifactPanelInEveryLanguage) {
   start_at(500);
   own_every_artifact();
-  gm::revival_count = 1500;
-  gm::gem_total = 2000000000;
+  gs.game.revival_count = 1500;
+  gs.game.gem_total = 2000000000;
   for (std::string_view code : qm::kLanguageCodes) {
     SCOPED_TRACE(code);
-    qm::text_script::language_string = std::string(code);
+    gs.text.language_string = std::string(code);
     open("artifact");
     auto* scroll = treasure().treasure_scroll;
     for (float y = scroll->min_position().y; y <= scroll->max_position().y + 115; y += 115) {
@@ -363,7 +364,7 @@ TEST_F(layout, TheMerchantsPanelInEveryLanguage) {
       scroll->set_content_position({0, std::min(y, scroll->max_position().y)});
       check("dark_pop");
     }
-    gm::gem_total = 1000000;
+    gs.game.gem_total = 1000000;
     for (int k = 1; k <= qm::kRelicCount; ++k) {
       if (!dark().offered(k)) continue;
       dark().dark_buy(k);
@@ -404,7 +405,7 @@ class back_key : public qm::testing::rewards_fixture {};
 
 TEST_F(back_key, ThePopUpOfAPanelClosesBeforeThePanel) {
   start_at(500);
-  gm::gem_total = 1000000;
+  gs.game.gem_total = 1000000;
   const struct {
     const char* open;  // an --open name
     const char* pop;
@@ -415,7 +416,7 @@ TEST_F(back_key, ThePopUpOfAPanelClosesBeforeThePanel) {
                {"dark_buy", "dark_buy_pop", "dark_pop"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.open);
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), c.open));
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), c.open));
     h.frame();
     ASSERT_TRUE(shown(c.pop));
     back();
@@ -424,7 +425,7 @@ TEST_F(back_key, ThePopUpOfAPanelClosesBeforeThePanel) {
     run(0.3);
     back();
     EXPECT_FALSE(shown(c.panel));
-    EXPECT_EQ(qm::home_ui_script::pop_open_name, "");
+    EXPECT_EQ(gs.home_ui.pop_open_name, "");
     run(0.3);
   }
 }

@@ -14,7 +14,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/scenes.hpp"
@@ -24,14 +24,14 @@ namespace qm_test {
 
 class loot_fixture : public ::testing::Test {
  protected:
-  using gm = qm::game_manager;
+  qm::game_state gs;
   using gg = qm::gold_get_script;
 
   void SetUp() override {
-    reset();
+    reset(gs);
     h = std::make_unique<eng::testing::harness>();
     qm::register_content();
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_int("EVENT_OK_COUNT", story_progress);
     h->store().set_int("STAGE_NUM", 1);
@@ -42,12 +42,12 @@ class loot_fixture : public ::testing::Test {
   }
   void TearDown() override {
     h.reset();
-    reset();
+    reset(gs);
   }
-  static void reset() {
+  static void reset(qm::game_state& gs) {
     eng::app_options::reset();
     qm::game_settings::reset();
-    qm::reset_all_statics();
+    gs.reset();
   }
 
   // The pickups asked for so far, by the sounds of their requests (gems only while they sound).

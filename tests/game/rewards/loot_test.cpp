@@ -9,6 +9,7 @@
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "tests/game/rewards/loot_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -56,16 +57,16 @@ class Loot : public loot_fixture {
     h->advance(0.35);
   }
   void set_known_weapons(int known) {
-    for (int n = 1; n < 72; ++n) gm::sword_level[n] = n <= known ? -1 : 0;
+    for (int n = 1; n < 72; ++n) gs.game.sword_level[n] = n <= known ? -1 : 0;
   }
 };
 
 TEST_F(Loot, EveryWaveRollAsksForItsTableRowTheStageExtrasAndOneGold) {
-  qm::monster_script::now_monster_num = 1;
-  qm::monster_script::monster_face_num = 0;
+  gs.monster.now_monster_num = 1;
+  gs.monster.monster_face_num = 0;
   int rolls_seen[100] = {};
   for (int stage : {1, 100, 101, 201, 301, 401, 500, 501, 600, 601, 800, 801}) {
-    gm::stage_num = stage;
+    gs.game.stage_num = stage;
     for (int k = 0; k < 12; ++k) {
       eng::random().seed(std::uint64_t(stage) * 100 + std::uint64_t(k));
       clear_pools();
@@ -90,11 +91,11 @@ TEST_F(Loot, EveryWaveRollAsksForItsTableRowTheStageExtrasAndOneGold) {
 }
 
 TEST_F(Loot, QuietRollsPayOneGoldUpToStage500AndMoreAbove) {
-  qm::monster_script::now_monster_num = 1;
-  qm::monster_script::monster_face_num = 0;
+  gs.monster.now_monster_num = 1;
+  gs.monster.monster_face_num = 0;
   const std::pair<int, int> cases[] = {{1, 1}, {500, 1}, {501, 2}, {600, 2}, {601, 3}, {800, 3}, {801, 4}};
   for (const auto& [stage, expected] : cases) {
-    gm::stage_num = stage;
+    gs.game.stage_num = stage;
     int tried = 0;
     for (std::uint64_t seed = 1; tried < 3 && seed < 400; ++seed) {
       eng::random().seed(seed);
@@ -111,16 +112,16 @@ TEST_F(Loot, QuietRollsPayOneGoldUpToStage500AndMoreAbove) {
 }
 
 TEST_F(Loot, TheMimicAtStage450AddsNineGoldAndSixIron) {
-  qm::monster_script::now_monster_num = 1;
-  gm::stage_num = 450;
+  gs.monster.now_monster_num = 1;
+  gs.game.stage_num = 450;
   for (std::uint64_t seed : {3u, 17u, 29u}) {
     eng::random().seed(seed);
-    qm::monster_script::monster_face_num = 0;
+    gs.monster.monster_face_num = 0;
     clear_pools();
     kill_and_settle();
     const std::size_t plain_gold = coins(), plain_iron = irons();
     eng::random().seed(seed);
-    qm::monster_script::monster_face_num = 13;
+    gs.monster.monster_face_num = 13;
     clear_pools();
     kill_and_settle();
     EXPECT_EQ(coins(), plain_gold + 9) << "seed " << seed;
@@ -129,17 +130,17 @@ TEST_F(Loot, TheMimicAtStage450AddsNineGoldAndSixIron) {
 }
 
 TEST_F(Loot, TheMimicsBurstGrowsWithTheStage) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   const std::array<std::array<int, 3>, 5> cases = {{{100, 5, 2}, {101, 6, 3}, {201, 7, 4}, {301, 8, 5}, {401, 9, 6}}};
   for (const auto& [stage, g, i] : cases) {
-    gm::stage_num = stage;
+    gs.game.stage_num = stage;
     eng::random().seed(5);
-    qm::monster_script::monster_face_num = 0;
+    gs.monster.monster_face_num = 0;
     clear_pools();
     kill_and_settle();
     const std::size_t plain_gold = coins(), plain_iron = irons();
     eng::random().seed(5);
-    qm::monster_script::monster_face_num = 13;
+    gs.monster.monster_face_num = 13;
     clear_pools();
     kill_and_settle();
     EXPECT_EQ(int(coins() - plain_gold), g) << "stage " << stage;
@@ -158,11 +159,11 @@ TEST_F(Loot, TheBossBurstsByPatternAndStage) {
     int gold, iron, keys, gems;  // bursts 5 to 7
   };
   const pattern patterns[3] = {{3, 2, 1, 0}, {2, 3, 2, 0}, {4, 2, 1, 1}};
-  qm::monster_script::now_monster_num = 0;
-  gm::stat_lucky = 0;
+  gs.monster.now_monster_num = 0;
+  gs.game.stat_lucky = 0;
   bool seen[3] = {};
   for (const band& b : bands) {
-    gm::stage_num = b.stage;
+    gs.game.stage_num = b.stage;
     for (std::uint64_t seed = 1; seed <= 9; ++seed) {
       eng::random().seed(seed * 7 + std::uint64_t(b.stage));
       clear_pools();
@@ -184,47 +185,47 @@ TEST_F(Loot, TheBossBurstsByPatternAndStage) {
 
 // The stage clear reads the drop wait 0.35 s after the kill, before the last burst: the kill sets it.
 TEST_F(Loot, TheBossKillSetsTheDropWaitAtOnce) {
-  qm::monster_script::now_monster_num = 0;
-  gm::stage_num = 37;
+  gs.monster.now_monster_num = 0;
+  gs.game.stage_num = 37;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     eng::random().seed(seed);
     clear_pools();
-    qm::player_act::drop_wait_time = -1.0f;
+    gs.player.drop_wait_time = -1.0f;
     gold->item_drop();
     const bool chest = gold->ran_treasure_chest_show == 0 || gold->gold_box_random == 0;
-    EXPECT_EQ(qm::player_act::drop_wait_time, chest ? 4.0f : 2.0f) << "seed " << seed;
+    EXPECT_EQ(gs.player.drop_wait_time, chest ? 4.0f : 2.0f) << "seed " << seed;
   }
-  gm::stage_num = 250;
-  gm::event_ok_count = 100;
-  qm::player_act::drop_wait_time = -1.0f;
+  gs.game.stage_num = 250;
+  gs.game.event_ok_count = 100;
+  gs.player.drop_wait_time = -1.0f;
   gold->item_drop();
-  EXPECT_EQ(qm::player_act::drop_wait_time, 4.0f) << "a story boss's chest";
-  gm::stage_num = 600;
-  gm::friend_1_up_bool = 0;
-  qm::player_act::drop_wait_time = -1.0f;
+  EXPECT_EQ(gs.player.drop_wait_time, 4.0f) << "a story boss's chest";
+  gs.game.stage_num = 600;
+  gs.game.friend_1_up_bool = 0;
+  gs.player.drop_wait_time = -1.0f;
   gold->item_drop();
-  EXPECT_EQ(qm::player_act::drop_wait_time, 5.0f) << "a companion's armor";
+  EXPECT_EQ(gs.player.drop_wait_time, 5.0f) << "a companion's armor";
   EXPECT_EQ(gold->friend_armor_num, 1);
 }
 
 TEST_F(Loot, TheFirstBossAlwaysDropsTheWeaponChest) {
-  qm::monster_script::now_monster_num = 0;
-  gm::stage_num = 1;
-  gm::event_ok_count = 0;
+  gs.monster.now_monster_num = 0;
+  gs.game.stage_num = 1;
+  gs.game.event_ok_count = 0;
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     eng::random().seed(seed);
     clear_pools();
     h->clear_log();
     gold->item_drop();
     EXPECT_EQ(gold->ran_treasure_chest_show, 0);
-    EXPECT_EQ(qm::player_act::drop_wait_time, 4.0f);
+    EXPECT_EQ(gs.player.drop_wait_time, 4.0f);
     EXPECT_FALSE(h->log_contains("ran_treasure_chest_show = ")) << "no roll is made";
   }
 }
 
 // The weapon chest comes one time in m, m by the weapons known; with seeded draws the shares hold.
 TEST_F(Loot, TheWeaponChestOddsFollowTheWeaponsKnown) {
-  gm::stage_num = 40;
+  gs.game.stage_num = 40;
   const std::pair<int, int> cases[] = {{4, 2}, {5, 3}, {45, 9}, {70, 12}};
   for (const auto& [known, m] : cases) {
     set_known_weapons(known);
@@ -240,16 +241,16 @@ TEST_F(Loot, TheWeaponChestOddsFollowTheWeaponsKnown) {
     }
     EXPECT_EQ(top, m - 1) << known << " known";
     EXPECT_NEAR(double(zeros) / draws, 1.0 / m, 0.035) << known << " known";
-    EXPECT_EQ(qm::sword_script::sword_get_total_int, known) << "the roll counts the weapons first";
+    EXPECT_EQ(gs.sword.sword_get_total_int, known) << "the roll counts the weapons first";
   }
 }
 
 TEST_F(Loot, LuckMakesTheGoldChestLikelier) {
-  gm::stage_num = 40;
+  gs.game.stage_num = 40;
   set_known_weapons(70);
   const std::pair<int, int> cases[] = {{99, 0}, {100, 1}, {999, 4}, {1000, 5}};
   for (const auto& [luck, tier] : cases) {
-    gm::stat_lucky = luck;
+    gs.game.stat_lucky = luck;
     eng::random().seed(std::uint64_t(luck));
     int rolls = 0, gold_chests = 0, top = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -285,15 +286,15 @@ TEST_F(Loot, StoryBossesAndCompanionArmorsByStageAndCondition) {
       {1000, 1000, 1, 1, 0, "abt", drop::king},     {1000, 1000, 1, 1, 1, "abt", drop::boss},
       {300, 100, 0, 0, 0, "", drop::boss},
   };
-  qm::monster_script::now_monster_num = 0;
+  gs.monster.now_monster_num = 0;
   for (const special& c : cases) {
-    gm::stage_num = c.stage;
-    gm::event_ok_count = c.story;
-    gm::friend_1_up_bool = c.friend_1;
-    gm::friend_2_up_bool = c.friend_2;
-    gm::pet_4_level = c.pet_4;
+    gs.game.stage_num = c.stage;
+    gs.game.event_ok_count = c.story;
+    gs.game.friend_1_up_bool = c.friend_1;
+    gs.game.friend_2_up_bool = c.friend_2;
+    gs.game.pet_4_level = c.pet_4;
     h->store().set_string("ARMOR_SAVE_STRING", c.armors);
-    gm::armor_save_string.clear();
+    gs.game.armor_save_string.clear();
     gold->friend_armor_num = 0;
     eng::random().seed(11);
     clear_pools();
@@ -306,11 +307,11 @@ TEST_F(Loot, StoryBossesAndCompanionArmorsByStageAndCondition) {
         EXPECT_EQ(irons(), 6u) << where;
         EXPECT_EQ(busy(currency::key), 2) << where;
         EXPECT_EQ(gems(), 5u) << where;
-        EXPECT_EQ(qm::player_act::drop_wait_time, 4.0f) << where;
+        EXPECT_EQ(gs.player.drop_wait_time, 4.0f) << where;
         break;
       case drop::friend_armor:
         EXPECT_EQ(coins(), 0u) << where;
-        EXPECT_EQ(qm::player_act::drop_wait_time, 5.0f) << where;
+        EXPECT_EQ(gs.player.drop_wait_time, 5.0f) << where;
         EXPECT_EQ(gold->friend_armor_num, c.stage / 100 - 5) << where;
         break;
       case drop::boss:
@@ -320,7 +321,7 @@ TEST_F(Loot, StoryBossesAndCompanionArmorsByStageAndCondition) {
         break;
     }
     if (c.stage == 800) {
-      EXPECT_EQ(gm::armor_save_string.substr(0, std::string(c.armors).size()), c.armors)
+      EXPECT_EQ(gs.game.armor_save_string.substr(0, std::string(c.armors).size()), c.armors)
           << "stage 800 reads the stored armors back";
     }
     h->advance(6.0);  // the chest, if any, has opened and gone
@@ -328,8 +329,8 @@ TEST_F(Loot, StoryBossesAndCompanionArmorsByStageAndCondition) {
 }
 
 TEST_F(Loot, TheDungeonRollAndItsOneGold) {
-  qm::monster_script::now_monster_num = 1;
-  gm::stage_num = 250;
+  gs.monster.now_monster_num = 1;
+  gs.game.stage_num = 250;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     eng::random().seed(seed);
     clear_pools();
@@ -362,7 +363,7 @@ TEST_F(Loot, TheDungeonRollAndItsOneGold) {
 }
 
 TEST_F(Loot, TheStorysScriptedDropsFillThePoolsExactly) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   clear_pools();
   gold->gem_drop_event();
   h->advance(0.35);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/game/rewards/loot_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -23,10 +24,10 @@ class Pickups : public loot_fixture {
 };
 
 TEST_F(Pickups, APickupRestsHomesAndPaysItsStagesWorthOnceWhenItArrives) {
-  gm::stage_num = 100;
-  gm::gold_bonus = 0;
-  gm::gold_total = eng::decimal(0);
-  qm::monster_script::now_monster_num = 1;
+  gs.game.stage_num = 100;
+  gs.game.gold_bonus = 0;
+  gs.game.gold_total = eng::decimal(0);
+  gs.monster.now_monster_num = 1;
   const double start = now();
   gold->gold_drop();
   ASSERT_EQ(busy(currency::gold), 1);
@@ -34,52 +35,52 @@ TEST_F(Pickups, APickupRestsHomesAndPaysItsStagesWorthOnceWhenItArrives) {
   ASSERT_TRUE(run_until([&] { return gold_member(0).state == gg::flight::homing; }, 2.0));
   EXPECT_GE(now() - start, 1.0 - 1e-6);
   EXPECT_LT(now() - start, 1.1);
-  EXPECT_EQ(gm::gold_total, eng::decimal(0)) << "nothing is paid before the pickup arrives";
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(0)) << "nothing is paid before the pickup arrives";
   ASSERT_TRUE(all_landed(currency::gold, 3.0)) << "the pull carries a pickup to the top bar";
   // Stage 100 without bonus: 3001 gold.
-  EXPECT_EQ(gm::gold_total, eng::decimal(3001));
-  EXPECT_EQ(gg::monstet_drop_gold, 3001);
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(3001));
+  EXPECT_EQ(gs.gold_get.monstet_drop_gold, 3001);
   EXPECT_EQ(h->find<eng::ui_text>("gold_total_text")->text(), "3001");
   h->advance(2.0);
-  EXPECT_EQ(gm::gold_total, eng::decimal(3001)) << "credited once";
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(3001)) << "credited once";
 }
 
 TEST_F(Pickups, EachCurrencyPaysItsOwnWorthAtArrival) {
-  gm::stage_num = 501;
-  gm::gold_bonus = 0;
-  gm::iron_bonus = 0;
-  gm::gold_total = eng::decimal(0);
-  gm::iron_total = eng::decimal(0);
-  gm::key_total = 0;
-  gm::gem_total = 0;
-  qm::monster_script::now_monster_num = 1;
+  gs.game.stage_num = 501;
+  gs.game.gold_bonus = 0;
+  gs.game.iron_bonus = 0;
+  gs.game.gold_total = eng::decimal(0);
+  gs.game.iron_total = eng::decimal(0);
+  gs.game.key_total = 0;
+  gs.game.gem_total = 0;
+  gs.monster.now_monster_num = 1;
   gold->gold_drop();
   gold->iron_drop();
   gold->key_drop();
   gold->gem_drop();
   // The worth is taken at arrival: a stage change while they fly pays the new stage's.
-  gm::stage_num = 100;
+  gs.game.stage_num = 100;
   for (currency c : {currency::gold, currency::iron, currency::key, currency::gem}) ASSERT_TRUE(all_landed(c, 4.0));
-  EXPECT_EQ(gm::gold_total, eng::decimal(3001));
-  EXPECT_EQ(gm::iron_total, eng::decimal(1001));
-  EXPECT_EQ(gm::key_total, 6);
-  EXPECT_EQ(gm::gem_total, 1);
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(3001));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(1001));
+  EXPECT_EQ(gs.game.key_total, 6);
+  EXPECT_EQ(gs.game.gem_total, 1);
 }
 
 TEST_F(Pickups, TheTwentyFirstGoldIsLostWithItsGainButItsSoundPlays) {
-  gm::stage_num = 10;
-  gm::gold_total = eng::decimal(0);
-  qm::monster_script::now_monster_num = 1;
+  gs.game.stage_num = 10;
+  gs.game.gold_total = eng::decimal(0);
+  gs.monster.now_monster_num = 1;
   h->audio().clear();
   for (int i = 0; i < 21; ++i) gold->gold_drop();
   EXPECT_EQ(busy(currency::gold), 20);
   EXPECT_EQ(coins(), 21u);
   ASSERT_TRUE(all_landed(currency::gold, 4.0));
-  EXPECT_EQ(gm::gold_total, eng::decimal(20 * 31)) << "stage 10 pays 31 a pickup; the 21st paid nothing";
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(20 * 31)) << "stage 10 pays 31 a pickup; the 21st paid nothing";
 }
 
 TEST_F(Pickups, ALostRequestOnTheBossPathStillReplacesTheSharedWait) {
-  qm::monster_script::now_monster_num = 0;
+  gs.monster.now_monster_num = 0;
   for (int i = 0; i < 20; ++i) gold->gold_drop();
   ASSERT_EQ(busy(currency::gold), 20);
   bool changed = false;
@@ -94,7 +95,7 @@ TEST_F(Pickups, ALostRequestOnTheBossPathStillReplacesTheSharedWait) {
 }
 
 TEST_F(Pickups, ARequestTakesTheLowestFreeMember) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   for (int i = 0; i < 20; ++i) gold->gold_drop();
   h->frame();
   // Member 3 lands while the others still fly.
@@ -107,7 +108,7 @@ TEST_F(Pickups, ARequestTakesTheLowestFreeMember) {
 }
 
 TEST_F(Pickups, TheFirstFourGoldHomeWeightlessTheOthersKeepATenth) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   for (int i = 0; i < 5; ++i) gold->gold_drop();
   gold->iron_drop();
   gold->key_drop();
@@ -121,7 +122,7 @@ TEST_F(Pickups, TheFirstFourGoldHomeWeightlessTheOthersKeepATenth) {
 }
 
 TEST_F(Pickups, ASpawnLeavesBesideTheHeroUpwardWithGravity300) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   const eng::vec3 hero = h->object("player")->world_position();
   gold->gold_drop();
   const gg::member& m = gold_member(0);
@@ -137,7 +138,7 @@ TEST_F(Pickups, ASpawnLeavesBesideTheHeroUpwardWithGravity300) {
 }
 
 TEST_F(Pickups, OnTheBossPathGoldBurstsSidewaysAndRestsItsOwnTimeWhileKeysGoStraightUp) {
-  qm::monster_script::now_monster_num = 0;
+  gs.monster.now_monster_num = 0;
   gold->gold_drop();
   const gg::member& g = gold_member(0);
   EXPECT_GE(g.body->velocity().x, -200.0f);
@@ -162,7 +163,7 @@ TEST_F(Pickups, OnTheBossPathGoldBurstsSidewaysAndRestsItsOwnTimeWhileKeysGoStra
 // The fastest a pickup leaves (the boss path's 1500 units/s up, under gravity 300) it comes back onto the reward
 // ground and rests on its top, however hard it lands: a landing step may press it in, never past its centre.
 TEST_F(Pickups, TheFastestLaunchLandsOnTheGroundAndRestsOnIt) {
-  qm::monster_script::now_monster_num = 0;
+  gs.monster.now_monster_num = 0;
   gold->gold_drop();
   gg::member& m = gold_member(0);
   m.body->set_velocity({0.0f, 1500.0f});
@@ -189,18 +190,18 @@ TEST_F(Pickups, TheFastestLaunchLandsOnTheGroundAndRestsOnIt) {
 // A pickup whose pull cannot lift it never passes its mark. It must not hold its member for the whole
 // session: it lands anyway, pays once and frees the member.
 TEST_F(Pickups, AFlightHeldBackLandsPaysOnceAndFreesItsMember) {
-  gm::stage_num = 10;
-  gm::gold_total = eng::decimal(0);
-  qm::monster_script::now_monster_num = 1;
+  gs.game.stage_num = 10;
+  gs.game.gold_total = eng::decimal(0);
+  gs.monster.now_monster_num = 1;
   gold->gold_drop();
   gold_member(0).joint->set_max_force(0.0f);
   ASSERT_TRUE(run_until([&] { return gold_member(0).state == gg::flight::homing; }, 2.0));
   h->advance(0.5);
   EXPECT_LT(gold_member(0).obj->world_position().y, 400.0f) << "held on the ground";
   EXPECT_TRUE(all_landed(currency::gold, 10.0)) << "the member is free again";
-  EXPECT_EQ(gm::gold_total, eng::decimal(31));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(31));
   h->advance(2.0);
-  EXPECT_EQ(gm::gold_total, eng::decimal(31));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(31));
   gold_member(0).joint->set_max_force(7000.0f);
   gold->gold_drop();
   EXPECT_TRUE(gold_member(0).busy()) << "the freed member is taken again";
@@ -208,20 +209,20 @@ TEST_F(Pickups, AFlightHeldBackLandsPaysOnceAndFreesItsMember) {
 
 TEST_F(Pickups, KeyAndGemTotalsStopAtTheTopOfTheir32BitRange) {
   const int top = std::numeric_limits<int>::max();
-  gm::stage_num = 100;
-  gm::key_total = top - 2;
-  gm::gem_total = top;
-  qm::monster_script::now_monster_num = 1;
+  gs.game.stage_num = 100;
+  gs.game.key_total = top - 2;
+  gs.game.gem_total = top;
+  gs.monster.now_monster_num = 1;
   gold->key_drop();
   gold->gem_drop();
   ASSERT_TRUE(all_landed(currency::key, 4.0));
   ASSERT_TRUE(all_landed(currency::gem, 4.0));
-  EXPECT_EQ(gm::key_total, top);
-  EXPECT_EQ(gm::gem_total, top);
+  EXPECT_EQ(gs.game.key_total, top);
+  EXPECT_EQ(gs.game.gem_total, top);
 }
 
 TEST_F(Pickups, TheTotalTurnsWhiteAndPulsesOnArrivalThenRests) {
-  qm::monster_script::now_monster_num = 1;
+  gs.monster.now_monster_num = 1;
   eng::ui_text* text = h->find<eng::ui_text>("iron_total_text");
   ASSERT_NE(text, nullptr);
   const eng::color rest = text->color();
@@ -268,11 +269,11 @@ TEST_F(Pickups, TheMarksSitUnderTheTopBarsIconsAndBelowThePullsHeight) {
 }
 
 TEST_F(Pickups, TheRedrawsWriteTheNumberDisplayOfEachTotal) {
-  gm::gold_total = eng::decimal(123456);
-  gm::iron_total = eng::decimal(9999);
-  gm::key_total = 10000;
-  gm::gem_total = 0;
-  h->find<gm>("game_manager")->get_total_set();
+  gs.game.gold_total = eng::decimal(123456);
+  gs.game.iron_total = eng::decimal(9999);
+  gs.game.key_total = 10000;
+  gs.game.gem_total = 0;
+  h->find<qm::game_manager>("game_manager")->get_total_set();
   EXPECT_EQ(h->find<eng::ui_text>("gold_total_text")->text(), "123K");
   EXPECT_EQ(h->find<eng::ui_text>("iron_total_text")->text(), "9999");
   EXPECT_EQ(h->find<eng::ui_text>("key_total_text")->text(), "10.0K");

@@ -11,6 +11,7 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "tests/game/rewards/loot_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -23,12 +24,12 @@ class RewardBoxes : public loot_fixture {
   eng::scene_object& box(const char* name) { return *h->object(name); }
   bool battle_badge() { return h->object("new_battle_home")->active_self(); }
   void clear_badges() {
-    gg::new_home_armor_bool = false;
-    gg::new_home_summon_bool = false;
+    gs.gold_get.new_home_armor_bool = false;
+    gs.gold_get.new_home_summon_bool = false;
     h->object("new_battle_home")->set_active(false);
   }
   void own_all_dice_armors_but(const std::string& missing) {
-    for (char c = 'h'; c <= 's'; ++c) *qm::armor_script::armor_get_flag(c) = missing.find(c) == std::string::npos;
+    for (char c = 'h'; c <= 's'; ++c) *qm::armor_script::armor_get_flag(gs, c) = missing.find(c) == std::string::npos;
   }
 };
 
@@ -83,32 +84,32 @@ TEST_F(RewardBoxes, ALaterRewardRestartsTheBoxTimeline) {
 
 TEST_F(RewardBoxes, TheArmorDiceWithOnlySMissingGrantsS) {
   own_all_dice_armors_but("s");
-  gm::armor_save_string = "ab";
-  gm::stage_num = 120;
+  gs.game.armor_save_string = "ab";
+  gs.game.stage_num = 120;
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     eng::random().seed(seed);
-    gm::armor_save_string = "ab";
-    *qm::armor_script::armor_get_flag('s') = false;
+    gs.game.armor_save_string = "ab";
+    *qm::armor_script::armor_get_flag(gs, 's') = false;
     gold->treasure_chest_open_armor_get();
     EXPECT_EQ(gold->armor_dice_final, "s");
-    EXPECT_EQ(gm::armor_save_string.find('s') != std::string::npos, true);
+    EXPECT_EQ(gs.game.armor_save_string.find('s') != std::string::npos, true);
     EXPECT_NE(h->store().get_string("ARMOR_SAVE_STRING", "").find('s'), std::string::npos) << "stored at once";
-    EXPECT_EQ(qm::armor_script::get_armor_num, 19);
+    EXPECT_EQ(gs.armor.get_armor_num, 19);
     EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), "armor_19");
   }
 }
 
 TEST_F(RewardBoxes, TheArmorDiceDrawsEveryMissingArmorAlike) {
-  gm::stage_num = 120;
+  gs.game.stage_num = 120;
   int drawn[3] = {};
   eng::random().seed(99);
   for (int i = 0; i < 600; ++i) {
     own_all_dice_armors_but("hlr");
-    gm::armor_save_string.clear();
+    gs.game.armor_save_string.clear();
     gold->treasure_chest_open_armor_get();
-    std::erase(gm::armor_save_string, '0');  // the panel's padding
-    ASSERT_EQ(gm::armor_save_string.size(), 1u);
-    const char c = gm::armor_save_string[0];
+    std::erase(gs.game.armor_save_string, '0');  // the panel's padding
+    ASSERT_EQ(gs.game.armor_save_string.size(), 1u);
+    const char c = gs.game.armor_save_string[0];
     ASSERT_TRUE(c == 'h' || c == 'l' || c == 'r') << c;
     ++drawn[c == 'h' ? 0 : c == 'l' ? 1 : 2];
   }
@@ -116,90 +117,90 @@ TEST_F(RewardBoxes, TheArmorDiceDrawsEveryMissingArmorAlike) {
 }
 
 TEST_F(RewardBoxes, ASummonsFirstChestAddsItsLetterWithoutTheLevelUpMark) {
-  qm::monster_script::monster_face_num = 32;  // the white wolf
-  gm::summon_white_wolf_lv = 0;
-  gm::summon_save_string = "a";
+  gs.monster.monster_face_num = 32;  // the white wolf
+  gs.game.summon_white_wolf_lv = 0;
+  gs.game.summon_save_string = "a";
   clear_badges();
   gold->treasure_chest_open_summon_get();
-  EXPECT_EQ(gm::summon_white_wolf_lv, 1);
-  EXPECT_NE(gm::summon_save_string.find('c'), std::string::npos);
+  EXPECT_EQ(gs.game.summon_white_wolf_lv, 1);
+  EXPECT_NE(gs.game.summon_save_string.find('c'), std::string::npos);
   EXPECT_NE(h->store().get_string("SUMMON_SAVE_STRING", "").find('c'), std::string::npos);
   EXPECT_EQ(h->store().get_int("SUMMON_WHITE_WOLF_LV", 0), 1);
-  EXPECT_EQ(qm::summon_script::get_summon_num, 2);
+  EXPECT_EQ(gs.summon.get_summon_num, 2);
   EXPECT_FALSE(h->object("summon_lv_up_obj")->active_self());
   EXPECT_EQ(gold->summon_treasure_chest_fly_and_out_step_int, 1);
   EXPECT_EQ(h->find<eng::ui_image>("summon_box_fly_Image")->sprite_name(), "summon_c");
-  EXPECT_TRUE(gg::new_home_summon_bool);
+  EXPECT_TRUE(gs.gold_get.new_home_summon_bool);
   EXPECT_TRUE(battle_badge());
 }
 
 TEST_F(RewardBoxes, ASummonAtLevel9ReachesTenWithTheMarkAndAtTenGetsNothing) {
-  qm::monster_script::monster_face_num = 44;  // the ogre king
-  gm::summon_oger_king_lv = 9;
-  gm::summon_save_string = "n";
+  gs.monster.monster_face_num = 44;  // the ogre king
+  gs.game.summon_oger_king_lv = 9;
+  gs.game.summon_save_string = "n";
   gold->treasure_chest_open_summon_get();
-  EXPECT_EQ(gm::summon_oger_king_lv, 10);
+  EXPECT_EQ(gs.game.summon_oger_king_lv, 10);
   EXPECT_TRUE(h->object("summon_lv_up_obj")->active_self());
-  std::string owned = gm::summon_save_string;
+  std::string owned = gs.game.summon_save_string;
   std::erase(owned, '0');
   EXPECT_EQ(owned, "n") << "no second letter";
   EXPECT_EQ(h->store().get_int("SUMMON_OGER_KING_LV", 0), 10);
   h->advance(5.0);
   ASSERT_EQ(gold->summon_treasure_chest_fly_and_out_step_int, 0);
   gold->treasure_chest_open_summon_get();
-  EXPECT_EQ(gm::summon_oger_king_lv, 10);
+  EXPECT_EQ(gs.game.summon_oger_king_lv, 10);
   EXPECT_FALSE(h->object("summon_lv_up_obj")->active_self()) << "the mark is hidden all the same";
   EXPECT_EQ(gold->summon_treasure_chest_fly_and_out_step_int, 0) << "no box";
 }
 
 TEST_F(RewardBoxes, ABossWithoutASummonGrantsNothing) {
-  qm::monster_script::monster_face_num = 30;
-  const std::string before = gm::summon_save_string;
+  gs.monster.monster_face_num = 30;
+  const std::string before = gs.game.summon_save_string;
   gold->treasure_chest_open_summon_get();
-  EXPECT_EQ(gm::summon_save_string, before);
+  EXPECT_EQ(gs.game.summon_save_string, before);
   EXPECT_EQ(gold->summon_treasure_chest_fly_and_out_step_int, 0);
 }
 
 TEST_F(RewardBoxes, TheFourthPetLightsNoBadgeArmorTLightsBoth) {
-  gm::stage_num = 1000;
-  gm::pet_4_level = 0;
+  gs.game.stage_num = 1000;
+  gs.game.pet_4_level = 0;
   clear_badges();
   gold->stage_special_or_roll();
-  EXPECT_EQ(gm::pet_4_level, 1);
+  EXPECT_EQ(gs.game.pet_4_level, 1);
   EXPECT_EQ(h->store().get_int("PET_4_LEVEL", 0), 1);
   EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), "pet_4");
   EXPECT_EQ(gold->armor_treasure_chest_fly_and_out_step_int, 1);
-  EXPECT_FALSE(gg::new_home_armor_bool);
+  EXPECT_FALSE(gs.gold_get.new_home_armor_bool);
   EXPECT_FALSE(battle_badge());
   h->advance(5.0);
 
-  gm::stage_num = 800;
-  gm::armor_save_string = "ab";
+  gs.game.stage_num = 800;
+  gs.game.armor_save_string = "ab";
   gold->friend_armor_num = 3;
   clear_badges();
   gold->stage_special_or_roll();
-  std::string owned = gm::armor_save_string;
+  std::string owned = gs.game.armor_save_string;
   std::erase(owned, '0');
   EXPECT_EQ(owned, "abt");
   EXPECT_EQ(h->store().get_string("ARMOR_SAVE_STRING", "").find('t') != std::string::npos, true);
-  EXPECT_EQ(qm::armor_script::get_armor_num, 20);
-  EXPECT_TRUE(gg::new_home_armor_bool);
+  EXPECT_EQ(gs.armor.get_armor_num, 20);
+  EXPECT_TRUE(gs.gold_get.new_home_armor_bool);
   EXPECT_TRUE(battle_badge());
   EXPECT_EQ(gold->friend_armor_num, 0);
   // A second grant adds no second "t".
   gold->friend_armor_get(3);
-  EXPECT_EQ(std::count(gm::armor_save_string.begin(), gm::armor_save_string.end(), 't'), 1);
+  EXPECT_EQ(std::count(gs.game.armor_save_string.begin(), gs.game.armor_save_string.end(), 't'), 1);
 }
 
 TEST_F(RewardBoxes, ACompanionsArmorPaysOnceAndRefreshesTheParty) {
-  gm::stage_num = 600;
-  gm::friend_1_up_bool = 0;
-  qm::monster_script::now_monster_num = 0;
+  gs.game.stage_num = 600;
+  gs.game.friend_1_up_bool = 0;
+  gs.monster.now_monster_num = 0;
   clear_badges();
   gold->item_drop();
   EXPECT_EQ(gold->friend_armor_num, 1);
   // The gold chest comes 1 s later and opens 1.9 s after that.
-  ASSERT_TRUE(run_until([&] { return gm::friend_1_up_bool == 1; }, 4.0));
+  ASSERT_TRUE(run_until([&] { return gs.game.friend_1_up_bool == 1; }, 4.0));
   // A second later the party shows its new armor under the big white fade: the level-up sound, and the
   // white over the view up to 0.8 and back to nothing.
   const eng::sprite_renderer* white = h->find<qm::effect_script>("effect_manager")->bg_white_renderer;
@@ -215,20 +216,20 @@ TEST_F(RewardBoxes, ACompanionsArmorPaysOnceAndRefreshesTheParty) {
   EXPECT_EQ(h->store().get_int("FRIEND_1_UP_BOOL", 0), 1);
   EXPECT_EQ(gold->friend_armor_num, 0);
   EXPECT_EQ(h->find<eng::ui_image>("armor_box_fly_Image")->sprite_name(), "armor_friend_1");
-  EXPECT_TRUE(gg::new_home_armor_bool);
+  EXPECT_TRUE(gs.gold_get.new_home_armor_bool);
   EXPECT_FALSE(battle_badge()) << "a companion's armor lights only the village's badge";
   h->advance(6.0);
   // Another gold chest at stage 600 in the same run is an ordinary one.
   gold->treasure_chest_gold_show();
   h->advance(2.5);
   EXPECT_EQ(gold->friend_armor_num, 0);
-  EXPECT_EQ(gm::friend_1_up_bool, 1);
+  EXPECT_EQ(gs.game.friend_1_up_bool, 1);
 }
 
 TEST_F(RewardBoxes, TheStorysSummonsShowTheirBox) {
-  gm::summon_ent_lv = 0;
+  gs.game.summon_ent_lv = 0;
   gold->summon_ent_first_get();
-  EXPECT_EQ(gm::summon_ent_lv, 1);
+  EXPECT_EQ(gs.game.summon_ent_lv, 1);
   EXPECT_EQ(h->find<eng::ui_image>("summon_box_fly_Image")->sprite_name(), "summon_a");
   EXPECT_EQ(gold->summon_treasure_chest_fly_and_out_step_int, 1);
   h->advance(5.0);

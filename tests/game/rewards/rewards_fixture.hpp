@@ -18,12 +18,12 @@
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm::testing {
 
 class rewards_fixture : public village_fixture {
  public:
-  using gm = game_manager;
 
   // A save past the merchant's arrival (story progress 400) with the given keys on top.
   home_ui_script& start_at(int progress, const std::function<void(eng::kv_store&)>& seed = {}) {
@@ -40,8 +40,8 @@ class rewards_fixture : public village_fixture {
   shop_script& shop() { return *h.find_component<shop_script>(); }
 
   void open(std::string_view panel) {
-    ASSERT_TRUE(village_open_pop(*h.current(), panel)) << panel;
-    ASSERT_EQ(home_ui_script::pop_open_name, village_pop_name(panel)) << panel;
+    ASSERT_TRUE(village_open_pop(gs, *h.current(), panel)) << panel;
+    ASSERT_EQ(gs.home_ui.pop_open_name, village_pop_name(panel)) << panel;
   }
   // Presses an object's button the way a click does, wherever its list is scrolled.
   void press(std::string_view name) {
@@ -59,7 +59,7 @@ class rewards_fixture : public village_fixture {
   std::size_t played(std::string_view clip) { return h.audio().one_shot_count(clip); }
   // The merchant arrives, as a visit roll that succeeds makes him.
   void merchant_visits() {
-    home_ui_script::dark_shop_open_bool = true;
+    gs.home_ui.dark_shop_open_bool = true;
     h.object("dark_shop_cat")->set_active(true);
     dark().dark_dice_set();
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -24,21 +25,21 @@ TEST_F(shop_panel, EachArtifactHasItsPriceAndIsStoredWhenBought) {
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(text_of(item(n, "_cost_text")), std::to_string(prices[n]));
-    gm::gem_total = prices[n] - 1;
+    gs.game.gem_total = prices[n] - 1;
     press(item(n, "_btn"));
     EXPECT_TRUE(shown("shop_no_gem_pop"));
     EXPECT_FALSE(shown("shop_buy_pop"));
     press("shop_no_gem_btn");
 
-    gm::gem_total = prices[n];  // exactly the price opens the pop-up
+    gs.game.gem_total = prices[n];  // exactly the price opens the pop-up
     press(item(n, "_btn"));
     ASSERT_TRUE(shown("shop_buy_pop"));
     EXPECT_EQ(text_of("shop_btn_gem_text"), std::to_string(prices[n]));
     const std::size_t sounds = played("get_achive");
     press("shop_buy_btn_ok");
     EXPECT_FALSE(shown("shop_buy_pop"));
-    EXPECT_EQ(gm::gem_total, 0);
-    EXPECT_EQ(gm::artifact_shop[n], 1);
+    EXPECT_EQ(gs.game.gem_total, 0);
+    EXPECT_EQ(gs.game.artifact_shop[n], 1);
     EXPECT_EQ(h.store().get_int("ARTIFACT_SHOP_" + std::to_string(n)), 1);
     EXPECT_EQ(h.store().get_int("GEM_TOTAL"), 0);
     EXPECT_TRUE(shown(item(n, "_get_obj")));
@@ -49,12 +50,12 @@ TEST_F(shop_panel, EachArtifactHasItsPriceAndIsStoredWhenBought) {
 TEST_F(shop_panel, ABoughtArtifactIsThereAfterARestart) {
   start_at(400);
   open_shop();
-  gm::gem_total = 6000;
+  gs.game.gem_total = 6000;
   press(item(4, "_btn"));
   press("shop_buy_btn_ok");
   restart();
-  EXPECT_EQ(gm::artifact_shop[4], 1);
-  EXPECT_EQ(gm::gem_total, 500);
+  EXPECT_EQ(gs.game.artifact_shop[4], 1);
+  EXPECT_EQ(gs.game.gem_total, 500);
   EXPECT_TRUE(shown(item(4, "_get_obj")));
   EXPECT_FALSE(shown(item(4, "_btn")));
   EXPECT_EQ(local("top_shop_icon_4_obj").x, -330.0f);
@@ -78,27 +79,27 @@ TEST_F(shop_panel, EachBoxDescribesWhatItsPurchaseGives) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     EXPECT_EQ(sprite_of(item(c.box, "_icon")), c.picture);
-    gm::gem_total = 100000;
+    gs.game.gem_total = 100000;
     press(item(c.box, "_btn"));
     EXPECT_EQ(text_of("shop_buy_info_text"), c.info);
     EXPECT_EQ(sprite_of("shop_buy_icon"), c.picture);
     press("shop_buy_btn_ok");
   }
   // Buying box 3 made the auto play faster: 4 strikes a second instead of 2.
-  EXPECT_EQ(gm::artifact_shop[3], 1);
-  EXPECT_FLOAT_EQ(gm::auto_play_sec, 1.0f / 4.0f);
+  EXPECT_EQ(gs.game.artifact_shop[3], 1);
+  EXPECT_FLOAT_EQ(gs.game.auto_play_sec, 1.0f / 4.0f);
 }
 
 TEST_F(shop_panel, AnOwnedArtifactIsNotSoldAgain) {
   start_at(400, [](eng::kv_store& st) { st.set_int("ARTIFACT_SHOP_4", 1); });
   open_shop();
   EXPECT_TRUE(shown(item(4, "_get_obj")));
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   shop().shop_gem_click(4);
   EXPECT_FALSE(shown("shop_buy_pop"));
   shop().gem_buy_chk_num = 4;
   shop().shop_item_get();
-  EXPECT_EQ(gm::gem_total, 100000);
+  EXPECT_EQ(gs.game.gem_total, 100000);
   // The owned marker takes the box's presses.
   EXPECT_FALSE(h.click(item(4, "_btn")));
 }
@@ -106,13 +107,13 @@ TEST_F(shop_panel, AnOwnedArtifactIsNotSoldAgain) {
 TEST_F(shop_panel, TheConfirmTestsTheGemsAgain) {
   start_at(400);
   open_shop();
-  gm::gem_total = 15400;
+  gs.game.gem_total = 15400;
   press(item(5, "_btn"));
   ASSERT_TRUE(shown("shop_buy_pop"));
-  gm::gem_total = 15000;
+  gs.game.gem_total = 15000;
   press("shop_buy_btn_ok");
-  EXPECT_EQ(gm::gem_total, 15000);
-  EXPECT_EQ(gm::artifact_shop[5], 0);
+  EXPECT_EQ(gs.game.gem_total, 15000);
+  EXPECT_EQ(gs.game.artifact_shop[5], 0);
   EXPECT_TRUE(shown("shop_no_gem_pop"));
   EXPECT_FALSE(shown("shop_buy_pop"));
 }
@@ -149,12 +150,12 @@ TEST_F(shop_panel, TheDetailOpensOnlyWithSomethingOwned) {
 TEST_F(shop_panel, TheBoostsEffectGrantsNothing) {
   start_at(400);
   open_shop();
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   press(item(1, "_btn"));
   shop().shop_item_get_set(0);
   EXPECT_FALSE(shown("shop_buy_pop"));
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(gm::artifact_shop[n], 0);
-  EXPECT_EQ(gm::gem_total, 100000);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(gs.game.artifact_shop[n], 0);
+  EXPECT_EQ(gs.game.gem_total, 100000);
   EXPECT_EQ(h.find<eng::ui_image>("shop_get_effect_obj")->color().a, 1.0f);
   run(0.5);
   EXPECT_EQ(h.find<eng::ui_image>("shop_get_effect_obj")->color().a, 0.0f);
@@ -180,8 +181,8 @@ TEST_F(shop_panel, ExchangeStepsTakeTenthsOfTheTotalAtTwentyGoldAnIron) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.which) + " " + c.iron + " " + c.gold);
-    gm::iron_total = dec(c.iron);
-    gm::gold_total = dec(c.gold);
+    gs.game.iron_total = dec(c.iron);
+    gs.game.gold_total = dec(c.gold);
     shop().gold_change_click(c.which);
     const int plus = c.which == 1 ? 1 : 3;
     for (int i = 0; i < c.steps; ++i) shop().consumables_plus_minus_click(plus);
@@ -190,10 +191,10 @@ TEST_F(shop_panel, ExchangeStepsTakeTenthsOfTheTotalAtTwentyGoldAnIron) {
     EXPECT_EQ(text_of(c.which == 1 ? "consumables_1_gold_text" : "consumables_2_iron_text"), c.shown_to);
     EXPECT_EQ(text_of("consumables_step_" + k + "_text"), std::to_string(c.steps * 10) + "%");
     press("btn_consumables_ok_" + k);
-    EXPECT_EQ(gm::iron_total, dec(c.iron_after));
-    EXPECT_EQ(gm::gold_total, dec(c.gold_after));
-    EXPECT_EQ(h.store().get_string("IRON_TOTAL"), gm::iron_total.to_string());
-    EXPECT_EQ(h.store().get_string("GOLD_TOTAL"), gm::gold_total.to_string());
+    EXPECT_EQ(gs.game.iron_total, dec(c.iron_after));
+    EXPECT_EQ(gs.game.gold_total, dec(c.gold_after));
+    EXPECT_EQ(h.store().get_string("IRON_TOTAL"), gs.game.iron_total.to_string());
+    EXPECT_EQ(h.store().get_string("GOLD_TOTAL"), gs.game.gold_total.to_string());
     EXPECT_EQ(shop().plus_minus, 0);
     press("btn_consumables_close_" + k);
   }
@@ -202,7 +203,7 @@ TEST_F(shop_panel, ExchangeStepsTakeTenthsOfTheTotalAtTwentyGoldAnIron) {
 TEST_F(shop_panel, StepsStayWithinNothingAndEverything) {
   start_at(400);
   open_shop();
-  gm::iron_total = eng::decimal(100);
+  gs.game.iron_total = eng::decimal(100);
   shop().gold_change_click(1);
   const float arrow_y = local("consumables_arrow_1").y;
   press("consumables_minus_1");
@@ -217,31 +218,31 @@ TEST_F(shop_panel, StepsStayWithinNothingAndEverything) {
   shop().gold_change_click(1);
   const std::size_t coins = played("item_get");
   press("btn_consumables_ok_1");
-  EXPECT_EQ(gm::iron_total, eng::decimal(100));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(100));
   EXPECT_EQ(played("item_get"), coins);
 }
 
 TEST_F(shop_panel, AnExchangeNeverGivesForMoreThanThereIs) {
   start_at(400);
   open_shop();
-  gm::iron_total = eng::decimal(100);
-  gm::gold_total = eng::decimal(0);
+  gs.game.iron_total = eng::decimal(100);
+  gs.game.gold_total = eng::decimal(0);
   shop().gold_change_click(1);
   for (int i = 0; i < 10; ++i) press("consumables_plus_1");
   ASSERT_EQ(text_of("consumables_1_gold_text"), "2000");
-  gm::iron_total = eng::decimal(40);  // spent at the forge while the pop-up stood open
+  gs.game.iron_total = eng::decimal(40);  // spent at the forge while the pop-up stood open
   press("btn_consumables_ok_1");
-  EXPECT_EQ(gm::gold_total, eng::decimal(800));
-  EXPECT_EQ(gm::iron_total, eng::decimal(0));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(800));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(0));
 
-  gm::gold_total = eng::decimal(1000);
-  gm::iron_total = eng::decimal(0);
+  gs.game.gold_total = eng::decimal(1000);
+  gs.game.iron_total = eng::decimal(0);
   shop().gold_change_click(2);
   for (int i = 0; i < 5; ++i) press("consumables_plus_2");
-  gm::gold_total = eng::decimal(200);
+  gs.game.gold_total = eng::decimal(200);
   press("btn_consumables_ok_2");
-  EXPECT_EQ(gm::gold_total, eng::decimal(100));
-  EXPECT_EQ(gm::iron_total, eng::decimal(5));
+  EXPECT_EQ(gs.game.gold_total, eng::decimal(100));
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(5));
 }
 
 TEST_F(shop_panel, TheTabsShowOneSectionAtATime) {
@@ -265,7 +266,7 @@ TEST_F(shop_panel, TheTabsShowOneSectionAtATime) {
 TEST_F(shop_panel, ClosingTheShopClosesItsPopUps) {
   start_at(400);
   open_shop();
-  gm::gem_total = 100000;
+  gs.game.gem_total = 100000;
   press(item(1, "_btn"));
   ASSERT_TRUE(shown("shop_buy_pop"));
   h.frame();

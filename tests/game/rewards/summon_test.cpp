@@ -8,6 +8,7 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -67,15 +68,15 @@ TEST_F(summons, EachSummonJoinsAtItsComboAndStrikesForItsLevelsPercent) {
       if (c.level_key == nullptr) continue;
       const qm::state::field* f = qm::state::find(c.level_key);
       ASSERT_NE(f, nullptr) << c.level_key;
-      *std::get<int*>(f->ref) = level;
+      *std::get<int*>(f->ref_in(gs)) = level;
     }
     for (const roster_case& c : kRoster) {
       SCOPED_TRACE(std::string(1, c.letter) + " at level " + std::to_string(level));
       press(row(summon_script::index_of(c.letter), "btn"));
-      EXPECT_EQ(gm::summon_now_string, std::string(1, c.letter));
-      EXPECT_EQ(summon_script::summon_show_combo, c.combo);
-      EXPECT_EQ(summon_script::summon_atk, level == 0 ? c.atk_0 : level == 1 ? c.atk_1 : c.atk_10);
-      EXPECT_EQ(summon_script::summon_speed, c.speed);
+      EXPECT_EQ(gs.game.summon_now_string, std::string(1, c.letter));
+      EXPECT_EQ(gs.summon.summon_show_combo, c.combo);
+      EXPECT_EQ(gs.summon.summon_atk, level == 0 ? c.atk_0 : level == 1 ? c.atk_1 : c.atk_10);
+      EXPECT_EQ(gs.summon.summon_speed, c.speed);
       EXPECT_EQ(sprite_of("summon_face"), std::string("summon_") + c.letter);
       EXPECT_EQ(text_of("summon_lv_text"), c.level_key != nullptr ? "lv." + std::to_string(level) : "lv.10");
       EXPECT_TRUE(shown("summon_lv_plate"));
@@ -90,9 +91,9 @@ TEST_F(summons, TheEquippedSummonIsReadBackWhenTheSceneStarts) {
     st.set_string("SUMMON_NOW_STRING", "g");
     st.set_int("SUMMON_GOLEM_LV", 5);
   });
-  EXPECT_EQ(summon_script::summon_show_combo, 110);
-  EXPECT_EQ(summon_script::summon_atk, 750);
-  EXPECT_EQ(summon_script::summon_speed, 5);
+  EXPECT_EQ(gs.summon.summon_show_combo, 110);
+  EXPECT_EQ(gs.summon.summon_atk, 750);
+  EXPECT_EQ(gs.summon.summon_speed, 5);
 }
 
 TEST_F(summons, ANewGameShowsAnEmptyListAndPadsTheOwnedString) {
@@ -103,7 +104,7 @@ TEST_F(summons, ANewGameShowsAnEmptyListAndPadsTheOwnedString) {
   EXPECT_EQ(sprite_of("summon_face"), "summon_face_none");
   EXPECT_EQ(text_of("summon_lv_text"), "");
   EXPECT_FALSE(shown("summon_lv_plate"));
-  EXPECT_EQ(gm::summon_save_string, std::string(15, '0'));
+  EXPECT_EQ(gs.game.summon_save_string, std::string(15, '0'));
   for (int i = 0; i < summon_script::kCount; ++i) EXPECT_FALSE(row_placed(i)) << i;
   // The full save stores it so padded.
   game().game_save();
@@ -125,10 +126,10 @@ TEST_F(summons, TheListPlacesOwnedSummonsInTheOrderObtained) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     h.scenes().unload();
-    qm::reset_all_statics();
+    gs.reset();
     start_owning(c.stored);
     open("summon");
-    EXPECT_EQ(gm::summon_save_string, c.normalised);
+    EXPECT_EQ(gs.game.summon_save_string, c.normalised);
     EXPECT_EQ(text_of("summon_collect_p_text"), c.label);
     EXPECT_EQ(summon().summon_scroll->content_size().y, c.height);
     int p = 0;
@@ -145,16 +146,16 @@ TEST_F(summons, TheListPlacesOwnedSummonsInTheOrderObtained) {
 TEST_F(summons, ACodeHeldTwiceCountsOnce) {
   // The panel's own normalisation, as a grant in memory could leave the string before the next full save.
   start_owning("ab");
-  gm::summon_save_string = "aab0b0c";
+  gs.game.summon_save_string = "aab0b0c";
   summon().summon_get_set();
-  EXPECT_EQ(gm::summon_save_string, "abc" + std::string(12, '0'));
+  EXPECT_EQ(gs.game.summon_save_string, "abc" + std::string(12, '0'));
   EXPECT_EQ(summon().scroll_height, 3);
   EXPECT_EQ(text_of("summon_collect_p_text"), "20.0%");
   EXPECT_EQ(summon().summon_scroll->content_size().y, 3 * 115 + 130);
   // Sixteen codes and filler: still one row per summon, never more than the collection.
-  gm::summon_save_string = "abcdefghijklmno" + std::string(15, '0') + "a";
+  gs.game.summon_save_string = "abcdefghijklmno" + std::string(15, '0') + "a";
   summon().summon_get_set();
-  EXPECT_EQ(gm::summon_save_string, "abcdefghijklmno");
+  EXPECT_EQ(gs.game.summon_save_string, "abcdefghijklmno");
   EXPECT_EQ(text_of("summon_collect_p_text"), "100%");
 }
 
@@ -162,9 +163,9 @@ TEST_F(summons, AresShowsHisRigAndEveryOtherUseButton) {
   start_owning("abo");
   open("summon");
   press(row(14, "btn"));
-  EXPECT_EQ(summon_script::summon_show_combo, 300);
-  EXPECT_EQ(summon_script::summon_atk, 1500);
-  EXPECT_EQ(summon_script::summon_speed, 4);
+  EXPECT_EQ(gs.summon.summon_show_combo, 300);
+  EXPECT_EQ(gs.summon.summon_atk, 1500);
+  EXPECT_EQ(gs.summon.summon_speed, 4);
   EXPECT_EQ(text_of("summon_lv_text"), "lv.10");
   EXPECT_EQ(text_of("summon_lv_14"), "lv.10");
   EXPECT_TRUE(shown("summon_preview_ares"));
@@ -224,14 +225,14 @@ TEST_F(summons, ASummonNotOwnedCannotBeEquipped) {
   open("summon");
   const std::size_t before = played("armor_use");
   for (int num : {2, 14, 15, -1}) summon().summon_use_click(num);
-  EXPECT_EQ(gm::summon_now_string, "b");
-  EXPECT_EQ(summon_script::summon_show_combo, 40);
+  EXPECT_EQ(gs.game.summon_now_string, "b");
+  EXPECT_EQ(gs.summon.summon_show_combo, 40);
   EXPECT_EQ(played("armor_use"), before);
 }
 
 TEST_F(summons, TheNewMarkerLastsUntilItsRowIsEquippedOrThePanelCloses) {
   start_owning("abc");
-  summon_script::get_summon_num = 2;
+  gs.summon.get_summon_num = 2;
   open("summon");
   EXPECT_TRUE(shown(row(2, "new")));
   EXPECT_TRUE(shown("new_summon"));
@@ -239,18 +240,18 @@ TEST_F(summons, TheNewMarkerLastsUntilItsRowIsEquippedOrThePanelCloses) {
   press(row(0, "btn"));
   EXPECT_TRUE(shown(row(2, "new")));
   EXPECT_TRUE(shown("new_summon"));
-  EXPECT_EQ(summon_script::get_summon_num, -1);
+  EXPECT_EQ(gs.summon.get_summon_num, -1);
   // Equipping the marked row hides the last marker and the badge.
   press(row(2, "btn"));
   EXPECT_FALSE(shown(row(2, "new")));
   EXPECT_FALSE(shown("new_summon"));
 
-  summon_script::get_summon_num = 1;
+  gs.summon.get_summon_num = 1;
   summon().summon_get_set();
   EXPECT_TRUE(shown(row(1, "new")));
   home().pop_close();
   EXPECT_FALSE(shown(row(1, "new")));
-  EXPECT_EQ(summon_script::get_summon_num, -1);
+  EXPECT_EQ(gs.summon.get_summon_num, -1);
 }
 
 TEST_F(summons, TheRowsShowNamesAndSkillLinesAtTheCurrentLevels) {
@@ -277,40 +278,40 @@ class summon_texts : public rewards_fixture {
 TEST_F(summon_texts, TheSkillLineFollowsTheLevelTheRelicAndTheLanguage) {
   start_at(400);
   qm::text_script& t = text();
-  gm::summon_ent_lv = 0;
+  gs.game.summon_ent_lv = 0;
   t.set_text_summon_name(0);
   EXPECT_EQ(t.summon_string, "Summon : ");
   EXPECT_EQ(t.summon_name_string, "Ent");
   EXPECT_EQ(t.summon_skill_string,
             "Summon :<color=#5CCC30> 50 Combo</color>\nATK :<color=#5CCC30> 300% / 4sec</color>");
-  gm::summon_ent_lv = 3;
-  gm::dark_summon_atk_bool = true;
+  gs.game.summon_ent_lv = 3;
+  gs.game.dark_summon_atk_bool = true;
   t.set_text_summon_name(0);
   EXPECT_EQ(t.summon_skill_string,
             "Summon :<color=#5CCC30> 50 Combo</color>\nATK :<color=#5CCC30> 390% X2 / 4sec</color>");
-  gm::dark_summon_atk_bool = false;
+  gs.game.dark_summon_atk_bool = false;
   // Rows 4 and 5 share their numbers but not their levels.
-  gm::summon_turtle_lv = 2;
+  gs.game.summon_turtle_lv = 2;
   t.set_text_summon_name(4);
   const std::string turtle = t.summon_skill_string;
   t.set_text_summon_name(5);
   EXPECT_NE(turtle.find("420%"), std::string::npos) << turtle;
   EXPECT_NE(t.summon_skill_string.find("350%"), std::string::npos) << t.summon_skill_string;
   // Ares whatever any level holds.
-  gm::summon_oger_king_lv = 3;
+  gs.game.summon_oger_king_lv = 3;
   t.set_text_summon_name(14);
   EXPECT_EQ(t.summon_name_string, "Ares");
   EXPECT_NE(t.summon_skill_string.find(" 300 Combo"), std::string::npos);
   EXPECT_NE(t.summon_skill_string.find(" 1500%"), std::string::npos);
 
-  qm::text_script::language_string = "KOREA";
-  gm::summon_golem_lv = 1;
+  gs.text.language_string = "KOREA";
+  gs.game.summon_golem_lv = 1;
   t.set_text_summon_name(6);
   EXPECT_EQ(t.summon_string, "소환수 : ");
   EXPECT_EQ(t.summon_name_string, "바위골렘");
   EXPECT_NE(t.summon_skill_string.find("110콤보"), std::string::npos) << t.summon_skill_string;
   EXPECT_NE(t.summon_skill_string.find(" 550% / 5초</color>"), std::string::npos) << t.summon_skill_string;
-  qm::text_script::language_string = "EGYPT";
+  gs.text.language_string = "EGYPT";
   t.set_text_summon_name(6);
   EXPECT_NE(t.summon_skill_string.find("Combo 110 "), std::string::npos) << t.summon_skill_string;
 }
@@ -320,8 +321,8 @@ TEST_F(summon_texts, ANumberOrCodeWithoutATextWritesOnlyWhatItMust) {
   qm::text_script& t = text();
   t.set_text_summon_name(3);
   const std::string name = t.summon_name_string, skill = t.summon_skill_string;
-  gm::dark_summon_atk_bool = true;
-  qm::text_script::language_string = "FRANCE";
+  gs.game.dark_summon_atk_bool = true;
+  gs.text.language_string = "FRANCE";
   for (int num : {15, -1}) {
     t.summon_string.clear();
     t.set_text_summon_name(num);
@@ -330,8 +331,8 @@ TEST_F(summon_texts, ANumberOrCodeWithoutATextWritesOnlyWhatItMust) {
     EXPECT_EQ(t.summon_name_string, name);
     EXPECT_EQ(t.summon_skill_string, skill);
   }
-  gm::dark_summon_atk_bool = false;
-  qm::text_script::language_string = "english";
+  gs.game.dark_summon_atk_bool = false;
+  gs.text.language_string = "english";
   t.summon_string = "kept";
   t.set_text_summon_name(0);
   EXPECT_EQ(t.summon_atk_2_string, "%");

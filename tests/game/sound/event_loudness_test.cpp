@@ -19,6 +19,7 @@
 #include "game/core/sound_script.hpp"
 #include "tests/harness/harness.hpp"
 #include "tests/harness/sound_measure.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -76,16 +77,16 @@ bool rolls(op o) {
 
 class event_loudness : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     qm::content::register_clips(eng::clip_library::shared());
     eng::clip_library::shared().wait_pending();
     h.register_scene("s", [this](eng::scene& s) {
-      player = &s.create_object("sound").add_component<sound_script>(eng::context().effects);
+      player = &s.create_object("sound").add_component<sound_script>(gs, eng::context().effects);
     });
     h.load("s");
     h.frame();
   }
-  void TearDown() override { sound_script::reset_statics(); }
 
   // The loudest 400 ms, in stereo through the game's mixer, of what the calls played (their delayed parts too).
   double heard(const std::function<void()>& calls) {

@@ -19,12 +19,12 @@
 #include "game/core/game_manager.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tests/harness/sound_measure.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
 namespace m = eng::testing::measure;
-using gm = qm::game_manager;
 using eng::audio_event;
 using eng::audio_event_kind;
 
@@ -72,21 +72,21 @@ class play_loudness : public battle_fixture {
     p.village_from = now();
     h->advance(20.0);
     p.village_to = now();
-    const int level = gm::player_level;
+    const int level = gs.game.player_level;
     start_battle();
     p.battle_from = now();
     int boss_stage = 0;
     while (now() - p.battle_from < 60.0) {
-      if (gm::command_start) tap_correct();
-      if (gm::stage_sub_num == 5 && qm::monster_script::now_monster_num == 0 && boss_stage != gm::stage_num) {
-        boss_stage = gm::stage_num;
+      if (gs.game.command_start) tap_correct();
+      if (gs.game.stage_sub_num == 5 && gs.monster.now_monster_num == 0 && boss_stage != gs.game.stage_num) {
+        boss_stage = gs.game.stage_num;
         ++p.bosses;
       }
       h->frames(12);
     }
     p.battle_to = now();
     p.events = h->audio().events();
-    p.level_ups = gm::player_level - level;
+    p.level_ups = gs.game.player_level - level;
     for (const auto& e : p.events) {
       if (e.time < p.battle_from || e.kind != audio_event_kind::one_shot) continue;
       p.strikes += e.clip == "sword_1";

@@ -10,6 +10,7 @@
 #include "engine/store/kv_store.hpp"
 #include "game/core/sound_script.hpp"
 #include "tests/harness/harness.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -24,16 +25,16 @@ const char* const kClips[] = {"armor_use", "sword_upgrade", "hit_1",      "hit_2
 
 class sound_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     for (const char* c : kClips) eng::clip_library::shared().add(eng::audio_clip::from_samples(c, std::vector<float>(441, 0.1f)));
     h.register_scene("s", [this](eng::scene& s) {
-      player = &s.create_object("sound").add_component<qm::sound_script>(eng::context().effects);
+      player = &s.create_object("sound").add_component<qm::sound_script>(gs, eng::context().effects);
     });
     h.load("s");
-    h.frame();  // start(): the singleton is set
+    h.frame();  // start(): the player names itself in the state
     h.audio().clear();
   }
-  void TearDown() override { qm::sound_script::reset_statics(); }
 
   std::vector<std::string> played() {
     std::vector<std::string> out;
@@ -49,7 +50,7 @@ class sound_fixture : public ::testing::Test {
   qm::sound_script* player = nullptr;
 };
 
-TEST_F(sound_fixture, SingletonIsSetAtStart) { EXPECT_EQ(qm::sound_script::sound_singleton, player); }
+TEST_F(sound_fixture, TheSoundPlayerNamesItselfInTheStateAtStart) { EXPECT_EQ(gs.sound, player); }
 
 TEST_F(sound_fixture, MultiClipOperationsPlayTheirClipsInOrder) {
   using op = void (qm::sound_script::*)();

@@ -8,6 +8,7 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(battle_calls, SadMusicPlaysBesideTheOthersUntilTheNextStageBringsTheBattl
   ASSERT_TRUE(press_next());
   ASSERT_EQ(ev().event_end_count(), 1);
   EXPECT_TRUE(p.sad_music_source.enabled()) << "through the scene's end";
-  ASSERT_TRUE(run_until([] { return gm::stage_num == 351; }, 5.0));
+  ASSERT_TRUE(run_until([this] { return gs.game.stage_num == 351; }, 5.0));
   EXPECT_FALSE(p.sad_music_source.enabled());
   EXPECT_TRUE(p.battle_music_source.enabled());
   EXPECT_EQ(p.battle_music_source.volume(), 1.0f);

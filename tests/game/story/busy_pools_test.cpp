@@ -5,6 +5,7 @@
 #include "engine/ui/text.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -28,18 +29,18 @@ struct full_case {
 };
 
 
-std::int64_t total(currency c) {
+std::int64_t total(qm::game_state& gs, currency c) {
   switch (c) {
     case currency::gem:
-      return gm::gem_total;
+      return gs.game.gem_total;
     case currency::key:
-      return gm::key_total;
+      return gs.game.key_total;
     case currency::iron:
-      return gm::iron_total.to_int64();
+      return gs.game.iron_total.to_int64();
     case currency::gold:
       break;
   }
-  return gm::gold_total.to_int64();
+  return gs.game.gold_total.to_int64();
 }
 
 void PrintTo(const full_case& c, std::ostream* os) { *os << c.op; }
@@ -49,7 +50,7 @@ class full_pools : public busy_pools, public ::testing::WithParamInterface<full_
 TEST_P(full_pools, AStoryPickupWithItsPoolBusyIsCreditedAtOnceWithThePulse) {
   const full_case& c = GetParam();
   play(c.stage, {std::string(kStop) + "show none\ndrop " + c.op + "\nwait 1\nnext"});
-  gm::iron_bonus = 0;
+  gs.game.iron_bonus = 0;
   qm::gold_get_script& g = gold();
   // Earlier pickups of the battle, still resting by the hero.
   for (int i = 0; i < c.pool; ++i) {
@@ -58,7 +59,7 @@ TEST_P(full_pools, AStoryPickupWithItsPoolBusyIsCreditedAtOnceWithThePulse) {
     if (c.kind == currency::iron) g.iron_drop();
   }
   ASSERT_EQ(g.busy_count(c.kind), c.pool);
-  const std::int64_t before = total(c.kind);
+  const std::int64_t before = total(gs, c.kind);
   const int lost = g.lost_pickups[std::size_t(c.kind)];
 
   ev().event_chk();
@@ -67,15 +68,15 @@ TEST_P(full_pools, AStoryPickupWithItsPoolBusyIsCreditedAtOnceWithThePulse) {
   ASSERT_NE(counter, nullptr);
   EXPECT_GT(counter->local_scale().x, 1.0f) << "the counter pulses as on an arrival";
   h->advance(0.3);  // all five bursts are out; the earlier pickups still rest
-  EXPECT_EQ(total(c.kind), before + std::int64_t(c.asks) * c.worth);
+  EXPECT_EQ(total(gs, c.kind), before + std::int64_t(c.asks) * c.worth);
   EXPECT_EQ(g.lost_pickups[std::size_t(c.kind)], lost) << "nothing lost";
   eng::ui_text* text = g.pool(c.kind).num_text;
   ASSERT_NE(text, nullptr);
-  gm::number_string_convert(eng::decimal(total(c.kind)));
-  EXPECT_EQ(text->text(), gm::number_string);
+  qm::game_manager::number_string_convert(gs, eng::decimal(total(gs, c.kind)));
+  EXPECT_EQ(text->text(), gs.game.number_string);
 
   ASSERT_TRUE(run_until([&] { return landed(); }, 8.0));
-  EXPECT_EQ(total(c.kind), before + 2 * std::int64_t(c.asks) * c.worth) << "the earlier pickups pay as they land";
+  EXPECT_EQ(total(gs, c.kind), before + 2 * std::int64_t(c.asks) * c.worth) << "the earlier pickups pay as they land";
 }
 
 INSTANTIATE_TEST_SUITE_P(steps, full_pools,
@@ -88,12 +89,12 @@ TEST_F(busy_pools, TheBattlesOwnPickupWithItsPoolBusyIsStillLost) {
   start_at(3, 2);
   qm::gold_get_script& g = gold();
   for (int i = 0; i < 15; ++i) g.gem_drop();
-  const int gems = gm::gem_total;
+  const int gems = gs.game.gem_total;
   g.gem_drop();
   EXPECT_EQ(g.lost_pickups[std::size_t(currency::gem)], 1);
-  EXPECT_EQ(gm::gem_total, gems);
+  EXPECT_EQ(gs.game.gem_total, gems);
   ASSERT_TRUE(run_until([&] { return landed(); }, 8.0));
-  EXPECT_EQ(gm::gem_total, gems + 15);
+  EXPECT_EQ(gs.game.gem_total, gems + 15);
 }
 
 }  // namespace

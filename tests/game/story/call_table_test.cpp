@@ -17,6 +17,7 @@
 #include "game/story/event_script.hpp"
 #include "game/story/story_vocabulary.hpp"
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(story_calls, AStepsCallsRunEachPartsOwnOperationInTheirOrder) {
   ev().on_call = [&trace](std::string_view part, std::string_view name) {
     trace.push_back(std::string(part) + " " + std::string(name));
   };
-  qm::battle_ui_script::intro_monster_damage_bar_minus = false;
+  gs.battle_ui.intro_monster_damage_bar_minus = false;
   h->audio().clear();
   ev().event_chk();
   const std::vector<std::string> want = {"player all_idle",  "sound heal_play",
@@ -221,11 +222,11 @@ TEST_F(story_calls, AStepsCallsRunEachPartsOwnOperationInTheirOrder) {
   EXPECT_EQ(h->audio().one_shot_count("heal"), 1u);
   ASSERT_NE(h->object("tutorial_box_2_obj"), nullptr);
   EXPECT_TRUE(h->object("tutorial_box_2_obj")->active_self());
-  EXPECT_TRUE(qm::effect_script::friend_5_red_effect_bool);
-  EXPECT_TRUE(qm::battle_ui_script::intro_monster_damage_bar_minus);
+  EXPECT_TRUE(gs.effect.friend_5_red_effect_bool);
+  EXPECT_TRUE(gs.battle_ui.intro_monster_damage_bar_minus);
   EXPECT_FALSE(h->log_contains("no handler"));
-  qm::battle_ui_script::intro_monster_damage_bar_minus = false;
-  qm::effect_script::friend_5_red_effect_bool = false;
+  gs.battle_ui.intro_monster_damage_bar_minus = false;
+  gs.effect.friend_5_red_effect_bool = false;
 }
 
 }  // namespace

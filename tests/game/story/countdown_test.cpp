@@ -1,12 +1,12 @@
 // The skip countdown of a scene played after auto play, its meeting with presses by hand, the skip-stop
-// button, and the director's class-level flags at a new game.
+// button, and the director's story flags at a new game.
 #include "game/scenes/scenes.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using ev_t = qm::event_script;
 constexpr double frame = 1.0 / 60.0;
 
 class countdown : public story_fixture {
@@ -15,9 +15,9 @@ class countdown : public story_fixture {
   void scene_in_auto_play() {
     start_at(1, 0);
     record();
-    qm::monster_script::auto_play_true_chk = true;
+    gs.monster.auto_play_true_chk = true;
     ev().event_chk();
-    ASSERT_TRUE(ev_t::auto_skip_bool);
+    ASSERT_TRUE(gs.event.auto_skip_bool);
     ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 2.0));
   }
   int step_starts(int step) {
@@ -31,9 +31,9 @@ class countdown : public story_fixture {
 TEST_F(countdown, ReadsThreeTwoOneAndPressesThreeSecondsAfterTheButton) {
   start_at(1, 0);
   record();
-  qm::monster_script::auto_play_true_chk = true;
+  gs.monster.auto_play_true_chk = true;
   ev().event_chk();
-  ASSERT_TRUE(ev_t::auto_skip_bool);
+  ASSERT_TRUE(gs.event.auto_skip_bool);
   EXPECT_NEAR(time_until([this] { return shown("event_next_btn"); }, 2.0), 0.6, 1.5 * frame)
       << "step 1: 0.1 s after its bubble the line, 0.5 s later the button";
   EXPECT_EQ(text_of("skip_text"), "Skip : 3");
@@ -48,7 +48,7 @@ TEST_F(countdown, ReadsThreeTwoOneAndPressesThreeSecondsAfterTheButton) {
 TEST_F(countdown, WithoutAutoPlayTheButtonWaitsForThePlayer) {
   start_at(1, 0);
   ev().event_chk();
-  EXPECT_FALSE(ev_t::auto_skip_bool);
+  EXPECT_FALSE(gs.event.auto_skip_bool);
   ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 2.0));
   h->advance(10.0);
   EXPECT_EQ(ev().talk_step, 1);
@@ -89,7 +89,7 @@ TEST_F(countdown, AHandPressAndTheCountdownAtTheLastStepEndTheSceneOnce) {
   EXPECT_EQ(ev().event_end_count(), 1);
   EXPECT_EQ(ev().talk_step, 11);
   EXPECT_EQ(next_stages.size(), 1u) << "one next stage";
-  EXPECT_EQ(gm::event_ok_count, 1);
+  EXPECT_EQ(gs.game.event_ok_count, 1);
   for (int s = 1; s <= 10; ++s) EXPECT_EQ(step_starts(s), 1) << "step " << s << " ran once";
 }
 
@@ -98,8 +98,8 @@ TEST_F(countdown, TheSkipStopButtonEndsAutoSkipForTheSceneAndAutoPlayAfterIt) {
   h->advance(1.2);
   ASSERT_TRUE(h->click("event_skip_stop_btn"));
   EXPECT_EQ(text_of("skip_text"), "");
-  EXPECT_FALSE(ev_t::auto_skip_bool);
-  EXPECT_FALSE(qm::monster_script::auto_play_true_chk) << "auto play does not come back after the scene";
+  EXPECT_FALSE(gs.event.auto_skip_bool);
+  EXPECT_FALSE(gs.monster.auto_play_true_chk) << "auto play does not come back after the scene";
   h->advance(4.0);
   EXPECT_EQ(ev().talk_step, 1) << "the stopped countdown presses nothing";
   ASSERT_TRUE(h->click("event_next_btn"));
@@ -109,13 +109,13 @@ TEST_F(countdown, TheSkipStopButtonEndsAutoSkipForTheSceneAndAutoPlayAfterIt) {
 }
 
 TEST_F(countdown, ANewGameDoesNotInheritTheLastGamesAutoSkip) {
-  ev_t::auto_skip_bool = true;
-  ev_t::event_sommon_hide_bool = true;
-  qm::monster_script::auto_play_true_chk = true;
+  gs.event.auto_skip_bool = true;
+  gs.event.event_sommon_hide_bool = true;
+  gs.monster.auto_play_true_chk = true;
   start_at(1, 0);
-  EXPECT_FALSE(ev_t::auto_skip_bool);
-  EXPECT_FALSE(ev_t::event_sommon_hide_bool);
-  EXPECT_FALSE(qm::monster_script::auto_play_true_chk);
+  EXPECT_FALSE(gs.event.auto_skip_bool);
+  EXPECT_FALSE(gs.event.event_sommon_hide_bool);
+  EXPECT_FALSE(gs.monster.auto_play_true_chk);
 }
 
 }  // namespace

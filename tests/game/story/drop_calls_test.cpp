@@ -10,6 +10,7 @@
 #include "game/content/content.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -36,24 +37,24 @@ class drop_grants : public drop_calls, public ::testing::WithParamInterface<gran
 TEST_P(drop_grants, PayOnLandingAndReachTheStoreOnlyWithTheScenesEnd) {
   const grant_case& c = GetParam();
   play(c.stage, {std::string(kStop) + "show none\ndrop " + c.op + "\nwait 1\nnext", "show none\nnext"});
-  gm::gem_total = 40;
-  gm::key_total = 7;
-  gm::iron_total = eng::decimal(500);
-  gm::iron_bonus = 0;
-  gm::summon_ent_lv = 1;
+  gs.game.gem_total = 40;
+  gs.game.key_total = 7;
+  gs.game.iron_total = eng::decimal(500);
+  gs.game.iron_bonus = 0;
+  gs.game.summon_ent_lv = 1;
   game().game_save();
 
   ev().event_chk();
   EXPECT_FALSE(h->log_contains("not in the game yet"));
-  ASSERT_TRUE(run_until([&] { return landed() && gm::gem_total == 40 + c.gems && gm::key_total == 7 + c.keys &&
-                                     gm::iron_total == eng::decimal(500 + c.iron) && gm::summon_ent_lv == 1 + c.ent; },
+  ASSERT_TRUE(run_until([&] { return landed() && gs.game.gem_total == 40 + c.gems && gs.game.key_total == 7 + c.keys &&
+                                     gs.game.iron_total == eng::decimal(500 + c.iron) && gs.game.summon_ent_lv == 1 + c.ent; },
                         8.0))
-      << "gems " << gm::gem_total << ", keys " << gm::key_total << ", iron " << gm::iron_total.to_string()
-      << ", Ent " << gm::summon_ent_lv;
+      << "gems " << gs.game.gem_total << ", keys " << gs.game.key_total << ", iron " << gs.game.iron_total.to_string()
+      << ", Ent " << gs.game.summon_ent_lv;
   h->advance(1.0);
-  EXPECT_EQ(gm::gem_total, 40 + c.gems) << "nothing paid twice";
-  EXPECT_EQ(gm::key_total, 7 + c.keys);
-  EXPECT_EQ(gm::iron_total, eng::decimal(500 + c.iron));
+  EXPECT_EQ(gs.game.gem_total, 40 + c.gems) << "nothing paid twice";
+  EXPECT_EQ(gs.game.key_total, 7 + c.keys);
+  EXPECT_EQ(gs.game.iron_total, eng::decimal(500 + c.iron));
   ASSERT_TRUE(ev().scene_running());
 
   // The player leaves in the middle of the scene.
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(steps, drop_grants,
 
 TEST_F(drop_calls, TheScriptedChestIsTossedDownBesideTheHeroAndFadesWithoutAGrant) {
   play(13, {std::string(kStop) + "sound equip_1_play\ndrop treasure_event\nwait 0.5\nnext"});
-  const int gems = gm::gem_total, keys = gm::key_total;
+  const int gems = gs.game.gem_total, keys = gs.game.key_total;
   eng::scene_object* chest = h->object("treasure_chest_obj");
   auto* sprite = chest->get_component<eng::sprite_renderer>();
   auto* body = chest->get_component<eng::rigid_body>();
@@ -99,8 +100,8 @@ TEST_F(drop_calls, TheScriptedChestIsTossedDownBesideTheHeroAndFadesWithoutAGran
   EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f);
   h->advance(3.0 + 0.6);
   EXPECT_FLOAT_EQ(sprite->alpha(), 0.0f) << "faded out after its hold";
-  EXPECT_EQ(gm::gem_total, gems);
-  EXPECT_EQ(gm::key_total, keys);
+  EXPECT_EQ(gs.game.gem_total, gems);
+  EXPECT_EQ(gs.game.key_total, keys);
 }
 
 struct box_case {
@@ -117,8 +118,8 @@ class summon_boxes : public drop_calls, public ::testing::WithParamInterface<box
 TEST_P(summon_boxes, ShowTheirSummonAndOnlyTheFirstRaisesALevel) {
   const box_case& c = GetParam();
   play(c.stage, {std::string(kStop) + "show none\ndrop " + c.op + "\nwait 4\nnext"});
-  gm::summon_ent_lv = 3;
-  const std::string owned = gm::summon_save_string;
+  gs.game.summon_ent_lv = 3;
+  const std::string owned = gs.game.summon_save_string;
   eng::scene_object* box = h->object("summon_box_fly");
   ev().event_chk();
   const std::string name = tsv_cell("summon_texts.tsv", "name_" + std::to_string(c.summon), "ENGLISH");
@@ -127,8 +128,8 @@ TEST_P(summon_boxes, ShowTheirSummonAndOnlyTheFirstRaisesALevel) {
   EXPECT_EQ(h->find<eng::ui_image>("summon_box_fly_Image")->sprite_name(),
             qm::content::sprite_list("summon_box_fly_sprite_script")[std::size_t(c.summon)]);
   EXPECT_FALSE(shown("summon_lv_up_obj"));
-  EXPECT_EQ(gm::summon_ent_lv, 3 + c.ent);
-  EXPECT_EQ(gm::summon_save_string, owned) << "the summon itself comes with the scene's end";
+  EXPECT_EQ(gs.game.summon_ent_lv, 3 + c.ent);
+  EXPECT_EQ(gs.game.summon_save_string, owned) << "the summon itself comes with the scene's end";
   h->advance(2.0);
   EXPECT_LT(std::hypot(box->local_position().x, box->local_position().y - 400.0f), 60.0f) << "flown in";
   h->advance(3.0);

@@ -7,6 +7,7 @@
 
 #include "engine/render/skeleton_animation.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -68,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(paces, stage_200, ::testing::Values(3.0, 0.0),
 TEST_F(elisha_look, TheMaskedRivalOfTheEarlyScenesWearsHerMask) {
   for (int stage : {9, 22, 70}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
-    gm::stage_num = stage;
-    gm::event_ok_count = stage - 1;
+    gs.game.stage_num = stage;
+    gs.game.event_ok_count = stage - 1;
     if (stage == 9) {
       start_at(9, 8);
       record();  // each scene's end leaves the stage where it is
@@ -92,8 +93,8 @@ TEST_F(elisha_look, TheLaterScenesShowHerFace) {
       start_at(260, 259);
       record();
     } else {
-      gm::stage_num = stage;
-      gm::event_ok_count = stage - 1;
+      gs.game.stage_num = stage;
+      gs.game.event_ok_count = stage - 1;
     }
     int in_view = 0;
     for (const seen& s : play_scene(0.5)) {
@@ -105,7 +106,7 @@ TEST_F(elisha_look, TheLaterScenesShowHerFace) {
     h->advance(4.0);
   }
   // The end of stage 270: she has joined and fights beside the hero with her face shown.
-  EXPECT_EQ(gm::friend_2_get_bool, 1);
+  EXPECT_EQ(gs.game.friend_2_get_bool, 1);
   EXPECT_TRUE(elisha().object().active_in_hierarchy());
   EXPECT_FALSE(masked()) << elisha().current_animation(0);
 }

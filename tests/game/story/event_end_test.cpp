@@ -8,6 +8,7 @@
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -185,8 +186,8 @@ class event_end : public story_fixture {
  protected:
   // Starts the end of a stage's scene as its last press would, and returns the moment it started.
   double run_end(int stage) {
-    gm::stage_num = stage;
-    gm::event_ok_count = stage - 1;
+    gs.game.stage_num = stage;
+    gs.game.event_ok_count = stage - 1;
     const int ends = ev().event_end_count();
     ev().event_chk();
     // A written scene plays first: its buttons are pressed as soon as they show.
@@ -219,7 +220,7 @@ TEST_F(event_end, EveryStagesEndInStoryOrder) {
   record();
   // Stage 19's own step raises the first summon's level before its end; while its scene is not written,
   // the level stands as that step would leave it.
-  if (qm::story::game_story().find_scene(19) == nullptr) gm::summon_ent_lv = 1;
+  if (qm::story::game_story().find_scene(19) == nullptr) gs.game.summon_ent_lv = 1;
   std::size_t checked = 0;
   for (const end_case& c : kCases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage));
@@ -227,7 +228,7 @@ TEST_F(event_end, EveryStagesEndInStoryOrder) {
     ev().info_text_1->set_text("");
     next_stages.clear();
     calls.clear();
-    const std::string armor_before = gm::armor_save_string;
+    const std::string armor_before = gs.game.armor_save_string;
     const double t0 = run_end(c.stage);
     h->frame();
 
@@ -255,7 +256,7 @@ TEST_F(event_end, EveryStagesEndInStoryOrder) {
     EXPECT_TRUE(next_stages.empty());
     ASSERT_TRUE(run_until([&] { return !next_stages.empty(); }, 1.0));
     EXPECT_NEAR(next_stages[0] - t0, c.close + 0.5, tolerance);
-    EXPECT_EQ(gm::event_ok_count, c.stage);
+    EXPECT_EQ(gs.game.event_ok_count, c.stage);
 
     // Its calls, in order and on time.
     const std::vector<std::string> want = split(c.calls, ';');
@@ -278,9 +279,9 @@ TEST_F(event_end, EveryStagesEndInStoryOrder) {
       const auto eq = kv.find('=');
       EXPECT_EQ(h->store().get_int(kv.substr(0, eq), -1), std::stoi(kv.substr(eq + 1))) << kv;
     }
-    EXPECT_EQ(gm::armor_save_string, armor_before + c.armor);
+    EXPECT_EQ(gs.game.armor_save_string, armor_before + c.armor);
     if (c.armor[0] != '\0') {
-      EXPECT_EQ(h->store().get_string("ARMOR_SAVE_STRING"), gm::armor_save_string);
+      EXPECT_EQ(h->store().get_string("ARMOR_SAVE_STRING"), gs.game.armor_save_string);
     }
     ++checked;
   }
@@ -288,29 +289,29 @@ TEST_F(event_end, EveryStagesEndInStoryOrder) {
   // What the summon, artifact and weapon ends left.
   EXPECT_NE(h->store().get_string("SUMMON_SAVE_STRING").find('a'), std::string::npos);
   EXPECT_NE(h->store().get_string("SUMMON_SAVE_STRING").find('o'), std::string::npos);
-  EXPECT_EQ(qm::summon_script::get_summon_num, 14);
-  EXPECT_EQ(gm::sword_level[62], 1);
+  EXPECT_EQ(gs.summon.get_summon_num, 14);
+  EXPECT_EQ(gs.game.sword_level[62], 1);
   EXPECT_FALSE(h->object("friend_4")->active_self()) << "stage 16 switched Aron's figure off";
 }
 
 TEST_F(event_end, AnOwnedLetterIsNotAddedAgain) {
   start_at(7, 6);
   record();
-  gm::armor_save_string = "a";
+  gs.game.armor_save_string = "a";
   run_end(7);
   h->advance(1.6);
-  EXPECT_EQ(gm::armor_save_string, "a");
+  EXPECT_EQ(gs.game.armor_save_string, "a");
   EXPECT_EQ(h->store().get_string("ARMOR_SAVE_STRING"), "a");
-  gm::summon_save_string = "a00000000000000";
+  gs.game.summon_save_string = "a00000000000000";
   run_end(19);
   h->advance(3.6);
-  EXPECT_EQ(gm::summon_save_string, "a00000000000000") << "the panel's filler and the letter, unchanged";
+  EXPECT_EQ(gs.game.summon_save_string, "a00000000000000") << "the panel's filler and the letter, unchanged";
 }
 
 TEST_F(event_end, StageFortyFourStoresKundusLeaveASecondBeforeThePartyIsShown) {
   start_at(44, 43);
   record();
-  gm::friend_5_get_bool = 1;
+  gs.game.friend_5_get_bool = 1;
   const double t0 = run_end(44);
   ASSERT_TRUE(run_until([&] { return h->store().get_int("FRIEND_5_GET_BOOL", -1) == 0; }, 2.0));
   EXPECT_NEAR(now() - t0, 1.0, tolerance);
@@ -325,7 +326,7 @@ TEST_F(event_end, AutoPlaysBarIsBackFromTheEndsFirstFrame) {
   record();
   int shows = 0;
   ev().hooks.auto_play_event_end_re_show = [&] { ++shows; };
-  qm::monster_script::auto_play_true_chk = true;
+  gs.monster.auto_play_true_chk = true;
   run_end(8);
   EXPECT_EQ(shows, 1);
 }
@@ -340,7 +341,7 @@ TEST_F(prologue_end, EachPartOfThePrologueMovesItsProgressOn) {
   ev().hooks.battle_start = [&] { ++battles; };
   ev().hooks.player_act_ani = [&] { ++strikes; };
   auto end_part = [&](int intro) {
-    gm::intro_chk = intro;
+    gs.game.intro_chk = intro;
     ev().begin_prologue_part(1);
     ev().event_ok_btn_click();
     h->frame();
@@ -349,25 +350,25 @@ TEST_F(prologue_end, EachPartOfThePrologueMovesItsProgressOn) {
   h->store().set_int("INTRO_CHK", 0);
   end_part(0);
   EXPECT_EQ(battles, 1);
-  EXPECT_EQ(gm::intro_chk, 0);
+  EXPECT_EQ(gs.game.intro_chk, 0);
 
-  qm::monster_script::monster_hp = eng::decimal(1000000);
+  gs.monster.monster_hp = eng::decimal(1000000);
   end_part(1);
-  EXPECT_EQ(gm::damage_total, eng::decimal(300)) << "a ten-thousandth times three of the boss's hit points";
+  EXPECT_EQ(gs.game.damage_total, eng::decimal(300)) << "a ten-thousandth times three of the boss's hit points";
   EXPECT_EQ(strikes, 1);
-  EXPECT_TRUE(gm::battle_start);
-  EXPECT_TRUE(gm::command_start);
-  EXPECT_EQ(gm::intro_chk, 2);
+  EXPECT_TRUE(gs.game.battle_start);
+  EXPECT_TRUE(gs.game.command_start);
+  EXPECT_EQ(gs.game.intro_chk, 2);
 
   end_part(3);
-  EXPECT_EQ(gm::intro_chk, 4);
+  EXPECT_EQ(gs.game.intro_chk, 4);
   end_part(4);
-  EXPECT_EQ(gm::intro_chk, 5);
+  EXPECT_EQ(gs.game.intro_chk, 5);
   end_part(5);
-  EXPECT_EQ(gm::intro_chk, 5) << "nothing for a value without a change";
+  EXPECT_EQ(gs.game.intro_chk, 5) << "nothing for a value without a change";
   EXPECT_NE(h->store().get_int("INTRO_CHK", -1), 100);
   end_part(6);
-  EXPECT_EQ(gm::intro_chk, 100);
+  EXPECT_EQ(gs.game.intro_chk, 100);
   EXPECT_EQ(h->store().get_int("INTRO_CHK", -1), 100);
   h->advance(1.0);
   EXPECT_TRUE(next_stages.empty()) << "the prologue's ends start no stage";
@@ -379,11 +380,11 @@ TEST_F(prologue_end, TheBossHintsPressSlowsTimeAndEndsThePart) {
   record();
   eng::scene_object* left = h->object("event_pop_left");
   left->set_local_position(20, 130, 3);
-  gm::intro_chk = 2;
+  gs.game.intro_chk = 2;
   ev().begin_prologue_part(1);
   ev().event_ok_btn_click();
   EXPECT_FLOAT_EQ(eng::time::time_scale(), 0.1f);
-  EXPECT_EQ(gm::intro_chk, 4) << "3 at the press, 4 by the end it starts";
+  EXPECT_EQ(gs.game.intro_chk, 4) << "3 at the press, 4 by the end it starts";
   EXPECT_EQ(left->local_position(), (eng::vec3{-130, 250, 3}));
   EXPECT_EQ(ev().talk_step, 2);
   EXPECT_EQ(ev().event_end_count(), 1);

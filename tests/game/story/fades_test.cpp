@@ -17,7 +17,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/harness/harness.hpp"
@@ -32,15 +32,16 @@ constexpr int kHero = 0, kRobin = 1, kElisha = 2, kDuncan = 3, kKundu = 5;
 
 class fades : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     eng::app_options::reset();
     qm::game_settings::reset();
-    qm::reset_all_statics();
+    gs.reset();
     eng::testing::harness_options o;
     o.frame_delta = kFrame;
     h = std::make_unique<eng::testing::harness>(o);
     qm::register_content();
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_string("LANGUAGE_STRING", "ENGLISH");
     ASSERT_TRUE(h->load("play"));
@@ -54,7 +55,7 @@ class fades : public ::testing::Test {
     h.reset();
     eng::app_options::reset();
     qm::game_settings::reset();
-    qm::reset_all_statics();
+    gs.reset();
   }
 
   eng::skeleton_animation* skeleton(int f) const {

@@ -8,6 +8,7 @@
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_table.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(notice, EachNoticeWritesItsEnglishTitleAndLine) {
       {"join_aron", "Aron joins!", "Aron participates in the battle!"},
       {"stage_no_delay", "Rush!", "Your attack power is superior!"},
   };
-  qm::text_script::language_string = "ENGLISH";
+  gs.text.language_string = "ENGLISH";
   for (const row& r : rows) {
     ev().set_notice_text(setter(r.setter));
     EXPECT_EQ(text_of("info_text_1"), r.title) << r.setter;
@@ -104,7 +105,7 @@ TEST_F(notice, AJoinNoticeNamesItsCompanionAsThePlatesDoInEveryLanguage) {
                                                                      {"join_duncan", "duncan"},
                                                                      {"join_aron", "aron"}}};
   for (std::size_t l = 0; l < qm::kLanguageCodes.size(); ++l) {
-    qm::text_script::language_string.assign(qm::kLanguageCodes[l]);
+    gs.text.language_string.assign(qm::kLanguageCodes[l]);
     for (const auto& [s, key] : joins) {
       ev().set_notice_text(setter(s));
       const std::string name(qm::find_speaker(key)->names[l]);
@@ -117,27 +118,27 @@ TEST_F(notice, AJoinNoticeNamesItsCompanionAsThePlatesDoInEveryLanguage) {
 TEST_F(notice, TheArmorNoticeTakesTheArmorsNameInEveryLanguage) {
   h->find<qm::text_script>("text_manager")->armor_name_string = "Steel armor";
   for (std::string_view code : qm::kLanguageCodes) {
-    qm::text_script::language_string.assign(code);
+    gs.text.language_string.assign(code);
     ev().set_text_cloth_open();
     EXPECT_EQ(text_of("info_text_1"), "Steel armor") << code;
     EXPECT_FALSE(text_of("info_text_2").empty()) << code;
   }
-  qm::text_script::language_string = "ENGLISH";
+  gs.text.language_string = "ENGLISH";
   ev().set_text_cloth_open();
   EXPECT_EQ(text_of("info_text_2"), "Available in armor menu!  ");
 }
 
 TEST_F(notice, ALanguageOutsideTheFifteenLeavesTheLinesAsTheyWere) {
-  qm::text_script::language_string = "ENGLISH";
+  gs.text.language_string = "ENGLISH";
   ev().set_notice_text(setter("dungeon_open"));
-  qm::text_script::language_string = "KLINGON";
+  gs.text.language_string = "KLINGON";
   ev().set_notice_text(setter("shop_open"));
   EXPECT_EQ(text_of("info_text_1"), "Dungeon!");
   EXPECT_EQ(text_of("info_text_2"), "The dungeon is open!");
 }
 
 TEST_F(notice, TheRushNoticeShowsForTwoSecondsWithItsSoundsAtAFifth) {
-  qm::text_script::language_string = "ENGLISH";
+  gs.text.language_string = "ENGLISH";
   for (const char* i : {"info_icon_Image", "info_icon_pet_Image", "info_icon_armor_Image"}) {
     h->find<eng::ui_image>(i)->set_color(eng::color::white());
   }

@@ -8,11 +8,11 @@
 #include "engine/ui/typewriter.hpp"
 #include "game/content/content.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using ev_t = qm::event_script;
 constexpr double frame = 1.0 / 60.0;
 
 class overlay : public story_fixture {
@@ -136,7 +136,7 @@ TEST_F(overlay, TheTypewriterTypesTheLineAgainCodePointByCodePoint) {
 TEST_F(overlay, ALanguageWithoutTextsShowsTheBubbleAndAnEmptyLineAndStillTheButton) {
   start_at(1, 0);
   ev().event_chk();
-  qm::text_script::language_string = "KLINGON";
+  gs.text.language_string = "KLINGON";
   ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 2.0));
   ev().event_ok_btn_click();
   EXPECT_NEAR(time_until([this] { return shown("event_next_btn"); }, 2.0), 0.6, 1.5 * frame);
@@ -271,7 +271,7 @@ TEST_F(arabic, ASavedArabicSetDrawsItsLinesRightToLeftFromTheRight) {
   // Arabic is no language button's, so only a stored code reaches it; its texts still need their script.
   h->store().set_string("LANGUAGE_STRING", "EGYPT");
   start_at(1, 0);
-  EXPECT_EQ(qm::text_script::language_string, "EGYPT");
+  EXPECT_EQ(gs.text.language_string, "EGYPT");
   EXPECT_EQ(eng::ui_text::language_hint(), "ar");
   ev().event_chk();
   h->advance(1.0);

@@ -7,6 +7,7 @@
 #include "engine/time/time.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -29,7 +30,7 @@ TEST_P(armor_notice, TheNoticeTitleIsTheArmorsNameInTheLanguage) {
   const std::string n = std::to_string(c.armor);
   play(30, {std::string(kStop) + "show none\npanel up\nicon armor " + n + "\narmor_new " + n + "\narmor_name " + n +
                 "\nnotice cloth_open\nwait 2.5\npanel down\nnext"});
-  qm::text_script::language_string = c.language;
+  gs.text.language_string = c.language;
   h->find_component<qm::text_script>()->armor_name_string = "an armor looked up earlier";
   ev().event_chk();
   const std::string name = tsv_cell("armor_texts.tsv", "name_" + n, c.language);
@@ -124,7 +125,7 @@ TEST_F(scene_mends, AProloguePartsSlowMotionIsLeftAsItIs) {
   ev().intro_3_player_die_start();
   EXPECT_EQ(eng::time::time_scale(), 0.5f);
   ASSERT_TRUE(press_next(30.0));
-  EXPECT_EQ(gm::intro_chk, 5) << "the defeat's end ran";
+  EXPECT_EQ(gs.game.intro_chk, 5) << "the defeat's end ran";
   EXPECT_EQ(eng::time::time_scale(), 0.5f);
   EXPECT_EQ(h->log_count("back to 1 for its end"), 0u);
   eng::time::set_time_scale(1.0f);

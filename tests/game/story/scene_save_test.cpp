@@ -3,6 +3,7 @@
 // the scene again from the same state, and cannot hand it out twice); what the scene's end stores at once
 // stays stored.
 #include "tests/game/story/fixture_story.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
@@ -11,8 +12,8 @@ class scene_save : public scene_fixture {};
 
 TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
   start_at(1, 0);
-  gm::gem_total = 40;
-  gm::summon_ent_lv = 1;
+  gs.game.gem_total = 40;
+  gs.game.summon_ent_lv = 1;
   game().game_save();
   ASSERT_EQ(stored("GEM_TOTAL"), 40);
 
@@ -20,8 +21,8 @@ TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
   h->frame();
   ASSERT_TRUE(ev().scene_running());
   // What a step drops or raises, in memory.
-  gm::gem_total = 140;
-  gm::summon_ent_lv = 2;
+  gs.game.gem_total = 140;
+  gs.game.summon_ent_lv = 2;
   // The player leaves the game in the middle of the scene.
   game().on_application_pause(true);
   game().on_application_quit();
@@ -40,7 +41,7 @@ TEST_F(scene_save, AStepsGrantReachesTheStoreOnlyWithTheScenesProgress) {
 TEST_F(scene_save, AGrantTheEndStoresAtOnceOutlivesAFullSaveBeforeTheProgress) {
   // Stage 2's end grants the healing pet, stored at once, and stores its progress 3 s later.
   start_at(2, 1);
-  gm::pet_1_level = 0;
+  gs.game.pet_1_level = 0;
   game().game_save();
   ASSERT_EQ(stored("PET_1_LEVEL"), 0);
   ev().event_chk();

@@ -17,7 +17,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
@@ -25,17 +25,17 @@
 
 namespace qm_test {
 
-using gm = qm::game_manager;
 
 class story_fixture : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     eng::app_options::reset();
     qm::game_settings::reset();
-    qm::reset_all_statics();
+    gs.reset();
     h = std::make_unique<eng::testing::harness>();
     qm::register_content();
-    qm::register_scenes(h->scenes());
+    qm::register_scenes(gs, h->scenes());
     h->store().set_int("INTRO_CHK", 100);
     h->store().set_string("LANGUAGE_STRING", "ENGLISH");
   }
@@ -43,7 +43,7 @@ class story_fixture : public ::testing::Test {
     h.reset();
     eng::app_options::reset();
     qm::game_settings::reset();
-    qm::reset_all_statics();
+    gs.reset();
   }
 
   // The game at a stage with a story progress, in a battle whose input has just opened.
@@ -54,9 +54,9 @@ class story_fixture : public ::testing::Test {
     h->clear_log();  // the log's ring outlives a test
     h->frame();
     ASSERT_TRUE(h->click("btn_battle_start"));
-    ASSERT_TRUE(run_until([] { return gm::command_start; }, 5.0));
+    ASSERT_TRUE(run_until([this] { return gs.game.command_start; }, 5.0));
     // The boss has fallen: input shut, as the clear leaves it.
-    gm::command_start = false;
+    gs.game.command_start = false;
   }
   // Records the director's calls into the other parts and the starts of the next stage.
   void record() {

@@ -7,11 +7,11 @@
 #include "game/core/game_manager.hpp"
 #include "game/story/story_script.hpp"
 #include "tests/game/story/story_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm_test {
 namespace {
 
-using ev_t = qm::event_script;
 
 class trigger : public story_fixture {
  protected:
@@ -43,8 +43,8 @@ TEST_F(trigger, AStageWithoutAStoryOrWithItsStorySeenGoesStraightOn) {
   record();
   for (const row& r : rows) {
     next_stages.clear();
-    gm::stage_num = r.stage;
-    gm::event_ok_count = r.progress;
+    gs.game.stage_num = r.stage;
+    gs.game.event_ok_count = r.progress;
     ev().talk_step = 7;
     dirty_lines();
     ev().event_chk();
@@ -60,8 +60,8 @@ TEST_F(trigger, AStoryAheadPlaysAboveTheProgressWhateverCameBetween) {
   start_at(2, 0);
   record();
   // Progress 3 and stage 10 cleared: scene 10 plays, although 4 to 9 have not.
-  gm::stage_num = 10;
-  gm::event_ok_count = 3;
+  gs.game.stage_num = 10;
+  gs.game.event_ok_count = 3;
   ev().event_chk();
   EXPECT_TRUE(next_stages.empty());
   EXPECT_EQ(ev().talk_total, 8);
@@ -81,7 +81,7 @@ TEST_F(trigger, StageOneOpensTheOverlayAfterItsFirstStepHasBegun) {
   EXPECT_TRUE(shown("event_pop_left")) << "step 1 opens the hero's bubble";
   EXPECT_FALSE(shown("event_pop_right"));
   EXPECT_EQ(text_of("event_text_left_name_text"), "Hero");
-  EXPECT_FALSE(qm::player_act::player_go_right_bool) << "the party stops";
+  EXPECT_FALSE(gs.player.player_go_right_bool) << "the party stops";
   EXPECT_EQ(h->object("event_pop_right")->local_position().y, 250.0f);
   EXPECT_EQ(h->object("event_bottom_black_bg_obj")->local_position().y, -615.0f);
   // Order A: the label, the first step's opening (its arrival and bubble), then the overlay's opening.
@@ -107,25 +107,25 @@ TEST_F(trigger, OpeningASceneSendsTheSummonAwayDropsTheLeaveRequestAndStopsAutoP
   int auto_ends = 0;
   ev().hooks.summon_hide = [&] { ++summon_hides; };
   ev().hooks.auto_play_end_event = [&] { ++auto_ends; };
-  gm::summon_active_bool = true;
+  gs.game.summon_active_bool = true;
   h->object("home_pop_wait_obj")->set_active(true);
-  qm::monster_script::auto_play_true_chk = true;
+  gs.monster.auto_play_true_chk = true;
   ev().event_chk();
-  EXPECT_TRUE(ev_t::event_sommon_hide_bool);
+  EXPECT_TRUE(gs.event.event_sommon_hide_bool);
   EXPECT_EQ(summon_hides, 1);
   EXPECT_EQ(auto_ends, 1);
-  EXPECT_TRUE(ev_t::auto_skip_bool);
+  EXPECT_TRUE(gs.event.auto_skip_bool);
   EXPECT_FALSE(h->object("home_pop_wait_obj")->active_self());
 }
 
 TEST_F(trigger, WithNoSummonOutTheSummonFlagKeepsItsValue) {
   start_at(1, 0);
   record();
-  gm::summon_active_bool = false;
-  ev_t::event_sommon_hide_bool = false;
+  gs.game.summon_active_bool = false;
+  gs.event.event_sommon_hide_bool = false;
   ev().event_chk();
-  EXPECT_FALSE(ev_t::event_sommon_hide_bool);
-  EXPECT_FALSE(ev_t::auto_skip_bool) << "auto play was off when the boss fell";
+  EXPECT_FALSE(gs.event.event_sommon_hide_bool);
+  EXPECT_FALSE(gs.event.auto_skip_bool) << "auto play was off when the boss fell";
 }
 
 TEST_F(trigger, AStageWhoseSceneIsNotWrittenRunsItsEndAtOnce) {
@@ -140,7 +140,7 @@ TEST_F(trigger, AStageWhoseSceneIsNotWrittenRunsItsEndAtOnce) {
   EXPECT_TRUE(h->log_contains("story: stage 13 has no scene written yet; its end runs now"));
   EXPECT_FALSE(shown("event_pop_obj"));
   EXPECT_EQ(ev().event_end_count(), 1);
-  EXPECT_EQ(gm::event_ok_count, 13) << "the dungeon's end records the progress before its 3 s";
+  EXPECT_EQ(gs.game.event_ok_count, 13) << "the dungeon's end records the progress before its 3 s";
   EXPECT_EQ(h->store().get_int("EVENT_OK_COUNT", -1), 12) << "stored only at the close";
   h->advance(3.1);
   EXPECT_EQ(h->store().get_int("EVENT_OK_COUNT", -1), 13);
@@ -152,7 +152,7 @@ TEST_F(trigger, TheSceneKeepsItsStageWhenTheStageChangesUnderIt) {
   start_at(1, 0);
   record();
   ev().event_chk();
-  gm::stage_num = 77;  // the debug panel's stage buttons, say
+  gs.game.stage_num = 77;  // the debug panel's stage buttons, say
   for (int s = 2; s <= 11; ++s) {
     ASSERT_TRUE(run_until([this] { return shown("event_next_btn"); }, 2.0)) << s;
     ASSERT_TRUE(h->click("event_next_btn"));
@@ -162,7 +162,7 @@ TEST_F(trigger, TheSceneKeepsItsStageWhenTheStageChangesUnderIt) {
   }
   EXPECT_EQ(ev().event_end_count(), 1);
   h->advance(4.0);
-  EXPECT_EQ(gm::event_ok_count, 1) << "stage 1's progress, not 77's";
+  EXPECT_EQ(gs.game.event_ok_count, 1) << "stage 1's progress, not 77's";
   EXPECT_EQ(text_of("info_text_1"), "Blacksmith activity!  ") << "stage 1's notice";
   EXPECT_EQ(h->store().get_int("EVENT_OK_COUNT"), 1);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
@@ -18,17 +18,18 @@ using qm::text_script;
 
 class archive_goals : public ::testing::Test {
  protected:
+  qm::game_state gs;
   archive_goals() {
-    qm::reset_all_statics();
+    gs.reset();
     qm::load_text_tables();
-    text_script::language_string = "ENGLISH";
+    gs.text.language_string = "ENGLISH";
   }
-  ~archive_goals() override { qm::reset_all_statics(); }
+  ~archive_goals() override { gs.reset(); }
   std::string look_up(std::string_view key) {
     text.archive_info_text_set(key);
-    return archive_script::archive_info_text;
+    return gs.archive.archive_info_text;
   }
-  text_script text;
+  text_script text{gs};
 };
 
 // The goal numbers of each track's five steps, as its English goal states them.
@@ -68,21 +69,21 @@ TEST_F(archive_goals, AKeyOrCodeWithoutATextLeavesTheLastGoal) {
   for (const char* key : {"1_0", "1_6", "13_1", "01_1", "1-1", "", "0_1", "100 "}) {
     EXPECT_EQ(look_up(key), "Combo 700") << key;
   }
-  text_script::language_string = "english";
+  gs.text.language_string = "english";
   EXPECT_EQ(look_up("2_1"), "Combo 700");
-  text_script::language_string = "GERMANY";
+  gs.text.language_string = "GERMANY";
   EXPECT_EQ(look_up("8_3"), "Kombo 700");
-  text_script::language_string = "ENGLISH";
+  gs.text.language_string = "ENGLISH";
   EXPECT_EQ(look_up("8_3"), "Combo 700");
 }
 
 TEST_F(archive_goals, EveryLanguageStatesEachGoalsNumber) {
   for (std::string_view code : qm::kLanguageCodes) {
-    text_script::language_string = std::string(code);
+    gs.text.language_string = std::string(code);
     for (int k = 1; k <= 12; ++k) {
       for (int s = 1; s <= 5; ++s) {
         const std::string key = std::to_string(k) + "_" + std::to_string(s);
-        archive_script::archive_info_text.clear();
+        gs.archive.archive_info_text.clear();
         const std::string t = look_up(key);
         const std::string_view n = kNumbers[k - 1][s - 1];
         // The number stands on its own: no digit right before or after it.
@@ -100,7 +101,7 @@ TEST_F(archive_goals, EveryLanguageStatesEachGoalsNumber) {
         EXPECT_NE(t.front(), ' ') << code << " " << key;
       }
     }
-    archive_script::archive_info_text.clear();
+    gs.archive.archive_info_text.clear();
     EXPECT_FALSE(look_up("100").empty()) << code;
   }
 }

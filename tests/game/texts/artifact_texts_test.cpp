@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
@@ -17,19 +17,20 @@ using qm::treasure_script;
 
 class artifact_texts : public ::testing::Test {
  protected:
+  qm::game_state gs;
   artifact_texts() {
-    qm::reset_all_statics();
+    gs.reset();
     qm::load_text_tables();
-    text_script::language_string = "ENGLISH";
+    gs.text.language_string = "ENGLISH";
   }
-  ~artifact_texts() override { qm::reset_all_statics(); }
+  ~artifact_texts() override { gs.reset(); }
   void look_up(int n) {
-    treasure_script::treasure_name_string = "-";
-    treasure_script::treasure_skill_1_string = "-";
-    treasure_script::treasure_skill_2_string = "-";
+    gs.treasure.treasure_name_string = "-";
+    gs.treasure.treasure_skill_1_string = "-";
+    gs.treasure.treasure_skill_2_string = "-";
     text.treasure_name_string(n);
   }
-  text_script text;
+  text_script text{gs};
 };
 
 constexpr const char* g = "<color=#5CCC30>";
@@ -77,20 +78,20 @@ TEST_F(artifact_texts, EveryArtifactAtLevelThree) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    game_manager::artifact_level[c.n] = 3;
+    gs.game.artifact_level[c.n] = 3;
     look_up(c.n);
-    EXPECT_EQ(treasure_script::treasure_name_string, c.name);
-    EXPECT_EQ(treasure_script::treasure_skill_1_string, c.line_1);
-    EXPECT_EQ(treasure_script::treasure_skill_2_string, c.line_2);
+    EXPECT_EQ(gs.treasure.treasure_name_string, c.name);
+    EXPECT_EQ(gs.treasure.treasure_skill_1_string, c.line_1);
+    EXPECT_EQ(gs.treasure.treasure_skill_2_string, c.line_2);
   }
 }
 
 TEST_F(artifact_texts, TheFeverSecondsAreAFloat) {
   const char* const seconds[] = {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"};
   for (int level = 0; level <= 10; ++level) {
-    game_manager::artifact_level[13] = level;
+    gs.game.artifact_level[13] = level;
     look_up(13);
-    EXPECT_EQ(treasure_script::treasure_skill_2_string, std::string("Fever Time ") + g + "+" + seconds[level] +
+    EXPECT_EQ(gs.treasure.treasure_skill_2_string, std::string("Fever Time ") + g + "+" + seconds[level] +
                                                             "sec</color>");
   }
 }
@@ -108,13 +109,13 @@ TEST_F(artifact_texts, TheRevivalNecklaceShowsTheAppliedBonus) {
                {2147483647, true, 200000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.revivals);
-    game_manager::revival_count = c.revivals;
-    game_manager::dark_revival_bonus_bool = c.relic;
+    gs.game.revival_count = c.revivals;
+    gs.game.dark_revival_bonus_bool = c.relic;
     look_up(0);
     EXPECT_EQ(text.rebirth_bonus, c.value);
-    EXPECT_EQ(treasure_script::treasure_name_string, "Reincarnation Necklace");
-    EXPECT_EQ(treasure_script::treasure_skill_1_string, "Rebirth will improve your ability");
-    EXPECT_EQ(treasure_script::treasure_skill_2_string,
+    EXPECT_EQ(gs.treasure.treasure_name_string, "Reincarnation Necklace");
+    EXPECT_EQ(gs.treasure.treasure_skill_1_string, "Rebirth will improve your ability");
+    EXPECT_EQ(gs.treasure.treasure_skill_2_string,
               std::string("Now : ") + g + "+" + std::to_string(c.value) + "%</color> (HP, ATK, Gold, Iron)");
   }
 }
@@ -122,12 +123,12 @@ TEST_F(artifact_texts, TheRevivalNecklaceShowsTheAppliedBonus) {
 TEST_F(artifact_texts, NumbersAndCodesWithoutATextWriteNothing) {
   for (int n : {-1, 25, 26, 34, 1000}) {
     look_up(n);
-    EXPECT_EQ(treasure_script::treasure_name_string, "-") << n;
+    EXPECT_EQ(gs.treasure.treasure_name_string, "-") << n;
   }
-  text_script::language_string = "KLINGON";
-  game_manager::revival_count = 3;
+  gs.text.language_string = "KLINGON";
+  gs.game.revival_count = 3;
   look_up(0);
-  EXPECT_EQ(treasure_script::treasure_name_string, "-");
+  EXPECT_EQ(gs.treasure.treasure_name_string, "-");
   EXPECT_EQ(text.rebirth_bonus, 30);  // computed before the language is looked at
 }
 
@@ -140,13 +141,13 @@ TEST_F(artifact_texts, TheNoticesAndTheTopLabels) {
                {3, "Acquire all the treasures!"}};
   for (const auto& c : cases) {
     text.treasure_no_text_string_set(c.what);
-    EXPECT_EQ(treasure_script::treasure_no_text_string, c.text);
+    EXPECT_EQ(gs.treasure.treasure_no_text_string, c.text);
   }
   text.treasure_no_text_string_set(4);
-  EXPECT_EQ(treasure_script::treasure_no_text_string, "Acquire all the treasures!");
+  EXPECT_EQ(gs.treasure.treasure_no_text_string, "Acquire all the treasures!");
   text.treasure_top_total_text_string_set();
-  EXPECT_EQ(treasure_script::top_hp_text, "HP");
-  EXPECT_EQ(treasure_script::top_d_text, "ATK");
+  EXPECT_EQ(gs.treasure.top_hp_text, "HP");
+  EXPECT_EQ(gs.treasure.top_d_text, "ATK");
 }
 
 }  // namespace

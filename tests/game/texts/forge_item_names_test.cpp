@@ -9,6 +9,7 @@
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/script_check.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -16,14 +17,13 @@ using qm::text_script;
 
 class forge_item_names : public ::testing::Test {
  protected:
-  forge_item_names() { text_script::reset_statics(); }
-  ~forge_item_names() override { text_script::reset_statics(); }
+  qm::game_state gs;
   std::string name(std::string_view code, int num) {
-    text_script::language_string.assign(code);
+    gs.text.language_string.assign(code);
     text.sword_make_name_chk(num);
-    return text_script::sword_make_name_string;
+    return gs.text.sword_make_name_string;
   }
-  text_script text;
+  text_script text{gs};
 };
 
 TEST_F(forge_item_names, EveryItemHasItsEnglishName) {
@@ -80,17 +80,17 @@ TEST_F(forge_item_names, ANumberOrCodeWithoutANameEmptiesTheName) {
     EXPECT_EQ(name(m.code, m.num), "") << "'" << m.code << "' " << m.num;
   }
   // Before any lookup there is no name.
-  text_script::reset_statics();
-  EXPECT_EQ(text_script::sword_make_name_string, "");
+  gs.text = qm::text_record{};
+  EXPECT_EQ(gs.text.sword_make_name_string, "");
 }
 
 TEST_F(forge_item_names, TheLookupWritesNoOtherName) {
-  text_script::sword_name_string = "weapon";
-  text_script::king_sword_name = "king";
+  gs.text.sword_name_string = "weapon";
+  gs.text.king_sword_name = "king";
   name("ENGLISH", 3);
   name("ENGLISH", 62);
-  EXPECT_EQ(text_script::sword_name_string, "weapon");
-  EXPECT_EQ(text_script::king_sword_name, "king");
+  EXPECT_EQ(gs.text.sword_name_string, "weapon");
+  EXPECT_EQ(gs.text.king_sword_name, "king");
 }
 
 }  // namespace

@@ -7,22 +7,23 @@
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
 class speaker_names : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
     h.register_scene("s", [this](eng::scene& s) {
-      text = &s.create_object("text").add_component<qm::text_script>();
-      events = &s.create_object("events").add_component<qm::event_script>();
+      text = &s.create_object("text").add_component<qm::text_script>(gs);
+      events = &s.create_object("events").add_component<qm::event_script>(gs);
       text->event_manager = events;
     });
     h.load("s");
   }
-  void TearDown() override { qm::text_script::reset_statics(); }
   std::string lookup(std::string_view code, std::string_view key) {
-    qm::text_script::language_string.assign(code);
+    gs.text.language_string.assign(code);
     text->name_string_set(key);
     return text->name_string;
   }

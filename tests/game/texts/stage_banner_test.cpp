@@ -11,7 +11,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
@@ -24,34 +24,35 @@ constexpr float parked = 800.0f;
 
 class stage_banner : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override { make(60.0); }
   void TearDown() override {
     h.reset();
-    qm::reset_all_statics();
+    gs.reset();
   }
 
   // A scene with the battle HUD's label and the banner, at this many frames a second, its first frame run.
   void make(double fps) {
     h.reset();
-    qm::reset_all_statics();
+    gs.reset();
     eng::testing::harness_options o;
     o.frame_delta = 1.0 / fps;
     h = std::make_unique<eng::testing::harness>(o);
     h->register_scene("s", [this](eng::scene& s) {
       auto& root = s.create_object("battle");
-      text = &s.create_object("text").add_component<qm::text_script>();
+      text = &s.create_object("text").add_component<qm::text_script>(gs);
       text->stage_num_text_Text = &s.create_object("stage_label").add_component<eng::ui_text>();
       qm::build_stage_banner(s, root, *text);
     });
     ASSERT_TRUE(h->load("s"));
     h->frame();
-    game_manager::intro_chk = qm::kIntroDone;
-    qm::text_script::language_string = "ENGLISH";
+    gs.game.intro_chk = qm::kIntroDone;
+    gs.text.language_string = "ENGLISH";
   }
   void at(int stage, int wave, int story_done = 0) {
-    game_manager::stage_num = stage;
-    game_manager::stage_sub_num = wave;
-    game_manager::event_ok_count = story_done;
+    gs.game.stage_num = stage;
+    gs.game.stage_sub_num = wave;
+    gs.game.event_ok_count = story_done;
   }
 
   float number_x() const { return text->stage_num_obj->local_position().x; }
@@ -107,7 +108,7 @@ TEST_F(stage_banner, TheHudLabel) {
   };
   for (const auto& c : cases) {
     at(c.stage, c.wave);
-    game_manager::intro_chk = c.intro;
+    gs.game.intro_chk = c.intro;
     text->stage_num_set();
     EXPECT_EQ(text->stage_num_text_Text->text(), c.label) << c.stage << " " << c.wave << " " << c.intro;
   }
@@ -119,7 +120,7 @@ TEST_F(stage_banner, TheHudLabel) {
 
 TEST_F(stage_banner, AFreshComponentStartsParked) {
   // Before its start routine has run, a banner must not read as sliding out.
-  const qm::text_script fresh;
+  const qm::text_script fresh{gs};
   EXPECT_EQ(fresh.stage_view_ani_step, 2.0f);
   EXPECT_EQ(fresh.stage_view_ani_step_2, 2.0f);
   EXPECT_TRUE(both_parked());
@@ -171,7 +172,7 @@ TEST_F(stage_banner, TheBossWaveSlidesNothing) {
 
 TEST_F(stage_banner, ThePrologue) {
   at(500, 1, 0);
-  game_manager::intro_chk = 0;
+  gs.game.intro_chk = 0;
   text->stage_text_view();
   text->stage_num_set();
   EXPECT_EQ(text->stage_num->text(), "PROLOGUE");

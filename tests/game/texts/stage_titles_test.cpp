@@ -6,7 +6,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
@@ -17,23 +17,24 @@ using qm::game_manager;
 
 class stage_titles : public ::testing::Test {
  protected:
+  qm::game_state gs;
   void SetUp() override {
-    qm::reset_all_statics();
+    gs.reset();
     h.register_scene("s", [this](eng::scene& s) {
-      text = &s.create_object("text").add_component<qm::text_script>();
+      text = &s.create_object("text").add_component<qm::text_script>(gs);
       text->stage_name = &s.create_object("stage_name").add_component<eng::ui_text>();
     });
     h.load("s");
     h.frame();
   }
-  void TearDown() override { qm::reset_all_statics(); }
+  void TearDown() override { gs.reset(); }
 
   // The title line after a lookup, which starts from "X" so that a lookup writing nothing shows.
   std::string title(int stage, std::string_view code, int story_done = 0, int pet_4 = 0) {
-    game_manager::stage_num = stage;
-    game_manager::event_ok_count = story_done;
-    game_manager::pet_4_level = pet_4;
-    qm::text_script::language_string.assign(code);
+    gs.game.stage_num = stage;
+    gs.game.event_ok_count = story_done;
+    gs.game.pet_4_level = pet_4;
+    gs.text.language_string.assign(code);
     text->stage_name->set_text("X");
     text->stage_name_language_set();
     return text->stage_name->text();

@@ -4,31 +4,32 @@
 #include <string>
 
 #include "engine/core/app_options.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace {
 
-std::string started_in(const char* stored, const char* forced) {
-  qm::reset_all_statics();
+std::string started_in(qm::game_state& gs, const char* stored, const char* forced) {
+  gs.reset();
   eng::app_options::reset();
   eng::app_options::current().language_override = forced;
   std::string code;
   {
     eng::testing::harness h;
     h.store().set_string("LANGUAGE_STRING", stored);
-    h.register_scene("s", [](eng::scene& s) { s.create_object("text").add_component<qm::text_script>(); });
+    h.register_scene("s", [&gs](eng::scene& s) { s.create_object("text").add_component<qm::text_script>(gs); });
     h.load("s");
     h.frame();
-    code = qm::text_script::language_string;
+    code = gs.text.language_string;
   }
   eng::app_options::reset();
-  qm::reset_all_statics();
+  gs.reset();
   return code;
 }
 
 TEST(start_language, TheCommandLinesLanguageSpeaksForTheRun) {
+  qm::game_state gs;
   const struct {
     const char* stored;
     const char* forced;
@@ -41,7 +42,7 @@ TEST(start_language, TheCommandLinesLanguageSpeaksForTheRun) {
       {"GERMANY", "german", "GERMANY"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(started_in(c.stored, c.forced), c.expected) << c.stored << " / " << c.forced;
+    EXPECT_EQ(started_in(gs, c.stored, c.forced), c.expected) << c.stored << " / " << c.forced;
   }
 }
 

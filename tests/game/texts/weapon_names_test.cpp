@@ -11,6 +11,7 @@
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/texts/script_check.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -18,14 +19,13 @@ using qm::text_script;
 
 class weapon_names : public ::testing::Test {
  protected:
-  weapon_names() { text_script::reset_statics(); }
-  ~weapon_names() override { text_script::reset_statics(); }
+  qm::game_state gs;
   std::string name(std::string_view code, int num) {
-    text_script::language_string.assign(code);
+    gs.text.language_string.assign(code);
     text.sword_name_chk(num);
-    return text_script::sword_name_string;
+    return gs.text.sword_name_string;
   }
-  text_script text;
+  text_script text{gs};
 };
 
 TEST_F(weapon_names, EveryWeaponHasItsEnglishName) {
@@ -118,11 +118,11 @@ TEST_F(weapon_names, TheMisplacedNamesAreGone) {
 
 TEST_F(weapon_names, TheDemonKingsSwordTakesTheInterfaceName) {
   EXPECT_EQ(name("ENGLISH", 62), "Demon King's Sword");
-  text_script::king_sword_name = "마왕의 검";
+  gs.text.king_sword_name = "마왕의 검";
   for (std::string_view code : {"KOREA", "ENGLISH", "", "klingon"}) EXPECT_EQ(name(code, 62), "마왕의 검") << code;
   // A copy: a later change of the interface name does not reach the earlier result.
-  text_script::king_sword_name = "other";
-  EXPECT_EQ(text_script::sword_name_string, "마왕의 검");
+  gs.text.king_sword_name = "other";
+  EXPECT_EQ(gs.text.sword_name_string, "마왕의 검");
 }
 
 TEST_F(weapon_names, NumbersAndCodesWithoutANameLeaveItUnchanged) {
@@ -133,7 +133,7 @@ TEST_F(weapon_names, NumbersAndCodesWithoutANameLeaveItUnchanged) {
   EXPECT_EQ(name("english", 1), "Knight Sword");
   EXPECT_EQ(name("ENGLISH", 1), "dagger");
   // Before any lookup the name is empty.
-  text_script::reset_statics();
+  gs.text = qm::text_record{};
   EXPECT_EQ(name("", 3), "");
 }
 

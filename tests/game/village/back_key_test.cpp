@@ -7,6 +7,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -17,32 +18,32 @@ using qm::player_act;
 class back_key : public qm::testing::village_fixture {};
 
 // A battle with arrow input open, as the battle sequences leave it.
-void enter_battle() {
-  player_act::battle_ready = 1;
-  game_manager::battle_start = true;
-  game_manager::command_start = true;
-  qm::home_ui_script::home_ui_close = true;
+void enter_battle(qm::game_state& gs) {
+  gs.player.battle_ready = 1;
+  gs.game.battle_start = true;
+  gs.game.command_start = true;
+  gs.home_ui.home_ui_close = true;
 }
 
 TEST_F(back_key, HeldKeyAlternatesTheQuitPopUpAtTheDebouncePace) {
   start();
   h.key_down(eng::key::escape);
   h.frame();
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
   EXPECT_TRUE(shown("end_pop"));
   EXPECT_EQ(eng::time::time_scale(), 0.000001f);
   // Half a second of real time passes at that scale before the held key acts again.
   h.frames(29);
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
   h.frames(3);
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_FALSE(shown("end_pop"));
   EXPECT_EQ(eng::time::time_scale(), 1.0f);
   // After a close, 0.2 s.
   h.frames(11);
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   h.frames(3);
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
   h.key_up(eng::key::escape);
 }
 
@@ -57,28 +58,28 @@ TEST_F(back_key, EachPopUpNameHasItsCloser) {
   const route routes[] = {
       {"end_pop", [](qm::testing::village_fixture& f) { f.home().end_pop_open(); }, "end_pop"},
       {"option", [](qm::testing::village_fixture& f) { f.h.click("btn_option"); }, "option_pop"},
-      {"weapon", [](qm::testing::village_fixture& f) { qm::village_open_pop(*f.h.current(), "weapon"); }, "weapon_pop"},
-      {"cloth", [](qm::testing::village_fixture& f) { qm::village_open_pop(*f.h.current(), "cloth"); }, "cloth_pop"},
+      {"weapon", [this](qm::testing::village_fixture& f) { qm::village_open_pop(gs, *f.h.current(), "weapon"); }, "weapon_pop"},
+      {"cloth", [this](qm::testing::village_fixture& f) { qm::village_open_pop(gs, *f.h.current(), "cloth"); }, "cloth_pop"},
       {"revival", [](qm::testing::village_fixture& f) { f.h.click("btn_revival"); }, "revival_pop"},
       {"state", [](qm::testing::village_fixture& f) { f.h.click("btn_state"); }, "state_pop"},
       {"home_back",
-       [](qm::testing::village_fixture& f) {
-         enter_battle();
+       [this](qm::testing::village_fixture& f) {
+         enter_battle(gs);
          f.h.find_component<player_act>()->battle_out_pop_open();
        },
        "home_back_pop"},
       {"auto",
-       [](qm::testing::village_fixture&) {
+       [this](qm::testing::village_fixture&) {
          // As the auto-play offer leaves it.
-         enter_battle();
-         home_ui_script::pop_open_name = "auto";
+         enter_battle(gs);
+         gs.home_ui.pop_open_name = "auto";
          eng::time::set_time_scale(0.0f);
        },
        nullptr},
       {"auto_no",
-       [](qm::testing::village_fixture&) {
-         enter_battle();
-         home_ui_script::pop_open_name = "auto_no";
+       [this](qm::testing::village_fixture&) {
+         enter_battle(gs);
+         gs.home_ui.pop_open_name = "auto_no";
          eng::time::set_time_scale(0.0f);
        },
        nullptr},
@@ -87,12 +88,12 @@ TEST_F(back_key, EachPopUpNameHasItsCloser) {
     SCOPED_TRACE(r.name);
     r.open(*this);
     h.frame();
-    ASSERT_EQ(home_ui_script::pop_open_name, r.name);
+    ASSERT_EQ(gs.home_ui.pop_open_name, r.name);
     if (r.panel != nullptr) {
       ASSERT_TRUE(shown(r.panel));
     }
     back();
-    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    EXPECT_EQ(gs.home_ui.pop_open_name, "");
     if (r.panel != nullptr) {
       EXPECT_FALSE(shown(r.panel));
     }
@@ -101,10 +102,10 @@ TEST_F(back_key, EachPopUpNameHasItsCloser) {
     run(0.25);
     EXPECT_FALSE(home().pop_delay_bool);
     // Back to the village for the next row.
-    player_act::battle_ready = 5;
-    game_manager::battle_start = false;
-    game_manager::command_start = false;
-    home_ui_script::home_ui_close = false;
+    gs.player.battle_ready = 5;
+    gs.game.battle_start = false;
+    gs.game.command_start = false;
+    gs.home_ui.home_ui_close = false;
   }
 }
 
@@ -146,15 +147,15 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
        },
        "auto_stat_pop", "state", "state_stat_pop"},
       {"the dungeon's information",
-       [](F& f) {
-         qm::village_open_pop(*f.h.current(), "dungeon");
+       [this](F& f) {
+         qm::village_open_pop(gs, *f.h.current(), "dungeon");
          f.h.click("dungeon_info_btn");
        },
        "dungeon_info_pop", "dungeon", "dungeon_pop"},
       {"the merchant's notice before his gate", [](F& f) { f.h.click("btn_dark"); }, "dark_no_pop", "", nullptr},
       {"the free bonus over the shop",
-       [](F& f) {
-         qm::village_open_pop(*f.h.current(), "shop");
+       [this](F& f) {
+         qm::village_open_pop(gs, *f.h.current(), "shop");
          f.h.click("shop_bullet_2");  // the advertisement rewards' tab
          f.h.click("bonus_ad_atk_btn");
        },
@@ -194,12 +195,12 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
     back();
     EXPECT_FALSE(shown(c.panel));
     EXPECT_FALSE(shown("end_pop"));
-    EXPECT_EQ(home_ui_script::pop_open_name, c.beneath);
+    EXPECT_EQ(gs.home_ui.pop_open_name, c.beneath);
     if (c.under_panel != nullptr) {
       EXPECT_TRUE(shown(c.under_panel));
     }
     // Then whatever lies beneath, one panel a press, and at last nothing is open.
-    for (int i = 0; i < 4 && !home_ui_script::pop_open_name.empty(); ++i) {
+    for (int i = 0; i < 4 && !gs.home_ui.pop_open_name.empty(); ++i) {
       run(0.3);
       back();
     }
@@ -208,7 +209,7 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
       back();
       run(0.3);
     }
-    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    EXPECT_EQ(gs.home_ui.pop_open_name, "");
     for (const char* p : {"state_pop", "state_stat_pop", "stat_info_pop", "auto_stat_pop", "dungeon_pop", "shop_pop",
                           "bonus_pop", "option_pop", "cloud_save_pop", "cloud_load_pop", "cloud_show_pop",
                           "cloud_save_final_pop",
@@ -218,37 +219,37 @@ TEST_F(back_key, ThePanelOnTopClosesFirst) {
   }
   // With nothing open the back key asks to quit.
   back();
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
 }
 
 TEST_F(back_key, InBattleItAsksToLeaveOnceThePrologueIsDone) {
   start();
-  enter_battle();
+  enter_battle(gs);
   h.key_down(eng::key::escape);
   h.frame();
   h.key_up(eng::key::escape);
-  EXPECT_EQ(home_ui_script::pop_open_name, "home_back");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "home_back");
   EXPECT_TRUE(shown("home_back_pop"));
   EXPECT_EQ(eng::time::time_scale(), 0.000001f);
 }
 
 TEST_F(back_key, InBattleDuringThePrologueItOffersToQuit) {
   start({}, false);
-  enter_battle();
+  enter_battle(gs);
   h.key_press(eng::key::escape);
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
   EXPECT_TRUE(shown("end_pop"));
 }
 
 TEST_F(back_key, ARefusedLeavePopUpLeavesNameTimeAndDebounceAlone) {
   start();
-  enter_battle();
+  enter_battle(gs);
   // The fever start's slow motion: the leave pop-up only opens at time scale 1.
   eng::time::set_time_scale(0.02f);
   h.key_down(eng::key::escape);
   h.frame();
   h.key_up(eng::key::escape);
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_FALSE(shown("home_back_pop"));
   EXPECT_EQ(eng::time::time_scale(), 0.02f);
   EXPECT_FALSE(home().pop_delay_bool);
@@ -257,25 +258,25 @@ TEST_F(back_key, ARefusedLeavePopUpLeavesNameTimeAndDebounceAlone) {
 TEST_F(back_key, IgnoredWhileTheHeroIsDownOrABigAttackOrTheAdventureRuns) {
   start();
   const std::function<void(bool)> blockers[] = {
-      [](bool on) { qm::battle_ui_script::hp_player_now = on ? eng::decimal(0) : eng::decimal(100); },
-      [](bool on) { qm::monster_script::boss_big_attack = on; },
-      [](bool on) { player_act::adven_bool = on; },
+      [this](bool on) { gs.battle_ui.hp_player_now = on ? eng::decimal(0) : eng::decimal(100); },
+      [this](bool on) { gs.monster.boss_big_attack = on; },
+      [this](bool on) { gs.player.adven_bool = on; },
   };
   for (const auto& block : blockers) {
     block(true);
     back();
-    EXPECT_EQ(home_ui_script::pop_open_name, "");
+    EXPECT_EQ(gs.home_ui.pop_open_name, "");
     block(false);
   }
   back();
-  EXPECT_EQ(home_ui_script::pop_open_name, "end_pop");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "end_pop");
 }
 
 TEST_F(back_key, OutsideTheVillageAndWithoutOpenInputItDoesNothing) {
   start();
-  player_act::battle_ready = 2;  // running into a battle: input still shut
+  gs.player.battle_ready = 2;  // running into a battle: input still shut
   back();
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_EQ(eng::time::time_scale(), 1.0f);
 }
 

@@ -11,6 +11,7 @@
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -52,11 +53,11 @@ class cloud_save : public qm::testing::village_fixture {
 
 TEST_F(cloud_save, TheSnapshotHasEveryFieldInOrderAndRoundTrips) {
   start();
-  game_manager::stage_num = 321;
-  game_manager::gold_total = eng::decimal::parse("123456789012345678901.5").value();
-  qm::archive_script::monster_kill_count = 9000000000LL;
-  qm::text_script::language_string = "JAPAN";
-  const SaveData d = SaveData::capture();
+  gs.game.stage_num = 321;
+  gs.game.gold_total = eng::decimal::parse("123456789012345678901.5").value();
+  gs.archive.monster_kill_count = 9000000000LL;
+  gs.text.language_string = "JAPAN";
+  const SaveData d = SaveData::capture(gs);
   EXPECT_EQ(SaveData::layout().front().name, "archive_step_1_stage");
   EXPECT_EQ(SaveData::layout().back().name, "dark_save_string");
   EXPECT_EQ(d.value("stage_num"), "321");
@@ -71,7 +72,7 @@ TEST_F(cloud_save, TheSnapshotHasEveryFieldInOrderAndRoundTrips) {
 
 TEST_F(cloud_save, SaveWritesTheBackupAndSaysSo) {
   start();
-  game_manager::stage_num = 77;
+  gs.game.stage_num = 77;
   save_through_the_panel();
   EXPECT_TRUE(shown("cloud_save_final_pop"));
   EXPECT_EQ(text_of("cloud_save_final_text"), "Saved!");
@@ -96,22 +97,22 @@ TEST_F(cloud_save, ASaveThatCannotBeWrittenSaysWhy) {
 
 TEST_F(cloud_save, LoadAppliesTheBackupAndRestartsTheGameScene) {
   start();
-  game_manager::stage_num = 250;
-  game_manager::gem_total = 4321;
-  game_manager::sword_level[12] = 9;
+  gs.game.stage_num = 250;
+  gs.game.gem_total = 4321;
+  gs.game.sword_level[12] = 9;
   save_through_the_panel();
   h.click("cloud_save_final_btn");
   // Play on, then load the backup.
-  game_manager::stage_num = 3;
-  game_manager::gem_total = 1;
-  game_manager::sword_level[12] = 0;
+  gs.game.stage_num = 3;
+  gs.game.gem_total = 1;
+  gs.game.sword_level[12] = 0;
   const auto loads = h.scenes().load_count();
   load_through_the_panel();
   h.frames(3);
   EXPECT_EQ(h.scenes().load_count(), loads + 1);
-  EXPECT_EQ(game_manager::stage_num, 250);
-  EXPECT_EQ(game_manager::gem_total, 4321);
-  EXPECT_EQ(game_manager::sword_level[12], 9);
+  EXPECT_EQ(gs.game.stage_num, 250);
+  EXPECT_EQ(gs.game.gem_total, 4321);
+  EXPECT_EQ(gs.game.sword_level[12], 9);
   EXPECT_EQ(h.store().get_int("STAGE_NUM"), 250);
 }
 
@@ -123,7 +124,7 @@ struct bad_file {
 
 TEST_F(cloud_save, ABadBackupIsRefusedTheErrorShownAndTheCoverRemoved) {
   start();
-  const std::string good = SaveData::capture().ToBytes();
+  const std::string good = SaveData::capture(gs).ToBytes();
   auto resum = [](std::string body_without_sum) {
     return body_without_sum + "checksum=" + [&] {
       static constexpr char digits[] = "0123456789abcdef";
@@ -225,14 +226,14 @@ TEST_F(cloud_save, ASnapshotTheLoadWouldRefuseIsNeitherWrittenNorCalledSaved) {
   run(0.3);
   const std::string good = read_backup();
   const std::pair<const char*, std::function<void()>> spoilers[] = {
-      {"a language that is no code", [] { qm::text_script::language_string = "KLINGON"; }},
-      {"negative experience", [] { game_manager::player_now_exp = eng::decimal(-3); }},
-      {"a relic twice", [] { qm::dark_shop_script::dark_item_get_string = "dd"; }},
-      {"an artifact above its top level", [] { game_manager::artifact_level[5] = 11; }},
+      {"a language that is no code", [this] { gs.text.language_string = "KLINGON"; }},
+      {"negative experience", [this] { gs.game.player_now_exp = eng::decimal(-3); }},
+      {"a relic twice", [this] { gs.dark_shop.dark_item_get_string = "dd"; }},
+      {"an artifact above its top level", [this] { gs.game.artifact_level[5] = 11; }},
   };
   for (const auto& [what, spoil] : spoilers) {
     SCOPED_TRACE(what);
-    qm::reset_all_statics();
+    gs.reset();
     restart();
     spoil();
     save_through_the_panel();
@@ -249,21 +250,21 @@ TEST_F(cloud_save, ASnapshotTheLoadWouldRefuseIsNeitherWrittenNorCalledSaved) {
 // own short forms, and loads nothing.
 TEST_F(cloud_save, TheViewShowsWhatTheBackupHoldsAndLoadsNothing) {
   start();
-  game_manager::stage_num = 137;
-  game_manager::stage_sub_num = 4;
-  game_manager::player_level = 150;
-  game_manager::gold_total = eng::decimal::parse("1234567").value();  // four digits kept, cut: 1.23M
-  game_manager::iron_total = eng::decimal::parse("45678").value();
-  game_manager::gem_total = 2500;
-  game_manager::key_total = 7;
-  game_manager::revival_count = 3;
-  game_manager::sword_now_num = 12;
-  game_manager::sword_level[12] = 35;
+  gs.game.stage_num = 137;
+  gs.game.stage_sub_num = 4;
+  gs.game.player_level = 150;
+  gs.game.gold_total = eng::decimal::parse("1234567").value();  // four digits kept, cut: 1.23M
+  gs.game.iron_total = eng::decimal::parse("45678").value();
+  gs.game.gem_total = 2500;
+  gs.game.key_total = 7;
+  gs.game.revival_count = 3;
+  gs.game.sword_now_num = 12;
+  gs.game.sword_level[12] = 35;
   save_through_the_panel();
   h.click("cloud_save_final_btn");
   run(0.3);
-  game_manager::stage_num = 5;
-  game_manager::gem_total = 1;
+  gs.game.stage_num = 5;
+  gs.game.gem_total = 1;
   const auto loads = h.scenes().load_count();
   open_backup_view();
   EXPECT_TRUE(shown("cloud_show_pop"));
@@ -283,8 +284,8 @@ TEST_F(cloud_save, TheViewShowsWhatTheBackupHoldsAndLoadsNothing) {
   // Nothing was loaded: the game plays on where it was, and the question still waits under the view.
   h.frames(3);
   EXPECT_EQ(h.scenes().load_count(), loads);
-  EXPECT_EQ(game_manager::stage_num, 5);
-  EXPECT_EQ(game_manager::gem_total, 1);
+  EXPECT_EQ(gs.game.stage_num, 5);
+  EXPECT_EQ(gs.game.gem_total, 1);
   ASSERT_TRUE(h.click("cloud_show_ok"));
   EXPECT_FALSE(shown("cloud_show_pop"));
   EXPECT_TRUE(shown("cloud_load_pop"));
@@ -293,7 +294,7 @@ TEST_F(cloud_save, TheViewShowsWhatTheBackupHoldsAndLoadsNothing) {
 // A backup that a load would refuse shows no data but the request to check the file.
 TEST_F(cloud_save, TheViewOfABackupThatWouldNotLoadAsksToCheckIt) {
   start();
-  const std::string good = SaveData::capture().ToBytes();
+  const std::string good = SaveData::capture(gs).ToBytes();
   const struct {
     const char* what;
     std::function<void()> make;

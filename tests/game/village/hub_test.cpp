@@ -9,6 +9,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST_F(hub, AClickOnAnotherBuildingRunsThereAndOpensAfterASecond) {
   start([](eng::kv_store& s) { s.set_int("EVENT_OK_COUNT", 20); });
   ASSERT_EQ(hero_animation(), "idle");
   h.click("btn_shop");
-  EXPECT_EQ(home_ui_script::ui_select_pos_x, 470);
-  EXPECT_EQ(home_ui_script::pop_open_name, "shop");
+  EXPECT_EQ(gs.home_ui.ui_select_pos_x, 470);
+  EXPECT_EQ(gs.home_ui.pop_open_name, "shop");
   EXPECT_EQ(hero_animation(), "run");
   EXPECT_GT(h.object("player")->local_scale().x, 0.0f);  // faces right, towards x 470
   EXPECT_FALSE(shown("shop_pop"));
@@ -47,15 +48,15 @@ TEST_F(hub, AClickOnTheBuildingInViewOpensAtOnce) {
   start();
   h.click("btn_sword");  // the weapons stand at x 0, where the camera starts
   EXPECT_TRUE(shown("weapon_pop"));
-  EXPECT_EQ(home_ui_script::pop_open_name, "weapon");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "weapon");
   EXPECT_EQ(hero_animation(), "idle");
 }
 
 TEST_F(hub, ALockedBuildingPansButOpensNothing) {
   start();
   h.click("btn_blacksmith");
-  EXPECT_EQ(home_ui_script::ui_select_pos_x, -400);
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.ui_select_pos_x, -400);
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_LT(h.object("player")->local_scale().x, 0.0f);  // faces left
   run(1.2);
   EXPECT_FALSE(shown("blacksmith_pop"));
@@ -68,8 +69,8 @@ TEST_F(hub, AClickWhileATimedOpenWaitsIsIgnored) {
   // figure without a rig); the second click must not set a second panel up.
   h.find<eng::skeleton_animation>("player")->set_animation(0, "idle", true);
   h.click("btn_item");
-  EXPECT_EQ(home_ui_script::ui_select_pos_x, 470);
-  EXPECT_EQ(home_ui_script::pop_open_name, "shop");
+  EXPECT_EQ(gs.home_ui.ui_select_pos_x, 470);
+  EXPECT_EQ(gs.home_ui.pop_open_name, "shop");
   run(1.2);
   EXPECT_TRUE(shown("shop_pop"));
   EXPECT_FALSE(shown("artifact_pop"));
@@ -77,12 +78,12 @@ TEST_F(hub, AClickWhileATimedOpenWaitsIsIgnored) {
 
 TEST_F(hub, AwayFromTheVillageTheButtonsOnlyClick) {
   start();
-  home_ui_script::home_ui_close = true;
+  gs.home_ui.home_ui_close = true;
   const std::size_t clicks = h.audio().one_shot_count("score_up");
   h.click("btn_sword");
   EXPECT_EQ(h.audio().one_shot_count("score_up"), clicks + 1);
   EXPECT_FALSE(shown("weapon_pop"));
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
 }
 
 struct pop_row {
@@ -116,14 +117,14 @@ TEST_F(hub, EveryPopUpOpensAndClosesByClickAndByTheBackKey) {
       ASSERT_TRUE(h.click(r.button));
       run(1.3);
       ASSERT_TRUE(shown(r.panel));
-      EXPECT_EQ(home_ui_script::pop_open_name, r.name);
+      EXPECT_EQ(gs.home_ui.pop_open_name, r.name);
       if (by_key) {
         back();
       } else {
         ASSERT_TRUE(h.click(r.close));
       }
       EXPECT_FALSE(shown(r.panel));
-      EXPECT_EQ(home_ui_script::pop_open_name, "");
+      EXPECT_EQ(gs.home_ui.pop_open_name, "");
       run(0.3);
       // The stat-point pop-up that came with the status screen stays until its own Back.
       if (shown("state_stat_pop")) {
@@ -148,61 +149,61 @@ TEST_F(hub, TheMerchantsPopUpOpensWhileHeVisits) {
 
 TEST_F(hub, AVillageRefreshTurnsTheBossWaveBackAndHeals) {
   start();
-  game_manager::stage_sub_num = 5;
-  game_manager::stage_monster_kill = 3;
-  game_manager::combo_count = 40;
-  player_act::dungeon_start_normal_bool = true;
-  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  gs.game.stage_sub_num = 5;
+  gs.game.stage_monster_kill = 3;
+  gs.game.combo_count = 40;
+  gs.player.dungeon_start_normal_bool = true;
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   home().home_set();
-  EXPECT_EQ(game_manager::stage_sub_num, 4);
-  EXPECT_EQ(game_manager::stage_monster_kill, 0);
-  EXPECT_EQ(game_manager::combo_count, 0);
-  EXPECT_FALSE(player_act::dungeon_start_normal_bool);
-  EXPECT_EQ(qm::battle_ui_script::hp_player_now, game_manager::player_max_hp);
-  game_manager::stage_sub_num = 7;
+  EXPECT_EQ(gs.game.stage_sub_num, 4);
+  EXPECT_EQ(gs.game.stage_monster_kill, 0);
+  EXPECT_EQ(gs.game.combo_count, 0);
+  EXPECT_FALSE(gs.player.dungeon_start_normal_bool);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, gs.game.player_max_hp);
+  gs.game.stage_sub_num = 7;
   home().home_set();
-  EXPECT_EQ(game_manager::stage_sub_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 1);
 }
 
 TEST_F(hub, ARefreshDuringABossFightKeepsTheFight) {
   start();
   // A boss fight with input open, then the weapon screen opened from the battle and closed again:
   // its close runs the full state refresh.
-  player_act::battle_ready = 1;
-  game_manager::battle_start = true;
-  game_manager::command_start = true;
-  home_ui_script::home_ui_close = true;
-  game_manager::stage_sub_num = 5;
-  game_manager::stage_monster_kill = 2;
-  game_manager::combo_count = 33;
-  player_act::adven_bool = false;
-  player_act::dungeon_start_normal_bool = true;
-  qm::monster_script::rush_atk_bool = true;
+  gs.player.battle_ready = 1;
+  gs.game.battle_start = true;
+  gs.game.command_start = true;
+  gs.home_ui.home_ui_close = true;
+  gs.game.stage_sub_num = 5;
+  gs.game.stage_monster_kill = 2;
+  gs.game.combo_count = 33;
+  gs.player.adven_bool = false;
+  gs.player.dungeon_start_normal_bool = true;
+  gs.monster.rush_atk_bool = true;
   h.find<eng::skeleton_animation>("player")->set_animation(0, "run", true);
   home().btn_sword_click_auto();
   EXPECT_TRUE(shown("weapon_pop"));
   EXPECT_EQ(eng::time::time_scale(), 0.0001f);
   h.click("weapon_pop_close");
   EXPECT_EQ(eng::time::time_scale(), 1.0f);
-  EXPECT_EQ(game_manager::stage_sub_num, 5);
-  EXPECT_EQ(game_manager::stage_monster_kill, 2);
-  EXPECT_EQ(game_manager::combo_count, 33);
-  EXPECT_TRUE(player_act::dungeon_start_normal_bool);
-  EXPECT_TRUE(qm::monster_script::rush_atk_bool);
-  EXPECT_TRUE(game_manager::command_start);
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
+  EXPECT_EQ(gs.game.stage_monster_kill, 2);
+  EXPECT_EQ(gs.game.combo_count, 33);
+  EXPECT_TRUE(gs.player.dungeon_start_normal_bool);
+  EXPECT_TRUE(gs.monster.rush_atk_bool);
+  EXPECT_TRUE(gs.game.command_start);
   // A refresh from the game state itself behaves the same.
   game().player_state_set();
-  EXPECT_EQ(game_manager::stage_sub_num, 5);
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
 }
 
 TEST_F(hub, PopCloseDuringAutoPlaySkipsTheRefresh) {
   start();
   h.click("btn_sword");
-  game_manager::auto_play = true;
-  game_manager::stage_sub_num = 5;
+  gs.game.auto_play = true;
+  gs.game.stage_sub_num = 5;
   h.click("weapon_pop_close");
-  EXPECT_EQ(game_manager::stage_sub_num, 5);
-  game_manager::auto_play = false;
+  EXPECT_EQ(gs.game.stage_sub_num, 5);
+  gs.game.auto_play = false;
 }
 
 TEST_F(hub, CloudsDriftAndComeBack) {
@@ -226,8 +227,8 @@ TEST_F(hub, TheVillageMenuSlidesAwayWhileTheHeroRunsToABattle) {
   start();
   eng::scene_object* bar = h.object("home_bottom_ui_set");
   ASSERT_FLOAT_EQ(bar->local_position().y, 604.0f);
-  home_ui_script::home_ui_close = true;
-  game_manager::battle_start = true;
+  gs.home_ui.home_ui_close = true;
+  gs.game.battle_start = true;
   h.find<eng::skeleton_animation>("player")->set_animation(0, "run", true);
   run(2.0);
   EXPECT_NEAR(bar->local_position().y, 200.0f, 1.0f);
@@ -235,11 +236,11 @@ TEST_F(hub, TheVillageMenuSlidesAwayWhileTheHeroRunsToABattle) {
 
 TEST_F(hub, TheScreenshotHelperOpensTheStatusScreenEvenDuringThePrologue) {
   start({}, false);
-  EXPECT_TRUE(qm::village_open_pop(*h.current(), "state"));
+  EXPECT_TRUE(qm::village_open_pop(gs, *h.current(), "state"));
   EXPECT_TRUE(shown("state_pop"));
-  EXPECT_TRUE(qm::village_open_pop(*h.current(), "state"));
+  EXPECT_TRUE(qm::village_open_pop(gs, *h.current(), "state"));
   EXPECT_FALSE(shown("state_pop"));
-  EXPECT_FALSE(qm::village_open_pop(*h.current(), "nothing"));
+  EXPECT_FALSE(qm::village_open_pop(gs, *h.current(), "nothing"));
 }
 
 }  // namespace

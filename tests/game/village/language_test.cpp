@@ -7,6 +7,7 @@
 #include "game/scenes/village_layout.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -41,13 +42,13 @@ TEST_F(language, TheForcedLanguageWinsOverTheStoredOneInTheVillage) {
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.forced) + " over " + r.stored);
     h.scenes().unload();
-    qm::reset_all_statics();
+    gs.reset();
     eng::ui_text::set_language_hint("");
     eng::app_options::current().language_override = r.forced;
     start([&](eng::kv_store& st) { st.set_string("LANGUAGE_STRING", r.stored); });
-    EXPECT_EQ(qm::text_script::language_string, r.shown);
+    EXPECT_EQ(gs.text.language_string, r.shown);
     EXPECT_EQ(eng::ui_text::language_hint(), r.font);
-    ASSERT_TRUE(qm::village_open_pop(*h.current(), "cloth"));
+    ASSERT_TRUE(qm::village_open_pop(gs, *h.current(), "cloth"));
     EXPECT_EQ(text_of("armor_name_0"), r.first_armor);
   }
 }

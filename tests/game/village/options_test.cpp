@@ -10,6 +10,7 @@
 #include "game/core/options.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(options, AnEmptyStoreMeansMusicAndSoundOnAndASignIn) {
   EXPECT_TRUE(shown("music_set"));
   EXPECT_TRUE(h.effects().enabled());
   EXPECT_EQ(h.games().sign_in_count(), 1);
-  EXPECT_EQ(option_script::google_login_chk, 0);
+  EXPECT_EQ(gs.option.google_login_chk, 0);
   EXPECT_EQ(sprite_of("option_btn_music_on"), "btn_option_on");
   EXPECT_EQ(sprite_of("option_btn_music_off"), "btn_option_off");
 }
@@ -49,7 +50,7 @@ TEST_F(options, SwitchesSurviveARestart) {
   EXPECT_FALSE(shown("music_set"));
   EXPECT_FALSE(h.effects().enabled());
   EXPECT_EQ(sprite_of("option_btn_sound_off"), "btn_option_on");
-  EXPECT_EQ(option_script::google_login_chk, 1);
+  EXPECT_EQ(gs.option.google_login_chk, 1);
   EXPECT_EQ(h.games().sign_in_count(), 1);  // only the first start signed in
   EXPECT_EQ(sprite_of("option_btn_google_off"), "btn_option_on");
 
@@ -88,7 +89,7 @@ TEST_F(options, CloudSaveWhileSignedOutSignsInAndOpensNothing) {
   h.click("option_btn_cloud_save");
   EXPECT_FALSE(shown("cloud_save_pop"));
   EXPECT_EQ(h.games().sign_in_count(), before + 1);
-  EXPECT_EQ(option_script::google_login_chk, 0);
+  EXPECT_EQ(gs.option.google_login_chk, 0);
   EXPECT_EQ(h.store().get_int("GOOGLE_LOGIN_CHK"), 0);
   h.frames(3);
   h.click("option_btn_cloud_save");
@@ -107,9 +108,9 @@ TEST_F(options, LeaderboardAndAchievementScreens) {
 TEST_F(options, ShareSendsTheSubjectOfTheLanguageAndTheLink) {
   start();
   open_options();
-  qm::text_script::language_string = "KOREA";
+  gs.text.language_string = "KOREA";
   h.click("option_btn_share");
-  qm::text_script::language_string = "GERMANY";
+  gs.text.language_string = "GERMANY";
   h.click("option_btn_share");
   ASSERT_EQ(h.share().calls().size(), 2u);
   EXPECT_EQ(h.share().calls()[0].subject, "켈보의 모험");
@@ -138,8 +139,8 @@ TEST_F(options, InTheVillageTimeRunsAndInABattleItStops) {
   EXPECT_EQ(eng::time::time_scale(), 1.0f);
   h.click("btn_option_ok");
   EXPECT_FALSE(shown("option_pop"));
-  EXPECT_EQ(qm::home_ui_script::pop_open_name, "");
-  qm::player_act::battle_ready = 1;
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
+  gs.player.battle_ready = 1;
   h.click("btn_option");
   EXPECT_TRUE(shown("option_pop"));
   EXPECT_EQ(eng::time::time_scale(), 0.0f);

@@ -7,6 +7,7 @@
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(revival, RewardShares) {
 
 TEST_F(revival, ThePopUpShowsTheRewardFromLevelOneHundred) {
   start();
-  game_manager::player_level = 99;
+  gs.game.player_level = 99;
   h.click("btn_revival");
   EXPECT_TRUE(shown("revival_pop"));
   EXPECT_TRUE(shown("revival_no_set"));
@@ -79,11 +80,11 @@ TEST_F(revival, ThePopUpShowsTheRewardFromLevelOneHundred) {
   h.click("btn_revival_pop_close_1");
   EXPECT_FALSE(shown("revival_pop"));
 
-  game_manager::player_level = 100;
-  game_manager::stage_num = 200;
-  for (int n = 1; n <= 20; ++n) game_manager::sword_level[n] = 1;
-  game_manager::artifact_level[19] = 2;
-  game_manager::revival_gem_bonus = 6;
+  gs.game.player_level = 100;
+  gs.game.stage_num = 200;
+  for (int n = 1; n <= 20; ++n) gs.game.sword_level[n] = 1;
+  gs.game.artifact_level[19] = 2;
+  gs.game.revival_gem_bonus = 6;
   h.click("btn_revival");
   EXPECT_TRUE(shown("revival_ok_set"));
   EXPECT_EQ(text_of("revival_reward_gem_1"), "110");
@@ -96,32 +97,32 @@ class revival_run : public revival {
  protected:
   void SetUp() override {
     start([](eng::kv_store& s) { s.set_int("EVENT_OK_COUNT", 400); });
-    game_manager::player_level = 120;
-    game_manager::stage_num = 300;
-    game_manager::stage_sub_num = 3;
-    game_manager::player_now_exp = eng::decimal(5000);
-    game_manager::gold_total = eng::decimal(123456);
-    game_manager::iron_total = eng::decimal(789);
-    game_manager::key_total = 50;
-    game_manager::gem_total = 10;
-    game_manager::stat_total = 4;
-    game_manager::stat_hp = 1;
-    game_manager::stat_atk = 2;
-    game_manager::stat_cri = 3;
-    game_manager::stat_lucky = 5;
-    game_manager::sword_now_num = 9;
+    gs.game.player_level = 120;
+    gs.game.stage_num = 300;
+    gs.game.stage_sub_num = 3;
+    gs.game.player_now_exp = eng::decimal(5000);
+    gs.game.gold_total = eng::decimal(123456);
+    gs.game.iron_total = eng::decimal(789);
+    gs.game.key_total = 50;
+    gs.game.gem_total = 10;
+    gs.game.stat_total = 4;
+    gs.game.stat_hp = 1;
+    gs.game.stat_atk = 2;
+    gs.game.stat_cri = 3;
+    gs.game.stat_lucky = 5;
+    gs.game.sword_now_num = 9;
     const int levels[] = {5, 0, 7, -1, 1, 3, 0, 2, 0, 4};
-    for (int n = 0; n < 10; ++n) game_manager::sword_level[n] = levels[n];
-    game_manager::artifact_level[3] = 4;
-    game_manager::armor_now_num = 2;
-    game_manager::armor_save_string = "ab";
-    game_manager::summon_now_string = "a";
-    game_manager::friend_1_get_bool = 1;
-    game_manager::pet_1_level = 1;
-    game_manager::artifact_shop[2] = 1;
-    qm::dark_shop_script::dark_item_get_string = "c";
-    qm::archive_script::upgrade_count = 77;
-    home_ui_script::dark_shop_open_bool = true;
+    for (int n = 0; n < 10; ++n) gs.game.sword_level[n] = levels[n];
+    gs.game.artifact_level[3] = 4;
+    gs.game.armor_now_num = 2;
+    gs.game.armor_save_string = "ab";
+    gs.game.summon_now_string = "a";
+    gs.game.friend_1_get_bool = 1;
+    gs.game.pet_1_level = 1;
+    gs.game.artifact_shop[2] = 1;
+    gs.dark_shop.dark_item_get_string = "c";
+    gs.archive.upgrade_count = 77;
+    gs.home_ui.dark_shop_open_bool = true;
     h.click("btn_revival");
     reward = home().revival_gem_count;
   }
@@ -134,37 +135,37 @@ TEST_F(revival_run, ResetsExactlyTheListedStateAndKeepsTheRest) {
   run(5.0);
   EXPECT_FALSE(home().revival_running());
   // Reset.
-  EXPECT_EQ(game_manager::player_level, 1);
-  EXPECT_EQ(game_manager::stage_num, 1);
-  EXPECT_EQ(game_manager::stage_sub_num, 1);
-  EXPECT_EQ(game_manager::player_now_exp, eng::decimal(1));
-  EXPECT_TRUE(game_manager::gold_total.is_zero());
-  EXPECT_TRUE(game_manager::iron_total.is_zero());
-  EXPECT_EQ(game_manager::key_total, 0);
-  EXPECT_EQ(game_manager::stat_total + game_manager::stat_hp + game_manager::stat_atk + game_manager::stat_cri +
-                game_manager::stat_lucky,
+  EXPECT_EQ(gs.game.player_level, 1);
+  EXPECT_EQ(gs.game.stage_num, 1);
+  EXPECT_EQ(gs.game.stage_sub_num, 1);
+  EXPECT_EQ(gs.game.player_now_exp, eng::decimal(1));
+  EXPECT_TRUE(gs.game.gold_total.is_zero());
+  EXPECT_TRUE(gs.game.iron_total.is_zero());
+  EXPECT_EQ(gs.game.key_total, 0);
+  EXPECT_EQ(gs.game.stat_total + gs.game.stat_hp + gs.game.stat_atk + gs.game.stat_cri +
+                gs.game.stat_lucky,
             0);
-  EXPECT_EQ(game_manager::sword_now_num, 0);
+  EXPECT_EQ(gs.game.sword_now_num, 0);
   const int after[] = {1, 1, 1, -1, 1, 1, 0, 1, 0, 1};
-  for (int n = 0; n < 10; ++n) EXPECT_EQ(game_manager::sword_level[n], after[n]) << "weapon " << n;
-  EXPECT_EQ(game_manager::revival_count, 1);
-  EXPECT_EQ(game_manager::gem_total, 10 + reward);
-  EXPECT_FALSE(home_ui_script::dark_shop_open_bool);
+  for (int n = 0; n < 10; ++n) EXPECT_EQ(gs.game.sword_level[n], after[n]) << "weapon " << n;
+  EXPECT_EQ(gs.game.revival_count, 1);
+  EXPECT_EQ(gs.game.gem_total, 10 + reward);
+  EXPECT_FALSE(gs.home_ui.dark_shop_open_bool);
   EXPECT_FALSE(shown("dark_shop_cat"));
   // Stored at once.
   EXPECT_EQ(h.store().get_int("REVIVAL_COUNT"), 1);
   EXPECT_EQ(h.store().get_int("SWORD_NOW_NUM"), 0);
   for (int n = 0; n < 10; ++n) EXPECT_EQ(h.store().get_int("SWORD_" + std::to_string(n) + "_LEVEL"), after[n]);
   // Kept.
-  EXPECT_EQ(game_manager::event_ok_count, 400);
-  EXPECT_EQ(game_manager::artifact_level[3], 4);
-  EXPECT_EQ(game_manager::armor_now_num, 2);
-  EXPECT_EQ(game_manager::summon_now_string, "a");
-  EXPECT_EQ(game_manager::friend_1_get_bool, 1);
-  EXPECT_EQ(game_manager::pet_1_level, 1);
-  EXPECT_EQ(game_manager::artifact_shop[2], 1);
-  EXPECT_EQ(qm::dark_shop_script::dark_item_get_string, "c");
-  EXPECT_EQ(qm::archive_script::upgrade_count, 77);
+  EXPECT_EQ(gs.game.event_ok_count, 400);
+  EXPECT_EQ(gs.game.artifact_level[3], 4);
+  EXPECT_EQ(gs.game.armor_now_num, 2);
+  EXPECT_EQ(gs.game.summon_now_string, "a");
+  EXPECT_EQ(gs.game.friend_1_get_bool, 1);
+  EXPECT_EQ(gs.game.pet_1_level, 1);
+  EXPECT_EQ(gs.game.artifact_shop[2], 1);
+  EXPECT_EQ(gs.dark_shop.dark_item_get_string, "c");
+  EXPECT_EQ(gs.archive.upgrade_count, 77);
   // The hero is back, cheering.
   auto* hero = h.find<eng::skeleton_animation>("player");
   EXPECT_EQ(hero->alpha(), 1.0f);
@@ -177,34 +178,34 @@ TEST_F(revival_run, TheStagesOfTheSequenceComeInOrder) {
   auto* hero = h.find<eng::skeleton_animation>("player");
   run(0.6);
   EXPECT_EQ(hero->alpha(), 0.0f);
-  EXPECT_EQ(game_manager::player_level, 120);
+  EXPECT_EQ(gs.game.player_level, 120);
   run(1.0);
   // Level and currencies are reset, the weapons not yet.
-  EXPECT_EQ(game_manager::player_level, 1);
-  EXPECT_EQ(game_manager::sword_level[2], 7);
+  EXPECT_EQ(gs.game.player_level, 1);
+  EXPECT_EQ(gs.game.sword_level[2], 7);
   run(1.0);
-  EXPECT_EQ(game_manager::sword_level[2], 1);
+  EXPECT_EQ(gs.game.sword_level[2], 1);
   EXPECT_EQ(hero->alpha(), 0.0f);
   run(2.0);
   EXPECT_EQ(hero->alpha(), 1.0f);
 }
 
 TEST_F(revival_run, StartsOnlyInTheVillageWithNothingElseRunning) {
-  qm::player_act::battle_ready = 1;
+  gs.player.battle_ready = 1;
   home().revival_click();
   EXPECT_FALSE(home().revival_running());
-  qm::player_act::battle_ready = 5;
-  home_ui_script::home_ui_close = true;
+  gs.player.battle_ready = 5;
+  gs.home_ui.home_ui_close = true;
   home().revival_click();
   EXPECT_FALSE(home().revival_running());
-  home_ui_script::home_ui_close = false;
+  gs.home_ui.home_ui_close = false;
   home().revival_click();
   ASSERT_TRUE(home().revival_running());
   run(1.6);
   // A second press while one runs starts nothing new: a single revival is counted.
   home().revival_click();
   run(5.0);
-  EXPECT_EQ(game_manager::revival_count, 1);
+  EXPECT_EQ(gs.game.revival_count, 1);
 }
 
 // A fresh game stands at the prologue's level until the prologue has been played: that level is no
@@ -213,18 +214,18 @@ TEST_F(revival, NoRebirthWhileThePrologueIsUnfinished) {
   start({}, false);
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass == 0 ? "first start" : "after a restart");
-    ASSERT_EQ(game_manager::player_level, qm::kPrologueLevel);
+    ASSERT_EQ(gs.game.player_level, qm::kPrologueLevel);
     EXPECT_EQ(sprite_of("btn_revival"), "ui_button_grey");
     EXPECT_TRUE(shown("lock_revival"));
     h.click("btn_revival");
     EXPECT_TRUE(shown("revival_no_set"));
     EXPECT_FALSE(shown("revival_ok_set"));
-    const int gems = game_manager::gem_total;
+    const int gems = gs.game.gem_total;
     home().revival_click();
     EXPECT_FALSE(home().revival_running());
     run(5.0);
-    EXPECT_EQ(game_manager::revival_count, 0);
-    EXPECT_EQ(game_manager::gem_total, gems);
+    EXPECT_EQ(gs.game.revival_count, 0);
+    EXPECT_EQ(gs.game.gem_total, gems);
     EXPECT_EQ(h.store().get_int("REVIVAL_COUNT"), 0);
     h.click("btn_revival_pop_close_1");
     restart();
@@ -233,11 +234,11 @@ TEST_F(revival, NoRebirthWhileThePrologueIsUnfinished) {
 
 TEST_F(revival, TheRebirthButtonCannotOpenFromABattle) {
   start();
-  qm::player_act::battle_ready = 1;
-  home_ui_script::home_ui_close = true;
+  gs.player.battle_ready = 1;
+  gs.home_ui.home_ui_close = true;
   home().btn_revival_click();
   EXPECT_FALSE(shown("revival_pop"));
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/texts/text_table.hpp"
 #include "tests/game/village/village_fixture.hpp"
 #include "tests/harness/store_faults.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -35,13 +36,13 @@ class save_trouble : public qm::testing::village_fixture {
   // A game at stage 250 written to the backup beside the save, as the options' cloud save writes it.
   void write_backup_of_stage_250() {
     start();
-    game_manager::stage_num = 250;
-    game_manager::gem_total = 4321;
+    gs.game.stage_num = 250;
+    gs.game.gem_total = 4321;
     qm::cloudsave_script* cloud = h.find_component<qm::cloudsave_script>();
     ASSERT_NE(cloud, nullptr);
     ASSERT_TRUE(cloud->cloud_save().ok);
     h.scenes().unload();
-    qm::reset_all_statics();
+    gs.reset();
   }
   // The save's file spoilt, then opened as the next start of the game opens it.
   void damage_the_save() {
@@ -86,8 +87,8 @@ TEST_F(save_trouble, ADamagedSaveIsToldWithTheFileItWentToAndItsBackupOffered) {
   ASSERT_TRUE(h.click("store_damaged_load"));
   h.frames(3);
   EXPECT_EQ(h.scenes().load_count(), loads + 1);
-  EXPECT_EQ(game_manager::stage_num, 250);
-  EXPECT_EQ(game_manager::gem_total, 4321);
+  EXPECT_EQ(gs.game.stage_num, 250);
+  EXPECT_EQ(gs.game.gem_total, 4321);
   EXPECT_EQ(h.store().get_int("STAGE_NUM"), 250);
   EXPECT_FALSE(shown("store_damaged_pop")) << "said once";
 }
@@ -102,7 +103,7 @@ TEST_F(save_trouble, ADamagedSaveWithoutABackupIsToldAndTheNewGameBegins) {
   EXPECT_FLOAT_EQ(h.object("store_damaged_close")->local_position().x, 0.0f) << "the one answer, in the middle";
   ASSERT_TRUE(h.click("store_damaged_close"));
   EXPECT_FALSE(shown("store_damaged_pop"));
-  EXPECT_EQ(game_manager::intro_chk, 0) << "a new game's prologue";
+  EXPECT_EQ(gs.game.intro_chk, 0) << "a new game's prologue";
   // A sound save starts without a word.
   restart();
   EXPECT_FALSE(shown("store_damaged_pop"));
@@ -115,15 +116,15 @@ TEST_F(save_trouble, TheBackKeyAnswersTheDamagedSaveWithTheNewGame) {
   run(1.0);
   back();
   EXPECT_FALSE(shown("store_damaged_pop"));
-  EXPECT_TRUE(qm::home_ui_script::pop_open_name.empty()) << "nothing else opened beneath it";
+  EXPECT_TRUE(gs.home_ui.pop_open_name.empty()) << "nothing else opened beneath it";
   EXPECT_FALSE(shown("store_damaged_pop"));
 }
 
 TEST_F(save_trouble, ADamagedSaveIsToldInTheLanguageOfTheDevice) {
   damage_the_save();
-  qm::text_script::language_string.clear();
+  gs.text.language_string.clear();
   start({}, false);
-  const std::string shown_language = qm::text_script::language_string;
+  const std::string shown_language = gs.text.language_string;
   ASSERT_FALSE(shown_language.empty());
   EXPECT_EQ(text_of("store_damaged_title"), table_text("damaged_title", shown_language.c_str()));
   EXPECT_EQ(text_of("store_damaged_close_text"), table_text("new_game", shown_language.c_str()));
@@ -136,14 +137,14 @@ TEST_F(save_trouble, ADiskThatFillsDuringPlayIsSaidPlainlyUntilTheSavesReachTheF
   start([](eng::kv_store& s) { s.set_string("LANGUAGE_STRING", "ENGLISH"); });
   EXPECT_FALSE(shown("store_notice"));
   eng::testing::set_disk_full(true, true);
-  game_manager::stage_num = 12;
+  gs.game.stage_num = 12;
   game().game_save();
   h.frame();
   ASSERT_TRUE(shown("store_notice"));
   EXPECT_EQ(text_of("store_notice_text"), table_text("disk_full", "ENGLISH"));
   EXPECT_EQ(text_of("store_notice_text").find("I/O"), std::string::npos);
   // In the language chosen meanwhile.
-  qm::text_script::language_string = "KOREA";
+  gs.text.language_string = "KOREA";
   h.frame();
   EXPECT_EQ(text_of("store_notice_text"), table_text("disk_full", "KOREA"));
   // Room again: the next save reaches the file and the notice goes.
@@ -187,7 +188,7 @@ TEST_F(save_trouble, TheNoticeCoversNeitherTheBattlesBarsNorTheVillagesButtons) 
   }
   ASSERT_TRUE(h.click("btn_battle_start"));
   run(4.0);
-  ASSERT_TRUE(game_manager::command_start);
+  ASSERT_TRUE(gs.game.command_start);
   ASSERT_TRUE(shown("store_notice"));
   for (const char* name : {"hero_panel", "monster_panel", "hp_bar_player_back", "hp_bar_monster_back", "fever_bar_back",
                            "command_set_obj", "btn_left", "btn_right"}) {

@@ -9,6 +9,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -33,10 +34,10 @@ class stat_points : public qm::testing::village_fixture {
   std::vector<int> hold_trace(int frames) {
     std::vector<int> out;
     press("btn_hp_up");
-    out.push_back(game_manager::stat_hp);
+    out.push_back(gs.game.stat_hp);
     for (int i = 0; i < frames; ++i) {
       h.frame();
-      out.push_back(game_manager::stat_hp);
+      out.push_back(gs.game.stat_hp);
     }
     release("btn_hp_up");
     return out;
@@ -52,12 +53,12 @@ TEST_F(stat_points, StepsFollowTheUnspentPoints) {
 TEST_F(stat_points, ATapSpendsOneStepAndStoresTheStats) {
   start();
   open_status();
-  game_manager::stat_total = 1001;
+  gs.game.stat_total = 1001;
   press("btn_hp_atk");
   release("btn_hp_atk");
   h.frame();
-  EXPECT_EQ(game_manager::stat_total, 901);
-  EXPECT_EQ(game_manager::stat_atk, 100);
+  EXPECT_EQ(gs.game.stat_total, 901);
+  EXPECT_EQ(gs.game.stat_atk, 100);
   EXPECT_EQ(h.store().get_int("STAT_TOTAL"), 901);
   EXPECT_EQ(h.store().get_int("STAT_ATK"), 100);
   EXPECT_EQ(text_of("stat_total_text"), "901");
@@ -66,24 +67,24 @@ TEST_F(stat_points, ATapSpendsOneStepAndStoresTheStats) {
 
 TEST_F(stat_points, NoPointsNoSpendAndTheButtonsGreyOut) {
   start();
-  game_manager::stat_total = 1;
+  gs.game.stat_total = 1;
   open_status();
   const std::string active = sprite_of("btn_hp_cri");
   press("btn_hp_cri");
   release("btn_hp_cri");
-  EXPECT_EQ(game_manager::stat_cri, 1);
+  EXPECT_EQ(gs.game.stat_cri, 1);
   EXPECT_NE(sprite_of("btn_hp_cri"), active);
   const std::size_t clicks = h.audio().one_shot_count("score_up");
   press("btn_hp_cri");
   release("btn_hp_cri");
-  EXPECT_EQ(game_manager::stat_cri, 1);
+  EXPECT_EQ(gs.game.stat_cri, 1);
   EXPECT_EQ(h.audio().one_shot_count("score_up"), clicks);  // not even the click
 }
 
 TEST_F(stat_points, AHoldRepeatsAtTheSameRealPaceAtAnyTimeScale) {
   start();
   open_status();
-  game_manager::stat_total = 20;
+  gs.game.stat_total = 20;
   const std::vector<int> normal = hold_trace(90);
   // One step at once, half a second of lead-in, then one step every 0.1 s. The press is input of the frame
   // that follows it (index 1), so the waits count from there.
@@ -94,8 +95,8 @@ TEST_F(stat_points, AHoldRepeatsAtTheSameRealPaceAtAnyTimeScale) {
   EXPECT_EQ(normal[61], 6);
 
   h.frames(10);
-  game_manager::stat_hp = 0;
-  game_manager::stat_total = 20;
+  gs.game.stat_hp = 0;
+  gs.game.stat_total = 20;
   eng::time::set_time_scale(0.0001f);
   const std::vector<int> slowed = hold_trace(90);
   EXPECT_EQ(slowed, normal);
@@ -104,27 +105,27 @@ TEST_F(stat_points, AHoldRepeatsAtTheSameRealPaceAtAnyTimeScale) {
 TEST_F(stat_points, AHoldWithThreePointsSpendsThemAtTheFirstTwoCycles) {
   start();
   open_status();
-  game_manager::stat_total = 3;
+  gs.game.stat_total = 3;
   const std::vector<int> trace = hold_trace(80);
   EXPECT_EQ(trace[0], 1);
   EXPECT_EQ(trace[36], 1);
   EXPECT_EQ(trace[37], 2);
   EXPECT_EQ(trace[43], 3);
   EXPECT_EQ(trace[80], 3);
-  EXPECT_EQ(game_manager::stat_total, 0);
+  EXPECT_EQ(gs.game.stat_total, 0);
 }
 
 TEST_F(stat_points, AHoldStopsWhenTheStatusScreenCloses) {
   start();
   open_status();
-  game_manager::stat_total = 20;
+  gs.game.stat_total = 20;
   press("btn_hp_up");
   h.frames(37);
-  ASSERT_EQ(game_manager::stat_hp, 2);
+  ASSERT_EQ(gs.game.stat_hp, 2);
   home().state_pop_click();  // the screen closes under the held button
   ASSERT_FALSE(shown("state_pop"));
   h.frames(30);
-  EXPECT_EQ(game_manager::stat_hp, 2);
+  EXPECT_EQ(gs.game.stat_hp, 2);
   EXPECT_FALSE(home().press_on);
   release("btn_hp_up");
 }
@@ -132,35 +133,35 @@ TEST_F(stat_points, AHoldStopsWhenTheStatusScreenCloses) {
 TEST_F(stat_points, AnHpPointHealsInTheVillageButNotInABattle) {
   start();
   open_status();
-  game_manager::stat_total = 10;
-  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  gs.game.stat_total = 10;
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   press("btn_hp_up");
   release("btn_hp_up");
-  EXPECT_EQ(qm::battle_ui_script::hp_player_now, game_manager::player_max_hp);
+  EXPECT_EQ(gs.battle_ui.hp_player_now, gs.game.player_max_hp);
 
-  qm::player_act::battle_ready = 1;
-  qm::battle_ui_script::hp_player_now = eng::decimal(1);
+  gs.player.battle_ready = 1;
+  gs.battle_ui.hp_player_now = eng::decimal(1);
   home().stat_hp_click();
-  EXPECT_EQ(qm::battle_ui_script::hp_player_now, eng::decimal(1));
+  EXPECT_EQ(gs.battle_ui.hp_player_now, eng::decimal(1));
 }
 
 TEST_F(stat_points, AutoStatMovesEveryPointOrWithTheChoiceOffOnlyHidesTheBadges) {
   start();
-  game_manager::stat_total = 7;
+  gs.game.stat_total = 7;
   home().auto_new_stat_chk();
   home().stat_ready_icon_chk();
   ASSERT_TRUE(shown("new_auto_stat"));
   home().auto_stat_set(0);
   home().auto_stat_up();
-  EXPECT_EQ(game_manager::stat_total, 7);
+  EXPECT_EQ(gs.game.stat_total, 7);
   EXPECT_FALSE(shown("new_auto_stat"));
   EXPECT_FALSE(shown("stat_ready_icon_obj"));
 
   home().auto_stat_set(4);
   EXPECT_EQ(h.store().get_int("AUTO_STAT_INT"), 4);
   home().auto_stat_up();
-  EXPECT_EQ(game_manager::stat_total, 0);
-  EXPECT_EQ(game_manager::stat_lucky, 7);
+  EXPECT_EQ(gs.game.stat_total, 0);
+  EXPECT_EQ(gs.game.stat_lucky, 7);
   EXPECT_EQ(h.store().get_int("STAT_LUCKY"), 7);
 }
 
@@ -170,24 +171,24 @@ TEST_F(stat_points, AStatTakesNoPointPastTheMostTheSaveKeeps) {
   constexpr int most = qm::kMaxPlayerLevel - 1;  // one point per level-up from level 1
   start();
   open_status();
-  game_manager::stat_total = 1001;
-  game_manager::stat_atk = most - 30;
+  gs.game.stat_total = 1001;
+  gs.game.stat_atk = most - 30;
   press("btn_hp_atk");
   release("btn_hp_atk");
   h.frame();
-  EXPECT_EQ(game_manager::stat_atk, most);
-  EXPECT_EQ(game_manager::stat_total, 971);
+  EXPECT_EQ(gs.game.stat_atk, most);
+  EXPECT_EQ(gs.game.stat_total, 971);
   EXPECT_EQ(h.store().get_int("STAT_ATK"), most);
   press("btn_hp_atk");
   release("btn_hp_atk");
   h.frame();
-  EXPECT_EQ(game_manager::stat_total, 971) << "a full stat takes nothing";
+  EXPECT_EQ(gs.game.stat_total, 971) << "a full stat takes nothing";
 
-  game_manager::stat_hp = most - 5;
+  gs.game.stat_hp = most - 5;
   home().auto_stat_set(1);
   home().auto_stat_up();
-  EXPECT_EQ(game_manager::stat_hp, most);
-  EXPECT_EQ(game_manager::stat_total, 966);
+  EXPECT_EQ(gs.game.stat_hp, most);
+  EXPECT_EQ(gs.game.stat_total, 966);
   EXPECT_EQ(h.store().get_int("STAT_TOTAL"), 966);
 }
 
@@ -212,26 +213,26 @@ TEST_F(stat_points, CompanionLines) {
 
 TEST_F(stat_points, TheDetailTextHasEveryLineAndColour) {
   start();
-  game_manager::player_max_hp = eng::decimal(1500);
-  game_manager::damage_total = eng::decimal(250000);
-  game_manager::hp_bonus = 12.5f;
-  game_manager::damage_bonus = 0.0f;
-  game_manager::cri_damage = 200;
-  game_manager::cri_damage_bonus = 10;
-  game_manager::stat_cri = 3;
-  game_manager::cri_rate = 5;
-  game_manager::cri_rate_bonus = 2;
-  game_manager::auto_play_sec = 0.5f;
-  qm::sword_script::auto_play_hit = 2.0f;
-  game_manager::defense_bonus = 4;
-  game_manager::fever_time = 5.0f;
-  game_manager::fever_time_bonus = 0.5f;
-  game_manager::gold_bonus = 3;
-  game_manager::iron_bonus = 4;
-  game_manager::exp_bonus = 5;
-  game_manager::upgrade_bonus = 6;
-  game_manager::sword_make_bonus = 7;
-  game_manager::revival_count = 2;
+  gs.game.player_max_hp = eng::decimal(1500);
+  gs.game.damage_total = eng::decimal(250000);
+  gs.game.hp_bonus = 12.5f;
+  gs.game.damage_bonus = 0.0f;
+  gs.game.cri_damage = 200;
+  gs.game.cri_damage_bonus = 10;
+  gs.game.stat_cri = 3;
+  gs.game.cri_rate = 5;
+  gs.game.cri_rate_bonus = 2;
+  gs.game.auto_play_sec = 0.5f;
+  gs.sword.auto_play_hit = 2.0f;
+  gs.game.defense_bonus = 4;
+  gs.game.fever_time = 5.0f;
+  gs.game.fever_time_bonus = 0.5f;
+  gs.game.gold_bonus = 3;
+  gs.game.iron_bonus = 4;
+  gs.game.exp_bonus = 5;
+  gs.game.upgrade_bonus = 6;
+  gs.game.sword_make_bonus = 7;
+  gs.game.revival_count = 2;
   home().hp_x2 = " (X 2)";
   home().pet_1_string = "0";
   home().pet_2_string = "0";
@@ -252,23 +253,23 @@ TEST_F(stat_points, TheDetailTextHasEveryLineAndColour) {
             "0\n"
             "0\n"
             "2");
-  game_manager::auto_play_sec = 0.2f;
+  gs.game.auto_play_sec = 0.2f;
   home().state_detail_set();
   EXPECT_NE(text_of("state_text_2_Text").find("\n5 Hit/sec<color=#e000ff>(Max)</color>\n"), std::string::npos);
 }
 
 TEST_F(stat_points, TheStatusScreenShowsLevelExperienceAndPets) {
   start();
-  game_manager::player_level = 1;
-  game_manager::player_now_exp = eng::decimal(-3);
-  game_manager::pet_1_level = 1;
-  game_manager::pet_heal_bonus = 6;
-  game_manager::pet_2_level = 0;
-  game_manager::x2_int = 2;
+  gs.game.player_level = 1;
+  gs.game.player_now_exp = eng::decimal(-3);
+  gs.game.pet_1_level = 1;
+  gs.game.pet_heal_bonus = 6;
+  gs.game.pet_2_level = 0;
+  gs.game.x2_int = 2;
   open_status();
   EXPECT_EQ(text_of("state_text_level"), "LEVEL 1");
   EXPECT_EQ(text_of("state_text_exp"), "EXP : 0/40");  // 40.6, digits cut
-  EXPECT_EQ(game_manager::player_now_exp, eng::decimal(0));
+  EXPECT_EQ(gs.game.player_now_exp, eng::decimal(0));
   EXPECT_EQ(home().pet_1_string, "16%<color=#5CCC30> (+6%)</color>(+0.1% Combo)");
   EXPECT_EQ(home().pet_2_string, "0");
   EXPECT_EQ(home().hp_x2, " (X 2)");
@@ -282,7 +283,7 @@ TEST_F(stat_points, CompanionSlotsFollowTheParty) {
     return text->name_string;
   };
   // Aron alone takes the first slot with his own line.
-  game_manager::friend_4_get_bool = 1;
+  gs.game.friend_4_get_bool = 1;
   open_status();
   EXPECT_EQ(text_of("state_text_friend_1"), name("aron"));
   EXPECT_EQ(text_of("state_text_friend_1_atk"), home().state_text_friend_aron);
@@ -290,17 +291,17 @@ TEST_F(stat_points, CompanionSlotsFollowTheParty) {
   h.click("btn_state_pop_close");
 
   // Robin and Duncan: Robin left, Duncan right; Kundu takes the right slot over Elisha.
-  game_manager::friend_4_get_bool = 0;
-  game_manager::friend_1_get_bool = 1;
-  game_manager::friend_3_get_bool = 1;
+  gs.game.friend_4_get_bool = 0;
+  gs.game.friend_1_get_bool = 1;
+  gs.game.friend_3_get_bool = 1;
   open_status();
   EXPECT_EQ(text_of("state_text_friend_1"), name("robin"));
   EXPECT_EQ(text_of("state_text_friend_2"), name("duncan"));
   h.click("btn_state_pop_close");
-  game_manager::friend_1_get_bool = 0;
-  game_manager::friend_3_get_bool = 0;
-  game_manager::friend_2_get_bool = 1;
-  game_manager::friend_5_get_bool = 1;
+  gs.game.friend_1_get_bool = 0;
+  gs.game.friend_3_get_bool = 0;
+  gs.game.friend_2_get_bool = 1;
+  gs.game.friend_5_get_bool = 1;
   open_status();
   EXPECT_EQ(text_of("state_text_friend_2"), name("kundu"));
   EXPECT_EQ(text_of("state_text_name_right"), name("kundu"));
@@ -318,7 +319,7 @@ TEST_F(stat_points, LevelsAndPointsPastTheGamesLimitsShowItsLargest) {
   open_status();
   // Robin with K = 10 + 10 and L = 10 + 10: 20 x 20 + 200 %, period 2.5 x (1 - 0.4).
   EXPECT_EQ(text_of("state_text_friend_1_atk"), "600%/1.5sec<color=#5CCC30> (+400%/+1.00)</color>");
-  const std::int64_t crit = std::int64_t(game_manager::cri_damage) + game_manager::cri_damage_bonus + 99998;
+  const std::int64_t crit = std::int64_t(gs.game.cri_damage) + gs.game.cri_damage_bonus + 99998;
   EXPECT_NE(text_of("state_text_2_Text").find("\n" + std::to_string(crit) + "%<color=#5CCC30>"), std::string::npos)
       << text_of("state_text_2_Text");
   h.click("btn_state_pop_close");
@@ -332,7 +333,7 @@ TEST_F(stat_points, BeforeThePrologueEndsOnlyTheStatPopUpOpens) {
   h.click("btn_state");
   EXPECT_TRUE(shown("state_stat_pop"));
   EXPECT_FALSE(shown("state_pop"));
-  EXPECT_EQ(home_ui_script::pop_open_name, "");
+  EXPECT_EQ(gs.home_ui.pop_open_name, "");
   EXPECT_FALSE(shown("state_name_set")) << "no screen opened, so no names over the party";
 }
 

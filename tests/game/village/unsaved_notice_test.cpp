@@ -8,6 +8,7 @@
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
 #include "tests/harness/store_faults.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -43,12 +44,12 @@ class unsaved_notice : public qm::testing::village_fixture {
 TEST_F(unsaved_notice, ASaveThatCannotBeOpenedIsLeftAloneAndTheVillageSaysNothingIsSaved) {
   reopen_through(eng::testing::vfs_unreadable_store());
   start();
-  EXPECT_EQ(game_manager::stage_num, 1);  // nothing could be read: a fresh game, in memory
+  EXPECT_EQ(gs.game.stage_num, 1);  // nothing could be read: a fresh game, in memory
   ASSERT_TRUE(shown("store_notice"));
   const std::string says = text_of("store_notice_text");
   EXPECT_NE(says.find("will not be saved"), std::string::npos) << says;
   EXPECT_NE(says.find("cannot be opened"), std::string::npos) << says;
-  game_manager::stage_num = 9;
+  gs.game.stage_num = 9;
   game().game_save();
   run(1.0);
   EXPECT_EQ(h.log_count("nothing will be saved"), 1u);  // said once, not at every save
@@ -67,14 +68,14 @@ TEST_F(unsaved_notice, ASaveThatCannotBeOpenedIsLeftAloneAndTheVillageSaysNothin
 TEST_F(unsaved_notice, ASaveThatCanOnlyBeReadLoadsAndTheVillageSaysNothingIsSaved) {
   reopen_through(eng::testing::vfs_no_new_files());
   start();
-  EXPECT_EQ(game_manager::stage_num, 42);
-  EXPECT_EQ(qm::text_script::language_string, "FRANCE");
+  EXPECT_EQ(gs.game.stage_num, 42);
+  EXPECT_EQ(gs.text.language_string, "FRANCE");
   ASSERT_TRUE(shown("store_notice"));
   // In the save's language, with the store's own reason.
   const std::string says = text_of("store_notice_text");
   EXPECT_TRUE(says.starts_with("La progression ne sera pas sauvegardée : ")) << says;
   EXPECT_NE(says.find("can only be read"), std::string::npos) << says;
-  game_manager::stage_num = 43;
+  gs.game.stage_num = 43;
   game().game_save();
   EXPECT_EQ(h.store().get_int("STAGE_NUM"), 43);  // the game plays on from memory
   EXPECT_TRUE(untouched());

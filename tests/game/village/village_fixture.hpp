@@ -14,7 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/reset_statics.hpp"
+#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 
@@ -22,12 +22,13 @@ namespace qm::testing {
 
 class village_fixture : public ::testing::Test {
  public:
+  qm::game_state gs;
   village_fixture() {
-    reset_all_statics();
+    gs.reset();
     register_content();
-    register_scenes(h.scenes());
+    register_scenes(gs, h.scenes());
   }
-  ~village_fixture() override { reset_all_statics(); }
+  ~village_fixture() override { gs.reset(); }
 
   // Stores the keys a test needs, builds the game scene and lets its start-up run.
   home_ui_script& start(const std::function<void(eng::kv_store&)>& seed = {}, bool prologue_done = true) {
@@ -43,7 +44,7 @@ class village_fixture : public ::testing::Test {
   home_ui_script& restart() {
     h.scenes().unload();
     h.reopen_store();
-    reset_all_statics();
+    gs.reset();
     EXPECT_TRUE(h.load(std::string(kPlayScene)));
     h.frames(2);
     return *h.find_component<home_ui_script>();
