@@ -18,6 +18,8 @@
 namespace {
 
 struct battle_world {
+  qm::game_state gs;
+
   eng::kv_store store;
   eng::scene_manager scenes;
   eng::runtime loop{scenes};
@@ -65,17 +67,17 @@ void BM_battle_frame_logic(benchmark::State& state) {
   for (auto _ : state) {
     if (++frame % 6 == 0) w.tap();
     // The hero never falls, so the battle runs for as long as the benchmark does.
-    gs.battle_ui.hp_player_now = gs.game.player_max_hp;
+    w.gs.battle_ui.hp_player_now = w.gs.game.player_max_hp;
     w.loop.frame(1.0 / 60.0);
   }
-  state.counters["stage"] = double(gs.game.stage_num);
+  state.counters["stage"] = double(w.gs.game.stage_num);
 }
 BENCHMARK(BM_battle_frame_logic)->Unit(benchmark::kMicrosecond);
 
 // The same frames without taps: what every frame costs while the player waits.
 void BM_battle_frame_logic_idle(benchmark::State& state) {
   battle_world w;
-  gs.game.command_start = false;  // no attack timer: the wave just stands
+  w.gs.game.command_start = false;  // no attack timer: the wave just stands
   for (auto _ : state) {
     w.loop.frame(1.0 / 60.0);
   }

@@ -17,6 +17,8 @@
 namespace {
 
 struct effects_world {
+  qm::game_state gs;
+
   eng::kv_store store;
   eng::scene_manager scenes;
   eng::runtime loop{scenes};

@@ -23,6 +23,9 @@ using gm = qm::game_manager;
 // The game scene on a store file in a fresh temp folder, every weapon owned.
 class armoury {
  public:
+  qm::game_state gs;
+
+ public:
   armoury() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "equip_bench.XXXXXX").string();
     if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
@@ -70,7 +73,7 @@ class armoury {
 void BM_player_state_set(benchmark::State& state) {
   armoury a;
   for (auto _ : state) a.game->player_state_set();
-  benchmark::DoNotOptimize(gs.game.damage_total);
+  benchmark::DoNotOptimize(a.gs.game.damage_total);
   state.SetLabel("72 weapons owned");
 }
 BENCHMARK(BM_player_state_set)->Unit(benchmark::kMicrosecond);
@@ -84,7 +87,7 @@ void BM_derived_stats(benchmark::State& state) {
     a.sword->damage_total_set();
     a.sword->player_hp_total_set();
   }
-  benchmark::DoNotOptimize(gs.game.player_max_hp);
+  benchmark::DoNotOptimize(a.gs.game.player_max_hp);
 }
 BENCHMARK(BM_derived_stats)->Unit(benchmark::kMicrosecond);
 

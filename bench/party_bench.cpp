@@ -24,6 +24,8 @@ namespace {
 using hud_t = qm::battle_ui_script;
 
 struct party_world {
+  qm::game_state gs;
+
   eng::kv_store store;
   eng::scene_manager scenes;
   eng::runtime loop{scenes};
@@ -93,8 +95,8 @@ void BM_battle_frame_logic_party(benchmark::State& state) {
     w.player->skill_attack();  // likewise
     w.frame();
   }
-  state.counters["boss"] = double(gs.game.stage_sub_num == 5);
-  state.counters["summon"] = double(gs.game.summon_active_bool);
+  state.counters["boss"] = double(w.gs.game.stage_sub_num == 5);
+  state.counters["summon"] = double(w.gs.game.summon_active_bool);
 }
 BENCHMARK(BM_battle_frame_logic_party)->Unit(benchmark::kMicrosecond);
 

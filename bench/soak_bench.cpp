@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "game/state/game_state.hpp"
 #include "tools/soak/soak.hpp"
 
 namespace {
@@ -31,10 +32,11 @@ bool box2d_timers_off() {
 
 int run_soak(double hours, double dt) {
   eng::log::set_quiet(true);
+  qm::game_state gs;
   qm::soak::options o;
   o.hours = hours;
   o.frame = dt;
-  const qm::soak::report r = qm::soak::run(o, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  const qm::soak::report r = qm::soak::run(gs, o, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (!r.error.empty()) {
     std::fprintf(stderr, "soak: %s\n", r.error.c_str());
     return 1;

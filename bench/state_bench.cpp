@@ -26,6 +26,9 @@ namespace {
 // A game with every field set, on a store file in a fresh temp folder, installed in the context.
 class state_rig {
  public:
+  qm::game_state gs;
+
+ public:
   state_rig() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "state_bench.XXXXXX").string();
     if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
@@ -41,9 +44,10 @@ class state_rig {
     for (const qm::state::field& f : qm::state::fields()) {
       ++i;
       if (!f.saved) continue;
-      if (auto* p = std::get_if<int*>(&f.ref)) **p = static_cast<int>(std::min<std::int64_t>(f.hi, 1 + i % 90));
-      if (auto* p = std::get_if<std::int64_t*>(&f.ref)) **p = 1234567890123;
-      if (auto* p = std::get_if<eng::decimal*>(&f.ref)) **p = eng::decimal::parse("12345678901234567890.5").value();
+      const qm::state::field_ref ref = f.ref_in(gs);
+      if (auto* p = std::get_if<int*>(&ref)) **p = static_cast<int>(std::min<std::int64_t>(f.hi, 1 + i % 90));
+      if (auto* p = std::get_if<std::int64_t*>(&ref)) **p = 1234567890123;
+      if (auto* p = std::get_if<eng::decimal*>(&ref)) **p = eng::decimal::parse("12345678901234567890.5").value();
     }
     gs.game.armor_save_string = "abcdefgh000000000000";
     gs.game.summon_save_string = "abcde0000000000";
@@ -116,10 +120,10 @@ void BM_state_full_save(benchmark::State& state) {
   state_rig rig;
   double longest = 0.0;
   for (auto _ : state) {
-    ++gs.game.stage_num;
-    gs.archive.monster_kill_count += 12;
-    ++gs.archive.monster_kill_count_2;
-    gs.game.gold_total = gs.game.gold_total + eng::decimal(1234);
+    ++rig.gs.game.stage_num;
+    rig.gs.archive.monster_kill_count += 12;
+    ++rig.gs.archive.monster_kill_count_2;
+    rig.gs.game.gold_total = rig.gs.game.gold_total + eng::decimal(1234);
     const auto t0 = std::chrono::steady_clock::now();
     rig.gm->game_save();
     longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -139,12 +143,12 @@ BENCHMARK(BM_state_load_scene)->Unit(benchmark::kMicrosecond);
 void BM_number_display(benchmark::State& state) {
   const eng::decimal amounts[] = {eng::decimal(7), eng::decimal(12345), eng::decimal::parse("98765432.1").value(),
                                   eng::decimal::max_value()};
+  qm::game_state gs;
   std::size_t i = 0;
   for (auto _ : state) {
-    qm::game_manager::number_string_convert(amounts[i++ & 3]);
+    qm::game_manager::number_string_convert(gs, amounts[i++ & 3]);
     benchmark::DoNotOptimize(gs.game.number_string.data());
   }
-  gs.game.number_string.clear();
 }
 BENCHMARK(BM_number_display);
 

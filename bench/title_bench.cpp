@@ -21,6 +21,8 @@
 namespace {
 
 struct title_world {
+  qm::game_state gs;
+
   eng::kv_store store;
   eng::scene_manager scenes;
   eng::runtime loop{scenes};

@@ -142,12 +142,13 @@ bool start_auto_battle() {
 int game_child(game_run run, const std::string& store) {
   const bool idle = run != game_run::start;
   eng::log::set_quiet(true);
+  qm::game_state gs;
   eng::platform::game_hooks game;
   game.name = std::string(qm::kGameName);
   game.title = std::string(qm::kGameTitle);
   game.first_scene = std::string(qm::kTitleScene);
   game.register_content = [] { qm::register_content(); };
-  game.register_scenes = [](eng::scene_manager& scenes) { qm::register_scenes(gs, scenes); };
+  game.register_scenes = [&gs](eng::scene_manager& scenes) { qm::register_scenes(gs, scenes); };
   game.first_pictures = [](const std::string& scene) { return qm::content::first_pictures(scene); };
   game.first_texts = [](const std::string& scene) { return qm::first_texts(scene); };
   // The command line refuses a scene the game does not name.

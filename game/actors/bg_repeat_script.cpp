@@ -1,13 +1,11 @@
 #include "game/actors/bg_repeat_script.hpp"
-
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/battle/command_script.hpp"
-#include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
+
+
 
 namespace qm {
 

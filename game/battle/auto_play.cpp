@@ -2,7 +2,6 @@
 // its guard, the driver loop that strikes at the derived pace, the stop with the pets' cool-downs, the
 // pause after each hit on the hero and the resume points, and the story scenes' hold on the bar.
 #include <algorithm>
-
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -10,7 +9,6 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/state/game_state.hpp"

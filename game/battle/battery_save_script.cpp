@@ -1,14 +1,11 @@
 #include "game/battle/battery_save_script.hpp"
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/story/event_script.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/state/game_state.hpp"
 

@@ -2,7 +2,6 @@
 // tap with its input lock, the miss, the strips' easing and the battle-start roll. These are operations
 // of game_manager; the game record holds the combo and the input state.
 #include <algorithm>
-
 #include "engine/scene/input.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
@@ -12,7 +11,6 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/rewards/archive_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -1,9 +1,8 @@
 #include "game/battle/command_script.hpp"
-
 #include "engine/core/random.hpp"
 #include "engine/ui/image.hpp"
 #include "game/battle/battle_ui_script.hpp"
-#include "game/core/game_manager.hpp"
+
 
 namespace qm {
 

@@ -1,7 +1,5 @@
 #include "game/battle/damage_num_script.hpp"
-
 #include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/numeric/float_text.hpp"
@@ -14,7 +12,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/rewards/summon_script.hpp"
+
 
 namespace qm {
 

@@ -4,7 +4,6 @@
 // run-in; the shared first two steps of both run-ins.
 #include <algorithm>
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_math.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -12,12 +11,10 @@
 #include "engine/ui/text.hpp"
 #include "game/actors/bg_repeat_script.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/actors/npc_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"

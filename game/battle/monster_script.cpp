@@ -1,7 +1,5 @@
 #include "game/battle/monster_script.hpp"
-
 #include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/numeric/float_math.hpp"
@@ -9,11 +7,9 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/actors/bg_repeat_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
 #include "game/state/game_state.hpp"

@@ -3,7 +3,6 @@
 // strike, and the idle poses at scene start.
 #include <algorithm>
 #include <span>
-
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_catalog.hpp"
@@ -15,7 +14,6 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/state/game_state.hpp"
 

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
-
 #include "engine/numeric/float_math.hpp"
 #include "engine/numeric/float_text.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -17,7 +16,6 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/state/game_state.hpp"

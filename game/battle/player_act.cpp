@@ -1,9 +1,7 @@
 // The hero's movement layer: what each movement state does every frame and every fixed step, the camera
 // that follows and zooms, the backdrop layers, the party that follows, and the scene start.
 #include "game/battle/player_act.hpp"
-
 #include <algorithm>
-
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -14,9 +12,8 @@
 #include "game/actors/npc_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/rewards/gold_get_script.hpp"
+
 
 namespace qm {
 

@@ -1,6 +1,5 @@
 // The hero's hit reaction, the death with its three outcomes, the continue and the revival light.
 #include <algorithm>
-
 #include "engine/numeric/float_math.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -9,7 +8,6 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"

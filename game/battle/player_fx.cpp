@@ -2,7 +2,6 @@
 // background music.
 #include <algorithm>
 #include <iterator>
-
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -11,8 +10,8 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
+
+
 
 namespace qm {
 

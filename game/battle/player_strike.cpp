@@ -1,7 +1,6 @@
 // One hero strike, the kill check that every damage to the current monster runs, and the experience a
 // monster is worth.
 #include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -11,7 +10,6 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"

@@ -3,7 +3,6 @@
 // charges and fades away when they are spent.
 #include <algorithm>
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -12,9 +11,7 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/rewards/summon_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -1,10 +1,9 @@
 #include "game/content/content.hpp"
-
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "game/content/art.hpp"
-#include "game/scenes/scenes.hpp"
+
 
 namespace qm {
 

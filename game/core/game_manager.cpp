@@ -1,11 +1,9 @@
 #include "game/core/game_manager.hpp"
-
 #include <algorithm>
 #include <memory>
 #include <array>
 #include <cmath>
 #include <limits>
-
 #include "engine/core/context.hpp"
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
@@ -26,7 +24,6 @@
 #include "game/core/sword_limits.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
-#include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/shop_script.hpp"
 #include "game/scenes/scenes.hpp"

@@ -1,12 +1,10 @@
 #include "game/core/options.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
-
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
@@ -24,7 +22,7 @@
 #include "game/core/game_settings.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/small_components.hpp"
-#include "game/texts/text_script.hpp"
+
 
 namespace qm {
 

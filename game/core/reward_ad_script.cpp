@@ -1,13 +1,10 @@
 #include "game/core/reward_ad_script.hpp"
-
 #include <algorithm>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/ads_service.hpp"
 #include "engine/services/services_core.hpp"
 #include "engine/ui/text.hpp"
-#include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
 #include "game/core/sound_script.hpp"

@@ -1,10 +1,8 @@
 #include "game/core/state_fields.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <unordered_map>
-
 #include "engine/core/context.hpp"
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
@@ -12,10 +10,9 @@
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
 #include "game/rewards/archive_script.hpp"
-#include "game/rewards/dark_shop_script.hpp"
-#include "game/rewards/treasure_script.hpp"
+
+
 #include "game/texts/language_codes.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm::state {

@@ -1,14 +1,11 @@
 #include "game/core/store_notice.hpp"
-
 #include <algorithm>
 #include <string_view>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/cloud_save.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace qm {

@@ -1,8 +1,6 @@
 #include "game/equipment/armor_script.hpp"
-
 #include <algorithm>
 #include <string>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"
@@ -13,9 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"

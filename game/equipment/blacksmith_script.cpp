@@ -1,8 +1,6 @@
 #include "game/equipment/blacksmith_script.hpp"
-
 #include <climits>
 #include <string>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"
@@ -14,14 +12,11 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/equipment/forge_catalog.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
-#include "game/rewards/archive_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
 

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-
 #include "engine/ui/image.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/summon_script.hpp"

@@ -1,8 +1,6 @@
 #include "game/equipment/sword_script.hpp"
-
 #include <climits>
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -15,13 +13,10 @@
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
-#include "game/rewards/archive_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
 

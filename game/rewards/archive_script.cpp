@@ -1,10 +1,8 @@
 #include "game/rewards/archive_script.hpp"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/decimal.hpp"
@@ -16,9 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 

@@ -1,9 +1,7 @@
 #include "game/rewards/dark_shop_script.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -17,11 +15,8 @@
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/state/game_state.hpp"
 

@@ -2,7 +2,6 @@
 // bursts and chest roll, the story bosses' drops, the dungeon roll, the adventure chest and the story's
 // scripted drops. Each of them only asks for pickups, one request per pickup.
 #include <string>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -10,11 +9,8 @@
 #include "engine/physics/physics.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"

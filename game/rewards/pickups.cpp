@@ -1,7 +1,6 @@
 // The pickups: four fixed pools of bodies that burst from the hero, rest, then home on their currency's
 // mark in the top bar on a target joint; the gain each one credits when it arrives; the top bar's totals.
 #include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
@@ -9,7 +8,6 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"

@@ -2,15 +2,12 @@
 // that fly in to show it: the armor dice, the companions' armors of stages 600 to 800, summon levels by
 // the defeated boss's face, the story's summons, the fourth pet and the story bosses' special items.
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"

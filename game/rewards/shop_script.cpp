@@ -1,7 +1,5 @@
 #include "game/rewards/shop_script.hpp"
-
 #include <algorithm>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"
@@ -9,9 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/state/game_state.hpp"
 

@@ -1,11 +1,9 @@
 #include "game/rewards/summon_script.hpp"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"
@@ -14,8 +12,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/small_components.hpp"
+
+
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"

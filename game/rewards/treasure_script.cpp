@@ -1,9 +1,7 @@
 #include "game/rewards/treasure_script.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
-
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -14,9 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"

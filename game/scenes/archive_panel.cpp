@@ -1,13 +1,9 @@
 #include "game/scenes/archive_panel.hpp"
-
 #include <string>
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"

@@ -1,13 +1,10 @@
 #include "game/scenes/armor_panel.hpp"
-
 #include <string>
-
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"

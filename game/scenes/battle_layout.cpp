@@ -1,11 +1,9 @@
 // The battle's objects, screen and wiring.
 #include "game/scenes/battle_layout.hpp"
-
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -15,13 +13,11 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/actors/bg_repeat_script.hpp"
-#include "game/actors/effect_script.hpp"
 #include "game/battle/battery_save_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/command_script.hpp"
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
-#include "game/battle/monster_tables.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"

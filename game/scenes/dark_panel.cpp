@@ -1,12 +1,9 @@
 #include "game/scenes/dark_panel.hpp"
-
 #include <string>
 #include <vector>
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
 #include "game/rewards/dark_shop_script.hpp"

@@ -1,12 +1,10 @@
 // The effects' objects, their looks and wiring, and the screenshot drivers that freeze a battle on an effect.
 #include "game/scenes/effects_layout.hpp"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
 #include "engine/core/log.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -19,7 +17,6 @@
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/state/game_component.hpp"
 

@@ -1,17 +1,13 @@
 #include "game/scenes/forge_panel.hpp"
-
 #include <string>
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/interface_texts.hpp"
-#include "game/texts/text_table.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -1,11 +1,8 @@
 #include "game/scenes/language_buttons.hpp"
-
 #include <array>
 #include <string>
 #include <utility>
-
 #include "engine/ui/ui.hpp"
-#include "game/content/content.hpp"
 #include "game/core/small_components.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"

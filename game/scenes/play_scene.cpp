@@ -3,7 +3,6 @@
 // the components' references, and it fixes their start order: every component loads its own stored keys
 // before the game state's load runs its refreshes.
 #include "game/scenes/play_scene.hpp"
-
 #include "engine/core/context.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
@@ -11,7 +10,6 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/cloud_save.hpp"
 #include "game/core/debug_panel.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
 #include "game/core/reward_ad_script.hpp"

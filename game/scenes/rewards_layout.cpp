@@ -1,24 +1,19 @@
 // The loot's objects, their look and their wiring.
 #include "game/scenes/rewards_layout.hpp"
-
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
-
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/battle/battle_ui_script.hpp"
 #include "game/battle/damage_num_script.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"

@@ -1,13 +1,10 @@
 #include "game/scenes/shop_panel.hpp"
-
 #include <array>
 #include <string>
 #include <vector>
-
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/small_components.hpp"
 #include "game/core/sound_script.hpp"

@@ -1,20 +1,16 @@
 #include "game/scenes/story_layout.hpp"
-
 #include <string>
 #include <utility>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/battle_layout.hpp"
@@ -23,7 +19,6 @@
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/interface_texts.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/state/game_component.hpp"
 
 namespace qm {

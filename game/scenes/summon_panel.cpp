@@ -1,15 +1,11 @@
 #include "game/scenes/summon_panel.hpp"
-
 #include <string>
 #include <vector>
-
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"

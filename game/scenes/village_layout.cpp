@@ -1,11 +1,9 @@
 // The village's objects, panels and buttons, and the wiring of the hub's references.
 #include "game/scenes/village_layout.hpp"
-
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
-
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"
 #include "engine/render/skeleton_animation.hpp"
@@ -18,7 +16,6 @@
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/cloud_save.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
 #include "game/scenes/language_buttons.hpp"

@@ -1,8 +1,6 @@
 #include "game/story/event_script.hpp"
-
 #include <algorithm>
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/numeric/decimal.hpp"
@@ -12,15 +10,11 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/typewriter.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/actors/npc_script.hpp"
 #include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
-#include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
-#include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"

@@ -3,20 +3,16 @@
 // black story screen with the reset to stage 1, and the return to the village.
 #include <array>
 #include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/battle/battle_ui_script.hpp"
 #include "game/battle/music_track.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/story/story_vocabulary.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/state/game_state.hpp"
 

@@ -5,10 +5,8 @@
 #include <functional>
 #include <string>
 #include <utility>
-
 #include "engine/core/log.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/actors/npc_script.hpp"
 #include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/core/sound_script.hpp"

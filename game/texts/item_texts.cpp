@@ -7,10 +7,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
-
 #include "engine/numeric/float_text.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/rewards/treasure_script.hpp"
+
+
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 

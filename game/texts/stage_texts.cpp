@@ -3,11 +3,9 @@
 #include <charconv>
 #include <string>
 #include <string_view>
-
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/game_manager.hpp"
-#include "game/rewards/archive_script.hpp"
+
+
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
