@@ -1,9 +1,10 @@
 #include "game/actors/bg_repeat_script.hpp"
+
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/battle/command_script.hpp"
 
 
 
@@ -177,9 +178,7 @@ void bg_repeat_script::bg_reset_position() {
 
 void bg_repeat_script::command_reset() {
   gs.game.command_now_num = eng::random().range_int(0, 2);
-  for (command_script* c : command_scripts) {
-    if (c != nullptr) c->ran_set();
-  }
+  if (roll_strips) roll_strips();
 }
 
 void bg_repeat_script::trigger_enter(eng::scene_object& other) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,6 @@ class sprite_renderer;
 
 namespace qm {
 
-class command_script;
 
 class bg_repeat_script : public eng::contact_listener {
  public:
@@ -101,7 +101,8 @@ class bg_repeat_script : public eng::contact_listener {
   };
   std::array<layer, layer_count> layers{};
   eng::scene_object* home_bg_obj = nullptr;
-  std::array<command_script*, 6> command_scripts{};
+  // Rolls the arrow strips' arrows again (the battle connects it; skipped while empty).
+  std::function<void()> roll_strips;
   // Trigger role, set by the scene: true wraps the named objects back, false leapfrogs the tiles.
   bool l_r_chk = false;
   int now_bg = 0;

@@ -1,14 +1,14 @@
 #include "game/actors/effect_script.hpp"
+
 #include <algorithm>
 #include <string_view>
+
 #include "engine/core/log.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/npc_script.hpp"
-
-
 #include "game/core/sound_script.hpp"
 #include "game/state/game_state.hpp"
 

@@ -1,11 +1,11 @@
 #include "game/actors/npc_script.hpp"
+
 #include <cmath>
+
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
 #include "game/content/content.hpp"
-
-
 #include "game/core/sound_script.hpp"
 
 namespace qm {

@@ -1,6 +1,8 @@
 // The walk runner: every story walk is one row of walk_table.cpp played by the same loop.
 #include "game/actors/walks.hpp"
+
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 

@@ -2,6 +2,7 @@
 // its guard, the driver loop that strikes at the derived pace, the stop with the pets' cool-downs, the
 // pause after each hit on the hero and the resume points, and the story scenes' hold on the bar.
 #include <algorithm>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"

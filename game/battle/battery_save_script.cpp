@@ -1,11 +1,11 @@
 #include "game/battle/battery_save_script.hpp"
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/story/event_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/state/game_state.hpp"
 
@@ -50,8 +50,7 @@ void battery_save_script::update() {
   if (!on_) return;
   // A key wakes the screen and goes no further (the capture kept it from the battle's controls).
   const bool asked = (continue_pop_obj != nullptr && continue_pop_obj->active_in_hierarchy()) ||
-                     (events != nullptr && events->event_pop_obj != nullptr &&
-                      events->event_pop_obj->active_in_hierarchy());
+                     (story.overlay_shown && story.overlay_shown());
   if (eng::input_state::current().any_pressed() || asked || battle_over(gs)) {
     battery_save_close();
     return;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "game/state/game_component.hpp"
+#include "game/battle/story_link.hpp"
 
 namespace eng {
 class ui_text;
@@ -16,7 +17,6 @@ class ui_text;
 
 namespace qm {
 
-class event_script;
 class player_act;
 
 class battery_save_script : public game_component {
@@ -41,7 +41,7 @@ class battery_save_script : public game_component {
   eng::ui_text* battery_save_line = nullptr;      // the stage and the note
   eng::ui_text* stage_num_text = nullptr;         // the stage label the line repeats
   eng::scene_object* continue_pop_obj = nullptr;
-  event_script* events = nullptr;  // its overlay is the story scene's
+  story_link story;  // its overlay is the story scene's
   player_act* player = nullptr;
 
  private:

@@ -1,4 +1,5 @@
 #include "game/battle/command_script.hpp"
+
 #include "engine/core/random.hpp"
 #include "engine/ui/image.hpp"
 #include "game/battle/battle_ui_script.hpp"

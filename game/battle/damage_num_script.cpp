@@ -1,5 +1,7 @@
 #include "game/battle/damage_num_script.hpp"
+
 #include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/numeric/float_text.hpp"

@@ -4,6 +4,7 @@
 // run-in; the shared first two steps of both run-ins.
 #include <algorithm>
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_math.hpp"
 #include "engine/render/skeleton_animation.hpp"

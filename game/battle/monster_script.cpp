@@ -1,5 +1,7 @@
 #include "game/battle/monster_script.hpp"
+
 #include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/numeric/float_math.hpp"
@@ -11,7 +13,6 @@
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/story/event_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {
@@ -175,7 +176,7 @@ void monster_script::monster_set() {
     gs.monster.rush_atk_bool = false;
   } else if (gs.monster.now_monster_num == 1 && gs.game.stage_monster_kill == 0 && !gs.monster.rush_atk_bool) {
     gs.monster.rush_atk_bool = true;
-    if (event_manager != nullptr) event_manager->stage_no_delay();
+    if (story.stage_no_delay) story.stage_no_delay();
   }
 
   if (gs.game.stage_monster_kill < stage_next_monster_kill_count) {
@@ -452,7 +453,7 @@ void monster_script::boss_die() {
     if (t->by_hero) set_z(fig, hero_z() + kBehindHero);
     // The devils who speak in their stage's scene are still standing when it opens: no death for them
     // while that scene is ahead.
-    if (t->speaks && event_manager != nullptr && event_manager->scene_ahead(gs.game.stage_num)) {
+    if (t->speaks && story.scene_ahead && story.scene_ahead(gs.game.stage_num)) {
       eng::log::debug("monster_script: " + boss_name + " stays standing for stage " + std::to_string(gs.game.stage_num) +
                       "'s scene");
       return;

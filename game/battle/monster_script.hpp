@@ -15,6 +15,7 @@
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/state/game_component.hpp"
+#include "game/battle/story_link.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -26,7 +27,6 @@ class ui_text;
 namespace qm {
 
 class player_act;
-class event_script;
 class battle_ui_script;
 class game_manager;
 class effect_script;
@@ -109,7 +109,7 @@ class monster_script : public game_component {
   float boss_head_room = 0.0f;
   eng::scene_object* player_obj = nullptr;
   player_act* player = nullptr;
-  event_script* event_manager = nullptr;
+  story_link story;
   eng::ui_text* monster_lv_text = nullptr;
   eng::ui_image* monster_face_Image = nullptr;
   // The counter panel and its time bar, the dark backdrop behind the chain, the combo label and the

@@ -3,6 +3,7 @@
 // strike, and the idle poses at scene start.
 #include <algorithm>
 #include <span>
+
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_catalog.hpp"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+
 #include "engine/numeric/float_math.hpp"
 #include "engine/numeric/float_text.hpp"
 #include "engine/render/skeleton_animation.hpp"

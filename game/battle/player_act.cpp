@@ -1,7 +1,9 @@
 // The hero's movement layer: what each movement state does every frame and every fixed step, the camera
 // that follows and zooms, the backdrop layers, the party that follows, and the scene start.
 #include "game/battle/player_act.hpp"
+
 #include <algorithm>
+
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"

@@ -15,6 +15,7 @@
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/music_track.hpp"
 #include "game/state/game_component.hpp"
+#include "game/battle/story_link.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -40,7 +41,6 @@ class npc_script;
 class text_script;
 class sword_script;
 class home_ui_script;
-class event_script;
 class gold_get_script;
 class reward_ad_script;
 class adven_script;
@@ -400,7 +400,7 @@ class player_act : public game_component {
   text_script* texts = nullptr;
   sword_script* sword = nullptr;
   home_ui_script* home = nullptr;
-  event_script* events = nullptr;
+  story_link story;
   gold_get_script* gold_get = nullptr;
   reward_ad_script* ads = nullptr;
   adven_script* adven = nullptr;

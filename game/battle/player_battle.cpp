@@ -22,7 +22,6 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/equipment/sword_script.hpp"
-#include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
 
@@ -273,7 +272,7 @@ eng::sequence player_act::battle_opening(opening how) {
   }
   if (prologue) {
     // Input stays shut: the story takes the fight over.
-    if (events != nullptr) events->intro_2_start();
+    if (story.intro_2_start) story.intro_2_start();
     co_return;
   }
   gs.game.command_start = true;
@@ -413,8 +412,8 @@ eng::sequence player_act::stage_clear_corou(bool king) {
   }
   co_await eng::wait(2.0f);
   if (!king && monster != nullptr) monster->monster_face_empty();
-  if (events != nullptr) {
-    events->event_chk();
+  if (story.event_chk) {
+    story.event_chk();
   } else {
     next_stage_corou_start();
   }
@@ -483,7 +482,7 @@ eng::sequence player_act::intro_start() {
   if (player_skelton_ani != nullptr) player_skelton_ani->skeleton().set_attachment("weapon", "weapon/036");
   co_await wait_003;
   gs.game.stage_num = 500;
-  if (events != nullptr) events->intro_1_start();
+  if (story.intro_1_start) story.intro_1_start();
 }
 
 }  // namespace qm

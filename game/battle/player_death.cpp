@@ -1,5 +1,6 @@
 // The hero's hit reaction, the death with its three outcomes, the continue and the revival light.
 #include <algorithm>
+
 #include "engine/numeric/float_math.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
@@ -10,7 +11,6 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/story/event_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {
@@ -96,7 +96,7 @@ eng::sequence player_act::player_die_slow() {
   co_await eng::wait(0.2f);
   eng::time::set_time_scale(1.0f);
   gs.game.command_start = false;
-  if (gs.game.intro_chk <= 99 && events != nullptr) events->intro_3_player_die_start();
+  if (gs.game.intro_chk <= 99 && story.intro_3_player_die_start) story.intro_3_player_die_start();
   co_await eng::wait(0.8f);
   if (gs.game.intro_chk != kIntroDone) co_return;
   if (gs.game.artifact_shop[1] == 1 && game_auto_revival_count == 0) {

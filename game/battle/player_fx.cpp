@@ -2,6 +2,7 @@
 // background music.
 #include <algorithm>
 #include <iterator>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"

@@ -1,6 +1,7 @@
 // One hero strike, the kill check that every damage to the current monster runs, and the experience a
 // monster is worth.
 #include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/skeleton_animation.hpp"

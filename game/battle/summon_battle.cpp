@@ -3,6 +3,7 @@
 // charges and fades away when they are spent.
 #include <algorithm>
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_catalog.hpp"
 #include "game/content/content.hpp"
 #include "game/content/content_data.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/state/scene_names.hpp"
 
 namespace qm::content {
 

@@ -1,4 +1,5 @@
 #include "game/content/content.hpp"
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/skeleton/rig.hpp"

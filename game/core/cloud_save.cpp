@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -20,7 +19,7 @@
 #include "engine/ui/image.hpp"
 #include "game/state/game_state.hpp"
 #include "game/core/state_fields.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/state/scene_names.hpp"
 
 namespace qm {
 

@@ -1,9 +1,11 @@
 #include "game/core/game_manager.hpp"
+
 #include <algorithm>
 #include <memory>
 #include <array>
 #include <cmath>
 #include <limits>
+
 #include "engine/core/context.hpp"
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
@@ -26,7 +28,7 @@
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/shop_script.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/state/scene_names.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {

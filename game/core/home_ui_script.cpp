@@ -1,4 +1,5 @@
 #include "game/core/home_ui_script.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/input.hpp"

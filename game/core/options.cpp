@@ -1,10 +1,12 @@
 #include "game/core/options.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"

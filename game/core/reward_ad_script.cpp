@@ -1,5 +1,7 @@
 #include "game/core/reward_ad_script.hpp"
+
 #include <algorithm>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/ads_service.hpp"

@@ -1,8 +1,10 @@
 #include "game/core/state_fields.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <unordered_map>
+
 #include "engine/core/context.hpp"
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
@@ -10,8 +12,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
 #include "game/rewards/archive_script.hpp"
-
-
 #include "game/texts/language_codes.hpp"
 #include "game/state/game_state.hpp"
 

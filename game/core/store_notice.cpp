@@ -1,6 +1,8 @@
 #include "game/core/store_notice.hpp"
+
 #include <algorithm>
 #include <string_view>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"

@@ -8,7 +8,7 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/state/scene_names.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_fonts.hpp"
 

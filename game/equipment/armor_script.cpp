@@ -1,6 +1,8 @@
 #include "game/equipment/armor_script.hpp"
+
 #include <algorithm>
 #include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"

@@ -1,6 +1,8 @@
 #include "game/equipment/blacksmith_script.hpp"
+
 #include <climits>
 #include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"

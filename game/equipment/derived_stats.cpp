@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+
 #include "engine/ui/image.hpp"
 #include "game/core/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
-#include "game/rewards/summon_script.hpp"
 
 namespace qm {
 
@@ -215,7 +215,7 @@ void sword_script::damage_total_set() {
     if (weapon_now_main_Image != nullptr && weapon_box_sprite_script != nullptr)
       weapon_now_main_Image->set_sprite(weapon_box_sprite_script->at(36));
   }
-  if (summon_manager != nullptr) summon_manager->summon_now_set();
+  if (summon_now_set) summon_now_set();
 }
 
 }  // namespace qm

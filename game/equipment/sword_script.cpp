@@ -1,6 +1,8 @@
 #include "game/equipment/sword_script.hpp"
+
 #include <climits>
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"
 #include "engine/render/skeleton_animation.hpp"

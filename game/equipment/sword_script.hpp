@@ -5,6 +5,7 @@
 // may be null: what is missing is skipped).
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -24,7 +25,7 @@ class sprite_renderer;
 namespace qm {
 
 class game_manager;
-class summon_script;
+
 class text_script;
 class blacksmith_script;
 class home_ui_script;
@@ -121,7 +122,8 @@ class sword_script : public game_component {
 
   // ---- references ----
   game_manager* game_manager_ref = nullptr;
-  summon_script* summon_manager = nullptr;
+  // The summon's figures follow the derived stats (the scene connects it; skipped while empty).
+  std::function<void()> summon_now_set;
   text_script* text_manager = nullptr;
   blacksmith_script* blacksmith_manager = nullptr;
   home_ui_script* bg_home_ui_script = nullptr;

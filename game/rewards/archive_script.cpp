@@ -1,8 +1,10 @@
 #include "game/rewards/archive_script.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/decimal.hpp"

@@ -2,6 +2,7 @@
 // two hits and open into pickups and their contents; the weapon reveal; the story's chest that never
 // opens; the adventure chest's gold.
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
@@ -12,8 +13,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/equipment/armor_script.hpp"
-
-
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
 #include "game/texts/text_script.hpp"

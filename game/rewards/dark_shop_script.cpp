@@ -1,7 +1,9 @@
 #include "game/rewards/dark_shop_script.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

@@ -2,6 +2,7 @@
 // bursts and chest roll, the story bosses' drops, the dungeon roll, the adventure chest and the story's
 // scripted drops. Each of them only asks for pickups, one request per pickup.
 #include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

@@ -1,6 +1,7 @@
 // The pickups: four fixed pools of bodies that burst from the hero, rest, then home on their currency's
 // mark in the top bar on a target joint; the gain each one credits when it arrives; the top bar's totals.
 #include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"

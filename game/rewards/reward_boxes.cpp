@@ -2,6 +2,7 @@
 // that fly in to show it: the armor dice, the companions' armors of stages 600 to 800, summon levels by
 // the defeated boss's face, the story's summons, the fourth pet and the story bosses' special items.
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/ui/image.hpp"

@@ -1,5 +1,7 @@
 #include "game/rewards/shop_script.hpp"
+
 #include <algorithm>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"

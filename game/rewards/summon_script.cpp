@@ -1,9 +1,11 @@
 #include "game/rewards/summon_script.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/numeric/float_text.hpp"
@@ -12,8 +14,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
-
-
 #include "game/core/sound_script.hpp"
 #include "game/core/state_fields.hpp"
 #include "game/core/ui_ops.hpp"

@@ -1,7 +1,9 @@
 #include "game/rewards/treasure_script.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
+
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

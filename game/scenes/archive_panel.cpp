@@ -1,5 +1,7 @@
 #include "game/scenes/archive_panel.hpp"
+
 #include <string>
+
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"

@@ -1,5 +1,7 @@
 #include "game/scenes/armor_panel.hpp"
+
 #include <string>
+
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"

@@ -1,6 +1,8 @@
 #include "game/scenes/artifact_panel.hpp"
+
 #include <string>
 #include <vector>
+
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"

@@ -1,9 +1,11 @@
 // The battle's objects, screen and wiring.
 #include "game/scenes/battle_layout.hpp"
+
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -35,6 +37,21 @@
 namespace qm {
 
 namespace {
+
+// The battle's steps into the story, each connected to the director (all empty without one).
+story_link story_link_of(event_script* ev) {
+  story_link l;
+  if (ev == nullptr) return l;
+  l.intro_1_start = [ev] { ev->intro_1_start(); };
+  l.intro_2_start = [ev] { ev->intro_2_start(); };
+  l.intro_3_player_die_start = [ev] { ev->intro_3_player_die_start(); };
+  l.event_chk = [ev] { ev->event_chk(); };
+  l.stage_no_delay = [ev] { ev->stage_no_delay(); };
+  l.big_attack_info = [ev] { ev->big_attack_info(); };
+  l.scene_ahead = [ev](int stage) { return ev->scene_ahead(stage); };
+  l.overlay_shown = [ev] { return ev->event_pop_obj != nullptr && ev->event_pop_obj->active_in_hierarchy(); };
+  return l;
+}
 
 // ================================================================ the battle screen's layout
 // Canvas units of the 1080 x 1920 reference, origin at the centre, y up.
@@ -568,7 +585,7 @@ void build_monsters(eng::scene& s, monster_script& monster, player_act& player, 
   monster.boss_head_room = world::boss_head_room;
   monster.player_obj = &player.object();
   monster.player = &player;
-  monster.event_manager = events;
+  monster.story = story_link_of(events);
   monster.monster_face_sprite_script = content::sprite_list("monster_face_sprite_script");
 }
 
@@ -821,7 +838,11 @@ void build_slots(game_state& gs, eng::scene& s, const strip_parts& st, const tap
     pairs[k]->command_last_1 = gm.command_1_slots[last];
     pairs[k]->command_last_2 = gm.command_2_slots[last];
   }
-  bg.command_scripts = pairs;
+  bg.roll_strips = [pairs] {
+    for (command_script* c : pairs) {
+      if (c != nullptr) c->ran_set();
+    }
+  };
 }
 
 // The two triggers on the second strip's path (fixed on the screen, not moving with the strip), and the
@@ -958,7 +979,7 @@ battery_save_script& build_battery_save(game_state& gs, eng::scene& s, const bat
   battle_screen_dark(s, dark_canvas, battery);
   battery.stage_num_text = w.text != nullptr ? w.text->stage_num_text_Text : nullptr;
   battery.continue_pop_obj = player.continue_pop_obj;
-  battery.events = w.events;
+  battery.story = story_link_of(w.events);
   battery.player = &player;
   return battery;
 }
@@ -1030,7 +1051,7 @@ void wire_player(eng::scene& s, const battle_wiring& w, const battle_parts& part
   player.texts = w.text;
   player.sword = w.sword;
   player.home = w.home;
-  player.events = w.events;
+  player.story = story_link_of(w.events);
   player.gold_get = w.gold_get;
   player.ads = w.ads;
   player.music_obj = s.find("music_set");

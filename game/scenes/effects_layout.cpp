@@ -1,10 +1,12 @@
 // The effects' objects, their looks and wiring, and the screenshot drivers that freeze a battle on an effect.
 #include "game/scenes/effects_layout.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "engine/core/log.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/skeleton_animation.hpp"

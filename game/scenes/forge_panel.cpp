@@ -1,5 +1,7 @@
 #include "game/scenes/forge_panel.hpp"
+
 #include <string>
+
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/home_ui_script.hpp"

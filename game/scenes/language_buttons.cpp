@@ -1,7 +1,9 @@
 #include "game/scenes/language_buttons.hpp"
+
 #include <array>
 #include <string>
 #include <utility>
+
 #include "engine/ui/ui.hpp"
 #include "game/core/small_components.hpp"
 #include "game/scenes/ui_builders.hpp"

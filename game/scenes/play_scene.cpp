@@ -3,6 +3,7 @@
 // the components' references, and it fixes their start order: every component loads its own stored keys
 // before the game state's load runs its refreshes.
 #include "game/scenes/play_scene.hpp"
+
 #include "engine/core/context.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
@@ -227,7 +228,7 @@ void build_components(game_state& gs, eng::scene& s, play_parts& p) {
   auto& dark_shop = s.create_object("dark_shop_manager").add_component<dark_shop_script>(gs);
   auto& gold_get = s.create_object("gold_get_manager").add_component<gold_get_script>(gs);
   auto& sword = s.create_object("sword_manager").add_component<sword_script>(gs);
-  sword.summon_manager = &summon;
+  sword.summon_now_set = [&summon] { summon.summon_now_set(); };
   sword.text_manager = &text;
   auto& blacksmith = s.create_object("blacksmith_manager").add_component<blacksmith_script>(gs);
   sword.blacksmith_manager = &blacksmith;

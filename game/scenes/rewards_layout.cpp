@@ -1,10 +1,12 @@
 // The loot's objects, their look and their wiring.
 #include "game/scenes/rewards_layout.hpp"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
+
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/skeleton_animation.hpp"

@@ -1,16 +1,13 @@
 // The game's scenes: "kelvo_load" (the title) and "play" (the village and the battles).
 #pragma once
-#include <string_view>
 #include "game/state/game_state.hpp"
+#include "game/state/scene_names.hpp"
 
 namespace eng {
 class scene_manager;
 }
 
 namespace qm {
-
-inline constexpr std::string_view kTitleScene = "kelvo_load";
-inline constexpr std::string_view kPlayScene = "play";
 
 // Registers the builders of every scene of the game.
 void register_scenes(game_state& gs, eng::scene_manager& scenes);

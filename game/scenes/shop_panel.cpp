@@ -1,7 +1,9 @@
 #include "game/scenes/shop_panel.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
+
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"

@@ -1,6 +1,8 @@
 #include "game/scenes/story_layout.hpp"
+
 #include <string>
 #include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/store/kv_store.hpp"
@@ -14,7 +16,7 @@
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/battle_layout.hpp"
-#include "game/scenes/story_boxes.hpp"
+#include "game/story/story_boxes.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"

@@ -1,6 +1,8 @@
 #include "game/scenes/summon_panel.hpp"
+
 #include <string>
 #include <vector>
+
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"

@@ -1,9 +1,11 @@
 // The village's objects, panels and buttons, and the wiring of the hub's references.
 #include "game/scenes/village_layout.hpp"
+
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"
 #include "engine/render/skeleton_animation.hpp"

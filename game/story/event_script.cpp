@@ -1,6 +1,8 @@
 #include "game/story/event_script.hpp"
+
 #include <algorithm>
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/numeric/decimal.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/scenes/story_boxes.hpp"
+#include "game/story/story_boxes.hpp"
 #include "game/story/story_script.hpp"
 
 namespace qm {

@@ -3,6 +3,7 @@
 // black story screen with the reset to stage 1, and the return to the village.
 #include <array>
 #include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/scene/scene.hpp"

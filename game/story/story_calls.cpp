@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+
 #include "engine/core/log.hpp"
 #include "game/actors/effect_script.hpp"
 #include "game/actors/walks.hpp"

@@ -7,9 +7,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
 #include "engine/numeric/float_text.hpp"
-
-
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-
-
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"

@@ -1,13 +1,13 @@
 #include "game/texts/text_script.hpp"
+
 #include <charconv>
+
 #include "engine/core/app_options.hpp"
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
-
-
 #include "game/core/state_fields.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/language_codes.hpp"

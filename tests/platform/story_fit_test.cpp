@@ -11,7 +11,7 @@
 #include "engine/platform/painter.hpp"
 #include "engine/ui/text.hpp"
 #include "game/embedded_data.hpp"
-#include "game/scenes/story_boxes.hpp"
+#include "game/story/story_boxes.hpp"
 #include "game/story/line_checks.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/text_table.hpp"

@@ -16,7 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/embedded_data.hpp"
-#include "game/scenes/story_boxes.hpp"
+#include "game/story/story_boxes.hpp"
 #include "game/texts/language_codes.hpp"
 #include "game/texts/script_check.hpp"
 #include "game/texts/text_table.hpp"

@@ -2,13 +2,12 @@
 // tap with its input lock, the miss, the strips' easing and the battle-start roll. These are operations
 // of game_manager; the game record holds the combo and the input state.
 #include <algorithm>
+
 #include "engine/scene/input.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/battle/battle_ui_script.hpp"
 #include "game/battle/command_script.hpp"
-#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
