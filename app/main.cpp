@@ -25,7 +25,7 @@
 #include "game/scenes/summon_panel.hpp"
 #include "game/scenes/title_scene.hpp"
 #include "game/scenes/village_layout.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/state/game_state.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/core/number_display.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/state/game_state.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/image.hpp"
 #include "game/state/game_state.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace qm {

@@ -11,7 +11,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {

@@ -22,7 +22,7 @@
 #include "game/state/game_state.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/core/sword_limits.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"

@@ -15,7 +15,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "engine/store/kv_store.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/game_component.hpp"
 

@@ -8,8 +8,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/content/small_components.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 
 namespace qm {

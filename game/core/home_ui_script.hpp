@@ -35,9 +35,6 @@ class summon_script;
 class dark_shop_script;
 class archive_script;
 class text_script;
-class npc_script;
-class effect_script;
-class event_script;
 class banner_ad_script;
 class sprite_script;
 
@@ -272,9 +269,12 @@ class home_ui_script : public game_component {
   dark_shop_script* dark_shop_script_ref = nullptr;
   archive_script* archive_script_ref = nullptr;
   text_script* text_script_ref = nullptr;
-  npc_script* npc_script_ref = nullptr;
-  effect_script* effect_script_ref = nullptr;
-  event_script* event_script_ref = nullptr;
+  // The revival's white flash and the residents leaving the village (the scene connects them; skipped
+  // while empty).
+  std::function<void()> bg_white_on_void;
+  std::function<void()> npc_people_hide;
+  // The story's black cover lifted after a revival (the scene connects it; skipped while empty).
+  std::function<void()> all_black_bg_hide_revival_void;
   banner_ad_script* banner_ad_script_ref = nullptr;
   // Puts the arrow strips back to their start (the battle's); skipped while empty.
   std::function<void()> command_re_set;

@@ -23,7 +23,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_settings.hpp"
 #include "game/core/home_ui_detail.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 
 
 namespace qm {

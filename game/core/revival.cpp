@@ -9,14 +9,11 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
-#include "game/actors/effect_script.hpp"
-#include "game/actors/npc_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/story/event_script.hpp"
 
 namespace qm {
 
@@ -58,9 +55,9 @@ void home_ui_script::revival_click() {
 
 eng::sequence home_ui_script::revival_corou() {
   auto flash_and_light = [this] {
-    if (effect_script_ref != nullptr) effect_script_ref->bg_white_on_void();
+    if (bg_white_on_void) bg_white_on_void();
     if (player_act_ref != nullptr) player_act_ref->revival_light_start();
-    if (effect_script_ref != nullptr) effect_script_ref->bg_white_on_void();
+    if (bg_white_on_void) bg_white_on_void();
   };
 
   pop_close();
@@ -70,7 +67,7 @@ eng::sequence home_ui_script::revival_corou() {
   if (player_skelton_ani != nullptr) player_skelton_ani->set_alpha(0.0f);
   co_await eng::wait(1.0f);
 
-  if (event_script_ref != nullptr) event_script_ref->all_black_bg_hide_revival_void();
+  if (all_black_bg_hide_revival_void) all_black_bg_hide_revival_void();
   gs.game.sword_now_num = 0;
   gs.game.stage_num = 1;
   gs.game.stage_sub_num = 1;
@@ -94,7 +91,7 @@ eng::sequence home_ui_script::revival_corou() {
     if (gs.game.sword_level[n] >= 2) gs.game.sword_level[n] = 1;
   }
   if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
-  if (npc_script_ref != nullptr) npc_script_ref->npc_people_hide();
+  if (npc_people_hide) npc_people_hide();
   if (game_manager_ref != nullptr) game_manager_ref->game_save();
   if (store != nullptr) {
     auto batch = store->batch();

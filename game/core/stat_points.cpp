@@ -18,7 +18,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/texts/text_script.hpp"

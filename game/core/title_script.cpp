@@ -9,7 +9,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/scene_names.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_fonts.hpp"
 
 namespace qm {

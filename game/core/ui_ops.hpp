@@ -9,7 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 
 namespace qm::ui_ops {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/ui/image.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 
 namespace qm {

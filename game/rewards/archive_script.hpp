@@ -28,7 +28,7 @@ class archive_script : public game_component {
   using game_component::game_component;
 
   static constexpr int kTracks = 12;
-  static constexpr int kSteps = 5;
+  static constexpr int kSteps = archive_record::kSteps;
 
   // One more of a counted thing. A counter at the top of its range stays there: it is stored, and what
   // the game stores must load back as it was.

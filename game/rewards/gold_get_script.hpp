@@ -8,6 +8,7 @@
 // allocates. The loot bursts, the chest and the boxes are timed sequences.
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,7 +31,6 @@ class camera;
 namespace qm {
 
 class game_manager;
-class player_act;
 class sword_script;
 class armor_script;
 class summon_script;
@@ -237,7 +237,10 @@ class gold_get_script : public game_component {
   eng::scene_object* new_treasure_icon = nullptr;
   std::array<eng::scene_object*, 3> new_artifact_icon{};  // adventure artifacts 27, 28, 29
   game_manager* game_manager_game_manager = nullptr;
-  player_act* player = nullptr;
+  // The hero's steps the rewards call on (the scene connects them; skipped while empty): the battle's
+  // home button marker, and the party shown again after a companion or pet is won.
+  std::function<void()> new_battle_home_show;
+  std::function<void()> friend_show_chk;
   sword_script* sword = nullptr;
   armor_script* armor = nullptr;
   summon_script* summon = nullptr;

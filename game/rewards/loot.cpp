@@ -10,7 +10,6 @@
 #include "engine/physics/physics.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/battle/player_act.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
@@ -324,7 +323,7 @@ eng::sequence gold_get_script::adven_drop_corou() {
       if (adven_artifact_ran == 0) adven_artifact_1_get();
       if (adven_artifact_ran == 1) adven_artifact_2_get();
       if (adven_artifact_ran == 2) adven_artifact_3_get();
-      if (player != nullptr) player->new_battle_home_show();
+      if (new_battle_home_show) new_battle_home_show();
       const char letter = char('1' + adven_artifact_ran);
       gs.treasure.treasure_save_string.insert(gs.treasure.treasure_save_string.begin(), letter);
       gs.game.artifact_level[number] = 1;

@@ -8,9 +8,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/battle/player_act.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
@@ -122,7 +121,7 @@ eng::sequence gold_get_script::box_corou(int box) {
 }
 
 eng::sequence gold_get_script::get_fx_corou() {
-  if (player != nullptr) player->new_battle_home_show();
+  if (new_battle_home_show) new_battle_home_show();
   co_await box_corou(0);
 }
 
@@ -130,7 +129,7 @@ eng::sequence gold_get_script::get_fx_armor_corou() {
   // The fourth pet of stage 1000 is no armor: it lights no badge.
   if (gs.game.stage_num != 1000) {
     gs.gold_get.new_home_armor_bool = true;
-    if (player != nullptr) player->new_battle_home_show();
+    if (new_battle_home_show) new_battle_home_show();
   }
   co_await box_corou(1);
 }
@@ -142,7 +141,7 @@ eng::sequence gold_get_script::get_fx_friend_armor_corou() {
 
 eng::sequence gold_get_script::get_fx_summon_corou() {
   gs.gold_get.new_home_summon_bool = true;
-  if (player != nullptr) player->new_battle_home_show();
+  if (new_battle_home_show) new_battle_home_show();
   co_await box_corou(2);
 }
 
@@ -236,7 +235,7 @@ void gold_get_script::friend_armor_get(int num) {
       if (gs.game.armor_save_string.find('t') == std::string::npos) gs.game.armor_save_string.push_back('t');
       state::save_now(gs, "ARMOR_SAVE_STRING");
       gs.gold_get.new_home_armor_bool = true;
-      if (player != nullptr) player->new_battle_home_show();
+      if (new_battle_home_show) new_battle_home_show();
       if (armor != nullptr) armor->armor_get_set();
       break;
     default:
@@ -247,7 +246,7 @@ void gold_get_script::friend_armor_get(int num) {
 
 eng::sequence gold_get_script::friend_aromr_reset() {
   co_await eng::wait(1.0f);
-  if (player != nullptr) player->friend_show_chk();
+  if (friend_show_chk) friend_show_chk();
   if (effects != nullptr) effects->bg_white_on_big();
   sound(gs, &sound_script::armor_use_play);
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/core/ui_ops.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"

@@ -25,7 +25,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/scenes/ui_builders.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/ui/ui.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"

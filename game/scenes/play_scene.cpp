@@ -20,6 +20,7 @@
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/archive_script.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/shop_script.hpp"
@@ -278,8 +279,14 @@ void build_village_part(game_state& gs, eng::scene& s, play_parts& p) {
   vw.text = &text;
   p.village = build_village(gs, s, vw);
   // What a language switch rewrites besides the labels.
-  text.treasure_manager = p.treasure;
-  text.dark_dark_shop_script = p.dark_shop;
+  if (treasure_script* t = p.treasure) text.treasure_text_set = [t] { t->treasure_text_set(); };
+  if (dark_shop_script* d = p.dark_shop) {
+    // The relic texts go by the language's three-letter code; a language without one leaves them.
+    text.dark_item_name_set = [&gs, d](const std::string& label) {
+      const std::string_view three = dark_shop_script::relic_language(gs.text.language_string);
+      if (!three.empty()) d->dark_item_name_set(three, label);
+    };
+  }
   if (eng::scene_object* buy = s.find("shop_buy_btn_ok_text")) text.shop_buy_btn_ok_text = buy->get_component<eng::ui_text>();
 }
 
@@ -437,7 +444,7 @@ void build_play_scene(game_state& gs, eng::scene& s) {
   build_loot(s, p);
   build_story_part(s, p);
   build_effects_part(s, p);
-  text.effect_manager = p.village.effects;
+  if (effect_script* fx = p.village.effects) text.boss_effect_show = [fx] { fx->boss_effect_show(); };
   wire_interface_labels(s, text);
   p.notice_manager->cloud = s.find_component<cloudsave_script>();
   // Test buttons, over everything (only with --debug-panel in builds that carry them).

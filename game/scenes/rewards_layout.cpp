@@ -157,7 +157,11 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
   g.camera_obj = w.camera;
   g.main_camera = w.camera != nullptr ? w.camera->get_component<eng::camera>() : nullptr;
   g.game_manager_game_manager = w.game;
-  g.player = w.player;
+  if (w.player != nullptr) {
+    player_act* player = w.player;
+    g.new_battle_home_show = [player] { player->new_battle_home_show(); };
+    g.friend_show_chk = [player] { player->friend_show_chk(); };
+  }
   g.player_obj = w.player != nullptr ? &w.player->object() : nullptr;
   g.sword = w.sword;
   g.armor = w.armor;

@@ -8,7 +8,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/core/sound_script.hpp"
 #include "game/rewards/shop_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"

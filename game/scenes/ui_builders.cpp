@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/content/content.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 
 namespace qm::ui_build {
 

@@ -21,7 +21,7 @@
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
 #include "game/scenes/language_buttons.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
@@ -959,10 +959,13 @@ void wire_hub(home_ui_script& home, const village_wiring& w, const village_parts
   home.dark_shop_script_ref = w.dark_shop;
   home.archive_script_ref = w.archive;
   home.text_script_ref = w.text;
-  home.npc_script_ref = &npc;
-  home.effect_script_ref = &fx;
-  home.event_script_ref = &events;
-  if (w.text != nullptr) w.text->event_manager = &events;
+  home.bg_white_on_void = [&fx] { fx.bg_white_on_void(); };
+  home.npc_people_hide = [&npc] { npc.npc_people_hide(); };
+  home.all_black_bg_hide_revival_void = [&events] { events.all_black_bg_hide_revival_void(); };
+  if (w.text != nullptr) {
+    w.text->pop_right_down = [&events] { events.pop_right_down(); };
+    w.text->pop_right_up = [&events] { events.pop_right_up(); };
+  }
   home.banner_ad_script_ref = w.banner;
   home.event_pop_obj = events.event_pop_obj;
   home.bg_black_bg_state_pop = world.state_backdrop;

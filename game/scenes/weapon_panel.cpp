@@ -8,7 +8,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/texts/interface_texts.hpp"

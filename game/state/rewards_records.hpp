@@ -10,6 +10,9 @@ namespace qm {
 
 // Shared by the archive_script component and the components that read it.
 struct archive_record {
+  // The steps of each achievement track.
+  static constexpr int kSteps = 5;
+
   // Claimed steps of each track, 0..5 (5: the track is complete).
   int archive_step_1_stage = 0;
   int archive_step_2_level = 0;

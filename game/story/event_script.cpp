@@ -16,7 +16,7 @@
 #include "game/battle/monster_script.hpp"
 #include "game/content/content.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"

@@ -19,6 +19,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/texts/speaker_names.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -79,8 +80,8 @@ class event_script : public game_component {
   // ---------------------------------------------------------------- the overlay
   static constexpr float pop_left_x = -130.0f;
   static constexpr float pop_left_center_x = -30.0f;
-  static constexpr float pop_low = 250.0f;
-  static constexpr float pop_high = 320.0f;
+  static constexpr float pop_low = float(kBubbleLow);
+  static constexpr float pop_high = float(kBubbleHigh);
   static constexpr float pop_right_low = pop_low;
   static constexpr float pop_right_high = pop_high;
   static constexpr float pop_hint = 130.0f;

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/script_check.hpp"
 #include "game/texts/text_fonts.hpp"
 #include "game/texts/text_table.hpp"

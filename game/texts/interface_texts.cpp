@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 
 namespace qm {
 

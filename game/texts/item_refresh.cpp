@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/ui/text.hpp"
-#include "game/rewards/dark_shop_script.hpp"
-#include "game/rewards/treasure_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
@@ -21,13 +19,12 @@ void text_script::item_texts_refresh() {
   }
   const std::string* purchase = t.find(kInterfaceTextIds[index_of(ui_label::shop_buy_btn_ok_text)], column);
   if (shop_buy_btn_ok_text != nullptr && purchase != nullptr) shop_buy_btn_ok_text->set_text(*purchase);
-  if (treasure_manager != nullptr) treasure_manager->treasure_text_set();
-  const std::string_view three = dark_shop_script::relic_language(gs.text.language_string);
-  if (dark_dark_shop_script != nullptr && !three.empty()) {
+  if (treasure_text_set) treasure_text_set();
+  if (dark_item_name_set) {
     const std::string label = shop_buy_btn_ok_text != nullptr ? shop_buy_btn_ok_text->text()
                               : purchase != nullptr           ? *purchase
                                                               : std::string();
-    dark_dark_shop_script->dark_item_name_set(three, label);
+    dark_item_name_set(label);
   }
 }
 

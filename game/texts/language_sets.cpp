@@ -4,7 +4,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_fonts.hpp"
 #include "game/texts/text_script.hpp"

@@ -13,8 +13,8 @@ namespace qm {
 namespace {
 
 constexpr std::string_view raised[] = {"king_boss", "lilith", "mammon", "ares"};
-constexpr int bubble_low = 250;
-constexpr int bubble_high = 320;
+constexpr int bubble_low = kBubbleLow;
+constexpr int bubble_high = kBubbleHigh;
 
 const std::vector<speaker_row>& rows() {
   // Views into the table, which lives as long as the process.

@@ -7,6 +7,10 @@
 
 namespace qm {
 
+// The right bubble's two heights: lowered for most speakers, raised for those who talk from above.
+inline constexpr int kBubbleLow = 250;
+inline constexpr int kBubbleHigh = 320;
+
 struct speaker_row {
   std::string_view key;
   int bubble;                                // the right bubble's local height after the lookup

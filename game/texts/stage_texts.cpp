@@ -6,7 +6,6 @@
 
 #include "engine/time/time.hpp"
 #include "engine/ui/text.hpp"
-#include "game/actors/effect_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -79,7 +78,7 @@ void text_script::stage_text_view() {
   // A banner still on its way would park the objects in the middle of this one's slide: stop it first.
   stage_banner_park();
   if (gs.game.stage_sub_num > kLastMonsterWave) {
-    if (effect_manager != nullptr) effect_manager->boss_effect_show();
+    if (boss_effect_show) boss_effect_show();
   } else {
     start_coroutine(stage_view_ani_corou(), &stage_view_token_);
   }

@@ -8,9 +8,8 @@
 #include "engine/services/device.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/state_fields.hpp"
-#include "game/story/event_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -41,7 +40,7 @@ void text_script::start() {
 }
 
 void text_script::name_string_set(std::string_view key) {
-  if (event_manager != nullptr) event_manager->pop_right_down();
+  if (pop_right_down) pop_right_down();
   const speaker_row* row = find_speaker(key);
   if (row == nullptr) {
     // A key the story data should not hold: an unnamed plate, never the previous speaker's name.
@@ -49,7 +48,7 @@ void text_script::name_string_set(std::string_view key) {
     name_string = "???";
     return;
   }
-  if (row->bubble == int(event_script::pop_right_high) && event_manager != nullptr) event_manager->pop_right_up();
+  if (row->bubble == kBubbleHigh && pop_right_up) pop_right_up();
   if (row->key == "?") {
     name_string = "???";  // an unnamed speaker, in every language
     return;

@@ -3,6 +3,7 @@
 // story titles, and the item, weapon and speaker names.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,11 +21,7 @@ class ui_text;
 
 namespace qm {
 
-class dark_shop_script;
-class effect_script;
-class event_script;
 class sprite_script;
-class treasure_script;
 
 inline constexpr std::string_view kUseLvNoEnglish = "Player level is low!! Lv : ";
 
@@ -92,8 +89,10 @@ class text_script : public game_component {
   // artifact panel (the revival necklace's too), the shop's purchase label and, with it, the dark
   // merchant's relic texts and buy buttons.
   void item_texts_refresh();
-  treasure_script* treasure_manager = nullptr;
-  dark_shop_script* dark_dark_shop_script = nullptr;
+  // The artifact panel's rows, and the dark merchant's relic texts and buy buttons given the purchase label
+  // (the scene connects them; skipped while empty).
+  std::function<void()> treasure_text_set;
+  std::function<void(const std::string& purchase_label)> dark_item_name_set;
   eng::ui_text* shop_buy_btn_ok_text = nullptr;
   // Stage label and banner (stage_texts.cpp).
   // The HUD's stage label: "STAGE <stage> - <wave>", or "PROLOGUE" while the prologue runs.
@@ -169,9 +168,12 @@ class text_script : public game_component {
   int rebirth_bonus = 0;
   // The start of the weapon screens' level-lock notice; the level needed follows it.
   std::string use_lv_no = std::string(kUseLvNoEnglish);
-  event_script* event_manager = nullptr;
+  // The story's right bubble lowered and raised for the speaker looked up (the scene connects them to the
+  // director; skipped while empty).
+  std::function<void()> pop_right_down;
+  std::function<void()> pop_right_up;
   // The boss banner plays at the boss wave in place of the stage banner.
-  effect_script* effect_manager = nullptr;
+  std::function<void()> boss_effect_show;
 
   eng::ui_text* stage_num_text_Text = nullptr;
   // The stage banner: its number line and title line, the objects that carry them and slide, and the

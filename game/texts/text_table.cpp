@@ -7,7 +7,7 @@
 #include "engine/ui/rich_text.hpp"
 #include "engine/ui/utf8.hpp"
 #include "game/embedded_data.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 
 namespace qm {
 

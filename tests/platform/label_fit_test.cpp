@@ -16,7 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/texts/interface_texts.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
 

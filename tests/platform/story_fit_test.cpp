@@ -13,7 +13,7 @@
 #include "game/embedded_data.hpp"
 #include "game/story/story_boxes.hpp"
 #include "game/story/line_checks.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace {

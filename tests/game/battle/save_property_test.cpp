@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/state_fields.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/state/language_codes.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "game/state/game_state.hpp"
 

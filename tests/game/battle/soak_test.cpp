@@ -11,7 +11,7 @@
 
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 
 namespace {
 

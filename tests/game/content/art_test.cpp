@@ -34,7 +34,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/state/game_state.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/village_layout.hpp"
 #include "tests/harness/harness.hpp"

@@ -19,7 +19,7 @@
 #include "engine/ui/image.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 

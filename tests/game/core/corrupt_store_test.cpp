@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/rewards/treasure_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/core/game_fixture.hpp"
 #include "game/state/game_state.hpp"

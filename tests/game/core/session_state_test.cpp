@@ -9,7 +9,7 @@
 #include "game/battle/player_act.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/sound_script.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/scenes/scenes.hpp"

@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/summon_script.hpp"

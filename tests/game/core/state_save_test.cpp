@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/time/time.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/texts/text_script.hpp"

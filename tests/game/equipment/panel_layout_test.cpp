@@ -9,7 +9,7 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/equipment/armor_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/equipment/forge_fixture.hpp"
 #include "game/state/game_state.hpp"

@@ -10,7 +10,7 @@
 
 #include "game/embedded_data.hpp"
 #include "game/texts/interface_texts.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/script_check.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/core/title_script.hpp"
 #include "game/embedded_data.hpp"
 #include "game/texts/interface_texts.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
 #include "game/state/game_state.hpp"

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/summon_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"
 #include "game/state/game_state.hpp"

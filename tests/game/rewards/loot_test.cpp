@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "tests/game/rewards/loot_fixture.hpp"
 #include "game/state/game_state.hpp"

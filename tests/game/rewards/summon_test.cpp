@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/skeleton_animation.hpp"
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/rewards/rewards_fixture.hpp"

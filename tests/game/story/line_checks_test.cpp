@@ -17,7 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/embedded_data.hpp"
 #include "game/story/story_boxes.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/script_check.hpp"
 #include "game/texts/text_table.hpp"
 #include "tests/game/story/story_fixture.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/image.hpp"
 #include "game/story/story_vocabulary.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_table.hpp"
 #include "tests/game/story/story_fixture.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/story/story_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace {

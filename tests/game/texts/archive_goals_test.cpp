@@ -7,7 +7,7 @@
 
 #include "game/state/game_state.hpp"
 #include "game/rewards/archive_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 

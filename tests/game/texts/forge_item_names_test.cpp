@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/script_check.hpp"
 #include "game/state/game_state.hpp"

@@ -11,7 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/state/game_state.hpp"
 #include "game/rewards/treasure_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 

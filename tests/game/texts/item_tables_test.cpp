@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/embedded_data.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_table.hpp"
 

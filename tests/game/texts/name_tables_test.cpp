@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/texts/script_check.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/story/event_script.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/speaker_names.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
@@ -18,7 +18,8 @@ class speaker_names : public ::testing::Test {
     h.register_scene("s", [this](eng::scene& s) {
       text = &s.create_object("text").add_component<qm::text_script>(gs);
       events = &s.create_object("events").add_component<qm::event_script>(gs);
-      text->event_manager = events;
+      text->pop_right_down = [this] { events->pop_right_down(); };
+      text->pop_right_up = [this] { events->pop_right_up(); };
     });
     h.load("s");
   }

@@ -7,7 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/harness/harness.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 #include "game/texts/script_check.hpp"

@@ -7,11 +7,11 @@
 
 #include "engine/core/app_options.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 #include "game/core/title_script.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/title_scene.hpp"
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace {

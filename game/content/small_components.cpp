@@ -1,4 +1,4 @@
-#include "game/core/small_components.hpp"
+#include "game/content/small_components.hpp"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "game/core/state_fields.hpp"
+#include "game/state/state_fields.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -9,11 +9,8 @@
 #include "engine/core/datetime.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/kv_store.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
-#include "game/rewards/archive_script.hpp"
-#include "game/texts/language_codes.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/language_codes.hpp"
 
 namespace qm::state {
 
@@ -239,7 +236,7 @@ std::vector<field> build(game_state& gs) {
   for (int k = 0; k < 12; ++k) {
     const std::string key = std::string("ARCHIVE_STEP_") + step_names[k];
     // A track has five steps: a claimed count outside 0..5 would show no stars or claim past the last.
-    range(b.integer(key, lower(key), steps[k], by_archive), 0, archive_script::kSteps);
+    range(b.integer(key, lower(key), steps[k], by_archive), 0, archive_record::kSteps);
   }
   for (std::size_t i = saved; i < b.rows.size(); ++i) b.rows[i].saved = false;
   return std::move(b.rows);

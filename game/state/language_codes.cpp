@@ -1,4 +1,4 @@
-#include "game/texts/language_codes.hpp"
+#include "game/state/language_codes.hpp"
 
 #include <algorithm>
 
