@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/rewards/summon_script.hpp"
+#include "game/state/summon_roster.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
@@ -28,14 +28,14 @@ void text_script::set_text_summon_name(int num) {
   if (column < 0) return;
   const text_table& t = game_text_table("summon_texts");
   if (const std::string* prefix = t.find("prefix", column)) summon_string = *prefix;
-  if (num < 0 || num >= summon_script::kCount) return;
+  if (num < 0 || num >= summon_roster::kCount) return;
   const std::string* name = t.find("name_" + std::to_string(num), column);
   const std::string* head = t.find("head", column);
   const std::string* tail = t.find("tail", column);
   if (name == nullptr || head == nullptr || tail == nullptr) return;
-  const summon_script::summon_row& r = summon_script::roster()[std::size_t(num)];
+  const summon_roster::summon_row& r = summon_roster::roster()[std::size_t(num)];
   summon_name_string = *name;
-  summon_skill_string = filled(*head, "{combo}", r.show_combo) + std::to_string(summon_script::attack_of(gs, num)) +
+  summon_skill_string = filled(*head, "{combo}", r.show_combo) + std::to_string(summon_roster::attack_of(gs, num)) +
                         summon_atk_2_string + filled(*tail, "{sec}", r.speed);
 }
 
