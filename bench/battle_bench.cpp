@@ -26,7 +26,6 @@ struct battle_world {
   qm::game_manager* gm = nullptr;
   battle_world() {
     eng::time::reset();
-    gs.reset();
     eng::random().seed(11);
     store.open_in_memory();
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -49,7 +48,6 @@ struct battle_world {
   ~battle_world() {
     scenes.unload();
     eng::context() = eng::engine_context{};
-    gs.reset();
     eng::time::reset();
   }
   void tap() {

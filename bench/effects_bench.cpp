@@ -25,7 +25,6 @@ struct effects_world {
   qm::effect_script* fx = nullptr;
   effects_world() {
     eng::time::reset();
-    gs.reset();
     eng::random().seed(11);
     store.open_in_memory();
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -41,7 +40,6 @@ struct effects_world {
   ~effects_world() {
     scenes.unload();
     eng::context() = eng::engine_context{};
-    gs.reset();
     eng::time::reset();
   }
   void ask_everything(int frame) {

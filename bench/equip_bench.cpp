@@ -25,14 +25,12 @@ class armoury {
  public:
   qm::game_state gs;
 
- public:
   armoury() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "equip_bench.XXXXXX").string();
     if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
     store.open(dir_ / "save.db");
     eng::context().store = &store;
     eng::context().scenes = &scenes;
-    gs.reset();
     qm::register_content();
     qm::register_scenes(gs, scenes);
     store.set_int("INTRO_CHK", qm::kIntroDone);
@@ -54,7 +52,6 @@ class armoury {
     eng::sequence_scheduler::current().destroy_all();
     eng::context() = eng::engine_context{};
     store.close();
-    gs.reset();
     std::error_code ec;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }

@@ -28,14 +28,12 @@ class state_rig {
  public:
   qm::game_state gs;
 
- public:
   state_rig() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "state_bench.XXXXXX").string();
     if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
     store.open(dir_ / "save.db");
     eng::context().store = &store;
     eng::context().scenes = &scenes;
-    gs.reset();
     qm::register_scenes(gs, scenes);
     store.set_int("INTRO_CHK", qm::kIntroDone);
     start();
@@ -58,7 +56,6 @@ class state_rig {
     eng::sequence_scheduler::current().destroy_all();
     eng::context() = eng::engine_context{};
     store.close();
-    gs.reset();
     std::error_code ec;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }

@@ -19,7 +19,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/sequence/sequence.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class sprite_renderer;
@@ -28,14 +28,9 @@ class sprite_renderer;
 namespace qm {
 
 
-class bg_repeat_script : public eng::contact_listener {
+class bg_repeat_script : public game_part<eng::contact_listener> {
  public:
-  explicit bg_repeat_script(game_state& state) : gs(state) {}
-
- protected:
-  game_state& gs;
-
- public:
+  using game_part::game_part;
 
   // Tile pairs stand this far apart after a reset; a tile that has left the view jumps this far ahead of
   // its partner.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/physics/physics.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_component.hpp"
 
 namespace eng {
 class ui_image;
@@ -17,14 +17,9 @@ class ui_image;
 
 namespace qm {
 
-class command_script : public eng::contact_listener {
+class command_script : public game_part<eng::contact_listener> {
  public:
-  explicit command_script(game_state& state) : gs(state) {}
-
- protected:
-  game_state& gs;
-
- public:
+  using game_part::game_part;
 
   // Trigger names along the second strip.
   static constexpr const char* hit_zone_name = "command_now";

@@ -455,7 +455,6 @@ TEST(VillageFrame, RedrawingTheVillageAllocatesNothing) {
     for (int i = 0; i < 5; ++i) p.draw_scene(h.current());
     EXPECT_EQ(qm_test::allocations_here() - before, 0);
   }
-  gs.reset();
 }
 
 }  // namespace

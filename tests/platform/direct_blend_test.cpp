@@ -187,7 +187,6 @@ TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
     }
     h.scenes().unload();
   }
-  gs.reset();
 }
 
 }  // namespace

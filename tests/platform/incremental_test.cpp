@@ -269,7 +269,6 @@ TEST(IncrementalVillage, DrawnInPartEqualsDrawnWhole) {
   run(30, "the options");
   EXPECT_LT(p.drawn, std::uint64_t(p.frames) * 540u * 960u);
   h.scenes().unload();
-  gs.reset();
 }
 
 // Drawing the village in part allocates nothing once warm, frame after frame of its clouds and figures.
@@ -298,7 +297,6 @@ TEST(IncrementalVillage, FramesDrawnInPartAllocateNothingOnceWarm) {
     EXPECT_GT(boxes, 0u);
     EXPECT_EQ(drawing, 0);
   }
-  gs.reset();
 }
 
 }  // namespace

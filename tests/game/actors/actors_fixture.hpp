@@ -19,14 +19,12 @@ class actors_fixture : public ::testing::Test {
  protected:
   qm::game_state gs;
   void SetUp() override {
-    gs.reset();
     register_content();
     register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", 100);
     h.store().set_int("EVENT_OK_COUNT", 600);
     h.store().set_int("PLAYER_LEVEL", 20);
   }
-  void TearDown() override { gs.reset(); }
 
   // Builds "play" and runs its first frame (every component starts, the game loads). The village's
   // placement reads the story progress 0.05 s later, so a test may still change it.

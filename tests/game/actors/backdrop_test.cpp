@@ -73,10 +73,8 @@ class backdrop : public ::testing::Test {
  protected:
   qm::game_state gs;
   void SetUp() override {
-    gs.reset();
     h.register_scene("bg", [this](eng::scene& s) { build(s); });
   }
-  void TearDown() override { gs.reset(); }
 
   void build(eng::scene& s) {
     auto& o = s.create_object("bg_repeat_manager");
@@ -379,13 +377,11 @@ class backdrop_in_battle : public ::testing::Test {
  protected:
   qm::game_state gs;
   void SetUp() override {
-    gs.reset();
     qm::register_content();
     qm::register_scenes(gs, h.scenes());
     h.store().set_int("INTRO_CHK", 100);
     h.store().set_int("EVENT_OK_COUNT", 600);
   }
-  void TearDown() override { gs.reset(); }
   eng::testing::harness h;
 };
 

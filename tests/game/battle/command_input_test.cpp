@@ -51,7 +51,6 @@ TEST(ArrowRoll, ChangesMoreOftenAsTheComboGrowsAndInEveryBossWave) {
   for (const row& r : rows) {
     EXPECT_NEAR(change_rate(gs, r.combo, r.wave, rolls), r.rate, tolerance) << "combo " << r.combo << " wave " << r.wave;
   }
-  gs.reset();
 }
 
 // ---------------------------------------------------------------- taps in a battle

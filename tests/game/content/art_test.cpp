@@ -398,11 +398,9 @@ class screens : public ::testing::Test {
  protected:
   qm::game_state gs;
   screens() {
-    gs.reset();
     qm::register_content();
     qm::register_scenes(gs, h.scenes());
   }
-  ~screens() override { gs.reset(); }
 
   // Every picture the current scene's objects name, with the first object that names it.
   void collect(const char* screen) {

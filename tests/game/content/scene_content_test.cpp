@@ -29,11 +29,9 @@ class scene_content : public ::testing::Test {
  protected:
   qm::game_state gs;
   scene_content() {
-    gs.reset();
     qm::register_content();
     qm::register_scenes(gs, h.scenes());
   }
-  ~scene_content() override { gs.reset(); }
 
   // Every name the current scene's objects hold that the content does not know, as "object: name".
   std::set<std::string> unknown_names() const {

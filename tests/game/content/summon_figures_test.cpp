@@ -19,10 +19,8 @@ class summon_figures : public ::testing::Test {
  protected:
   qm::game_state gs;
   summon_figures() {
-    gs.reset();
     qm::register_content();
   }
-  ~summon_figures() override { gs.reset(); }
   const eng::sprite_catalog& catalog() { return eng::sprite_catalog::global(); }
   const eng::rig_library& rigs() { return eng::rig_library::shared(); }
 };

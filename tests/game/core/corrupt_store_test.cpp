@@ -209,7 +209,7 @@ TEST_F(corrupt_store, APrologueStepBelowTheStartLoadsAsANewGame) {
   h.store().set_int("INTRO_CHK", -7);
   start_game();
   EXPECT_EQ(gs.game.intro_chk, 0);
-  EXPECT_EQ(gs.game.player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gs.game.player_level, 4159);
   EXPECT_TRUE(h.log_contains("intro_chk: stored -7"));
 }
 

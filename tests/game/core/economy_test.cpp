@@ -25,13 +25,11 @@ class economy : public ::testing::Test {
  protected:
   qm::game_state gs;
   void SetUp() override {
-    gs.reset();
     gs.game.gold_total = dec("11");
     gs.game.iron_total = dec("22");
     gs.game.key_total = 33;
     gs.game.gem_total = 44;
   }
-  void TearDown() override { gs.reset(); }
 };
 
 // ---------------------------------------------------------------- gems and keys

@@ -18,10 +18,8 @@ class game_fixture : public ::testing::Test {
  protected:
   qm::game_state gs;
   game_fixture() {
-    gs.reset();
     register_scenes(gs, h.scenes());
   }
-  ~game_fixture() override { gs.reset(); }
 
   // Builds the game scene and runs its first frame, in which every component loads.
   game_manager& start_game() {

@@ -65,7 +65,6 @@ TEST(NumberDisplay, BothConvertersFollowTheTable) {
     game_manager::number_string_convert_2(gs, dec(c.amount));
     EXPECT_EQ(gs.game.number_string_2, c.shown) << c.amount;
   }
-  gs.reset();
 }
 
 TEST(NumberDisplay, TheLargestAmountAndIntegersFromCallers) {
@@ -76,7 +75,6 @@ TEST(NumberDisplay, TheLargestAmountAndIntegersFromCallers) {
   EXPECT_EQ(gs.game.number_string, "9.22E");
   game_manager::number_string_convert(gs, eng::decimal::min_value());
   EXPECT_EQ(gs.game.number_string, "0");
-  gs.reset();
 }
 
 TEST(NumberDisplay, EachConverterWritesOnlyItsOwnField) {
@@ -87,7 +85,6 @@ TEST(NumberDisplay, EachConverterWritesOnlyItsOwnField) {
   game_manager::number_string_convert_2(gs, dec("42"));
   EXPECT_EQ(gs.game.number_string, "1.00M");
   EXPECT_EQ(gs.game.number_string_2, "42");
-  gs.reset();
 }
 
 }  // namespace

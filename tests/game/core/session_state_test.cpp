@@ -47,7 +47,7 @@ void play(qm::game_state& gs, const session_save& save) {
   h.store().set_int("FRIEND_1_GET_BOOL", save.robin);
   h.store().set_string("ARMOR_SAVE_STRING", save.armors);
   h.store().set_int("SUMMON_WOLF_LV", save.wolf_level);
-  ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
+  ASSERT_TRUE(h.load("play"));
   h.frame();
   h.frame();
   auto* player = h.find_component<qm::player_act>();
@@ -87,7 +87,7 @@ TEST(SessionState, ResetMakesEveryStoredRecordANewGamesAndKeepsTheSoundPlayer) {
   h.store().set_string("GOLD_TOTAL", "123456");
   h.store().set_int("GEM_TOTAL", 77);
   h.store().set_int("ARCHIVE_STEP_3_ATK", 2);
-  ASSERT_TRUE(h.load(std::string(qm::kPlayScene)));
+  ASSERT_TRUE(h.load("play"));
   h.frame();
   ASSERT_EQ(gs.game.stage_num, 40);
   ASSERT_NE(gs.sound, nullptr);
@@ -102,7 +102,7 @@ TEST(SessionState, ResetMakesEveryStoredRecordANewGamesAndKeepsTheSoundPlayer) {
   EXPECT_EQ(gs.archive.archive_step_3_atk, 0);
   EXPECT_EQ(gs.monster.monster_hp, eng::decimal(1));
   EXPECT_EQ(gs.player.battle_ready, 5);
-  EXPECT_EQ(gs.text.king_sword_name, std::string(qm::kKingSwordNameEnglish));
+  EXPECT_EQ(gs.text.king_sword_name, std::string("Demon King's Sword"));
 }
 
 }  // namespace

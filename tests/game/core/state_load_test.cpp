@@ -25,7 +25,7 @@ TEST_F(state_load, EmptyStoreStartsInTheVillageWithTheFreshValues) {
   game_manager& g = start_game();
   EXPECT_EQ(gs.game.stage_num, 1);
   EXPECT_EQ(gs.game.stage_sub_num, 1);
-  EXPECT_EQ(gs.game.player_level, qm::kPrologueLevel);
+  EXPECT_EQ(gs.game.player_level, 4159);
   EXPECT_EQ(gs.game.sword_level[0], 1);
   for (int n = 1; n < qm::kSwordCount; ++n) EXPECT_EQ(gs.game.sword_level[n], 0) << n;
   EXPECT_EQ(gs.game.sword_now_num, 0);
@@ -75,7 +75,7 @@ TEST_F(state_load, StoredLevelAndStageFixUps) {
     int stored_level;
     int level;
   };
-  for (const row r : {row{100, 0, 1}, row{100, 37, 37}, row{0, 37, qm::kPrologueLevel}, row{3, 0, 1}}) {
+  for (const row r : {row{100, 0, 1}, row{100, 37, 37}, row{0, 37, 4159}, row{3, 0, 1}}) {
     h.store().delete_all();
     h.store().set_int("INTRO_CHK", r.intro);
     h.store().set_int("PLAYER_LEVEL", r.stored_level);

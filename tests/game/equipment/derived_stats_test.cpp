@@ -20,14 +20,12 @@ class derived_stats : public ::testing::Test {
  protected:
   qm::game_state gs;
   derived_stats() {
-    gs.reset();
     gs.game.player_level = 1;
     gs.game.stage_num = 1;
     gs.game.x2_int = 1;
     gs.game.intro_chk = qm::kIntroDone;
     gs.game.sword_level[0] = 1;
   }
-  ~derived_stats() override { gs.reset(); }
   sword_script sword{gs};
 };
 

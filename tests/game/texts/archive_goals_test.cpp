@@ -20,11 +20,9 @@ class archive_goals : public ::testing::Test {
  protected:
   qm::game_state gs;
   archive_goals() {
-    gs.reset();
     qm::load_text_tables();
     gs.text.language_string = "ENGLISH";
   }
-  ~archive_goals() override { gs.reset(); }
   std::string look_up(std::string_view key) {
     text.archive_info_text_set(key);
     return gs.archive.archive_info_text;

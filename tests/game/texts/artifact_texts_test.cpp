@@ -19,11 +19,9 @@ class artifact_texts : public ::testing::Test {
  protected:
   qm::game_state gs;
   artifact_texts() {
-    gs.reset();
     qm::load_text_tables();
     gs.text.language_string = "ENGLISH";
   }
-  ~artifact_texts() override { gs.reset(); }
   void look_up(int n) {
     gs.treasure.treasure_name_string = "-";
     gs.treasure.treasure_skill_1_string = "-";

@@ -28,10 +28,8 @@ class item_lookups : public ::testing::Test {
  protected:
   qm::game_state gs;
   item_lookups() {
-    gs.reset();
     qm::load_text_tables();
   }
-  ~item_lookups() override { gs.reset(); }
   void artifact(std::string_view code, int n) {
     gs.text.language_string.assign(code);
     gs.treasure.treasure_name_string = gs.treasure.treasure_skill_1_string =

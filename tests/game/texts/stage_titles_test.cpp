@@ -19,7 +19,6 @@ class stage_titles : public ::testing::Test {
  protected:
   qm::game_state gs;
   void SetUp() override {
-    gs.reset();
     h.register_scene("s", [this](eng::scene& s) {
       text = &s.create_object("text").add_component<qm::text_script>(gs);
       text->stage_name = &s.create_object("stage_name").add_component<eng::ui_text>();
@@ -27,7 +26,6 @@ class stage_titles : public ::testing::Test {
     h.load("s");
     h.frame();
   }
-  void TearDown() override { gs.reset(); }
 
   // The title line after a lookup, which starts from "X" so that a lookup writing nothing shows.
   std::string title(int stage, std::string_view code, int story_done = 0, int pet_4 = 0) {

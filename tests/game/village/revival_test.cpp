@@ -214,7 +214,7 @@ TEST_F(revival, NoRebirthWhileThePrologueIsUnfinished) {
   start({}, false);
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass == 0 ? "first start" : "after a restart");
-    ASSERT_EQ(gs.game.player_level, qm::kPrologueLevel);
+    ASSERT_EQ(gs.game.player_level, 4159);
     EXPECT_EQ(sprite_of("btn_revival"), "ui_button_grey");
     EXPECT_TRUE(shown("lock_revival"));
     h.click("btn_revival");

@@ -24,11 +24,9 @@ class village_fixture : public ::testing::Test {
  public:
   qm::game_state gs;
   village_fixture() {
-    gs.reset();
     register_content();
     register_scenes(gs, h.scenes());
   }
-  ~village_fixture() override { gs.reset(); }
 
   // Stores the keys a test needs, builds the game scene and lets its start-up run.
   home_ui_script& start(const std::function<void(eng::kv_store&)>& seed = {}, bool prologue_done = true) {
