@@ -15,11 +15,11 @@
 #include "engine/sequence/sequence.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/number_display.hpp"
 #include "game/rewards/archive_script.hpp"
-#include "game/state/game_state.hpp"
-#include "game/state/state_fields.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/state/state_fields.hpp"
 
 namespace {
 
@@ -143,7 +143,7 @@ void BM_number_display(benchmark::State& state) {
   qm::game_state gs;
   std::size_t i = 0;
   for (auto _ : state) {
-    qm::game_manager::number_string_convert(gs, amounts[i++ & 3]);
+    qm::number_string_convert(gs, amounts[i++ & 3]);
     benchmark::DoNotOptimize(gs.game.number_string.data());
   }
 }

@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "game/actors/npc_script.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -6,7 +6,7 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
 #include "game/content/content.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 
 namespace qm {
 

@@ -14,7 +14,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/state/game_state.hpp"
 

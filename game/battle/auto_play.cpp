@@ -10,8 +10,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/reward_ad_script.hpp"
+#include "game/content/services.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {
@@ -34,8 +33,7 @@ float auto_pause(game_state& gs) {
 }
 
 // Requests to the banner's holder, which decides whether a banner shows.
-void banner(const home_ui_script* home, bool on) {
-  banner_ad_script* b = home != nullptr ? home->banner_ad_script_ref : nullptr;
+void banner(banner_ad_script* b, bool on) {
   if (b == nullptr) return;
   if (on) {
     b->banner_show();
@@ -108,7 +106,7 @@ eng::sequence player_act::auto_play_loop() {
   gs.monster.auto_play_true_chk = false;
   gs.game.combo_count = 0;
   if (combo_text_text != nullptr) combo_text_text->set_text("");
-  banner(home, true);
+  banner(banner_ad, true);
   if (main_camera != nullptr) {
     const float size = main_camera->orthographic_size();
     const float f = std::clamp(eng::time::delta_time() * 3.0f, 0.0f, 1.0f);
@@ -133,7 +131,7 @@ void player_act::auto_play_end() {
   auto_play_overlab_bool = false;
   show(auto_play_bottom_obj, false);
   gs.game.auto_play = false;
-  banner(home, false);
+  banner(banner_ad, false);
   // Auto play halted the pets' countdowns: each owned pet starts its 10-second cool-down.
   if (gs.game.pet_1_level >= 1) {
     if (pet_1_count != 0) {
@@ -181,13 +179,13 @@ void player_act::resume_auto_play() {
 
 void player_act::auto_play_end_event() {
   show(auto_play_bottom_obj, false);
-  banner(home, false);
+  banner(banner_ad, false);
   gs.game.auto_play = false;
 }
 
 void player_act::auto_play_event_end_re_show() {
   show(auto_play_bottom_obj, true);
-  banner(home, true);
+  banner(banner_ad, true);
 }
 
 }  // namespace qm

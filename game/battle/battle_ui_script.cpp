@@ -12,25 +12,23 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 using ui_ops::set_text;
 
 const std::string& shown(game_state& gs, const eng::decimal& amount) {
-  gm::number_string_convert(gs, amount);
+  number_string_convert(gs, amount);
   return gs.game.number_string;
 }
 
@@ -306,7 +304,7 @@ void battle_ui_script::player_exp_set() {
         if (gs.sound != nullptr) gs.sound->level_up_play();
         // The point of the level, while the hero holds fewer than the most the save keeps.
         if (gs.game.stat_total < kMaxStatPoints) gs.game.stat_total += 1;
-        if (home != nullptr) home->auto_new_stat_chk();
+        run_step(hub.auto_new_stat_chk);
       }
       const std::string next_text = shown(gs, next_exp);
       const std::string now_text = gs.game.player_now_exp < eng::decimal(0) ? std::string("0") : shown(gs, gs.game.player_now_exp);
@@ -369,7 +367,7 @@ void battle_ui_script::hp_boss_die() {
 }
 
 void battle_ui_script::monster_attack() {
-  if (game_manager_ref != nullptr) game_manager_ref->miss_func();
+  run_step(hub.miss_func);
   if (monster != nullptr) monster->monster_attack();
   draw_timer_bar();
 }

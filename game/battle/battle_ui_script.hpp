@@ -11,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class circle_collider;
@@ -21,11 +22,9 @@ class ui_text;
 
 namespace qm {
 
-class game_manager;
 class player_act;
 class monster_script;
 class sword_script;
-class home_ui_script;
 class effect_script;
 
 class battle_ui_script : public game_component {
@@ -70,11 +69,11 @@ class battle_ui_script : public game_component {
   std::string monster_max_hp_string;
 
   // ---- references (wired by the scene builder; any may be null)
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   player_act* player = nullptr;
   monster_script* monster = nullptr;
   sword_script* sword = nullptr;
-  home_ui_script* home = nullptr;
   effect_script* effects = nullptr;
   // Bars as fills from 0 to 1 (the fever bar by the gauge / 100, the timer by its filling).
   eng::ui_image* hp_player_bar = nullptr;

@@ -14,7 +14,6 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {
@@ -57,7 +56,7 @@ eng::sequence monster_script::command_attack_start() {
 }
 
 void monster_script::command_attack_chain_set_up(bool slow) {
-  if (game_manager_obj_game_manager != nullptr) game_manager_obj_game_manager->command_attack_command_set();
+  run_step(hub.command_attack_command_set);
   gs.monster.boss_big_attack = true;
   command_attack_active_bool = true;
   if (bg_black_skill_sprite != nullptr) bg_black_skill_sprite->set_color({1.0f, 1.0f, 1.0f, 1.0f});

@@ -12,15 +12,14 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/state/number_display.hpp"
 
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // A companion's random factor and what its upgrade adds.
 struct companion_factor {
@@ -179,7 +178,7 @@ strike_result damage_num_script::apply_to_monster(const eng::decimal& amount) {
 }
 
 void damage_num_script::damage_view_string_set() {
-  gm::number_string_convert(gs, gs.damage_num.damage_ran);
+  number_string_convert(gs, gs.damage_num.damage_ran);
   damage_total_string = gs.game.number_string;
 }
 
@@ -292,7 +291,7 @@ eng::sequence damage_num_script::damage_num_player_show() {
 void damage_num_script::heal_start() {
   ran_y = 100;
   rigid_y = 1200;
-  gm::number_string_convert(gs, gs.player.heal_plus);
+  number_string_convert(gs, gs.player.heal_plus);
   damage_total_string = gs.game.number_string;
   start_coroutine(single_number_show(&heal_num, damage_total_string, 20.0f, true));
 }

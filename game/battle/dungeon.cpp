@@ -15,10 +15,9 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
+#include "game/state/economy.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {

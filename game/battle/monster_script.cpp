@@ -12,7 +12,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

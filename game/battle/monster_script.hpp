@@ -14,8 +14,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/monster_tables.hpp"
-#include "game/state/game_component.hpp"
 #include "game/battle/story_link.hpp"
+#include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -28,7 +29,6 @@ namespace qm {
 
 class player_act;
 class battle_ui_script;
-class game_manager;
 class effect_script;
 
 class monster_script : public game_component {
@@ -119,7 +119,8 @@ class monster_script : public game_component {
   eng::sprite_renderer* bg_black_skill_sprite = nullptr;
   eng::ui_text* combo_text_text = nullptr;
   eng::ui_text* combo_3_text_text = nullptr;
-  game_manager* game_manager_obj_game_manager = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   effect_script* effect_manager_effect_script = nullptr;
   std::vector<std::string> monster_face_sprite_script;
   // The figure of the boss named by boss_name (null for none).

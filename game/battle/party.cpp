@@ -15,7 +15,7 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -10,11 +10,10 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
-#include "game/battle/battle_ui_script.hpp"
 #include "game/actors/npc_script.hpp"
+#include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/content/content.hpp"
-#include "game/core/home_ui_script.hpp"
 
 
 namespace qm {

@@ -14,8 +14,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/battle/music_track.hpp"
-#include "game/state/game_component.hpp"
 #include "game/battle/story_link.hpp"
+#include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -30,7 +31,7 @@ class rigid_body;
 
 namespace qm {
 
-class game_manager;
+class banner_ad_script;
 class monster_script;
 class battle_ui_script;
 class damage_num_script;
@@ -40,9 +41,7 @@ class bg_repeat_script;
 class npc_script;
 class text_script;
 class sword_script;
-class home_ui_script;
 class gold_get_script;
-class reward_ad_script;
 class adven_script;
 
 class player_act : public game_component {
@@ -390,7 +389,6 @@ class player_act : public game_component {
   eng::scene_object* dungeon_btn_2_obj = nullptr;
   std::array<eng::scene_object*, 3> adven_get_obj{};
 
-  game_manager* game_manager_ref = nullptr;
   monster_script* monster = nullptr;
   battle_ui_script* hud = nullptr;
   damage_num_script* damage = nullptr;
@@ -399,10 +397,10 @@ class player_act : public game_component {
   npc_script* npc = nullptr;
   text_script* texts = nullptr;
   sword_script* sword = nullptr;
-  home_ui_script* home = nullptr;
   story_link story;
+  hub_link hub;
   gold_get_script* gold_get = nullptr;
-  reward_ad_script* ads = nullptr;
+  banner_ad_script* banner_ad = nullptr;
   adven_script* adven = nullptr;
 
  private:

@@ -18,12 +18,10 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/equipment/sword_script.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -233,7 +231,7 @@ eng::sequence player_act::battle_opening(opening how) {
     eng::vec3 s = summon_obj->local_position();
     summon_obj->set_local_position(-800.0f, s.y, object().local_position().z + 0.011f);
   }
-  if (game_manager_ref != nullptr) game_manager_ref->first_command_roll();
+  run_step(hub.first_command_roll);
   if (texts != nullptr) texts->stage_num_set();
   if (!prologue && main_camera != nullptr) main_camera->set_orthographic_size(400.0f);
   player_act_load_first = true;
@@ -437,10 +435,10 @@ eng::sequence player_act::next_stage_corou() {
     texts->stage_num_set();
   }
   if (backdrop != nullptr) backdrop->bg_set();
-  if (home != nullptr) home->auto_stat_up();
+  run_step(hub.auto_stat_up);
   if (sword != nullptr) sword->auto_sword_set();
   // The cleared stage reaches the store now, not only at the next pause or quit.
-  if (game_manager_ref != nullptr) game_manager_ref->stage_clear_save();
+  run_step(hub.stage_clear_save);
   co_await eng::wait(1.5f);
 
   hero_idle();

@@ -9,8 +9,7 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/reward_ad_script.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {
@@ -126,7 +125,7 @@ void player_act::game_continue() {
   }
   gs.player.reward_ad_wait = true;
   gs.reward_ad.ad_name = "revival";
-  if (ads != nullptr) ads->ShowRewardedVideo();
+  run_step(hub.show_rewarded_video);
 }
 
 eng::sequence player_act::game_continue_corou() {

@@ -13,7 +13,6 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -161,7 +160,7 @@ eng::sequence player_act::battle_out_corou() {
   gs.player.battle_ready = 5;
   gs.home_ui.pop_open_name.clear();
   if (monster != nullptr) monster->monster_reset();
-  if (home != nullptr) home->home_set();
+  run_step(hub.home_set);
   if (texts != nullptr) texts->stage_num_set();
   if (monster != nullptr) monster->monster_face_empty();
   if (main_camera != nullptr) main_camera->set_orthographic_size(900.0f);

@@ -11,7 +11,7 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/rewards/archive_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/state/game_state.hpp"

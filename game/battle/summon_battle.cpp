@@ -12,7 +12,7 @@
 #include "game/battle/damage_num_script.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

@@ -9,8 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm {

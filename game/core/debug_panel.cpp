@@ -9,8 +9,8 @@
 #include "engine/core/context.hpp"
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/state_fields.hpp"
 #include "game/texts/text_script.hpp"
 

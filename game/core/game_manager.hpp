@@ -1,5 +1,5 @@
 // The game record's life: the load when the game scene starts, the offline clock, the full save, the
-// erase of the store, the countdowns that run on real time, the number display and the state refresh.
+// erase of the store, the countdowns that run on real time and the state refresh.
 //
 // One instance lives in the scene "play". The record itself (game_state::game, with every other shared
 // record) belongs to the session and outlives the scene; the erase makes it a new game's again.
@@ -15,9 +15,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "engine/store/kv_store.hpp"
-#include "game/state/state_fields.hpp"
-#include "game/state/game_state.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
 
 namespace eng {
 class ui_image;
@@ -39,11 +39,6 @@ class monster_script;
 class game_manager : public game_component {
  public:
   using game_component::game_component;
-
-  // ---------------------------------------------------------------- number display
-  // Short text of at most four digits and a unit letter (K M G T P E A B C), cut, never rounded.
-  static void number_string_convert(game_state& gs, const eng::decimal& amount);
-  static void number_string_convert_2(game_state& gs, const eng::decimal& amount);
 
   // ---------------------------------------------------------------- component
   void start() override;

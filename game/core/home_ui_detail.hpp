@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/scene/scene.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm::home_detail {

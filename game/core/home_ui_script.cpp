@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/services.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/reward_ad_script.hpp"

@@ -38,27 +38,6 @@ class text_script;
 class banner_ad_script;
 class sprite_script;
 
-// The names of the modal pop-ups, as pop_open_name holds them.
-namespace pop {
-inline constexpr std::string_view none = "";
-inline constexpr std::string_view weapon = "weapon";
-inline constexpr std::string_view blacksmith = "blacksmith";
-inline constexpr std::string_view cloth = "cloth";
-inline constexpr std::string_view artifact = "artifact";
-inline constexpr std::string_view revival = "revival";
-inline constexpr std::string_view dungeon = "dungeon";
-inline constexpr std::string_view shop = "shop";
-inline constexpr std::string_view archive = "archive";
-inline constexpr std::string_view option = "option";
-inline constexpr std::string_view summon = "summon";
-inline constexpr std::string_view dark = "dark";
-inline constexpr std::string_view state = "state";
-inline constexpr std::string_view end_pop = "end_pop";
-inline constexpr std::string_view home_back = "home_back";
-inline constexpr std::string_view auto_offer = "auto";
-inline constexpr std::string_view auto_no = "auto_no";
-}  // namespace pop
-
 // The nine buildings of the village row.
 enum class building : std::uint8_t { weapons, blacksmith, armor, dungeon, shop, artifacts, achievements, dark, summons };
 inline constexpr int building_count = 9;

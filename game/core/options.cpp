@@ -18,12 +18,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
-#include "game/core/cloud_save.hpp"
-#include "game/core/number_display.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/game_settings.hpp"
-#include "game/core/home_ui_detail.hpp"
+#include "game/content/game_settings.hpp"
 #include "game/content/small_components.hpp"
+#include "game/core/cloud_save.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/home_ui_detail.hpp"
+#include "game/state/number_display.hpp"
 
 
 namespace qm {

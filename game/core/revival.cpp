@@ -10,10 +10,10 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
+#include "game/state/economy.hpp"
 
 namespace qm {
 

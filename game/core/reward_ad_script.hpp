@@ -1,4 +1,4 @@
-// Rewarded video ads, the banner holder and the start-up of the outside services.
+// Rewarded video ads.
 //
 // A feature asks for an ad by setting gs.reward_ad.ad_name ("revival", "x2", "bonus",
 // "blacksmith") and calling ShowRewardedVideo. One ad is kept loaded; each shown ad grants its
@@ -77,44 +77,6 @@ class reward_ad_script : public game_component {
   // Set when an ad is shown, used up by its first reward.
   bool grant_pending_ = false;
   std::string shown_name_;
-};
-
-// Holds the banner view. Nothing in the game starts the banner; its show and hide requests are
-// deliberately empty.
-class banner_ad_script : public eng::component {
- public:
-  banner_ad_script();
-  void on_destroy() override { DestroyAd(); }
-
-  void CreateBannerView();
-  void DestroyAd();
-  void InitBanner();
-  void banner_show() {}
-  void banner_hide() {}
-
-  bool has_banner() const { return banner_view_; }
-  bool banner_loaded() const { return banner_loaded_; }
-
-  std::string banner_adid_android;
-
- private:
-  bool banner_view_ = false;
-  bool banner_loaded_ = false;
-};
-
-// Starts the game-services core; a failure is logged and the game runs on.
-class GameServicesManager : public eng::component {
- public:
-  GameServicesManager();
-  void start() override;
-
-  std::string environment;
-};
-
-// Starts analytics; the game sends no events of its own.
-class AnalyticsHandler : public eng::component {
- public:
-  void start() override;
 };
 
 }  // namespace qm

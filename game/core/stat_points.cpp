@@ -15,14 +15,15 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/small_components.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_detail.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "game/content/small_components.hpp"
-#include "game/core/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -446,9 +447,9 @@ void home_ui_script::state_set() {
   const std::int64_t lv = gs.game.player_level;
   static const eng::decimal zero_eight = eng::decimal::parse("0.8").value_or(eng::decimal(0));
   next_exp = eng::decimal(lv * lv * lv * 2) * (eng::decimal(lv) * zero_eight) + eng::decimal(39);
-  game_manager::number_string_convert(gs, gs.game.player_now_exp);
+  number_string_convert(gs, gs.game.player_now_exp);
   const std::string exp_short = gs.game.number_string;
-  game_manager::number_string_convert(gs, next_exp);
+  number_string_convert(gs, next_exp);
   set_text(state_text_exp_Text, "EXP : " + exp_short + "/" + gs.game.number_string);
 
   if (gs.game.pet_1_level == 1) {
@@ -467,14 +468,13 @@ void home_ui_script::state_set() {
 }
 
 void home_ui_script::state_detail_set() {
-  using game_manager_t = game_manager;
   if (gs.game.auto_play_sec <= 0.2f) {
     autoplay_speed_string = "5 Hit/sec<color=#e000ff>(Max)</color>";
   } else {
     autoplay_speed_string = eng::text_g(gs.sword.auto_play_hit) + " Hit/sec";
   }
-  game_manager_t::number_string_convert(gs, gs.game.player_max_hp);
-  game_manager_t::number_string_convert_2(gs, gs.game.damage_total);
+  number_string_convert(gs, gs.game.player_max_hp);
+  number_string_convert_2(gs, gs.game.damage_total);
   const std::string& hp = gs.game.number_string;
   const std::string& dmg = gs.game.number_string_2;
   auto i = [](std::int64_t v) { return std::to_string(v); };

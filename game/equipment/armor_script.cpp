@@ -12,10 +12,10 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/equipment/sword_script.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -197,7 +197,7 @@ void armor_script::armor_use_click(int num) {
     eng::log::debug("armor_use_click: armor " + std::to_string(num) + " is not owned");
   }
   armor_equip_set();
-  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  run_step(hub.player_state_set);
   bool any = false;
   for (int k = 1; k < box_count; ++k) any = any || shown(armor_box_new[std::size_t(k)]);
   show(new_cloth, any);

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class skeleton_animation;
@@ -22,7 +23,6 @@ class ui_text;
 
 namespace qm {
 
-class game_manager;
 class sprite_script;
 class sword_script;
 class text_script;
@@ -74,7 +74,8 @@ class armor_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---- references ----
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   sword_script* sword_manager = nullptr;
   text_script* text_manager = nullptr;
   eng::skeleton_animation* player_skeleton_ani = nullptr;

@@ -9,22 +9,20 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/countdowns.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/reward_ad_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/equipment/forge_catalog.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
-#include "game/texts/text_script.hpp"
+#include "game/state/countdowns.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
-using gm = game_manager;
 
 namespace {
 
@@ -54,7 +52,7 @@ sound_script* sound(game_state& gs) { return gs.sound; }
 eng::kv_store* store() { return eng::context().store; }
 
 std::string short_number(game_state& gs, const eng::decimal& v) {
-  gm::number_string_convert(gs, v);
+  number_string_convert(gs, v);
   return gs.game.number_string;
 }
 
@@ -189,7 +187,7 @@ void blacksmith_script::blacksmith_make_iron_click() {
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   if (gs.archive.blacksmith_make_count < INT_MAX) gs.archive.blacksmith_make_count += 1;
   eng::kv_store* st = store();
   if (st != nullptr) {
@@ -208,7 +206,7 @@ void blacksmith_script::blacksmith_make_iron_click() {
   if (st != nullptr) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);
   ++forging_run_;
   blacksmith_make_start();
-  if (game_manager_ref != nullptr) game_manager_ref->blacksmith_make_time_go();
+  run_step(hub.blacksmith_make_time_go);
   if (sound_script* s = sound(gs)) s->blacksmith_play();
   if (blacksmith_work_play) blacksmith_work_play();
   start_coroutine(weapon_make_effect_corou(), &effect_token_);
@@ -222,7 +220,7 @@ void blacksmith_script::blacksmith_make_gem_click() {
     if (text_manager != nullptr) text_manager->blacksmith_no_cost_text_view();
     return;
   }
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   if (gs.archive.blacksmith_make_count < INT_MAX) gs.archive.blacksmith_make_count += 1;
   if (eng::kv_store* st = store()) st->set_int(state::keys::select_make_sword_num, select_make_sword_num);
   blacksmith_make_end();
@@ -233,7 +231,7 @@ void blacksmith_script::blacksmith_make_ad_click() {
   // The ad is for the forging under way now; a reward that comes after it has ended finishes nothing.
   ad_run_ = gs.game.blacksmith_making_now != 0 ? forging_run_ : -1;
   gs.reward_ad.ad_name = "blacksmith";
-  if (reward_ad_manager != nullptr) reward_ad_manager->ShowRewardedVideo();
+  run_step(hub.show_rewarded_video);
 }
 
 void blacksmith_script::blacksmith_ad_reward() {
@@ -270,7 +268,7 @@ void blacksmith_script::blacksmith_make_start() {
 
 void blacksmith_script::blacksmith_make_end() {
   if (gs.game.auto_play) {
-    if (home_ui_manager != nullptr) home_ui_manager->auto_new_sword_show();
+    run_step(hub.auto_new_sword_show);
     gs.blacksmith.black_make_end_use_autoplay_bool = true;
   }
   if (new_battle_home_show) new_battle_home_show();
@@ -341,7 +339,7 @@ void blacksmith_script::btn_blacksmith_now_use() {
   show(blacksmith_make_step_4_obj, false);
   show(blacksmith_pop_obj, false);
   // The forge is closed as its close button closes it: no pop-up stays named open with nothing shown.
-  if (home_ui_manager != nullptr && gs.home_ui.pop_open_name == pop::blacksmith) home_ui_manager->pop_close();
+  if (gs.home_ui.pop_open_name == pop::blacksmith) run_step(hub.pop_close);
 }
 
 void blacksmith_script::btn_blacksmith_show_weapon_pop() {

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -24,9 +25,6 @@ class ui_scroll_area;
 
 namespace qm {
 
-class game_manager;
-class home_ui_script;
-class reward_ad_script;
 class sprite_script;
 class sword_script;
 class text_script;
@@ -74,11 +72,10 @@ class blacksmith_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---- references ----
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   sword_script* sword_manager = nullptr;
   text_script* text_manager = nullptr;
-  home_ui_script* home_ui_manager = nullptr;
-  reward_ad_script* reward_ad_manager = nullptr;
   // Neighbours that arrive with other screens: the battle's home badge and the blacksmith resident's work
   // at the forge. Unset, they do nothing.
   std::function<void()> new_battle_home_show;

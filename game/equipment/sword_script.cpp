@@ -12,19 +12,18 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/weapon_catalog.hpp"
-#include "game/texts/text_script.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
-using gm = game_manager;
 
 namespace {
 
@@ -49,7 +48,7 @@ using ui_ops::show;
 using ui_ops::shown;
 // A value as the number display writes it.
 std::string short_number(game_state& gs, const eng::decimal& v) {
-  gm::number_string_convert(gs, v);
+  number_string_convert(gs, v);
   return gs.game.number_string;
 }
 std::string level_text(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
@@ -159,7 +158,7 @@ void sword_script::weapon_upgrade_click() {
   if (gs.game.sword_level[n] == INT_MAX) return;  // the highest level a weapon can hold
   if (sound_script* s = sound(gs)) s->sword_upgrade_play();
   if (!economy::spend_gold(gs, eng::decimal(gs.sword.upgrade_cost))) return;
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   if (gs.archive.upgrade_count < INT_MAX) gs.archive.upgrade_count += 1;
   weapon_upgrade_effect_start();
   gs.game.sword_level[n] += 1;
@@ -306,20 +305,14 @@ void sword_script::new_home_sword_icon_chk() {
   bool any = false;
   for (std::size_t k = 1; k < box_count && !any; ++k) any = shown(weapon_box_new_obj[k]);
   show(new_sword_obj, any);
-  if (bg_home_ui_script != nullptr) {
-    if (any) {
-      bg_home_ui_script->auto_new_sword_show();
-    } else {
-      bg_home_ui_script->auto_new_sword_hide();
-    }
-  }
+  run_step(any ? hub.auto_new_sword_show : hub.auto_new_sword_hide);
 }
 
 void sword_script::new_sword_box_all_hide() {
   for (std::size_t k = 1; k < box_count; ++k) show(weapon_box_new_obj[k], false);
   gs.sword.new_sword_num = no_new_sword;
   show(new_sword_obj, false);
-  if (bg_home_ui_script != nullptr) bg_home_ui_script->auto_new_sword_hide();
+  run_step(hub.auto_new_sword_hide);
 }
 
 void sword_script::get_sword_total_count() {

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -24,11 +25,9 @@ class sprite_renderer;
 
 namespace qm {
 
-class game_manager;
 
 class text_script;
 class blacksmith_script;
-class home_ui_script;
 class sprite_script;
 
 class sword_script : public game_component {
@@ -121,12 +120,12 @@ class sword_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---- references ----
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   // The summon's figures follow the derived stats (the scene connects it; skipped while empty).
   std::function<void()> summon_now_set;
   text_script* text_manager = nullptr;
   blacksmith_script* blacksmith_manager = nullptr;
-  home_ui_script* bg_home_ui_script = nullptr;
 
   // Sprite lists: weapon icons by number, armor icons by number, the status icon (0 arrow, 1 level lock),
   // the five flash frames.

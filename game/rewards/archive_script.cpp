@@ -14,10 +14,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
+#include "game/state/economy.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/texts/text_script.hpp"
 
 namespace qm {
@@ -228,7 +228,7 @@ void archive_script::archive_btn_click(int num) {
     const auto* r = btn->get_component<eng::ui_rect>();
     effect_y_pos = r != nullptr ? eng::ui::canvas_rect(*btn, r->size()).cy : btn->world_position().y;
   }
-  if (game_manager_script != nullptr) game_manager_script->get_total_set();
+  run_step(hub.get_total_set);
   archive_set();
   get_effect();
   for (int k = 1; k <= kTracks; ++k) state::save_now(gs, claimed_key(k));

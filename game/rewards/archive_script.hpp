@@ -11,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -19,7 +20,6 @@ class ui_text;
 
 namespace qm {
 
-class game_manager;
 class text_script;
 class sprite_script;
 
@@ -75,7 +75,8 @@ class archive_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---------------------------------------------------------------- scene references (any may be null)
-  game_manager* game_manager_script = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   text_script* text_manager_text_script = nullptr;
 
   // One row per track (index k - 1).

@@ -9,14 +9,15 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
-#include "game/texts/text_script.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -251,9 +252,9 @@ void gold_get_script::treasure_chest_open_gold_icon_get() {
   const std::int64_t amount = loot::adventure_chest_gold(gs.game.stage_num, gs.game.gold_bonus);
   adven_gold_get = amount;
   economy::earn_gold(gs, eng::decimal(amount));
-  game_manager::number_string_convert(gs, eng::decimal(amount));
+  number_string_convert(gs, eng::decimal(amount));
   armor_box_fly.set_text(gs.game.number_string);
-  if (game_manager_game_manager != nullptr) game_manager_game_manager->get_total_set();
+  run_step(hub.get_total_set);
 }
 
 }  // namespace qm

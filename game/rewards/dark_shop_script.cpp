@@ -14,13 +14,12 @@
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/content.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
-#include "game/texts/text_table.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_table.hpp"
 
 namespace qm {
 
@@ -108,7 +107,7 @@ void dark_shop_script::rebuild_pool() {
   }
 }
 
-bool dark_shop_script::merchant_shown() const { return home_ui_ref != nullptr && shown(home_ui_ref->dark_shop_cat); }
+bool dark_shop_script::merchant_shown() const { return shown(dark_shop_cat); }
 
 void dark_shop_script::dark_dice_set() {
   for (int k = 1; k <= kRelicCount; ++k) dark_cost_k[std::size_t(k)] = base_prices[k];
@@ -119,7 +118,7 @@ void dark_shop_script::dark_dice_set() {
   eng::log::debug("dark_all_dice_string = " + gs.dark_shop.dark_all_dice_string);
   if (gs.dark_shop.dark_all_dice_string.empty()) {
     gs.dark_shop.dark_cat_hide_bool = true;
-    if (home_ui_ref != nullptr) show(home_ui_ref->dark_shop_cat, false);
+    show(dark_shop_cat, false);
     return;
   }
   gs.dark_shop.dark_cat_hide_bool = false;
@@ -169,7 +168,7 @@ void dark_shop_script::dark_dice_view(char code) {
 // ------------------------------------------------------------------------------------------ the panel
 
 void dark_shop_script::top_text_chk() {
-  const bool away = home_ui_ref != nullptr && shown(home_ui_ref->dark_no_pop_obj);
+  const bool away = shown(dark_no_pop_obj);
   show(top_text_2_obj, away);
   show(top_text_1_obj, !away);
 }
@@ -183,7 +182,7 @@ void dark_shop_script::dark_shop_set() {
   show(dark_away_obj, !merchant_shown());
   top_text_chk();
   read_owned();
-  if (!gs.dark_shop.dark_item_get_string.empty() && home_ui_ref != nullptr) show(home_ui_ref->dark_no_pop_obj, false);
+  if (!gs.dark_shop.dark_item_get_string.empty()) show(dark_no_pop_obj, false);
   const std::string& owned = gs.dark_shop.dark_item_get_string;
   const int n = int(owned.size());
   const float height = head_height + float(row_pitch) * float(n);
@@ -268,15 +267,13 @@ void dark_shop_script::dark_item_buy() {
     case 13: gs.game.dark_summon_atk_bool = true; break;
     default: break;
   }
-  if (game_manager_ref != nullptr) {
-    if (k == 9) game_manager_ref->sword_limit_set();
-    game_manager_ref->dark_item_set();
-    if (game_manager_ref->hooks.friend_show_chk) game_manager_ref->hooks.friend_show_chk();
-  }
+  if (k == 9) run_step(hub.sword_limit_set);
+  run_step(hub.dark_item_set);
+  run_step(hub.friend_show_chk);
   state::save_now(gs, save_key);
   // Held: tested before the relic was granted, and nothing between spends gems.
   static_cast<void>(economy::spend_gems(gs, dark_cost));
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   dark_shop_set();
   show(dark_buy_pop, false);
   get_effect_start();

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -18,8 +19,6 @@ class ui_scroll_area;
 
 namespace qm {
 
-class game_manager;
-class home_ui_script;
 class sprite_script;
 
 inline constexpr int kRelicCount = 15;
@@ -84,9 +83,11 @@ class dark_shop_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.03f);
 
   // ---------------------------------------------------------------- scene references (any may be null)
-  game_manager* game_manager_ref = nullptr;
-  // The hub holds the merchant's figure in the village and the away notice, which this panel shares.
-  home_ui_script* home_ui_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
+  // The merchant's figure in the village and the notice of his absence, which the hub shows too.
+  eng::scene_object* dark_shop_cat = nullptr;
+  eng::scene_object* dark_no_pop_obj = nullptr;
 
   struct box_refs {
     eng::scene_object* obj = nullptr;    // box_<k>

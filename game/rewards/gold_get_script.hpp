@@ -17,6 +17,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_text;
@@ -30,7 +31,6 @@ class camera;
 
 namespace qm {
 
-class game_manager;
 class sword_script;
 class armor_script;
 class summon_script;
@@ -236,7 +236,8 @@ class gold_get_script : public game_component {
   eng::scene_object* new_blacksmith_obj = nullptr;
   eng::scene_object* new_treasure_icon = nullptr;
   std::array<eng::scene_object*, 3> new_artifact_icon{};  // adventure artifacts 27, 28, 29
-  game_manager* game_manager_game_manager = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   // The hero's steps the rewards call on (the scene connects them; skipped while empty): the battle's
   // home button marker, and the party shown again after a companion or pet is won.
   std::function<void()> new_battle_home_show;

@@ -6,17 +6,18 @@
 #include "engine/core/context.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 

@@ -9,12 +9,12 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
 
 namespace qm {
 
@@ -263,16 +263,16 @@ void gold_get_script::total_set(currency c) {
   if (p.num_text == nullptr) return;
   switch (c) {
     case currency::gold:
-      game_manager::number_string_convert(gs, gs.game.gold_total);
+      number_string_convert(gs, gs.game.gold_total);
       break;
     case currency::iron:
-      game_manager::number_string_convert(gs, gs.game.iron_total);
+      number_string_convert(gs, gs.game.iron_total);
       break;
     case currency::key:
-      game_manager::number_string_convert(gs, eng::decimal(gs.game.key_total));
+      number_string_convert(gs, eng::decimal(gs.game.key_total));
       break;
     case currency::gem:
-      game_manager::number_string_convert(gs, eng::decimal(gs.game.gem_total));
+      number_string_convert(gs, eng::decimal(gs.game.gem_total));
       break;
   }
   p.num_text->set_text(gs.game.number_string);

@@ -8,14 +8,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/actors/effect_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/state/state_fields.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/loot_rules.hpp"
 #include "game/rewards/summon_script.hpp"
-#include "game/texts/text_script.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 

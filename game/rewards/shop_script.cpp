@@ -7,17 +7,17 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "game/state/state_fields.hpp"
 
 namespace qm {
 
 namespace {
 
-using gm = game_manager;
 
 // The top-bar row: the first owned icon at -330, the next ones 30 apart.
 constexpr int top_icon_first_x = -330;
@@ -35,7 +35,7 @@ sound_script* sound(game_state& gs) { return gs.sound; }
 using ui_ops::set_text;
 using ui_ops::show;
 std::string short_number(game_state& gs, const eng::decimal& v) {
-  gm::number_string_convert(gs, v);
+  number_string_convert(gs, v);
   return gs.game.number_string;
 }
 void set_x(eng::scene_object* o, float x) {
@@ -166,7 +166,7 @@ void shop_script::shop_item_get_set(int num) {
     shop_get_effect_obj->set_world_position({at.x, at.y + effect_rise, z});
   }
   shop_buy_pop_close();
-  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  run_step(hub.player_state_set);
   start_coroutine(shop_get_effect());
 }
 
@@ -248,7 +248,7 @@ void shop_script::consumables_gold_ok_click() {
   plus_minus = 0;
   eng::log::debug("gold_chk = " + gold_chk.to_string());
   if (economy::spend_iron(gs, iron_chk)) economy::earn_gold(gs, gold_chk);
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   set_gold_iron();
 }
 
@@ -258,7 +258,7 @@ void shop_script::consumables_iron_ok_click() {
   start_coroutine(consumables_ok_effect_corou());
   plus_minus = 0;
   if (economy::spend_gold(gs, gold_chk)) economy::earn_iron(gs, iron_chk);
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   set_iron_gem();
 }
 

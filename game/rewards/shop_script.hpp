@@ -11,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -19,7 +20,6 @@ class ui_text;
 
 namespace qm {
 
-class game_manager;
 class sprite_script;
 
 inline constexpr int kShopItemCount = 8;
@@ -83,7 +83,8 @@ class shop_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---------------------------------------------------------------- scene references (any may be null)
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
 
   struct box_refs {
     eng::scene_object* get_obj = nullptr;  // shop_item_<n>_get_obj, the owned marker

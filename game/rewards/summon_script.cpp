@@ -14,11 +14,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/state/state_fields.hpp"
-#include "game/core/ui_ops.hpp"
-#include "game/texts/text_script.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 

@@ -12,13 +12,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_area.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/economy.hpp"
-#include "game/core/home_ui_script.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/core/ui_ops.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/content/ui_ops.hpp"
+#include "game/state/economy.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
-#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -188,7 +188,7 @@ void treasure_script::treasure_get_set() {
   owned_levels_chk();
   treasure_dice_all_string.assign(roll_pool_all(gs));
   treasure_name_set();
-  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  run_step(hub.player_state_set);
   treasure_top_total_text_set();
 
   // The stored string again, through the load's check (each code once, only known codes).
@@ -333,7 +333,7 @@ void treasure_script::treasure_get_start() {
   }
   static_cast<void>(economy::spend_gems(gs, gs.treasure.treasure_gem_cost));  // held: tested just above
   roll_paid_ = gs.treasure.treasure_gem_cost;
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   set_step(get_step_2);
   rolling_ = true;
   start_coroutine(treasure_roll_start());
@@ -366,7 +366,7 @@ void treasure_script::treasure_get_end() {
     // Nothing left to give (the levels changed during the roll): the gems go back.
     economy::earn_gems(gs, roll_paid_);
     roll_paid_ = 0;
-    if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+    run_step(hub.get_total_set);
     eng::log::warn("artifact roll found nothing to give; the gems are returned");
     treasure_set_no_pop_open(gs.game.event_ok_count >= late_progress ? 3 : 2);
     return;
@@ -389,7 +389,7 @@ void treasure_script::treasure_get_end() {
   set_text(get_name_text, gs.treasure.treasure_name_string);
   set_text(get_skill_1_text, gs.treasure.treasure_skill_1_string);
   set_text(get_skill_2_text, gs.treasure.treasure_skill_2_string);
-  if (game_manager_ref != nullptr) game_manager_ref->player_state_set();
+  run_step(hub.player_state_set);
   treasure_get_set();
 }
 
@@ -442,7 +442,7 @@ void treasure_script::treasure_upgrade_btn_ok_click() {
     treasure_set_no_pop_open(1);
     return;
   }
-  if (game_manager_ref != nullptr) game_manager_ref->get_total_set();
+  run_step(hub.get_total_set);
   gs.game.artifact_level[n] += 1;
   save_level(gs, n);
   treasure_get_set();
@@ -494,10 +494,9 @@ void treasure_script::new_icon_hide() {
 }
 
 void treasure_script::detail_view_click() {
-  if (home_ui_ref == nullptr) return;
-  home_ui_ref->pop_close();
-  home_ui_ref->state_pop_click();
-  home_ui_ref->pop_stat_point_close();
+  run_step(hub.pop_close);
+  run_step(hub.state_pop_click);
+  run_step(hub.pop_stat_point_close);
 }
 
 void treasure_script::artifact_fix() {

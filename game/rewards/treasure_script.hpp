@@ -9,8 +9,8 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/sequence/sequence.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/state/game_component.hpp"
+#include "game/state/hub_link.hpp"
 
 namespace eng {
 class ui_image;
@@ -21,7 +21,6 @@ class ui_scroll_area;
 namespace qm {
 
 class text_script;
-class home_ui_script;
 class sprite_script;
 
 class treasure_script : public game_component {
@@ -100,9 +99,9 @@ class treasure_script : public game_component {
   eng::sequence_wait wait_effect_delay = eng::wait(0.033f);
 
   // ---------------------------------------------------------------- scene references (any may be null)
-  game_manager* game_manager_ref = nullptr;
+  // The game's manager, the village hub and the ads above (the scene connects them).
+  hub_link hub;
   text_script* text_manager = nullptr;
-  home_ui_script* home_ui_ref = nullptr;
 
   // The list. Boxes are indexed by artifact number (0 the revival necklace, 25 and 26 the devils').
   struct box_refs {

@@ -9,8 +9,8 @@
 #include "game/rewards/archive_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -93,7 +93,7 @@ void build_row(eng::scene& s, eng::scene_object* top, archive_script& archive, i
 }  // namespace
 
 eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent, archive_script& archive,
-                                       home_ui_script& home, game_manager* game, text_script* text_ref) {
+                                       home_ui_script& home, text_script* text_ref) {
   home_ui_script* h = &home;
   built_panel p = panel(s, "archive_pop", parent, 0, panel_y, panel_w, panel_h, "pop_achieve", label_text(ui_label::pop_achieve));
   p.title->set_best_fit_min_size(min_text);
@@ -118,7 +118,6 @@ eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent,
   archive.archive_get_effect_sprite_script = &looks(fx.object(), "archive_get_effect_sprite_script");
   archive.archive_star_sprite_script = &looks(*p.root, "archive_star_sprite_script");
 
-  archive.game_manager_script = game;
   archive.text_manager_text_script = text_ref;
   archive.new_archive_obj = home.new_achive;
   archive.lock_archive_obj = home.lock_obj[static_cast<std::size_t>(building::achievements)];

@@ -16,14 +16,13 @@ namespace qm {
 
 class archive_script;
 class home_ui_script;
-class game_manager;
 class text_script;
 
 // Builds the panel under `parent`, hidden, and wires the achievement component's references to it (the
 // game state and text components may be null; the home badge and the lock are the hub's). Returns the
 // panel's root.
 eng::scene_object* build_archive_panel(eng::scene& s, eng::scene_object* parent, archive_script& archive,
-                                       home_ui_script& home, game_manager* game, text_script* text);
+                                       home_ui_script& home, text_script* text);
 
 // For screenshots and tools, with the panel open: "archive_claim" claims the first step that can be claimed,
 // as its button does (the flash playing). False for another name.

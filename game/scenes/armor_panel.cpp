@@ -107,10 +107,9 @@ void build_list(eng::scene& s, eng::scene_object* body, armor_script& armor) {
 }  // namespace
 
 eng::scene_object* build_armor_panel(eng::scene& s, eng::scene_object* parent, armor_script& armor,
-                                     home_ui_script& home, eng::scene_object* hero, game_manager* game,
+                                     home_ui_script& home, eng::scene_object* hero,
                                      sword_script* sword, text_script* text_ref) {
   home_ui_script* h = &home;
-  armor.game_manager_ref = game;
   armor.sword_manager = sword;
   armor.text_manager = text_ref;
   // The hero stays in view above the panel: the layer outside it takes clicks without dimming.

@@ -13,7 +13,6 @@ class scene_object;
 namespace qm {
 
 class armor_script;
-class game_manager;
 class home_ui_script;
 class sword_script;
 class text_script;
@@ -22,7 +21,7 @@ class text_script;
 // figure, the home's armor badge, the game state, weapon and text components, which may be null). Returns
 // the panel's root.
 eng::scene_object* build_armor_panel(eng::scene& s, eng::scene_object* parent, armor_script& armor,
-                                     home_ui_script& home, eng::scene_object* hero, game_manager* game,
+                                     home_ui_script& home, eng::scene_object* hero,
                                      sword_script* sword, text_script* text);
 
 }  // namespace qm

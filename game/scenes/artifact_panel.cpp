@@ -6,13 +6,13 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/content/small_components.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "game/rewards/treasure_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -210,7 +210,7 @@ void build_upgrade_pop(eng::scene& s, eng::scene_object* root, treasure_script& 
 }  // namespace
 
 eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent, treasure_script& treasure,
-                                        home_ui_script& home, game_manager* game, text_script* text_manager) {
+                                        home_ui_script& home, text_script* text_manager) {
   home_ui_script* h = &home;
   treasure_script* tp = &treasure;
   built_panel p = panel(s, "artifact_pop", parent, 0, panel_y, panel_w, panel_h, "pop_item", label_text(ui_label::pop_item));
@@ -248,9 +248,7 @@ eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent
   // The flash's frames.
   treasure.treasure_end_effect_sprite_script = &looks(*p.root, "archive_get_effect_sprite_script");
 
-  treasure.game_manager_ref = game;
   treasure.text_manager = text_manager;
-  treasure.home_ui_ref = &home;
 
   // The back key closes the pop-ups first; closing the panel closes them too.
   home.back_layers.push_back({treasure.treasure_upgrade_pop, [tp] { tp->treasure_upgrade_pop_close(); }});

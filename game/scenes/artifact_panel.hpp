@@ -16,13 +16,12 @@ namespace qm {
 
 class treasure_script;
 class home_ui_script;
-class game_manager;
 class text_script;
 
 // Builds the panel under `parent`, hidden, and wires the artifact component's references to it. Returns the
 // panel's root.
 eng::scene_object* build_artifact_panel(eng::scene& s, eng::scene_object* parent, treasure_script& treasure,
-                                        home_ui_script& home, game_manager* game, text_script* text);
+                                        home_ui_script& home, text_script* text);
 
 // Opens the artifact panel's own pop-ups for screenshots and tools, the way their buttons do:
 // "artifact_roll" (the roll's offer), "artifact_upgrade" (the upgrade pop-up of the first owned artifact).

@@ -22,17 +22,17 @@
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
+#include "game/content/small_components.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/reward_ad_script.hpp"
-#include "game/content/small_components.hpp"
 #include "game/scenes/backdrop_layout.hpp"
 #include "game/scenes/stage_banner.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/state/game_component.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/interface_texts.hpp"
 #include "game/texts/text_script.hpp"
-#include "game/state/game_component.hpp"
 
 namespace qm {
 
@@ -1041,7 +1041,6 @@ void wire_player(eng::scene& s, const battle_wiring& w, const battle_parts& part
   player.boss_1_obj = parts.monster->boss_set_obj;
   player.player_collider = world.hero_collider;
   player.player_body = world.hero_body;
-  player.game_manager_ref = w.game;
   player.monster = parts.monster;
   player.hud = w.hud;
   player.damage = parts.damage;
@@ -1050,10 +1049,8 @@ void wire_player(eng::scene& s, const battle_wiring& w, const battle_parts& part
   player.npc = w.npc;
   player.texts = w.text;
   player.sword = w.sword;
-  player.home = w.home;
   player.story = story_link_of(w.events);
   player.gold_get = w.gold_get;
-  player.ads = w.ads;
   player.music_obj = s.find("music_set");
   if (w.events != nullptr) w.events->player = &player;
 }
@@ -1066,12 +1063,10 @@ void wire_battle(eng::scene& s, const battle_wiring& w, const battle_parts& part
   gm.player = w.player;
   gm.event_pop_obj = w.events != nullptr ? w.events->event_pop_obj : nullptr;
 
-  hud.game_manager_ref = &gm;
   hud.bg_black_skill_sprite = world.skill_dark;
   hud.player = w.player;
   hud.monster = &monster;
   hud.sword = w.sword;
-  hud.home = w.home;
   hud.effects = w.effects;
 
   wire_player(s, w, parts, world);
@@ -1081,7 +1076,6 @@ void wire_battle(eng::scene& s, const battle_wiring& w, const battle_parts& part
   parts.damage->player = w.player;
   parts.damage->effects = w.effects;
   gm.monster = &monster;
-  monster.game_manager_obj_game_manager = &gm;
   monster.effect_manager_effect_script = w.effects;
   monster.bg_black_skill_sprite = world.skill_dark;
   if (w.home != nullptr) w.home->command_re_set = [&gm] { gm.command_re_set(); };

@@ -13,14 +13,14 @@
 #include "game/battle/battery_save_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/scenes/battle_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
-#include "game/texts/interface_texts.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_component.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 

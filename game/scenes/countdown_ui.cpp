@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/ui/ui.hpp"
-#include "game/core/countdowns.hpp"
+#include "game/content/services.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
-#include "game/texts/interface_texts.hpp"
+#include "game/state/countdowns.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -119,7 +120,6 @@ reward_ad_script& build_countdown_ui(game_state& gs, eng::scene& s, const countd
   ads.game_manager_game_manager = &gm;
   ads.blacksmith_blacksmith_script = blacksmith;
   gm.reward_ad_manager = &ads;
-  if (blacksmith != nullptr) blacksmith->reward_ad_manager = &ads;
   ads_obj.add_component<banner_ad_script>();
   s.create_object("GameServicesManager").add_component<GameServicesManager>();
   s.create_object("AnalyticsHandler").add_component<AnalyticsHandler>();

@@ -6,14 +6,14 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/content/small_components.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -138,7 +138,7 @@ void build_get_pop(eng::scene& s, eng::scene_object* root, dark_shop_script& d) 
 }  // namespace
 
 eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, dark_shop_script& dark,
-                                    home_ui_script& home, game_manager* game) {
+                                    home_ui_script& home) {
   home_ui_script* h = &home;
   built_panel p =
       panel(s, "dark_pop", parent, 0, panel_y, panel_w, panel_h, "dark_pop_text", label_text(ui_label::dark_pop_text), true, "ui_panel_dark");
@@ -186,8 +186,6 @@ eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, da
   build_gem_notice(s, p.root, dark);
   build_get_pop(s, p.root, dark);
 
-  dark.game_manager_ref = game;
-  dark.home_ui_ref = &home;
   dark_shop_script* dp = &dark;
   home.back_layers.push_back({dark.dark_get_pop, [dp] { dp->dark_get_pop_close(); }});
   home.back_layers.push_back({dark.gem_no_pop, [dp] { dp->gem_no_pop_close(); }});

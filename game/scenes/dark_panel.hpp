@@ -16,11 +16,10 @@ namespace qm {
 
 class dark_shop_script;
 class home_ui_script;
-class game_manager;
 
 // Builds the panel under `parent`, hidden, and wires the merchant's component to it. Returns the root.
 eng::scene_object* build_dark_panel(eng::scene& s, eng::scene_object* parent, dark_shop_script& dark,
-                                    home_ui_script& home, game_manager* game);
+                                    home_ui_script& home);
 
 // For screenshots and tools: makes the merchant visit the village now and opens his panel, as a visit roll
 // that succeeds and his button do ("dark_visit"); then opens the buy pop-up of his first offer, as its

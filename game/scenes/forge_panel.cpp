@@ -8,9 +8,9 @@
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/texts/text_script.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -214,13 +214,11 @@ void build_list(game_state& gs, eng::scene& s, eng::scene_object* body, blacksmi
 }  // namespace
 
 forge_panel_parts build_forge_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
-                                    home_ui_script& home, game_manager* game, sword_script* sword, text_script* text) {
+                                    home_ui_script& home, sword_script* sword, text_script* text) {
   home_ui_script* h = &home;
   forge_panel_parts out;
-  smith.game_manager_ref = game;
   smith.sword_manager = sword;
   smith.text_manager = text;
-  smith.home_ui_manager = &home;
 
   built_panel p = panel(s, "blacksmith_pop", parent, 0, panel_y, panel_w, panel_h, "pop_blacksmith", label_text(ui_label::pop_blacksmith));
   p.title->set_best_fit_min_size(min_text);

@@ -14,7 +14,6 @@ class ui_text;
 namespace qm {
 
 class blacksmith_script;
-class game_manager;
 class home_ui_script;
 class sword_script;
 class text_script;
@@ -29,6 +28,6 @@ struct forge_panel_parts {
 // Builds the panel under `parent`, hidden, and wires the forge component's references to it (the home's
 // forge badge, the weapon panel, the weapon and text components, which may be null).
 forge_panel_parts build_forge_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, blacksmith_script& smith,
-                                    home_ui_script& home, game_manager* game, sword_script* sword, text_script* text);
+                                    home_ui_script& home, sword_script* sword, text_script* text);
 
 }  // namespace qm

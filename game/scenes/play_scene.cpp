@@ -7,20 +7,23 @@
 #include "engine/core/context.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/actors/effect_script.hpp"
 #include "game/battle/battle_ui_script.hpp"
+#include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/services.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/core/cloud_save.hpp"
 #include "game/core/debug_panel.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
 #include "game/core/reward_ad_script.hpp"
-#include "game/core/sound_script.hpp"
 #include "game/core/store_notice.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/archive_script.hpp"
-#include "game/actors/effect_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/rewards/shop_script.hpp"
@@ -37,9 +40,9 @@
 #include "game/scenes/story_layout.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/village_layout.hpp"
+#include "game/state/game_state.hpp"
 #include "game/story/event_script.hpp"
 #include "game/texts/text_script.hpp"
-#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -235,11 +238,9 @@ void build_components(game_state& gs, eng::scene& s, play_parts& p) {
   sword.blacksmith_manager = &blacksmith;
 
   auto& gm = s.create_object("game_manager").add_component<game_manager>(gs);
-  shop.game_manager_ref = &gm;
   gm.bg_all_black_obj = &black;
   gm.bg_all_black_Image = &black_image;
   gm.sword_manager = &sword;
-  sword.game_manager_ref = &gm;
   gm.shop_manager = &shop;
   gm.text_manager = &text;
   gm.gold_get_manager = &gold_get;
@@ -307,6 +308,42 @@ void wire_game_hooks(game_state& gs, game_manager& gm, const village_parts& vill
     gs.home_ui.home_ui_close = false;
     gs.player.battle_ready = 5;
   };
+}
+
+// The steps the weapons, the rewards and the battle take in the game's manager, the hub and the ads.
+hub_link hub_link_of(game_manager& gm, home_ui_script& home, reward_ad_script* ads) {
+  hub_link l;
+  l.get_total_set = [&gm] { gm.get_total_set(); };
+  l.player_state_set = [&gm] { gm.player_state_set(); };
+  l.dark_item_set = [&gm] { gm.dark_item_set(); };
+  l.sword_limit_set = [&gm] { gm.sword_limit_set(); };
+  l.blacksmith_make_time_go = [&gm] { gm.blacksmith_make_time_go(); };
+  l.stage_clear_save = [&gm] { gm.stage_clear_save(); };
+  l.first_command_roll = [&gm] { gm.first_command_roll(); };
+  l.miss_func = [&gm] { gm.miss_func(); };
+  l.command_attack_command_set = [&gm] { gm.command_attack_command_set(); };
+  l.friend_show_chk = [&gm] { run_step(gm.hooks.friend_show_chk); };
+  l.home_set = [&home] { home.home_set(); };
+  l.auto_stat_up = [&home] { home.auto_stat_up(); };
+  l.auto_new_stat_chk = [&home] { home.auto_new_stat_chk(); };
+  l.auto_new_sword_show = [&home] { home.auto_new_sword_show(); };
+  l.auto_new_sword_hide = [&home] { home.auto_new_sword_hide(); };
+  l.pop_close = [&home] { home.pop_close(); };
+  l.state_pop_click = [&home] { home.state_pop_click(); };
+  l.pop_stat_point_close = [&home] { home.pop_stat_point_close(); };
+  if (ads != nullptr) l.show_rewarded_video = [ads] { ads->ShowRewardedVideo(); };
+  return l;
+}
+
+// Connects the subsystems below the hub to it, once the manager, the hub and the ads all exist.
+void connect_hub(eng::scene& s, play_parts& p) {
+  const hub_link link = hub_link_of(*p.gm, *p.village.home, p.ads);
+  for (hub_link* h : {&p.sword->hub, &p.blacksmith->hub, &p.armor->hub, &p.treasure->hub, &p.dark_shop->hub,
+                      &p.shop->hub, &p.archive->hub, &p.gold_get->hub, &p.village.player->hub,
+                      &p.village.battle_ui->hub, &p.battle.monster->hub}) {
+    *h = link;
+  }
+  p.village.player->banner_ad = s.find_component<banner_ad_script>();
 }
 
 // The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
@@ -441,6 +478,7 @@ void build_play_scene(game_state& gs, eng::scene& s) {
   wire_game_hooks(gs, gm, p.village);
   build_reward_ui(gs, s, p);
   build_battle_part(gs, s, p);
+  connect_hub(s, p);
   build_loot(s, p);
   build_story_part(s, p);
   build_effects_part(s, p);

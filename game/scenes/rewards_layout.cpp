@@ -156,7 +156,6 @@ void build_rewards(eng::scene& s, gold_get_script& g, const rewards_wiring& w) {
   if (eng::physics_world::of(s) == nullptr) s.add_system<eng::physics_world>();
   g.camera_obj = w.camera;
   g.main_camera = w.camera != nullptr ? w.camera->get_component<eng::camera>() : nullptr;
-  g.game_manager_game_manager = w.game;
   if (w.player != nullptr) {
     player_act* player = w.player;
     g.new_battle_home_show = [player] { player->new_battle_home_show(); };

@@ -7,14 +7,14 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/content/content.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/content/small_components.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "game/rewards/shop_script.hpp"
 #include "game/scenes/reward_panel_kit.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -353,8 +353,7 @@ void build_top_icons(eng::scene& s, eng::scene_object* top_bar, shop_script& sho
 
 }  // namespace
 
-shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
-                                  game_manager* game) {
+shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home) {
   home_ui_script* h = &home;
   shop_panel_parts out;
   built_panel p = panel(s, "shop_pop", parent, 0, panel_y, panel_w, panel_h, "pop_shop", label_text(ui_label::pop_shop));
@@ -415,7 +414,6 @@ shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_obje
   shop.shop_effect_1_sprite_script = &looks(*p.root, "command_attack_effect_sprite_script");
   if (eng::scene_object* top_bar = s.find("top_ui")) build_top_icons(s, top_bar, shop);
 
-  shop.game_manager_ref = game;
   shop_script* sp = &shop;
   home.back_layers.push_back({shop.shop_no_gem_pop_obj, [sp] { sp->shop_no_gem_pop_close(); }});
   home.back_layers.push_back({shop.shop_buy_pop_obj, [sp] { sp->shop_buy_pop_close(); }});

@@ -17,7 +17,6 @@ namespace qm {
 
 class shop_script;
 class home_ui_script;
-class game_manager;
 
 struct shop_panel_parts {
   eng::scene_object* root = nullptr;
@@ -27,8 +26,7 @@ struct shop_panel_parts {
 
 // Builds the panel under `parent`, hidden, the top-bar icons under the scene's "top_ui" (when it has one),
 // and wires the shop component to them.
-shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home,
-                                  game_manager* game);
+shop_panel_parts build_shop_panel(game_state& gs, eng::scene& s, eng::scene_object* parent, shop_script& shop, home_ui_script& home);
 
 // Puts the boost and bonus offers, once they exist, into the shop's advertisement rows: each button beside
 // its row's texts, its cool-down in its place while it counts.

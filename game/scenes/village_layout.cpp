@@ -17,31 +17,33 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
+#include "game/content/services.hpp"
+#include "game/content/small_components.hpp"
 #include "game/core/cloud_save.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/home_ui_script.hpp"
 #include "game/core/options.hpp"
-#include "game/scenes/language_buttons.hpp"
-#include "game/content/small_components.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/dark_shop_script.hpp"
 #include "game/rewards/shop_script.hpp"
 #include "game/rewards/treasure_script.hpp"
-#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/actor_layout.hpp"
+#include "game/scenes/archive_panel.hpp"
 #include "game/scenes/armor_panel.hpp"
-#include "game/scenes/forge_panel.hpp"
 #include "game/scenes/artifact_panel.hpp"
 #include "game/scenes/dark_panel.hpp"
 #include "game/scenes/dungeon_panel.hpp"
+#include "game/scenes/forge_panel.hpp"
+#include "game/scenes/language_buttons.hpp"
 #include "game/scenes/shop_panel.hpp"
 #include "game/scenes/summon_panel.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/scenes/weapon_panel.hpp"
-#include "game/story/event_script.hpp"
-#include "game/texts/text_script.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/story/event_script.hpp"
+#include "game/texts/interface_texts.hpp"
+#include "game/texts/text_script.hpp"
 
 namespace qm {
 
@@ -462,7 +464,7 @@ void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pop
     home.weapon_pop_obj = simple_panel(s, "weapon_pop", &pops, "pop_sword", label_text(ui_label::pop_sword), "", "sword_pop_close", close).root;
   }
   if (w.blacksmith != nullptr) {
-    const forge_panel_parts f = build_forge_panel(gs, s, &pops, *w.blacksmith, home, w.game, w.sword, w.text);
+    const forge_panel_parts f = build_forge_panel(gs, s, &pops, *w.blacksmith, home, w.sword, w.text);
     home.blacksmith_pop_obj = f.root;
     out.forge_panel = f.body;
     out.forge_time_text = f.time_text;
@@ -475,14 +477,14 @@ void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pop
   out.forge_button = s.find("btn_blacksmith");
   // Armor and summons show the hero above the panel.
   if (w.armor != nullptr) {
-    home.cloth_pop_obj = build_armor_panel(s, &pops, *w.armor, home, &hero.object(), w.game, w.sword, w.text);
+    home.cloth_pop_obj = build_armor_panel(s, &pops, *w.armor, home, &hero.object(), w.sword, w.text);
   } else {
     home.cloth_pop_obj = simple_panel(s, "cloth_pop", &pops, "pop_cloth", label_text(ui_label::pop_cloth), "The armor collection.",
                                       "btn_armor_pop_close_text", close, false, -390, 1100)
                              .root;
   }
   if (w.treasure != nullptr) {
-    home.artifact_pop_obj = build_artifact_panel(s, &pops, *w.treasure, home, w.game, w.text);
+    home.artifact_pop_obj = build_artifact_panel(s, &pops, *w.treasure, home, w.text);
   } else {
     home.artifact_pop_obj = simple_panel(s, "artifact_pop", &pops, "pop_item", label_text(ui_label::pop_item), "The artifact collection.",
                                          "btn_artifact_pop_close_text", close)
@@ -490,7 +492,7 @@ void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pop
   }
   build_dungeon_panel(s, &pops, home, player);
   if (w.shop != nullptr) {
-    const shop_panel_parts sp = build_shop_panel(gs, s, &pops, *w.shop, home, w.game);
+    const shop_panel_parts sp = build_shop_panel(gs, s, &pops, *w.shop, home);
     home.shop_pop_obj = sp.root;
     out.shop_panel = sp.offers_parent;
   } else {
@@ -500,7 +502,7 @@ void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pop
     out.shop_panel = sp.body;
   }
   if (w.archive != nullptr) {
-    home.archive_pop_obj = build_archive_panel(s, &pops, *w.archive, home, w.game, w.text);
+    home.archive_pop_obj = build_archive_panel(s, &pops, *w.archive, home, w.text);
   } else {
     home.archive_pop_obj = simple_panel(s, "archive_pop", &pops, "pop_achieve", label_text(ui_label::pop_achieve), "The achievements.",
                                         "btn_archive_pop_close_text", close)
@@ -514,7 +516,7 @@ void build_building_panels(game_state& gs, eng::scene& s, eng::scene_object& pop
                               .root;
   }
   if (w.dark_shop != nullptr) {
-    home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home, w.game);
+    home.dark_pop_obj = build_dark_panel(s, &pops, *w.dark_shop, home);
   } else {
     home.dark_pop_obj = simple_panel(s, "dark_pop", &pops, "dark_pop_text", label_text(ui_label::dark_pop_text), "The merchant's relics.",
                                      "dark_pop_text_close", close, true, -40, 1400)
@@ -984,6 +986,11 @@ void wire_hub(home_ui_script& home, const village_wiring& w, const village_parts
   home.home_bottom_ui_set = &bar;
   home.reasure_chest_obj = world.chest;
   home.dark_shop_cat = world.merchant;
+  // The merchant's panel shows and hides his figure and the notice of his absence too.
+  if (w.dark_shop != nullptr) {
+    w.dark_shop->dark_shop_cat = world.merchant;
+    w.dark_shop->dark_no_pop_obj = home.dark_no_pop_obj;
+  }
 }
 
 // What the back key finds open, from the top of the screen down (the later a panel is made, the

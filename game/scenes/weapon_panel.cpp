@@ -7,12 +7,12 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/core/home_ui_script.hpp"
 #include "game/content/small_components.hpp"
+#include "game/core/home_ui_script.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/texts/interface_texts.hpp"
 #include "game/state/game_state.hpp"
+#include "game/texts/interface_texts.hpp"
 
 namespace qm {
 
@@ -254,7 +254,6 @@ eng::scene_object* build_weapon_panel(game_state& gs, eng::scene& s, eng::scene_
          "sword_pop_close", label_text(ui_label::sword_pop_close));
   build_upgrade_pop(s, p.root, sword);
 
-  sword.bg_home_ui_script = &home;
   if (sword_button != nullptr) sword.new_sword_obj = &marker(s, "new_sword_obj", sword_button, "icon_new", -45, 45, 44);
   if (hero != nullptr) {
     sword.player_skeleton_ani = hero->get_component<eng::skeleton_animation>();

@@ -3,10 +3,32 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/numeric/decimal.hpp"
 
 namespace qm {
+
+// The names of the modal pop-ups, as pop_open_name holds them.
+namespace pop {
+inline constexpr std::string_view none = "";
+inline constexpr std::string_view weapon = "weapon";
+inline constexpr std::string_view blacksmith = "blacksmith";
+inline constexpr std::string_view cloth = "cloth";
+inline constexpr std::string_view artifact = "artifact";
+inline constexpr std::string_view revival = "revival";
+inline constexpr std::string_view dungeon = "dungeon";
+inline constexpr std::string_view shop = "shop";
+inline constexpr std::string_view archive = "archive";
+inline constexpr std::string_view option = "option";
+inline constexpr std::string_view summon = "summon";
+inline constexpr std::string_view dark = "dark";
+inline constexpr std::string_view state = "state";
+inline constexpr std::string_view end_pop = "end_pop";
+inline constexpr std::string_view home_back = "home_back";
+inline constexpr std::string_view auto_offer = "auto";
+inline constexpr std::string_view auto_no = "auto_no";
+}  // namespace pop
 
 // Shared by the home_ui_script component and the components that read it.
 struct home_ui_record {

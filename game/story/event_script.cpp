@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "engine/scene/input.hpp"
 #include "engine/numeric/decimal.hpp"
 #include "engine/render/skeleton_animation.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -15,13 +15,13 @@
 #include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/content/content.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/state/state_fields.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/rewards/summon_script.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
 #include "game/story/story_script.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
-#include "game/state/game_state.hpp"
 
 namespace qm {
 

@@ -10,12 +10,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/music_track.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/state/game_state.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_script.hpp"
 #include "game/story/story_vocabulary.hpp"
 #include "game/texts/text_table.hpp"
-#include "game/state/game_state.hpp"
 
 namespace qm {
 

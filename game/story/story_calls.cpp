@@ -10,11 +10,11 @@
 #include "game/actors/effect_script.hpp"
 #include "game/actors/walks.hpp"
 #include "game/battle/monster_script.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
+#include "game/state/game_state.hpp"
 #include "game/story/event_script.hpp"
 #include "game/story/story_vocabulary.hpp"
-#include "game/state/game_state.hpp"
 
 namespace qm {
 

@@ -5,8 +5,9 @@
 #include "engine/ui/text.hpp"
 #include "game/battle/monster_tables.hpp"
 #include "game/rewards/gold_get_script.hpp"
-#include "tests/game/battle/battle_fixture.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
 
 namespace qm_test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(loot_e2e, AStageByTapsPaysEveryPickupItAskedForIntoTheTopBar) {
   EXPECT_GE(gs.game.key_total, 2) << "the boss pays two to four keys";
   EXPECT_LE(gs.game.key_total, 4);
   EXPECT_GE(gs.game.gem_total, 1);
-  gm::number_string_convert(gs, gs.game.gold_total);
+  number_string_convert(gs, gs.game.gold_total);
   EXPECT_EQ(h->find<eng::ui_text>("gold_total_text")->text(), gs.game.number_string);
   // The next get_total_set stores what the pickups paid.
   gm().get_total_set();

@@ -32,7 +32,7 @@
 #include "engine/time/time.hpp"
 #include "game/content/content.hpp"
 #include "game/content/effects.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
 
 namespace {

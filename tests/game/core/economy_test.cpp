@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/numeric/decimal.hpp"
-#include "game/core/economy.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/state/economy.hpp"
 #include "game/state/game_state.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/numeric/decimal.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
 
 namespace {
 
@@ -60,29 +61,29 @@ const display_case kCases[] = {
 TEST(NumberDisplay, BothConvertersFollowTheTable) {
   qm::game_state gs;
   for (const display_case& c : kCases) {
-    game_manager::number_string_convert(gs, dec(c.amount));
+    number_string_convert(gs, dec(c.amount));
     EXPECT_EQ(gs.game.number_string, c.shown) << c.amount;
-    game_manager::number_string_convert_2(gs, dec(c.amount));
+    number_string_convert_2(gs, dec(c.amount));
     EXPECT_EQ(gs.game.number_string_2, c.shown) << c.amount;
   }
 }
 
 TEST(NumberDisplay, TheLargestAmountAndIntegersFromCallers) {
   qm::game_state gs;
-  game_manager::number_string_convert(gs, eng::decimal::max_value());
+  number_string_convert(gs, eng::decimal::max_value());
   EXPECT_EQ(gs.game.number_string, "79.2C");
-  game_manager::number_string_convert(gs, eng::decimal(std::int64_t{9'223'372'036'854'775'807}));
+  number_string_convert(gs, eng::decimal(std::int64_t{9'223'372'036'854'775'807}));
   EXPECT_EQ(gs.game.number_string, "9.22E");
-  game_manager::number_string_convert(gs, eng::decimal::min_value());
+  number_string_convert(gs, eng::decimal::min_value());
   EXPECT_EQ(gs.game.number_string, "0");
 }
 
 TEST(NumberDisplay, EachConverterWritesOnlyItsOwnField) {
   qm::game_state gs;
-  game_manager::number_string_convert(gs, dec("12345"));
-  game_manager::number_string_convert(gs, dec("1000000"));
+  number_string_convert(gs, dec("12345"));
+  number_string_convert(gs, dec("1000000"));
   EXPECT_EQ(gs.game.number_string, "1.00M");  // only the second is left
-  game_manager::number_string_convert_2(gs, dec("42"));
+  number_string_convert_2(gs, dec("42"));
   EXPECT_EQ(gs.game.number_string, "1.00M");
   EXPECT_EQ(gs.game.number_string_2, "42");
 }

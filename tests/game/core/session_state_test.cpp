@@ -7,13 +7,13 @@
 #include "engine/render/skeleton_animation.hpp"
 #include "engine/store/kv_store.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/sound_script.hpp"
-#include "game/state/state_fields.hpp"
 #include "game/equipment/armor_script.hpp"
 #include "game/rewards/summon_script.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/state_fields.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace {

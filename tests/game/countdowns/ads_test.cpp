@@ -8,9 +8,10 @@
 
 #include "engine/core/context.hpp"
 #include "engine/services/ads_service.hpp"
-#include "game/core/countdowns.hpp"
-#include "play_fixture.hpp"
+#include "game/content/services.hpp"
+#include "game/state/countdowns.hpp"
 #include "game/state/game_state.hpp"
+#include "play_fixture.hpp"
 
 namespace {
 

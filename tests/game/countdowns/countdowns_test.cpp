@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/sequence/sequence.hpp"
-#include "game/core/countdowns.hpp"
-#include "play_fixture.hpp"
+#include "game/state/countdowns.hpp"
 #include "game/state/game_state.hpp"
+#include "play_fixture.hpp"
 
 namespace {
 

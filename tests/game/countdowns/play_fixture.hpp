@@ -11,12 +11,12 @@
 #include "engine/store/kv_store.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/game_settings.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/game_settings.hpp"
-#include "game/state/game_state.hpp"
 #include "game/core/reward_ad_script.hpp"
 #include "game/equipment/blacksmith_script.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/state/game_state.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace qm_test {

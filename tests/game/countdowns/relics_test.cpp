@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "game/core/sword_limits.hpp"
 #include "game/rewards/dark_shop_script.hpp"
-#include "play_fixture.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/sword_limits.hpp"
+#include "play_fixture.hpp"
 
 namespace {
 

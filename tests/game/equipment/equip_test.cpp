@@ -6,8 +6,9 @@
 #include "engine/time/time.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/core/home_ui_script.hpp"
-#include "tests/game/equipment/weapon_fixture.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "tests/game/equipment/weapon_fixture.hpp"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(auto_equip, PicksTheHighestNumberedWeaponTheHeroMayUse) {
       EXPECT_EQ(gs.game.damage_total, eng::decimal(qm::weapons::attack_of(c.expected, gs.game.sword_level[c.expected])));
       EXPECT_EQ(held(), qm::content::weapon_attachment(c.expected));
       // The equipped display shows the new weapon's attack at once.
-      qm::game_manager::number_string_convert(gs, eng::decimal(qm::weapons::attack_of(c.expected, gs.game.sword_level[c.expected])));
+      qm::number_string_convert(gs, eng::decimal(qm::weapons::attack_of(c.expected, gs.game.sword_level[c.expected])));
       EXPECT_EQ(text_of("weapon_now_damage_text"), gs.game.number_string);
     }
     run(0.3);

@@ -12,12 +12,12 @@
 #include "engine/time/time.hpp"
 #include "game/battle/monster_script.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/game_settings.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/game_settings.hpp"
-#include "game/state/game_state.hpp"
 #include "game/equipment/sword_script.hpp"
 #include "game/rewards/gold_get_script.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/state/game_state.hpp"
 #include "tests/harness/harness.hpp"
 
 namespace qm_test {

@@ -16,10 +16,10 @@
 #include "engine/core/random.hpp"
 #include "engine/time/time.hpp"
 #include "game/content/content.hpp"
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
+#include "game/state/game_state.hpp"
 #include "tests/harness/harness.hpp"
 #include "tests/harness/sound_measure.hpp"
-#include "game/state/game_state.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/core/context.hpp"
 #include "engine/core/random.hpp"
 #include "engine/store/kv_store.hpp"
-#include "game/core/sound_script.hpp"
-#include "tests/harness/harness.hpp"
+#include "game/content/sound_script.hpp"
 #include "game/state/game_state.hpp"
+#include "tests/harness/harness.hpp"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "engine/ui/text.hpp"
 #include "game/rewards/gold_get_script.hpp"
-#include "tests/game/story/fixture_story.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/number_display.hpp"
+#include "tests/game/story/fixture_story.hpp"
 
 namespace qm_test {
 namespace {
@@ -72,7 +73,7 @@ TEST_P(full_pools, AStoryPickupWithItsPoolBusyIsCreditedAtOnceWithThePulse) {
   EXPECT_EQ(g.lost_pickups[std::size_t(c.kind)], lost) << "nothing lost";
   eng::ui_text* text = g.pool(c.kind).num_text;
   ASSERT_NE(text, nullptr);
-  qm::game_manager::number_string_convert(gs, eng::decimal(total(gs, c.kind)));
+  qm::number_string_convert(gs, eng::decimal(total(gs, c.kind)));
   EXPECT_EQ(text->text(), gs.game.number_string);
 
   ASSERT_TRUE(run_until([&] { return landed(); }, 8.0));

@@ -15,10 +15,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/player_act.hpp"
+#include "game/content/game_settings.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/game_settings.hpp"
-#include "game/state/game_state.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/state/game_state.hpp"
 #include "game/story/event_script.hpp"
 #include "tests/harness/harness.hpp"
 

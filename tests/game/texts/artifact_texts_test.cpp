@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "game/state/game_state.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/state/game_state.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace {
 
-using qm::game_manager;
 using qm::text_script;
 using qm::treasure_script;
 

@@ -9,15 +9,14 @@
 #include <string>
 
 #include "engine/ui/text.hpp"
-#include "game/state/game_state.hpp"
 #include "game/rewards/treasure_script.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/language_codes.hpp"
 #include "game/texts/text_script.hpp"
 #include "game/texts/text_table.hpp"
 
 namespace {
 
-using qm::game_manager;
 using qm::text_script;
 using qm::treasure_script;
 

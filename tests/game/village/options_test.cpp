@@ -6,11 +6,11 @@
 #include "engine/core/context.hpp"
 #include "engine/services/share_service.hpp"
 #include "game/battle/player_act.hpp"
-#include "game/core/game_settings.hpp"
+#include "game/content/game_settings.hpp"
 #include "game/core/options.hpp"
+#include "game/state/game_state.hpp"
 #include "game/texts/text_script.hpp"
 #include "tests/game/village/village_fixture.hpp"
-#include "game/state/game_state.hpp"
 
 namespace {
 

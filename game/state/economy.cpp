@@ -1,11 +1,10 @@
-#include "game/core/economy.hpp"
+#include "game/state/economy.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/state/game_state.hpp"
 
 namespace qm::economy {

@@ -1,4 +1,4 @@
-#include "game/core/sound_script.hpp"
+#include "game/content/sound_script.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/context.hpp"

@@ -1,4 +1,4 @@
-#include "game/core/game_settings.hpp"
+#include "game/content/game_settings.hpp"
 
 #include <cstdlib>
 #include <fstream>

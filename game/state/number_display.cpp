@@ -1,8 +1,8 @@
-#include "game/core/number_display.hpp"
+#include "game/state/number_display.hpp"
 
 #include <cstring>
 
-#include "game/core/game_manager.hpp"
+#include "game/state/game_state.hpp"
 
 namespace qm {
 
@@ -34,12 +34,12 @@ std::size_t format_number(const eng::decimal& amount, char* out) noexcept {
   return len;
 }
 
-void game_manager::number_string_convert(game_state& gs, const eng::decimal& amount) {
+void number_string_convert(game_state& gs, const eng::decimal& amount) {
   char buf[kNumberDisplayMax];
   gs.game.number_string.assign(buf, format_number(amount, buf));
 }
 
-void game_manager::number_string_convert_2(game_state& gs, const eng::decimal& amount) {
+void number_string_convert_2(game_state& gs, const eng::decimal& amount) {
   char buf[kNumberDisplayMax];
   gs.game.number_string_2.assign(buf, format_number(amount, buf));
 }

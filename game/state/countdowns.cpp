@@ -4,7 +4,7 @@
 // offline seconds with its total, so time spent with the game closed counts as well. Each runs in
 // its own slot: starting one again replaces the running sequence instead of adding a second one
 // that would count twice as fast.
-#include "game/core/countdowns.hpp"
+#include "game/state/countdowns.hpp"
 
 #include <algorithm>
 
