@@ -1,6 +1,7 @@
 #include "engine/platform/desktop_app.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -701,6 +702,12 @@ int run_app(const launch_settings& st, const game_hooks& game) {
 
 int run_app_main(int argc, char** argv, const game_hooks& game) {
   started();
+#if defined(__GLIBC__)
+  // Pictures, their scaled copies and the decoders' buffers are large blocks that come and go with the
+  // screens: each is mapped on its own and given back to the system when freed. (glibc would raise the
+  // threshold at the first such free and keep the later ones in a heap that cannot shrink past them.)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::vector<std::string> args;
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
   launch_settings st = parse_command_line(args);

@@ -83,11 +83,24 @@ draw_target::~draw_target() {
 
 void draw_target::release(SDL_Texture* texture) {
   if (texture == nullptr) return;
+  // Its scaled copies serve no other texture (a new one gets a new serial).
+  if (void* u = SDL_GetTextureUserData(texture); u != nullptr) {
+    const auto serial = std::uint64_t(reinterpret_cast<std::uintptr_t>(u));
+    kept_.erase_if([serial](const kept_scale& e) { return e.serial == serial; });
+    small_.erase_if([serial](const small_scale& e) { return e.serial == serial; });
+    sized_.erase_if([serial](const small_scale& e) { return e.serial == serial; });
+  }
   if (recording_) {
     doomed_.push_back(texture);
   } else {
     SDL_DestroyTexture(texture);
   }
+}
+
+void draw_target::drop_scaled_copies() {
+  kept_.clear();
+  small_.clear();
+  sized_.clear();
 }
 
 void draw_target::destroy_doomed() {
@@ -474,7 +487,28 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 SDL_Texture* draw_target::texture_from(SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
   if (!recording_) return SDL_CreateTextureFromSurface(renderer_, surface);
-  // 32-bit pixels the blitters handle fastest onto a window, in a texture stretch() can read.
+  // 32-bit pixels the blitters handle fastest onto a window, in a texture stretch() can read. Pixels of
+  // another direct format are converted straight into the texture (a page is not held a third time).
+  if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (t == nullptr) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+      SDL_LockSurface(surface);
+      ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+      SDL_UnlockSurface(surface);
+      SDL_UnlockTexture(t);
+    }
+    if (!ok) {
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+    return t;
+  }
   SDL_Surface* s = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                        ? surface
                        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

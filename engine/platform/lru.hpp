@@ -73,6 +73,19 @@ class lru_map {
   void clear() {
     while (!order_.empty()) drop_oldest();
   }
+  // Drops every entry whose value passes the test.
+  template <class Pred>
+  void erase_if(Pred pred) {
+    for (auto it = order_.begin(); it != order_.end();) {
+      if (!pred(it->second)) {
+        ++it;
+        continue;
+      }
+      if (on_evict_) on_evict_(it->second);
+      index_.erase(it->first);
+      it = order_.erase(it);
+    }
+  }
   std::size_t size() const { return order_.size(); }
   std::size_t capacity() const { return capacity_; }
 

@@ -113,6 +113,14 @@ void scene_painter::draw_scene(const scene* s) {
   if (view_.fitted().window_w != w || view_.fitted().window_h != h) view_.fit(w, h);
   const letterbox& box = view_.fitted();
   pictures_.use_half(box.scale <= half_pages_below);
+  if (s != nullptr && s->name() != scene_name_) {
+    // Another scene: the scaled copies go now, the pages this first frame does not draw at its end.
+    if (!scene_name_.empty()) {
+      pictures_.scene_changed();
+      target_.drop_scaled_copies();
+    }
+    scene_name_ = s->name();
+  }
   canvas_area_ = SDL_Rect{int(std::lround(box.offset_x)), int(std::lround(box.offset_y)),
                           int(std::lround(ui_canvas::reference_width * box.scale)),
                           int(std::lround(ui_canvas::reference_height * box.scale))};

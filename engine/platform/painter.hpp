@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,7 @@ class scene_painter {
   const counters& last_frame() const { return counters_; }
 
  private:
+  std::string scene_name_;  // of the scene drawn last
   // How the main camera's world lands on the canvas.
   struct world_map {
     const camera* cam = nullptr;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/resident.hpp"
 #include "engine/render/drawable.hpp"
 
 namespace eng::platform {
@@ -38,7 +39,10 @@ namespace {
 SDL_Surface* decode_png(const atlas_page& p) {
   if (!image_ready() || p.png.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(p.png.data(), int(p.png.size()));
-  return rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* out = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  // The packed bytes are not read again until the page is decoded again.
+  drop_resident(p.png);
+  return out;
 }
 }  // namespace
 
@@ -76,12 +80,22 @@ void picture_painter::end_frame() {
   ++frame_;
   bool freed = false;
   for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (textures_[i] == nullptr || drawn_at_[i] + page_idle_frames > frame_) continue;
+    if (textures_[i] == nullptr) continue;
+    // After another scene's first frame, every page it did not draw; else those left idle long enough.
+    if (sweep_ ? drawn_at_[i] == frame_ - 1 : drawn_at_[i] + (page_idle_frames << recur_[i]) > frame_) continue;
     free_page(i);
     freed = true;
   }
+  sweep_ = false;
   // Freed pages are large: give their memory back rather than keep it for pages that may never come.
   if (freed) malloc_trim(0);
+}
+
+void picture_painter::make_room() {
+  // A new screen's pages come: those of the screen it replaced go first, not two seconds later.
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (textures_[i] != nullptr && drawn_at_[i] + (room_idle_frames << recur_[i]) <= frame_) free_page(i);
+  }
 }
 
 void picture_painter::free_page(std::size_t page) {
@@ -91,6 +105,7 @@ void picture_painter::free_page(std::size_t page) {
     ++stats_.pages_freed;
     target_.release(textures_[page]);
     textures_[page] = nullptr;
+    freed_at_[page] = frame_ + 1;  // 0: never freed
   }
   for (std::size_t i = 0; i < whites_.size();) {
     if (whites_[i].page == int(page)) {
@@ -173,6 +188,8 @@ void picture_painter::size_tables() {
   textures_.resize(n, nullptr);
   failed_.resize(n, 0);
   drawn_at_.resize(n, 0);
+  freed_at_.resize(n, 0);
+  recur_.resize(n, 0);
 }
 
 SDL_Texture* picture_painter::texture(int page) {
@@ -182,11 +199,15 @@ SDL_Texture* picture_painter::texture(int page) {
   drawn_at_[std::size_t(page)] = frame_;
   SDL_Texture* t = textures_[std::size_t(page)];
   if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
+  make_room();
   return upload(page, decode(page));
 }
 
 SDL_Texture* picture_painter::upload(int page, SDL_Surface* surface) {
   const auto& pages = catalog_.pages();
+  // Back soon after it was freed (the effects of a battle, drawn now and then): kept longer from now on.
+  const std::size_t p = std::size_t(page);
+  if (freed_at_[p] != 0 && freed_at_[p] + recur_window_frames > frame_ && recur_[p] < max_recur) ++recur_[p];
   SDL_Texture*& t = textures_[std::size_t(page)];
   if (surface != nullptr) {
     t = target_.texture_from(surface);
@@ -216,6 +237,7 @@ void picture_painter::want(const sprite_def& def) {
 }
 
 void picture_painter::fetch_wanted() {
+  if (!wanted_.empty()) make_room();
   // Pages decoded already (adopted) go up at once; they need no worker.
   for (std::size_t i = 0; i < wanted_.size();) {
     const int page = wanted_[i];

@@ -8,7 +8,11 @@
 // adding the picture's own colours would not.
 //
 // A page no frame has drawn for page_idle_frames frames (the village's while a battle runs, a closed panel's)
-// is freed, with its pictures' white copies; it is decoded again when a picture on it is drawn.
+// is freed, with its pictures' white copies; it is decoded again when a picture on it is drawn. Sooner when
+// other pages must be decoded (a new screen): then those not drawn for room_idle_frames go first; and at the
+// end of another scene's first frame, every page that frame did not draw. A page that comes back soon after
+// it was freed is kept twice as long each time (the effects of a battle, drawn now and then). The packed
+// bytes of a decoded page are let go from memory too (they lie in the program's file).
 //
 // Two sets of pages: the reference size (pictures sharp in a 1080 x 1920 window) and half of it, chosen for
 // outputs at most 60 % of the reference, where halving is sharper (no minification beyond what linear
@@ -56,6 +60,9 @@ class picture_painter {
   // side on worker threads (a new screen waits for its slowest page, not for all of them in turn).
   void want(const sprite_def& def);
   void fetch_wanted();
+  // Another scene is up: at the end of its first frame, the pages that frame did not draw (the last scene's)
+  // are freed.
+  void scene_changed() { sweep_ = true; }
 
   // A picture with its pivot at at.centre, at.sx / at.sy pixels per picture unit (negative mirrors) and
   // turned by at.rotation. `glow` (0..1 per channel) blends it toward white (a hit flash; the tint-black
@@ -83,6 +90,12 @@ class picture_painter {
     std::uint64_t bytes_freed = 0;  // of pages and white copies freed unused
   };
   static constexpr std::uint64_t page_idle_frames = 120;
+  // A frame that has pages to decode first frees those no frame has drawn for this many frames.
+  static constexpr std::uint64_t room_idle_frames = 15;
+  // A page decoded again within recur_window_frames of being freed keeps twice as long from then on, up to
+  // 2^max_recur times.
+  static constexpr std::uint64_t recur_window_frames = 480;
+  static constexpr std::uint8_t max_recur = 4;
   const counters& stats() const { return stats_; }
   // Textures alive now and their bytes (4 a pixel; white copies counted apart).
   std::size_t live_pages() const;
@@ -97,6 +110,8 @@ class picture_painter {
   SDL_Texture* texture(int page);
   SDL_Texture* white(int page, const SDL_Rect& src);
   void free_page(std::size_t page);
+  // Frees the pages left idle for room_idle_frames (or longer, for a page that keeps coming back).
+  void make_room();
   SDL_Surface* decode(int page);
   void copy(int page, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
             const SDL_FPoint* centre, SDL_RendererFlip flip, color tint, color glow, bool opaque);
@@ -115,9 +130,12 @@ class picture_painter {
   };
   std::vector<white_copy> whites_;
   std::vector<std::uint64_t> drawn_at_;  // per page: the frame it was last drawn in
+  std::vector<std::uint64_t> freed_at_;  // per page: 1 + the frame it was last freed in (0: never)
+  std::vector<std::uint8_t> recur_;      // per page: how often it came back soon after being freed
   std::uint64_t frame_ = 0;
   std::vector<std::uint8_t> failed_;  // a page that would not decode, reported once
   std::vector<int> wanted_;
+  bool sweep_ = false;  // the frame drawing now is another scene's first
   std::vector<std::pair<int, SDL_Surface*>> adopted_;
   SDL_Texture* upload(int page, SDL_Surface* surface);
   counters stats_;

@@ -1,7 +1,7 @@
 // Atlas pictures on screen, from the fixture pictures the build rasterizes (tests/game/content/fixtures/art):
 // nine-slice borders, bars cropped by their fill, pivots and ink crops, figures posed part by part with a skin
 // borrowing the default skin's parts, hit flashes, the half-size pages of small windows, pages decoded only
-// when drawn, and frames that allocate nothing once warm.
+// when drawn and freed once no screen or scene draws them, and frames that allocate nothing once warm.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -364,6 +364,78 @@ TEST_F(Atlas, APageNoFrameDrawsIsFreedWithItsWhiteCopies) {
   painter.draw_scene(&s);
   EXPECT_EQ(painter.pictures().stats().pages_decoded, decoded + 1);
   EXPECT_TRUE(near(at(target, 540, 1100), kBody)) << "the figure drawn again";
+}
+
+// Another scene's first frame frees, at its end, the pages it did not draw (the title's, as the game's come
+// up), and keeps those it drew; the same scene built again is no other scene.
+TEST_F(Atlas, AnotherScenesFirstFrameFreesThePagesItDoesNotDraw) {
+  eng::scene title("title");
+  camera(title);
+  figure(title).set_animation(0, "idle", true);
+  auto& c = canvas(title);
+  image(title, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f);
+  painter.draw_scene(&title);
+  ASSERT_EQ(painter.pictures().live_pages(), 2u);
+  const std::uint64_t decoded = painter.pictures().stats().pages_decoded;
+
+  eng::scene play("play");
+  camera(play);
+  figure(play).set_animation(0, "idle", true);
+  painter.draw_scene(&play);
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "the title's panel page went with the title";
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, decoded) << "the figure's page, drawn by both, stayed";
+  EXPECT_TRUE(near(at(target, 540, 1100), kBody));
+
+  eng::scene with_panel("play");
+  camera(with_panel);
+  auto& c2 = canvas(with_panel);
+  image(with_panel, c2, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f);
+  painter.draw_scene(&with_panel);
+  ASSERT_EQ(painter.pictures().live_pages(), 2u);
+  eng::scene rebuilt("play");
+  camera(rebuilt);
+  canvas(rebuilt);
+  painter.draw_scene(&rebuilt);
+  EXPECT_EQ(painter.pictures().live_pages(), 2u) << "a scene of the same name frees nothing at once";
+}
+
+// Pages that must be decoded first free those no frame has drawn for a quarter of a second (a new screen in
+// place of the last), while a shorter absence keeps a page; a page that comes back soon after being freed is
+// kept twice as long from then on.
+TEST_F(Atlas, ANewScreensPagesFreeThoseOfTheScreenItReplaced) {
+  constexpr int room = int(eng::platform::picture_painter::room_idle_frames);
+  constexpr int idle = int(eng::platform::picture_painter::page_idle_frames);
+  eng::scene s("screens");
+  auto& c = canvas(s);
+  auto& panel = image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f).object();
+  auto& body = image(s, c, "rig/fixture_rig/default/body", 0.0f, -300.0f, 200.0f, 300.0f).object();
+  body.set_active(false);
+  painter.draw_scene(&s);
+  ASSERT_EQ(painter.pictures().live_pages(), 1u);
+
+  panel.set_active(false);
+  for (int f = 0; f < room + 5; ++f) painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "idle, but nothing needs the room";
+  body.set_active(true);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "the panel's page made room for the body's";
+  EXPECT_EQ(painter.pictures().stats().pages_freed, 1u);
+
+  // Back after a few frames away: the body's page, idle for less than the room rule's wait, stays.
+  body.set_active(false);
+  for (int f = 0; f < 3; ++f) painter.draw_scene(&s);
+  panel.set_active(true);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 2u);
+  EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn again";
+
+  // The panel's page came back soon after it was freed: it now waits twice the idle time before it goes.
+  panel.set_active(false);
+  body.set_active(true);
+  for (int f = 0; f < idle + 10; ++f) painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 2u) << "kept past the first wait";
+  for (int f = 0; f < idle; ++f) painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().live_pages(), 1u) << "freed after twice the wait";
 }
 
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {

@@ -1,0 +1,101 @@
+// What the window gives back: the packed pages' resident bytes once decoded (only where they lie in the
+// program's own read-only file mapping, never the heap's or a stack's), and a texture's scaled copies with
+// the texture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <numeric>
+#include <span>
+#include <vector>
+
+#include "engine/platform/draw_target.hpp"
+#include "engine/platform/resident.hpp"
+
+namespace {
+
+using eng::platform::drop_resident;
+using eng::platform::in_read_only_image;
+
+// Several pages of bytes in the program's read-only data, none of them zero.
+constexpr std::size_t kPackedSize = 5 * 4096 + 123;
+struct packed_bytes {
+  std::uint8_t b[kPackedSize];
+};
+constexpr packed_bytes make_packed() {
+  packed_bytes p{};
+  for (std::size_t i = 0; i < kPackedSize; ++i) p.b[i] = std::uint8_t(1 + (i * 7) % 251);
+  return p;
+}
+const packed_bytes kPacked = make_packed();
+
+std::uint64_t sum(std::span<const std::uint8_t> s) { return std::accumulate(s.begin(), s.end(), std::uint64_t(0)); }
+
+TEST(Resident, OnlyTheProgramsReadOnlyBytesCountAsItsImage) {
+  EXPECT_TRUE(in_read_only_image(kPacked.b, kPackedSize));
+  EXPECT_TRUE(in_read_only_image("a literal", 9));
+  std::vector<std::uint8_t> heap(kPackedSize, 3);
+  std::uint8_t stack[64] = {};
+  static std::uint8_t writable[64];
+  EXPECT_FALSE(in_read_only_image(heap.data(), heap.size()));
+  EXPECT_FALSE(in_read_only_image(stack, sizeof stack));
+  EXPECT_FALSE(in_read_only_image(writable, sizeof writable));
+  EXPECT_FALSE(in_read_only_image(nullptr, 16));
+  EXPECT_FALSE(in_read_only_image(kPacked.b, 0));
+}
+
+TEST(Resident, DroppedBytesReadTheSameAndOthersAreLeftAlone) {
+  const std::span<const std::uint8_t> packed(kPacked.b, kPackedSize);
+  const std::uint64_t before = sum(packed);
+  ASSERT_TRUE(drop_resident(packed)) << "five whole pages lie inside the span";
+  EXPECT_EQ(sum(packed), before) << "read again from the file";
+  EXPECT_EQ(kPacked.b[0], 1);
+  EXPECT_EQ(kPacked.b[kPackedSize - 1], std::uint8_t(1 + ((kPackedSize - 1) * 7) % 251));
+
+  // The heap is never dropped: its pages would come back as zeros.
+  std::vector<std::uint8_t> heap(8 * 4096);
+  for (std::size_t i = 0; i < heap.size(); ++i) heap[i] = std::uint8_t(1 + i % 200);
+  const std::uint64_t heap_sum = sum(heap);
+  EXPECT_FALSE(drop_resident(heap));
+  EXPECT_EQ(sum(heap), heap_sum);
+  // A span too short to hold a whole page drops nothing.
+  EXPECT_FALSE(drop_resident(packed.subspan(1, 100)));
+}
+
+// A texture drawn scaled, frame after frame, keeps a scaled copy; freeing the texture frees the copy with it,
+// not a couple of seconds later when the copy would age out.
+TEST(ScaledCopies, GoWithTheirTexture) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(renderer, nullptr);
+  {
+    eng::platform::draw_target target(renderer);
+    target.set_recording(true);
+    target.set_output(out);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, 0xFF336699u);
+    SDL_Texture* t = target.texture_from(picture);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(t, nullptr);
+    const SDL_Rect src{0, 0, 200, 200};
+    for (int f = 0; f < 6; ++f) {
+      target.clear({0, 0, 0, 255});
+      // Moving at one size, 2.5 times its own.
+      const SDL_FRect dst{float(10 + f), 100.0f, 500.0f, 500.0f};
+      target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+      target.finish();
+    }
+    ASSERT_GT(target.kept_bytes(), 0u) << "the moving copy was kept at its size";
+    target.release(t);
+    EXPECT_EQ(target.kept_bytes(), 0u);
+    target.clear({0, 0, 0, 255});
+    target.finish();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(out);
+}
+
+}  // namespace
