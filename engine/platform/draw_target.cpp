@@ -482,6 +482,46 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
   return rb | ag;
 }
+// Four pixels of a and b mixed as lerp() mixes one pair, b weighing w_lo (pixels 0 and 1) and w_hi (pixels 2
+// and 3) per channel in 16-bit lanes: there a * (256 - w) + b * w + 128 stays below 65536, so the result is
+// lerp()'s to the bit.
+inline __m128i mix4(__m128i pa, __m128i pb, __m128i w_lo, __m128i w_hi) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i a_lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), _mm_sub_epi16(full, w_lo));
+  const __m128i a_hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), _mm_sub_epi16(full, w_hi));
+  const __m128i lo = _mm_add_epi16(_mm_add_epi16(a_lo, _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), w_lo)), half);
+  const __m128i hi = _mm_add_epi16(_mm_add_epi16(a_hi, _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), w_hi)), half);
+  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+}
+// Two rows mixed as lerp() mixes two pixels, four pixels at a time.
+void lerp_row(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int n, std::uint32_t w) {
+  int x = 0;
+  const __m128i w16 = _mm_set1_epi16(short(w));
+  for (; x + 4 <= n; x += 4) {
+    const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+    const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mix4(pa, pb, w16, w16));
+  }
+  for (; x < n; ++x) out[x] = lerp(a[x], b[x], w);
+}
+// One source row mixed across by its taps, as lerp() mixes each pair, four pixels at a time.
+template <class Tap>
+void lerp_across(const std::uint32_t* in, const Tap* t, std::uint32_t* out, int n) {
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const Tap* q = t + x;
+    const __m128i pa = _mm_set_epi32(int(in[q[3].a]), int(in[q[2].a]), int(in[q[1].a]), int(in[q[0].a]));
+    const __m128i pb = _mm_set_epi32(int(in[q[3].b]), int(in[q[2].b]), int(in[q[1].b]), int(in[q[0].b]));
+    // Each pixel's weight over its four channels: (w0 x4, w1 x4) and (w2 x4, w3 x4).
+    const __m128i w32 = _mm_set_epi32(q[3].wb, q[2].wb, q[1].wb, q[0].wb);
+    const __m128i w16 = _mm_unpacklo_epi16(_mm_packs_epi32(w32, w32), _mm_packs_epi32(w32, w32));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     mix4(pa, pb, _mm_unpacklo_epi32(w16, w16), _mm_unpackhi_epi32(w16, w16)));
+  }
+  for (; x < n; ++x) out[x] = lerp(in[t[x].a], in[t[x].b], std::uint32_t(t[x].wb));
+}
 }  // namespace
 
 SDL_Texture* draw_target::texture_from(SDL_Surface* surface) {
@@ -560,10 +600,7 @@ void draw_target::scale_pixels(const call& c, const SDL_Rect& vis, SDL_Texture* 
   auto across = [&](int row, std::vector<std::uint32_t>& line) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
                                                             std::size_t(row) * std::size_t(from_pitch));
-    for (int x = 0; x < vis.w; ++x) {
-      const tap& t = cols_[std::size_t(x)];
-      line[std::size_t(x)] = lerp(in[t.a], in[t.b], std::uint32_t(t.wb));
-    }
+    lerp_across(in, cols_.data(), line.data(), vis.w);
   };
   for (int y = 0; y < vis.h; ++y) {
     const tap& r = rows_[std::size_t(y)];
@@ -585,8 +622,7 @@ void draw_target::scale_pixels(const call& c, const SDL_Rect& vis, SDL_Texture* 
       across(r.b, line1_);
       held1 = r.b;
     }
-    const std::uint32_t wy = std::uint32_t(r.wb);
-    for (int x = 0; x < vis.w; ++x) out[x] = lerp(line0_[std::size_t(x)], line1_[std::size_t(x)], wy);
+    lerp_row(line0_.data(), line1_.data(), out, vis.w, std::uint32_t(r.wb));
   }
   SDL_UnlockTexture(into);
   SDL_UnlockTexture(c.texture);
