@@ -821,6 +821,44 @@ inline std::uint32_t over_mod(std::uint32_t s, std::uint32_t d, const modulation
   const std::uint32_t da = sa + k * (d >> 24) / 255;
   return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
+// x / 255 (rounded down) for every x up to 255 * 255, in 16-bit lanes.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// over_mod() with blending for two pixels widened to 16-bit lanes (b, g, r, a each), to the bit: every product
+// of two channels is at most 255 * 255, and a clear source leaves the output as it was.
+inline __m128i over_mod_pair(__m128i s, __m128i d, __m128i mod) {
+  s = div255(_mm_mullo_epi16(s, mod));
+  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // The colours premultiplied by the alpha, the alpha kept.
+  const __m128i by = _mm_or_si128(_mm_andnot_si128(alpha_lanes, a), _mm_and_si128(alpha_lanes, _mm_set1_epi16(255)));
+  s = div255(_mm_mullo_epi16(s, by));
+  return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a))));
+}
+// A row of over_mod() with blending, four pixels at a time; without alpha of its own (a window's pixels) the
+// output counts opaque and keeps no alpha byte, as over_mod() is called for it.
+void over_mod_row(const std::uint32_t* in, std::uint32_t* out, int n, const modulation& m, bool keeps_alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mod = _mm_set_epi16(short(m.a), short(m.r), short(m.g), short(m.b), short(m.a), short(m.r),
+                                    short(m.g), short(m.b));
+  const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    if (!keeps_alpha) d = _mm_or_si128(d, opaque);
+    __m128i r = _mm_packus_epi16(over_mod_pair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod),
+                                 over_mod_pair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod));
+    if (!keeps_alpha) r = _mm_and_si128(r, colours);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), r);
+  }
+  for (; x < n; ++x) {
+    out[x] = keeps_alpha ? over_mod(in[x], out[x], m, true)
+                         : over_mod(in[x], out[x] | 0xFF000000u, m, true) & 0x00FFFFFFu;
+  }
+}
 }  // namespace
 
 bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
@@ -881,6 +919,8 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
       } else {
         over_plain_row(in, out, n);
       }
+    } else if (blend) {
+      over_mod_row(in, out, n, m, keeps_alpha);
     } else if (keeps_alpha) {
       for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x], m, blend);
     } else {
