@@ -97,12 +97,6 @@ void draw_target::release(SDL_Texture* texture) {
   }
 }
 
-void draw_target::drop_scaled_copies() {
-  kept_.clear();
-  small_.clear();
-  sized_.clear();
-}
-
 void draw_target::destroy_doomed() {
   for (SDL_Texture* t : doomed_) SDL_DestroyTexture(t);
   doomed_.clear();

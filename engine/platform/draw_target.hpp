@@ -95,8 +95,6 @@ class draw_target {
   static constexpr int base_after_frames = 3;
   static constexpr std::uint64_t base_short_life = 30;
   static constexpr int base_longest_wait = 240;
-  // Drops every scaled copy kept (another scene: they are made again for the pictures it draws).
-  void drop_scaled_copies();
   // Destroys a texture once nothing recorded draws from it any more (at once when drawing straight away),
   // and at once the scaled copies kept of it.
   void release(SDL_Texture* texture);

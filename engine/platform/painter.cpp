@@ -114,11 +114,8 @@ void scene_painter::draw_scene(const scene* s) {
   const letterbox& box = view_.fitted();
   pictures_.use_half(box.scale <= half_pages_below);
   if (s != nullptr && s->name() != scene_name_) {
-    // Another scene: the scaled copies go now, the pages this first frame does not draw at its end.
-    if (!scene_name_.empty()) {
-      pictures_.scene_changed();
-      target_.drop_scaled_copies();
-    }
+    // Another scene: the pages its first frame does not draw go at that frame's end (with their scaled copies).
+    if (!scene_name_.empty()) pictures_.scene_changed();
     scene_name_ = s->name();
   }
   canvas_area_ = SDL_Rect{int(std::lround(box.offset_x)), int(std::lround(box.offset_y)),

@@ -237,7 +237,6 @@ void picture_painter::want(const sprite_def& def) {
 }
 
 void picture_painter::fetch_wanted() {
-  if (!wanted_.empty()) make_room();
   // Pages decoded already (adopted) go up at once; they need no worker.
   for (std::size_t i = 0; i < wanted_.size();) {
     const int page = wanted_[i];
@@ -257,6 +256,7 @@ void picture_painter::fetch_wanted() {
   // screen waits about as long as for its slowest pages, with only a few decoded pages held at once.
   constexpr std::size_t in_flight = 3;
   size_tables();
+  make_room();
   const std::size_t n = wanted_.size();
   std::vector<SDL_Surface*> decoded(n, nullptr);
   std::vector<std::thread> workers(n);

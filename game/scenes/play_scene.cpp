@@ -311,7 +311,7 @@ void wire_game_hooks(game_state& gs, game_manager& gm, const village_parts& vill
 }
 
 // The steps the weapons, the rewards and the battle take in the game's manager, the hub and the ads.
-hub_link hub_link_of(game_manager& gm, home_ui_script& home, reward_ad_script* ads) {
+hub_link hub_link_of(game_manager& gm, home_ui_script& home, player_act& player, reward_ad_script* ads) {
   hub_link l;
   l.get_total_set = [&gm] { gm.get_total_set(); };
   l.player_state_set = [&gm] { gm.player_state_set(); };
@@ -322,7 +322,7 @@ hub_link hub_link_of(game_manager& gm, home_ui_script& home, reward_ad_script* a
   l.first_command_roll = [&gm] { gm.first_command_roll(); };
   l.miss_func = [&gm] { gm.miss_func(); };
   l.command_attack_command_set = [&gm] { gm.command_attack_command_set(); };
-  l.friend_show_chk = [&gm] { run_step(gm.hooks.friend_show_chk); };
+  l.friend_show_chk = [&player] { player.friend_show_chk(); };
   l.home_set = [&home] { home.home_set(); };
   l.auto_stat_up = [&home] { home.auto_stat_up(); };
   l.auto_new_stat_chk = [&home] { home.auto_new_stat_chk(); };
@@ -336,14 +336,13 @@ hub_link hub_link_of(game_manager& gm, home_ui_script& home, reward_ad_script* a
 }
 
 // Connects the subsystems below the hub to it, once the manager, the hub and the ads all exist.
-void connect_hub(eng::scene& s, play_parts& p) {
-  const hub_link link = hub_link_of(*p.gm, *p.village.home, p.ads);
+void connect_hub(play_parts& p) {
+  const hub_link link = hub_link_of(*p.gm, *p.village.home, *p.village.player, p.ads);
   for (hub_link* h : {&p.sword->hub, &p.blacksmith->hub, &p.armor->hub, &p.treasure->hub, &p.dark_shop->hub,
                       &p.shop->hub, &p.archive->hub, &p.gold_get->hub, &p.village.player->hub,
                       &p.village.battle_ui->hub, &p.battle.monster->hub}) {
     *h = link;
   }
-  p.village.player->banner_ad = s.find_component<banner_ad_script>();
 }
 
 // The boost, bonus and forge labels and buttons; ads, banner, services and analytics.
@@ -367,7 +366,9 @@ void build_reward_ui(game_state& gs, eng::scene& s, play_parts& p) {
   // The damaged save's pop-up lies over everything: the back key answers it first, with the new game.
   home.back_layers.insert(home.back_layers.begin(),
                           {notice_manager.damaged_pop, [&notice_manager] { notice_manager.damaged_close_click(); }});
-  home.banner_ad_script_ref = s.find_component<banner_ad_script>();
+  banner_ad_script* banner = s.find_component<banner_ad_script>();
+  home.banner_ad_script_ref = banner;
+  village.player->banner_ad = banner;
 }
 
 // The battle: its world, its screen over the village's, and its components' wiring.
@@ -478,7 +479,7 @@ void build_play_scene(game_state& gs, eng::scene& s) {
   wire_game_hooks(gs, gm, p.village);
   build_reward_ui(gs, s, p);
   build_battle_part(gs, s, p);
-  connect_hub(s, p);
+  connect_hub(p);
   build_loot(s, p);
   build_story_part(s, p);
   build_effects_part(s, p);

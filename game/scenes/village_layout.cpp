@@ -17,7 +17,6 @@
 #include "game/battle/battle_ui_script.hpp"
 #include "game/battle/player_act.hpp"
 #include "game/content/content.hpp"
-#include "game/content/services.hpp"
 #include "game/content/small_components.hpp"
 #include "game/core/cloud_save.hpp"
 #include "game/core/game_manager.hpp"
@@ -968,7 +967,6 @@ void wire_hub(home_ui_script& home, const village_wiring& w, const village_parts
     w.text->pop_right_down = [&events] { events.pop_right_down(); };
     w.text->pop_right_up = [&events] { events.pop_right_up(); };
   }
-  home.banner_ad_script_ref = w.banner;
   home.event_pop_obj = events.event_pop_obj;
   home.bg_black_bg_state_pop = world.state_backdrop;
   home.showcase_obj = world.showcase;

@@ -26,7 +26,6 @@ class dark_shop_script;
 class shop_script;
 class archive_script;
 class text_script;
-class banner_ad_script;
 class home_ui_script;
 class option_script;
 class cloudsave_script;
@@ -51,7 +50,6 @@ struct village_wiring {
   shop_script* shop = nullptr;
   archive_script* archive = nullptr;
   text_script* text = nullptr;
-  banner_ad_script* banner = nullptr;
 };
 
 // The components the village adds to the scene.

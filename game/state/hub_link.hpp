@@ -1,5 +1,5 @@
-// What the weapons, the rewards and the battle ask of the game's manager, the village hub and the
-// rewarded ads, which sit above them. The play scene connects every step once all three exist; with a
+// What the weapons, the rewards and the battle ask of the game's manager, the village hub, the hero and
+// the rewarded ads. The play scene connects every step once they all exist; with a
 // step left empty (a screen built without the hub) the call is skipped and the caller goes on.
 #pragma once
 #include <functional>
@@ -17,7 +17,8 @@ struct hub_link {
   std::function<void()> first_command_roll;         // the arrow strips opened for a new battle
   std::function<void()> miss_func;                  // the miss of a wrong tap or a monster's hit
   std::function<void()> command_attack_command_set;  // the boss counter panel's arrows rolled
-  std::function<void()> friend_show_chk;            // the owned companions and pets shown
+  // The hero.
+  std::function<void()> friend_show_chk;  // the owned companions and pets shown
   // The village hub.
   std::function<void()> home_set;              // the village refreshed
   std::function<void()> auto_stat_up;          // the stat points spent by auto play

@@ -48,7 +48,7 @@ TEST_F(item_language, ASwitchNamesTheDemonKingsSwordAndArabicHasItsOwn) {
   text().item_texts_refresh();
   EXPECT_FALSE(gs.text.king_sword_name.empty());
   EXPECT_NE(gs.text.king_sword_name, "Şeytan Kral Kılıç");
-  EXPECT_NE(gs.text.king_sword_name, qm::kKingSwordNameEnglish);
+  EXPECT_NE(gs.text.king_sword_name, "Demon King's Sword");
 }
 
 TEST_F(item_language, ASwitchWritesTheRelicsAndEveryBuyButton) {
