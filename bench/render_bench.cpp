@@ -5,9 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/platform/demo_scene.hpp"
+#include "engine/platform/draw_target.hpp"
 #include "engine/platform/offscreen.hpp"
 #include "engine/platform/painter.hpp"
 #include "engine/scene/scene.hpp"
@@ -70,6 +75,82 @@ void BM_render_changing_text(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_render_changing_text)->Unit(benchmark::kMicrosecond);
+
+// The floor of a battle frame in the software window: the backdrop's five layers (an opaque sky and ground,
+// trees, grass and bushes clear at their tops) scaled to 540 x 960 and moved a pixel, so the whole window is
+// painted again, as when the camera follows the hero; against the bare window's clear of the same pixels.
+SDL_Surface* layer_picture(int w, int h, int clear_rows, std::uint32_t seed) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      // Ragged tops: clear above a line that wanders, a few rows of soft edge, then opaque.
+      const int top = clear_rows + int((seed >> 28) & 7);
+      const std::uint32_t a = y < top ? 0u : y < top + 3 ? 0x60u + 0x30u * std::uint32_t(y - top) : 0xFFu;
+      row[x] = (a << 24) | ((seed >> 8) & 0xFFFFFFu);
+    }
+  }
+  return s;
+}
+
+void BM_backdrop_repaint(benchmark::State& state) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+  {
+    eng::platform::draw_target target(renderer);
+    target.set_recording(true);
+    target.set_output(out);
+    struct layer {
+      SDL_Texture* texture;
+      SDL_Rect src;
+      SDL_FRect dst;
+      SDL_BlendMode blend;
+    };
+    std::vector<layer> layers;
+    const struct {
+      int w, h, clear;
+      SDL_FRect dst;
+      SDL_BlendMode blend;
+    } shapes[] = {{438, 275, 0, {-350, -8, 1097, 689}, SDL_BLENDMODE_NONE},
+                  {613, 245, 87, {-356, 222, 1097, 438}, SDL_BLENDMODE_BLEND},
+                  {27, 48, 0, {-375, 690, 1097, 476}, SDL_BLENDMODE_NONE},
+                  {875, 210, 17, {-375, 429, 1097, 263}, SDL_BLENDMODE_BLEND},
+                  {875, 103, 60, {-375, 564, 1097, 129}, SDL_BLENDMODE_BLEND}};
+    std::uint32_t seed = 7;
+    for (const auto& sh : shapes) {
+      SDL_Surface* p = layer_picture(sh.w, sh.h, sh.clear, seed += 101);
+      layers.push_back({target.texture_from(p), SDL_Rect{0, 0, sh.w, sh.h}, sh.dst, sh.blend});
+      SDL_FreeSurface(p);
+    }
+    int f = 0;
+    for (auto _ : state) {
+      target.clear({0, 0, 0, 255});
+      const float dx = float(f++ % 2);  // a pixel to and fro: the whole window differs every frame
+      for (const layer& l : layers) {
+        SDL_FRect d = l.dst;
+        d.x += dx;
+        target.copy(l.texture, l.src, d, {255, 255, 255, 255}, l.blend);
+      }
+      benchmark::DoNotOptimize(target.finish().size());
+    }
+    for (const layer& l : layers) target.release(l.texture);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(out);
+}
+BENCHMARK(BM_backdrop_repaint)->Unit(benchmark::kMicrosecond);
+
+// What the bare window draws: the same pixels cleared.
+void BM_bare_clear(benchmark::State& state) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+  for (auto _ : state) {
+    SDL_FillRect(out, nullptr, 0);
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(out);
+}
+BENCHMARK(BM_bare_clear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -476,6 +476,25 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
   return rb | ag;
 }
+// Narrows [u0, u1) to the u where 0 <= base + u * step < limit.
+void inside_run(std::int64_t base, std::int64_t step, std::int64_t limit, std::int64_t& u0, std::int64_t& u1) {
+  auto floor_div = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  if (step == 0) {
+    if (base < 0 || base >= limit) u1 = u0;
+    return;
+  }
+  std::int64_t lo = 0;
+  std::int64_t hi = 0;
+  if (step > 0) {
+    lo = -floor_div(base, step);               // ceil(-base / step)
+    hi = -floor_div(base - limit, step);       // ceil((limit - base) / step)
+  } else {
+    hi = floor_div(base, -step) + 1;
+    lo = floor_div(base - limit, -step) + 1;
+  }
+  u0 = std::max(u0, lo);
+  u1 = std::min(u1, hi);
+}
 // Four pixels of a and b mixed as lerp() mixes one pair, b weighing w_lo (pixels 0 and 1) and w_hi (pixels 2
 // and 3) per channel in 16-bit lanes: there a * (256 - w) + b * w + 128 stays below 65536, so the result is
 // lerp()'s to the bit.
@@ -515,6 +534,51 @@ void lerp_across(const std::uint32_t* in, const Tap* t, std::uint32_t* out, int 
                      mix4(pa, pb, _mm_unpacklo_epi32(w16, w16), _mm_unpackhi_epi32(w16, w16)));
   }
   for (; x < n; ++x) out[x] = lerp(in[t[x].a], in[t[x].b], std::uint32_t(t[x].wb));
+}
+// A run of n turned pixels from src (rows `stride` pixels apart, with one more column and row past the rect
+// repeating its edge): pixel k lies at (x + k * dx, y + k * dy) in 16.16 source pixels, its centre inside the
+// rect; it takes the four source pixels around it, the edge ones repeated, mixed as lerp() mixes them, four
+// output pixels at a time.
+void turn_run(const std::uint32_t* src, std::size_t stride, std::int64_t x, std::int64_t y, std::int64_t dx,
+              std::int64_t dy, std::int64_t max_x, std::int64_t max_y, int n, std::uint32_t* out) {
+  auto tap = [&](std::int64_t sx, std::int64_t sy, std::uint32_t& p00, std::uint32_t& p10, std::uint32_t& p01,
+                 std::uint32_t& p11, int& wx, int& wy) {
+    const std::int64_t tx = std::clamp<std::int64_t>(sx - 32768, 0, max_x);
+    const std::int64_t ty = std::clamp<std::int64_t>(sy - 32768, 0, max_y);
+    const std::uint32_t* r0 = src + std::size_t(ty >> 16) * stride + std::size_t(tx >> 16);
+    p00 = r0[0];
+    p10 = r0[1];
+    p01 = r0[stride];
+    p11 = r0[stride + 1];
+    wx = int(tx >> 8) & 0xFF;
+    wy = int(ty >> 8) & 0xFF;
+  };
+  // Per-pixel weights in 16-bit lanes for mix4: pixels 0 and 1, then 2 and 3, each over its four channels.
+  auto lanes = [](int w0, int w1, int w2, int w3, __m128i& lo, __m128i& hi) {
+    const __m128i w32 = _mm_set_epi32(w3, w2, w1, w0);
+    const __m128i w16 = _mm_unpacklo_epi16(_mm_packs_epi32(w32, w32), _mm_packs_epi32(w32, w32));
+    lo = _mm_unpacklo_epi32(w16, w16);
+    hi = _mm_unpackhi_epi32(w16, w16);
+  };
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    std::uint32_t a[4], b[4], c[4], d[4];
+    int wx[4], wy[4];
+    for (int i = 0; i < 4; ++i) tap(x + (k + i) * dx, y + (k + i) * dy, a[i], b[i], c[i], d[i], wx[i], wy[i]);
+    __m128i xlo, xhi, ylo, yhi;
+    lanes(wx[0], wx[1], wx[2], wx[3], xlo, xhi);
+    lanes(wy[0], wy[1], wy[2], wy[3], ylo, yhi);
+    auto load = [](const std::uint32_t* v) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v)); };
+    const __m128i top = mix4(load(a), load(b), xlo, xhi);
+    const __m128i bottom = mix4(load(c), load(d), xlo, xhi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), mix4(top, bottom, ylo, yhi));
+  }
+  for (; k < n; ++k) {
+    std::uint32_t a = 0, b = 0, c = 0, d = 0;
+    int wx = 0, wy = 0;
+    tap(x + k * dx, y + k * dy, a, b, c, d, wx, wy);
+    out[k] = lerp(lerp(a, b, std::uint32_t(wx)), lerp(c, d, std::uint32_t(wx)), std::uint32_t(wy));
+  }
 }
 }  // namespace
 
@@ -623,6 +687,36 @@ void draw_target::scale_pixels(const call& c, const SDL_Rect& vis, SDL_Texture* 
   stats_.scaled_pixels += std::uint64_t(area.w) * std::uint64_t(area.h);
 }
 
+std::uint64_t draw_target::copy_hash(const call& c) {
+  return mix(mix(c.serial, rect_bits(c.src)), (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+}
+
+bool draw_target::opaque_rows(const call& c, const SDL_Rect& box, int& y0, int& y1) const {
+  if (c.k != kind::copy || c.color.a != 255 || (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_NONE)) {
+    return false;
+  }
+  const SDL_Rect r = c.clipped ? meet(c.dst, c.clip) : c.dst;
+  if (empty(r) || r.x > box.x || r.x + r.w < box.x + box.w) return false;
+  int from = 0;
+  int to = c.dst.h;
+  if (c.blend == SDL_BLENDMODE_BLEND) {
+    // Only a scaled copy kept whole knows its opaque rows.
+    if (c.src.w == c.dst.w && c.src.h == c.dst.h) return false;
+    const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
+    if (pixels > max_sized_pixels) return false;
+    const small_scale* e = (pixels <= max_small_pixels ? small_ : sized_).peek(copy_hash(c));
+    if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
+        e->h != c.dst.h) {
+      return false;
+    }
+    from = e->opaque_from;
+    to = e->opaque_to;
+  }
+  y0 = std::max({box.y, r.y, c.dst.y + from});
+  y1 = std::min({box.y + box.h, r.y + r.h, c.dst.y + to});
+  return y0 < y1;
+}
+
 bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (!readable(c)) return false;
   const SDL_Rect vis = meet(c.dst, clip);
@@ -634,8 +728,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it moved at the size
   // it had in the frame before (one that grows or shrinks frame by frame, or stands still, has just the part
   // on screen scaled, which is all a picture at rest costs).
-  std::uint64_t h = mix(c.serial, rect_bits(c.src));
-  h = mix(h, (std::uint64_t(std::uint32_t(c.dst.w)) << 32) | std::uint32_t(c.dst.h));
+  const std::uint64_t h = copy_hash(c);
   // In 64 bits: a copy may reach far past the screen.
   const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
   bool whole = pixels <= max_small_pixels;
@@ -658,11 +751,12 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
       if (t != nullptr) {
         scale_pixels(c, c.dst, t);
         bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}};
+        small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}, 0, 0};
         void* px = nullptr;
         int pitch = 0;
         if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
           made.rows.resize(std::size_t(c.dst.h));
+          int run = 0;  // opaque rows up to this one
           for (int y = 0; y < c.dst.h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(px) +
                                                                      std::size_t(y) * std::size_t(pitch));
@@ -671,6 +765,12 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
             while (a < b && (row[a] >> 24) == 0) ++a;
             while (b > a && (row[b - 1] >> 24) == 0) --b;
             made.rows[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
+            // The longest run of rows opaque from end to end.
+            run = std::all_of(row, row + c.dst.w, [](std::uint32_t p) { return (p >> 24) == 0xFF; }) ? run + 1 : 0;
+            if (run > made.opaque_to - made.opaque_from) {
+              made.opaque_from = y + 1 - run;
+              made.opaque_to = y + 1;
+            }
           }
           SDL_UnlockTexture(t);
         }
@@ -711,27 +811,140 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
     }
   }
   if (from == nullptr) {
-    if (scratch_ == nullptr || scratch_w_ < vis.w || scratch_h_ < vis.h) {
-      if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
-      scratch_w_ = std::max(scratch_w_, vis.w);
-      scratch_h_ = std::max(scratch_h_, vis.h);
-      scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_,
-                                   scratch_h_);
-      if (scratch_ == nullptr) {
-        scratch_w_ = scratch_h_ = 0;
-        return false;
-      }
-    }
+    if (!fit_scratch(vis.w, vis.h)) return false;
     scale_pixels(c, vis, scratch_);
     from = scratch_;
   }
-  if (blit(from, part, vis, vis, c.color, c.blend, rows)) return true;
+  put(from, part, vis, clip, c, rows);
+  return true;
+}
+
+bool draw_target::fit_scratch(int w, int h) {
+  if (scratch_ != nullptr && scratch_w_ >= w && scratch_h_ >= h) return true;
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+  scratch_w_ = std::max(scratch_w_, w);
+  scratch_h_ = std::max(scratch_h_, h);
+  scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_,
+                               scratch_h_);
+  if (scratch_ != nullptr) return true;
+  scratch_w_ = scratch_h_ = 0;
+  return false;
+}
+
+void draw_target::put(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& vis, const SDL_Rect& clip,
+                      const call& c, const std::vector<row_span>* rows) {
+  if (blit(from, part, vis, vis, c.color, c.blend, rows)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetTextureColorMod(from, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(from, c.color.a);
   SDL_SetTextureBlendMode(from, c.blend);
   SDL_RenderCopy(renderer_, from, &part, &vis);
   queued_ = true;
+}
+
+bool draw_target::fill_output(const SDL_Rect& r, SDL_Color c) {
+  if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) || output_->format->BytesPerPixel != 4) {
+    return false;
+  }
+  const SDL_Rect to = meet(r, SDL_Rect{0, 0, output_->w, output_->h});
+  if (empty(to)) return true;
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  // The pixel SDL's fill writes for the colour.
+  const std::uint32_t px = SDL_MapRGBA(output_->format, c.r, c.g, c.b, c.a);
+  for (int y = 0; y < to.h; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output_->pixels) +
+                                                 std::size_t(to.y + y) * std::size_t(output_->pitch)) +
+                to.x;
+    std::fill_n(out, to.w, px);
+  }
+  return true;
+}
+
+bool draw_target::turn(const call& c, const SDL_Rect& clip) {
+  if (!readable(c)) return false;
+  const SDL_Rect vis = meet(c.box, clip);
+  if (empty(vis)) return true;
+  // The renderer's geometry: the whole pixels of the rect, turned about the centre within it.
+  const int w = int(c.fdst.w);
+  const int h = int(c.fdst.h);
+  if (w < 1 || h < 1) return true;
+  if (!fit_scratch(vis.w, vis.h)) return false;
+  void* from = nullptr;
+  int from_pitch = 0;
+  if (SDL_LockTexture(c.texture, nullptr, &from, &from_pitch) != 0) return false;
+  void* to = nullptr;
+  int to_pitch = 0;
+  const SDL_Rect area{0, 0, vis.w, vis.h};
+  if (SDL_LockTexture(scratch_, &area, &to, &to_pitch) != 0) {
+    SDL_UnlockTexture(c.texture);
+    return false;
+  }
+  const double ox = double(int(c.fdst.x)) + double(c.centre.x);
+  const double oy = double(int(c.fdst.y)) + double(c.centre.y);
+  const double rad = c.angle * 3.14159265358979323846 / 180.0;
+  const double cs = std::cos(rad);
+  const double sn = std::sin(rad);
+  // An output pixel's centre (u + 0.5, v + 0.5) turned back into the rect, in source pixels, 16.16 fixed:
+  // s(u, v) = row(v) + u * step, with row(v) worked out from v alone and the step exact, so a pixel's colour
+  // does not depend on which part of the copy is drawn.
+  const double kx = double(c.src.w) / double(w);
+  const double ky = double(c.src.h) / double(h);
+  const bool flip_x = (c.flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool flip_y = (c.flip & SDL_FLIP_VERTICAL) != 0;
+  const std::int64_t step_x = std::llround((flip_x ? -cs : cs) * kx * 65536.0);
+  const std::int64_t step_y = std::llround((flip_y ? sn : -sn) * ky * 65536.0);
+  const std::int64_t limit_x = std::int64_t(c.src.w) << 16;
+  const std::int64_t limit_y = std::int64_t(c.src.h) << 16;
+  turned_rows_.resize(std::size_t(scratch_h_));
+  // The source rect is read row by row into a block of its own first (turned, it would be read down the rows
+  // of a page of megabytes that the frame's other drawing has pushed out of the caches), with one more column
+  // and row repeating the edge, so every pixel has four to mix.
+  const std::size_t stride = std::size_t(c.src.w) + 1;
+  turn_src_.resize(stride * (std::size_t(c.src.h) + 1));
+  for (int y = 0; y < c.src.h; ++y) {
+    std::uint32_t* row = turn_src_.data() + std::size_t(y) * stride;
+    std::memcpy(row,
+                static_cast<const std::uint8_t*>(from) + std::size_t(c.src.y + y) * std::size_t(from_pitch) +
+                    std::size_t(c.src.x) * 4,
+                std::size_t(c.src.w) * 4);
+    row[c.src.w] = row[c.src.w - 1];
+  }
+  std::memcpy(turn_src_.data() + std::size_t(c.src.h) * stride, turn_src_.data() + std::size_t(c.src.h - 1) * stride,
+              stride * 4);
+  SDL_UnlockTexture(c.texture);
+  for (int y = 0; y < vis.h; ++y) {
+    const double dy = double(vis.y + y) + 0.5 - oy;
+    const double dx = 0.5 - ox;  // at u = 0
+    double lx = (dx * cs + dy * sn + double(c.centre.x)) * kx;
+    double ly = (-dx * sn + dy * cs + double(c.centre.y)) * ky;
+    if (flip_x) lx = double(c.src.w) - lx;
+    if (flip_y) ly = double(c.src.h) - ly;
+    const std::int64_t row_x = std::llround(lx * 65536.0);
+    const std::int64_t row_y = std::llround(ly * 65536.0);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + std::size_t(y) * std::size_t(to_pitch));
+    // The pixels whose centres fall inside the source rect: one run, bounded by both coordinates.
+    std::int64_t u0 = vis.x;
+    std::int64_t u1 = std::int64_t(vis.x) + vis.w;
+    inside_run(row_x, step_x, limit_x, u0, u1);
+    inside_run(row_y, step_y, limit_y, u0, u1);
+    if (u0 >= u1) u0 = u1 = vis.x;
+    const int a = int(u0 - vis.x);
+    const int b = int(u1 - vis.x);
+    // Clear around the run, for SDL's blit where the output's pixels are not known.
+    std::fill_n(out, a, 0u);
+    std::fill_n(out + b, vis.w - b, 0u);
+    if (a < b) {
+      turn_run(turn_src_.data(), stride, row_x + u0 * step_x, row_y + u0 * step_y, step_x, step_y, limit_x - 65536,
+               limit_y - 65536, b - a, out + a);
+    }
+    turned_rows_[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
+  }
+  SDL_UnlockTexture(scratch_);
+  stats_.scaled_pixels += std::uint64_t(vis.w) * std::uint64_t(vis.h);
+  put(scratch_, area, vis, clip, c, vis.w <= 0xFFFF ? &turned_rows_ : nullptr);
   return true;
 }
 
@@ -935,6 +1148,8 @@ void draw_target::replay(const call& c, const SDL_Rect& box) {
     const bool scaled = c.src.w != c.dst.w || c.src.h != c.dst.h;
     if (scaled ? stretch(c, clip) : blit(c.texture, c.src, c.dst, clip, c.color, c.blend)) return;
   }
+  if (c.k == kind::copy_ex && c.blend == SDL_BLENDMODE_BLEND && turn(c, clip)) return;
+  if (c.k == kind::clear && fill_output(clip, c.color)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
   queued_ = true;
   switch (c.k) {
@@ -980,8 +1195,34 @@ bool covers(const SDL_Rect& drawn, bool clipped, const SDL_Rect& clip, const SDL
 
 void draw_target::draw_box(const SDL_Rect& box) {
   stats_.pixels += std::uint64_t(area(box));
+  // Rows a copy paints opaque from end to end (a backdrop's sky, the ground) hide every call under them there:
+  // the box is cut into strips where such rows begin and end, each drawn from the last call that paints all of
+  // it over.
+  cuts_.assign({box.y, box.y + box.h});
+  bands_.clear();
+  for (std::size_t i = 0; i < cur_.calls.size(); ++i) {
+    int y0 = 0;
+    int y1 = 0;
+    if (SDL_HasIntersection(&cur_.calls[i].box, &box) == SDL_TRUE && opaque_rows(cur_.calls[i], box, y0, y1)) {
+      bands_.push_back(band{i, y0, y1});
+      cuts_.push_back(y0);
+      cuts_.push_back(y1);
+    }
+  }
+  std::sort(cuts_.begin(), cuts_.end());
+  cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+  for (std::size_t k = 0; k + 1 < cuts_.size(); ++k) {
+    const SDL_Rect strip{box.x, cuts_[k], box.w, cuts_[k + 1] - cuts_[k]};
+    std::size_t first = first_over(strip);
+    for (const band& b : bands_) {
+      if (b.call > first && b.y0 <= strip.y && b.y1 >= strip.y + strip.h) first = b.call;
+    }
+    draw_strip(strip, first);
+  }
+}
+
+std::size_t draw_target::first_over(const SDL_Rect& box) const {
   // What lies under the last call that paints the whole box over is never seen: start there.
-  std::size_t first = 0;
   for (std::size_t i = cur_.calls.size(); i-- > 0;) {
     const call& c = cur_.calls[i];
     bool over = false;
@@ -995,11 +1236,12 @@ void draw_target::draw_box(const SDL_Rect& box) {
       const SDL_Rect inner{int(f.x) + 1, int(f.y) + 1, int(f.w) - 2, int(f.h) - 2};
       over = !empty(inner) && covers(inner, c.clipped, c.clip, box);
     }
-    if (over) {
-      first = i;
-      break;
-    }
+    if (over) return i;
   }
+  return 0;
+}
+
+void draw_target::draw_strip(const SDL_Rect& box, std::size_t first) {
   if (base_used_ > 0 && first < base_used_) {
     // The kept backdrop holds every call up to base_used_ as the whole frame draws them.
     if (queued_) {

@@ -15,7 +15,10 @@
 // where it lies in the whole copy, and blitted unscaled. A copy drawn at one size is scaled once, whole, and
 // kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
 // moved at the size it had the frame before; one at rest, one that keeps changing size, or one larger still has
-// just the pixels the box shows scaled. Its textures are made by texture_from(), readable while recording.
+// just the pixels the box shows scaled. A turned or mirrored copy (a figure's parts) is turned here too, each
+// pixel from where its centre lies in the source, and blended like the rest (SDL's software renderer makes two
+// new surfaces for each such copy). Its textures, the texts' among them, are made by texture_from(), readable
+// while recording.
 //
 // Where the output's pixels are known (the window's surface), copies are blended into them here, as SDL's
 // blitters would blend them, and the calls a frame begins with that stayed the same for a few frames (a
@@ -171,7 +174,29 @@ class draw_target {
   int base_wait_ = base_after_frames;
   std::uint64_t base_built_at_ = 0;
   void replay(const call& c, const SDL_Rect& box);
+  // The index of the last call that paints every pixel of box whatever lies under it (0: none does).
+  std::size_t first_over(const SDL_Rect& box) const;
+  // box drawn from call `first` (or the kept backdrop, where it holds that call) up.
+  void draw_strip(const SDL_Rect& box, std::size_t first);
+  // The output rows [y0, y1) of box that c paints opaque across all of its width, whatever lies under them.
+  bool opaque_rows(const call& c, const SDL_Rect& box, int& y0, int& y1) const;
+  static std::uint64_t copy_hash(const call& c);
+  struct band {
+    std::size_t call;
+    int y0;
+    int y1;
+  };
+  std::vector<band> bands_;
+  std::vector<int> cuts_;
   bool stretch(const call& c, const SDL_Rect& clip);
+  // A turned or mirrored copy (blended) drawn here inside clip: each pixel's colour from where its centre lies in
+  // the source, mixed between the four nearest source pixels, so a box drawn again gives what the whole frame
+  // gives. False when the texture cannot be read.
+  bool turn(const call& c, const SDL_Rect& clip);
+  // The output's pixels in r set to c, as SDL's fill sets them; false when they are not known.
+  bool fill_output(const SDL_Rect& r, SDL_Color c);
+  // scratch_ at least w x h; false when the renderer refuses it.
+  bool fit_scratch(int w, int h);
   bool readable(const call& c) const;
   void scale_pixels(const call& c, const SDL_Rect& part, SDL_Texture* into);
   SDL_Texture* scratch_ = nullptr;
@@ -195,6 +220,12 @@ class draw_target {
   };
   bool blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color mod,
             SDL_BlendMode mode, const std::vector<row_span>* rows = nullptr);
+  // from's part drawn unscaled into vis (inside clip) in c's colour and blend: blended here, or by SDL where the
+  // output's pixels are not known.
+  void put(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& vis, const SDL_Rect& clip, const call& c,
+           const std::vector<row_span>* rows);
+  std::vector<row_span> turned_rows_;  // turn()'s spans, by scratch row
+  std::vector<std::uint32_t> turn_src_;  // turn()'s source rect
   SDL_Surface* output_ = nullptr;
   bool queued_ = false;  // SDL has draw calls of this frame it may not have run yet
 
@@ -243,6 +274,8 @@ class draw_target {
     SDL_Texture* texture;
     std::uint64_t used;
     std::vector<row_span> rows;
+    int opaque_from;  // the longest run of rows opaque from end to end: [opaque_from, opaque_to)
+    int opaque_to;
   };
   lru_map<small_scale> small_;
   // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.

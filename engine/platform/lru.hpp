@@ -46,6 +46,11 @@ class lru_map {
     order_.splice(order_.begin(), order_, it->second);
     return &it->second->second;
   }
+  // The entry for h, leaving the order as it is; null when absent.
+  const V* peek(std::uint64_t h) const {
+    auto it = index_.find(h);
+    return it == index_.end() ? nullptr : &it->second->second;
+  }
   // Stores v under h (replacing an entry with that hash), dropping the oldest entries beyond the capacity.
   V& insert(std::uint64_t h, V v) {
     erase(h);

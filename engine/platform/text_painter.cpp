@@ -39,7 +39,7 @@ bool vertical_bottom(text_anchor a) {
 }  // namespace
 
 text_painter::text_painter(draw_target& target, font_library& fonts)
-    : target_(target), renderer_(target.renderer()), fonts_(fonts), cache_(max_textures, [this](entry& e) {
+    : target_(target), fonts_(fonts), cache_(max_textures, [this](entry& e) {
         target_.release(e.texture);
         bytes_ -= e.bytes;
       }) {}
@@ -70,7 +70,8 @@ const text_painter::entry* text_painter::texture_for(const text_layout& l, const
     const SDL_Color glyphs{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text, glyphs);
     if (surf != nullptr) {
-      e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+      // Made by the target, so a recording target blends it into the window itself.
+      e.texture = target_.texture_from(surf);
       e.w = surf->w;
       e.h = surf->h;
       SDL_FreeSurface(surf);

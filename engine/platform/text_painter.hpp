@@ -79,7 +79,6 @@ class text_painter {
                  const color* only);
 
   draw_target& target_;
-  SDL_Renderer* renderer_;
   font_library& fonts_;
   std::size_t bytes_ = 0;
   lru_map<entry> cache_;
