@@ -9,10 +9,11 @@
 //
 // A page no frame has drawn for page_idle_frames frames (the village's while a battle runs, a closed panel's)
 // is freed, with its pictures' white copies; it is decoded again when a picture on it is drawn. Sooner when
-// other pages must be decoded (a new screen): then those not drawn for room_idle_frames go first; and at the
-// end of another scene's first frame, every page that frame did not draw. A page that comes back soon after
-// it was freed is kept twice as long each time (the effects of a battle, drawn now and then). The packed
-// bytes of a decoded page are let go from memory too (they lie in the program's file).
+// other pages must be decoded (a new screen): then those not drawn for room_idle_frames go first (never one in
+// sight of the frame that decodes them); and at the end of another scene's first frame, every page that frame
+// did not draw. A page that comes back soon after it was freed is kept twice as long each time (the effects
+// of a battle, drawn now and then). The packed bytes of a decoded page are let go from memory too (they lie
+// in the program's file).
 //
 // Two sets of pages: the reference size (pictures sharp in a 1080 x 1920 window) and half of it, chosen for
 // outputs at most 60 % of the reference, where halving is sharper (no minification beyond what linear

@@ -438,6 +438,29 @@ TEST_F(Atlas, ANewScreensPagesFreeThoseOfTheScreenItReplaced) {
   EXPECT_EQ(painter.pictures().live_pages(), 1u) << "freed after twice the wait";
 }
 
+// A page in sight of a frame is not freed to make room for another page that frame decodes, even where the
+// other is drawn first and the first has been out of sight long enough to go.
+TEST_F(Atlas, APageInSightIsNotFreedForOneDrawnBeforeIt) {
+  constexpr int room = int(eng::platform::picture_painter::room_idle_frames);
+  eng::scene s("in_sight");
+  auto& c = canvas(s);
+  auto& body = image(s, c, "rig/fixture_rig/default/body", 0.0f, -300.0f, 200.0f, 300.0f).object();
+  auto& panel = image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f).object();
+  body.set_active(false);
+  painter.draw_scene(&s);
+  ASSERT_EQ(painter.pictures().stats().pages_decoded, 1u);
+  panel.set_active(false);
+  for (int f = 0; f < room + 5; ++f) painter.draw_scene(&s);
+  // Both at once, the body (a page to decode) drawn before the panel (its page idle past the room rule's wait).
+  body.set_active(true);
+  panel.set_active(true);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().stats().pages_freed, 0u);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 2u) << "the panel's page was not decoded again";
+  EXPECT_EQ(painter.pictures().live_pages(), 2u);
+  EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn";
+}
+
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
   eng::scene s("cover");
   camera(s);
