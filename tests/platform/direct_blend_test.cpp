@@ -24,29 +24,11 @@
 #include "game/scenes/scenes.hpp"
 #include "tests/harness/harness.hpp"
 #include "tests/platform/fixture_packs.hpp"
+#include "tests/platform/window_pixels.hpp"
 
 namespace {
 
 using eng::platform::scene_painter;
-
-// A window's pixels: 32 bits, red, green, blue, the top byte unused.
-struct window_pixels {
-  window_pixels(int w, int h)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-  ~window_pixels() {
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
-  }
-  window_pixels(const window_pixels&) = delete;
-  window_pixels& operator=(const window_pixels&) = delete;
-  std::uint32_t at(int x, int y) const {
-    return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                   std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
 
 struct difference {
   int most = 0;             // the largest difference of a channel

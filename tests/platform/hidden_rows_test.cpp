@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/draw_target.hpp"
+#include "tests/platform/window_pixels.hpp"
 
 namespace {
 
@@ -16,25 +17,6 @@ using eng::platform::draw_target;
 
 constexpr int kW = 320;
 constexpr int kH = 560;
-
-struct window_pixels {
-  window_pixels()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-  ~window_pixels() {
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
-  }
-  window_pixels(const window_pixels&) = delete;
-  window_pixels& operator=(const window_pixels&) = delete;
-  std::uint32_t at(int x, int y) const {
-    return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                   std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4) &
-           0xFFFFFFu;
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
 
 // A layer 60 x 40: clear rows 0-9, opaque red rows 10-29, half-clear green rows 30-39.
 SDL_Surface* make_layer() {
@@ -60,7 +42,7 @@ TEST(HiddenRows, WhatAnOpaqueCopyHidesIsNotDrawnAndWhatShowsThroughIs) {
   SDL_Surface* white = make_white();
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(white, nullptr);
-  window_pixels part_px, whole_px;
+  window_pixels part_px(kW, kH), whole_px(kW, kH);
   {
     draw_target part(part_px.renderer);
     draw_target whole(whole_px.renderer);

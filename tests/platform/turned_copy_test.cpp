@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/platform/draw_target.hpp"
+#include "tests/platform/window_pixels.hpp"
 
 namespace {
 
@@ -30,26 +31,6 @@ SDL_Surface* make_picture() {
   }
   return s;
 }
-
-// A window-like surface (32 bits, no alpha of its own) with a software renderer on it.
-struct window_pixels {
-  window_pixels()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-  ~window_pixels() {
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
-  }
-  window_pixels(const window_pixels&) = delete;
-  window_pixels& operator=(const window_pixels&) = delete;
-  std::uint32_t at(int x, int y) const {
-    return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                   std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4) &
-           0xFFFFFFu;
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
 
 struct turned {
   const char* what;
@@ -86,7 +67,7 @@ TEST(TurnedCopies, LandWhereSdlPutsThemFacingTheSameWay) {
   SDL_Surface* picture = make_picture();
   ASSERT_NE(picture, nullptr);
   for (const turned& t : kCases) {
-    window_pixels by_sdl, here;
+    window_pixels by_sdl(kSize, kSize), here(kSize, kSize);
     ASSERT_NE(by_sdl.renderer, nullptr);
     ASSERT_NE(here.renderer, nullptr);
     {
@@ -138,7 +119,7 @@ TEST(TurnedCopies, ABoxDrawnAgainMatchesTheWholeFrame) {
   SDL_Surface* picture = make_picture();
   ASSERT_NE(picture, nullptr);
   for (const turned& t : kCases) {
-    window_pixels part_px, whole_px;
+    window_pixels part_px(kSize, kSize), whole_px(kSize, kSize);
     {
       draw_target part(part_px.renderer);
       draw_target whole(whole_px.renderer);
