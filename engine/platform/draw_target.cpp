@@ -519,6 +519,13 @@ void lerp_row(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out
   }
   for (; x < n; ++x) out[x] = lerp(a[x], b[x], w);
 }
+// Four pixels' weights in mix4's 16-bit lanes, each over its four channels: (w0 x4, w1 x4) and (w2 x4, w3 x4).
+inline void weight_lanes(int w0, int w1, int w2, int w3, __m128i& lo, __m128i& hi) {
+  const __m128i w32 = _mm_set_epi32(w3, w2, w1, w0);
+  const __m128i w16 = _mm_unpacklo_epi16(_mm_packs_epi32(w32, w32), _mm_packs_epi32(w32, w32));
+  lo = _mm_unpacklo_epi32(w16, w16);
+  hi = _mm_unpackhi_epi32(w16, w16);
+}
 // One source row mixed across by its taps, as lerp() mixes each pair, four pixels at a time.
 template <class Tap>
 void lerp_across(const std::uint32_t* in, const Tap* t, std::uint32_t* out, int n) {
@@ -527,11 +534,9 @@ void lerp_across(const std::uint32_t* in, const Tap* t, std::uint32_t* out, int 
     const Tap* q = t + x;
     const __m128i pa = _mm_set_epi32(int(in[q[3].a]), int(in[q[2].a]), int(in[q[1].a]), int(in[q[0].a]));
     const __m128i pb = _mm_set_epi32(int(in[q[3].b]), int(in[q[2].b]), int(in[q[1].b]), int(in[q[0].b]));
-    // Each pixel's weight over its four channels: (w0 x4, w1 x4) and (w2 x4, w3 x4).
-    const __m128i w32 = _mm_set_epi32(q[3].wb, q[2].wb, q[1].wb, q[0].wb);
-    const __m128i w16 = _mm_unpacklo_epi16(_mm_packs_epi32(w32, w32), _mm_packs_epi32(w32, w32));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                     mix4(pa, pb, _mm_unpacklo_epi32(w16, w16), _mm_unpackhi_epi32(w16, w16)));
+    __m128i lo, hi;
+    weight_lanes(q[0].wb, q[1].wb, q[2].wb, q[3].wb, lo, hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mix4(pa, pb, lo, hi));
   }
   for (; x < n; ++x) out[x] = lerp(in[t[x].a], in[t[x].b], std::uint32_t(t[x].wb));
 }
@@ -553,21 +558,14 @@ void turn_run(const std::uint32_t* src, std::size_t stride, std::int64_t x, std:
     wx = int(tx >> 8) & 0xFF;
     wy = int(ty >> 8) & 0xFF;
   };
-  // Per-pixel weights in 16-bit lanes for mix4: pixels 0 and 1, then 2 and 3, each over its four channels.
-  auto lanes = [](int w0, int w1, int w2, int w3, __m128i& lo, __m128i& hi) {
-    const __m128i w32 = _mm_set_epi32(w3, w2, w1, w0);
-    const __m128i w16 = _mm_unpacklo_epi16(_mm_packs_epi32(w32, w32), _mm_packs_epi32(w32, w32));
-    lo = _mm_unpacklo_epi32(w16, w16);
-    hi = _mm_unpackhi_epi32(w16, w16);
-  };
   int k = 0;
   for (; k + 4 <= n; k += 4) {
     std::uint32_t a[4], b[4], c[4], d[4];
     int wx[4], wy[4];
     for (int i = 0; i < 4; ++i) tap(x + (k + i) * dx, y + (k + i) * dy, a[i], b[i], c[i], d[i], wx[i], wy[i]);
     __m128i xlo, xhi, ylo, yhi;
-    lanes(wx[0], wx[1], wx[2], wx[3], xlo, xhi);
-    lanes(wy[0], wy[1], wy[2], wy[3], ylo, yhi);
+    weight_lanes(wx[0], wx[1], wx[2], wx[3], xlo, xhi);
+    weight_lanes(wy[0], wy[1], wy[2], wy[3], ylo, yhi);
     auto load = [](const std::uint32_t* v) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v)); };
     const __m128i top = mix4(load(a), load(b), xlo, xhi);
     const __m128i bottom = mix4(load(c), load(d), xlo, xhi);
@@ -705,10 +703,7 @@ bool draw_target::opaque_rows(const call& c, const SDL_Rect& box, int& y0, int& 
     const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
     if (pixels > max_sized_pixels) return false;
     const small_scale* e = (pixels <= max_small_pixels ? small_ : sized_).peek(copy_hash(c));
-    if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
-        e->h != c.dst.h) {
-      return false;
-    }
+    if (e == nullptr || !e->made_for(c)) return false;
     from = e->opaque_from;
     to = e->opaque_to;
   }
@@ -743,8 +738,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
     std::size_t& bytes = small ? small_bytes_ : sized_bytes_;
     const std::size_t budget = small ? max_small_bytes : max_sized_bytes;
     small_scale* e = copies.find(h);
-    if (e == nullptr || e->serial != c.serial || !SDL_RectEquals(&e->src, &c.src) || e->w != c.dst.w ||
-        e->h != c.dst.h) {
+    if (e == nullptr || !e->made_for(c)) {
       e = nullptr;
       SDL_Texture* t =
           SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.dst.w, c.dst.h);
@@ -842,16 +836,21 @@ void draw_target::put(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& v
   queued_ = true;
 }
 
+void draw_target::flush_queued() {
+  if (!queued_) return;
+  SDL_RenderFlush(renderer_);
+  queued_ = false;
+}
+
+bool draw_target::pixels_known() const {
+  return output_ != nullptr && output_->pixels != nullptr && !SDL_MUSTLOCK(output_) && output_->format->BytesPerPixel == 4;
+}
+
 bool draw_target::fill_output(const SDL_Rect& r, SDL_Color c) {
-  if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) || output_->format->BytesPerPixel != 4) {
-    return false;
-  }
+  if (!pixels_known()) return false;
   const SDL_Rect to = meet(r, SDL_Rect{0, 0, output_->w, output_->h});
   if (empty(to)) return true;
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
+  flush_queued();
   // The pixel SDL's fill writes for the colour.
   const std::uint32_t px = SDL_MapRGBA(output_->format, c.r, c.g, c.b, c.a);
   for (int y = 0; y < to.h; ++y) {
@@ -1091,10 +1090,7 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
   int from_pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &from, &from_pitch) != 0) return false;
   // What SDL has queued lies under this.
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
+  flush_queued();
   const modulation m{mod.r, mod.g, mod.b, mod.a, (mod.r & mod.g & mod.b) != 0xFF, mod.a != 0xFF};
   const bool blend = mode == SDL_BLENDMODE_BLEND;
   const bool keeps_alpha = out_format == SDL_PIXELFORMAT_ARGB8888;
@@ -1244,10 +1240,7 @@ std::size_t draw_target::first_over(const SDL_Rect& box) const {
 void draw_target::draw_strip(const SDL_Rect& box, std::size_t first) {
   if (base_used_ > 0 && first < base_used_) {
     // The kept backdrop holds every call up to base_used_ as the whole frame draws them.
-    if (queued_) {
-      SDL_RenderFlush(renderer_);
-      queued_ = false;
-    }
+    flush_queued();
     const SDL_Rect b = meet(box, SDL_Rect{0, 0, std::min(base_w_, output_->w), std::min(base_h_, output_->h)});
     for (int y = 0; y < b.h; ++y) {
       std::memcpy(static_cast<std::uint8_t*>(output_->pixels) + std::size_t(b.y + y) * std::size_t(output_->pitch) +
@@ -1263,8 +1256,7 @@ void draw_target::draw_strip(const SDL_Rect& box, std::size_t first) {
 }
 
 std::size_t draw_target::base_calls() {
-  const bool usable = output_ != nullptr && output_->pixels != nullptr && !SDL_MUSTLOCK(output_) &&
-                      output_->format->BytesPerPixel == 4 && output_->w == cur_.width && output_->h == cur_.height;
+  const bool usable = pixels_known() && output_->w == cur_.width && output_->h == cur_.height;
   if (!usable || base_w_ != cur_.width || base_h_ != cur_.height || base_format_ != output_->format->format ||
       base_keys_.size() > cur_.calls.size()) {
     return 0;
@@ -1280,16 +1272,13 @@ std::size_t draw_target::base_calls() {
 }
 
 bool draw_target::build_base(std::size_t count) {
-  if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) || output_->format->BytesPerPixel != 4 ||
-      output_->w != cur_.width || output_->h != cur_.height || count == 0 || cur_.calls.front().k != kind::clear) {
+  if (!pixels_known() || output_->w != cur_.width || output_->h != cur_.height || count == 0 ||
+      cur_.calls.front().k != kind::clear) {
     return false;
   }
   const SDL_Rect all{0, 0, cur_.width, cur_.height};
   for (std::size_t i = 0; i < count; ++i) replay(cur_.calls[i], all);
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
+  flush_queued();
   base_w_ = cur_.width;
   base_h_ = cur_.height;
   base_format_ = output_->format->format;

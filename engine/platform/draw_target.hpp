@@ -193,6 +193,10 @@ class draw_target {
   // the source, mixed between the four nearest source pixels, so a box drawn again gives what the whole frame
   // gives. False when the texture cannot be read.
   bool turn(const call& c, const SDL_Rect& clip);
+  // Runs what SDL has queued (it lies under what is drawn here next).
+  void flush_queued();
+  // Whether the output's pixels can be written here (a surface of 4-byte pixels, not locked).
+  bool pixels_known() const;
   // The output's pixels in r set to c, as SDL's fill sets them; false when they are not known.
   bool fill_output(const SDL_Rect& r, SDL_Color c);
   // scratch_ at least w x h; false when the renderer refuses it.
@@ -276,6 +280,10 @@ class draw_target {
     std::vector<row_span> rows;
     int opaque_from;  // the longest run of rows opaque from end to end: [opaque_from, opaque_to)
     int opaque_to;
+    // Scaled from c's texture and source rect at c's size.
+    bool made_for(const call& c) const {
+      return serial == c.serial && SDL_RectEquals(&src, &c.src) == SDL_TRUE && w == c.dst.w && h == c.dst.h;
+    }
   };
   lru_map<small_scale> small_;
   // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.

@@ -230,13 +230,12 @@ void picture_painter::want(const sprite_def& def) {
   if (!def.is_art()) return;
   const int page = region_of(def).page;
   if (page < 0 || std::size_t(page) >= catalog_.pages().size()) return;
-  if (std::size_t(page) < textures_.size() && textures_[std::size_t(page)] != nullptr) {
+  if (const std::size_t p = std::size_t(page); p < textures_.size()) {
     // In sight this frame: a page decoded for it must not free this one to make room (a battle's effects,
     // back after a pause, were freed by a new effect's page and decoded again in the same frame).
-    drawn_at_[std::size_t(page)] = frame_;
-    return;
+    if (textures_[p] != nullptr) drawn_at_[p] = frame_;
+    if (textures_[p] != nullptr || failed_[p] != 0) return;
   }
-  if (std::size_t(page) < textures_.size() && failed_[std::size_t(page)] != 0) return;
   if (std::find(wanted_.begin(), wanted_.end(), page) == wanted_.end()) wanted_.push_back(page);
 }
 

@@ -130,7 +130,7 @@ class picture_painter {
     SDL_Texture* texture;
   };
   std::vector<white_copy> whites_;
-  std::vector<std::uint64_t> drawn_at_;  // per page: the frame it was last drawn in
+  std::vector<std::uint64_t> drawn_at_;  // per page: the frame it was last drawn (or wanted) in
   std::vector<std::uint64_t> freed_at_;  // per page: 1 + the frame it was last freed in (0: never)
   std::vector<std::uint8_t> recur_;      // per page: how often it came back soon after being freed
   std::uint64_t frame_ = 0;
