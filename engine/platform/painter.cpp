@@ -88,6 +88,7 @@ scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sp
       pictures_(target_, catalog) {
   world_.reserve(256);
   ui_items_.reserve(256);
+  ui_defs_.reserve(256);
   one_run_.resize(1);
 }
 
@@ -149,6 +150,12 @@ void scene_painter::draw_scene(const scene* s) {
       world_.clear();
     }
     ui::build_draw_list(*s, ui_items_);
+    // Each image's picture, for the passes below.
+    ui_defs_.assign(ui_items_.size(), nullptr);
+    for (std::size_t k = 0; k < ui_items_.size(); ++k) {
+      if (ui_items_[k].graphic->kind() != ui_graphic_kind::image) continue;
+      ui_defs_[k] = static_cast<const ui_image&>(*ui_items_[k].graphic).picture(catalog_);
+    }
     counters_.world_items = world_.size();
     counters_.ui_items = ui_items_.size();
     if (cam != nullptr) {
@@ -267,8 +274,8 @@ void scene_painter::occlusion(const world_map* m) {
     rows_[n_world + k] = trim(row_span{std::max(own.top, canvas.top), std::min(own.bottom, canvas.bottom)});
     if (it.clipped || it.graphic->kind() != ui_graphic_kind::image) continue;
     const auto& img = static_cast<const ui_image&>(*it.graphic);
-    if (img.fill() != image_fill::none && !(crops_itself(img) && img.fill_amount() >= 1.0f)) continue;
-    const sprite_def* def = catalog_.find(img.sprite_name());
+    const sprite_def* def = ui_defs_[k];
+    if (img.fill() != image_fill::none && !(crops_itself(img, def) && img.fill_amount() >= 1.0f)) continue;
     if (def == nullptr || !def->is_art() || !def->art.opaque || to_channel(img.color().a) != 255) continue;
     const rect area = image_area(it, img, *def);
     const vec2 a = canvas_px({area.cx - area.w * 0.5f, area.cy + area.h * 0.5f});
@@ -323,7 +330,7 @@ void scene_painter::prefetch(const camera* cam) {
     if (it.graphic->kind() != ui_graphic_kind::image) continue;
     const auto& img = static_cast<const ui_image&>(*it.graphic);
     if (!(img.color().a > 0.0f)) continue;
-    if (const sprite_def* d = catalog_.find(img.sprite_name())) pictures_.want(*d);
+    if (const sprite_def* d = ui_defs_[k]) pictures_.want(*d);
   }
   pictures_.fetch_wanted();
 }
@@ -464,12 +471,12 @@ void scene_painter::ui_pass() {
     if (it.graphic->kind() == ui_graphic_kind::image) {
       const auto& img = static_cast<const ui_image&>(*it.graphic);
       // A bar picture crops itself by the fill; anything else filled is clipped to its filled area.
-      if (img.fill() != image_fill::none && !crops_itself(img)) {
+      if (img.fill() != image_fill::none && !crops_itself(img, ui_defs_[k])) {
         const SDL_Rect filled = intersect(clip, canvas_px_rect(img.filled_area(it.area)));
         if (filled.w <= 0 || filled.h <= 0) continue;
         set_clip(&filled);
       }
-      draw_image(it, img);
+      draw_image(it, img, ui_defs_[k]);
     } else {
       draw_text(it, static_cast<const ui_text&>(*it.graphic));
     }
@@ -477,27 +484,27 @@ void scene_painter::ui_pass() {
   set_clip(&canvas_area_);
 }
 
-bool scene_painter::crops_itself(const ui_image& img) const {
+bool scene_painter::crops_itself(const ui_image& img, const sprite_def* def) const {
   if (img.fill() != image_fill::horizontal || img.fill_from_end()) return false;
-  const sprite_def* def = catalog_.find(img.sprite_name());
   return def != nullptr && def->is_art() && def->art.bar && !def->art.sliced();
 }
 
-void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img) {
+void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img, const sprite_def* found) {
   const color c = img.color();
   rect area = it.area;
   if (img.sprite_name().empty()) {
     fill_canvas_rect(area, c);
     return;
   }
-  const sprite_def& def = catalog_.get(img.sprite_name());
+  // An unknown name gives the missing picture (and its one log line).
+  const sprite_def& def = found != nullptr ? *found : catalog_.get(img.sprite_name());
   if (def.size.x <= 0.0f || def.size.y <= 0.0f) return;
   area = image_area(it, img, def);
   const float s = view_.fitted().scale;
   if (def.is_art()) {
     const vec2 top_left = canvas_px({area.cx - area.w * 0.5f, area.cy + area.h * 0.5f});
     pictures_.draw_in_rect(def, top_left.x, top_left.y, area.w * s, area.h * s, s, c,
-                           crops_itself(img) ? img.fill_amount() : 1.0f);
+                           crops_itself(img, &def) ? img.fill_amount() : 1.0f);
     return;
   }
   placement at;

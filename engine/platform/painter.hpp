@@ -114,8 +114,10 @@ class scene_painter {
   void prefetch(const camera* cam);
   void world_pass(const camera& cam);
   void ui_pass();
-  void draw_image(const ui::draw_item& it, const ui_image& img);
-  bool crops_itself(const ui_image& img) const;
+  // `found`: the image's picture as the frame looked it up (null: unknown, or not looked up).
+  void draw_image(const ui::draw_item& it, const ui_image& img, const sprite_def* found);
+  // A bar picture that crops itself by its fill; `def` is the image's picture (null: unknown).
+  bool crops_itself(const ui_image& img, const sprite_def* def) const;
   void draw_text(const ui::draw_item& it, const ui_text& t);
   void draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black);
   void draw_plate(const figure_label& plate);
@@ -134,6 +136,7 @@ class scene_painter {
   SDL_Rect canvas_area_{};
   draw_list world_;
   std::vector<ui::draw_item> ui_items_;
+  std::vector<const sprite_def*> ui_defs_;  // each item's picture, where it is an image with a known one
   struct row_span {
     float top = 0.0f;
     float bottom = 0.0f;

@@ -57,7 +57,7 @@ void draw_list::build(const scene& s, const camera* cam, const sprite_catalog& c
       case drawable_kind::sprite: {
         const auto& r = static_cast<const sprite_renderer&>(*d);
         if (r.sprite().empty()) continue;
-        def = &catalog.get(r.sprite());
+        def = &r.resolved(catalog);
         break;
       }
       case drawable_kind::particles:

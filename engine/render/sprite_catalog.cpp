@@ -37,6 +37,7 @@ void sprite_catalog::add(sprite_def def) {
   }
   std::string key = def.name;
   sprites_.emplace(std::move(key), std::move(def));
+  ++generation_;
 }
 
 bool sprite_catalog::contains(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
@@ -65,6 +66,7 @@ std::vector<std::string> sprite_catalog::names() const {
 }
 
 void sprite_catalog::clear() {
+  ++generation_;
   figures_.clear();
   sprites_.clear();
   pages_.clear();

@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_catalog.hpp"
+
 namespace eng {
+
+const sprite_def* ui_image::picture(const sprite_catalog& catalog) const {
+  if (found_in_ != &catalog || found_at_ != catalog.generation()) {
+    found_ = sprite_.empty() ? nullptr : catalog.find(sprite_);
+    found_in_ = &catalog;
+    found_at_ = catalog.generation();
+  }
+  return found_;
+}
 
 void ui_image::set_fill_amount(float a) {
   if (std::isnan(a) || a < 0.0f) {

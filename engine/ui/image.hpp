@@ -9,6 +9,9 @@
 
 namespace eng {
 
+struct sprite_def;
+class sprite_catalog;
+
 enum class image_fill : std::uint8_t { none, horizontal, vertical };
 
 class ui_image : public ui_graphic {
@@ -18,7 +21,15 @@ class ui_image : public ui_graphic {
   ui_graphic_kind kind() const override { return ui_graphic_kind::image; }
 
   const std::string& sprite_name() const { return sprite_; }
-  void set_sprite(std::string_view name) { sprite_.assign(name); }
+  void set_sprite(std::string_view name) {
+    if (name == sprite_) return;
+    sprite_.assign(name);
+    found_ = nullptr;
+    found_in_ = nullptr;
+  }
+  // The catalogue's entry for the name, or null (no name, or one the catalogue does not have); looked up
+  // again only when the name or the catalogue's entries changed, as painters ask for it every frame.
+  const sprite_def* picture(const sprite_catalog& catalog) const;
 
   // Fill for bars: the shown part of the rect, from the left (bottom) unless from_end (right / top).
   image_fill fill() const { return fill_; }
@@ -38,6 +49,9 @@ class ui_image : public ui_graphic {
 
  private:
   std::string sprite_;
+  mutable const sprite_def* found_ = nullptr;
+  mutable const sprite_catalog* found_in_ = nullptr;  // null: not looked up since the name was set
+  mutable std::uint64_t found_at_ = 0;                // the catalogue's generation then
   image_fill fill_ = image_fill::none;
   bool fill_from_end_ = false;
   float fill_amount_ = 1.0f;

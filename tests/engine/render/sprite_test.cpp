@@ -6,6 +6,7 @@
 #include "engine/render/drawable.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "render_fixture.hpp"
 
 namespace {
@@ -120,3 +121,45 @@ TEST(Shade, TintBlackLiftsDarkPartsAndDrawingClamps) {
 }
 
 }  // namespace
+
+// A renderer and a UI image keep the entry they looked up for their name, so they must look again when the
+// name changes, when a name they did not find is added, and when the catalogue is cleared and filled anew
+// (the old entries are gone: a kept pointer would read freed memory), and they must not mix two catalogues.
+TEST(SpriteLookups, ARememberedEntryFollowsTheNameAndTheCatalogue) {
+  eng::log::set_quiet(true);
+  eng::sprite_catalog cat;
+  cat.add(def("coin", eng::shape_kind::circle, color::white()));
+  eng::sprite_renderer r("coin");
+  eng::ui_image img("coin");
+  EXPECT_EQ(r.resolved(cat).shape, eng::shape_kind::circle);
+  EXPECT_EQ(img.picture(cat), cat.find("coin"));
+
+  // Replaced in place: the same entry, with what it holds now.
+  cat.add(def("coin", eng::shape_kind::star, color::white()));
+  EXPECT_EQ(r.resolved(cat).shape, eng::shape_kind::star);
+
+  r.set_sprite("gem");
+  img.set_sprite("gem");
+  EXPECT_EQ(&r.resolved(cat), &cat.missing());
+  EXPECT_EQ(img.picture(cat), nullptr);
+  cat.add(def("gem", eng::shape_kind::rect, color::white()));
+  EXPECT_EQ(r.resolved(cat).shape, eng::shape_kind::rect);
+  EXPECT_EQ(img.picture(cat), cat.find("gem"));
+
+  cat.clear();
+  EXPECT_EQ(&r.resolved(cat), &cat.missing());
+  EXPECT_EQ(img.picture(cat), nullptr);
+  cat.add(def("gem", eng::shape_kind::arrow_right, color::white()));
+  EXPECT_EQ(r.resolved(cat).shape, eng::shape_kind::arrow_right);
+  EXPECT_EQ(img.picture(cat), cat.find("gem"));
+
+  eng::sprite_catalog other;
+  other.add(def("gem", eng::shape_kind::circle, color::white()));
+  EXPECT_EQ(r.resolved(other).shape, eng::shape_kind::circle);
+  EXPECT_EQ(img.picture(other), other.find("gem"));
+  EXPECT_EQ(r.resolved(cat).shape, eng::shape_kind::arrow_right);
+
+  img.set_sprite("");
+  EXPECT_EQ(img.picture(cat), nullptr);
+  eng::log::set_quiet(false);
+}
