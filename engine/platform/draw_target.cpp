@@ -712,6 +712,50 @@ bool draw_target::opaque_rows(const call& c, const SDL_Rect& box, int& y0, int& 
   return y0 < y1;
 }
 
+draw_target::small_scale* draw_target::whole_copy(const call& c, bool small) {
+  const std::uint64_t h = copy_hash(c);
+  lru_map<small_scale>& copies = small ? small_ : sized_;
+  std::size_t& bytes = small ? small_bytes_ : sized_bytes_;
+  const std::size_t budget = small ? max_small_bytes : max_sized_bytes;
+  small_scale* e = copies.find(h);
+  if (e == nullptr || !e->made_for(c)) {
+    e = nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.dst.w, c.dst.h);
+    if (t != nullptr) {
+      scale_pixels(c, c.dst, t);
+      bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
+      small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}, 0, 0};
+      void* px = nullptr;
+      int pitch = 0;
+      if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+        made.rows.resize(std::size_t(c.dst.h));
+        int run = 0;  // opaque rows up to this one
+        for (int y = 0; y < c.dst.h; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(px) +
+                                                                   std::size_t(y) * std::size_t(pitch));
+          int a = 0;
+          int b = c.dst.w;
+          while (a < b && (row[a] >> 24) == 0) ++a;
+          while (b > a && (row[b - 1] >> 24) == 0) --b;
+          made.rows[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
+          // The longest run of rows opaque from end to end.
+          run = std::all_of(row, row + c.dst.w, [](std::uint32_t p) { return (p >> 24) == 0xFF; }) ? run + 1 : 0;
+          if (run > made.opaque_to - made.opaque_from) {
+            made.opaque_from = y + 1 - run;
+            made.opaque_to = y + 1;
+          }
+        }
+        SDL_UnlockTexture(t);
+      }
+      copies.insert(h, std::move(made));
+      while (bytes > budget && copies.size() > 1) copies.drop_oldest();
+      e = copies.find(h);
+    }
+  }
+  return e;
+}
+
 bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (!readable(c)) return false;
   const SDL_Rect vis = meet(c.dst, clip);
@@ -733,46 +777,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
             (!c.steady && std::find(sized_last_.begin(), sized_last_.end(), h) != sized_last_.end());
   }
   if (whole) {
-    const bool small = pixels <= max_small_pixels;
-    lru_map<small_scale>& copies = small ? small_ : sized_;
-    std::size_t& bytes = small ? small_bytes_ : sized_bytes_;
-    const std::size_t budget = small ? max_small_bytes : max_sized_bytes;
-    small_scale* e = copies.find(h);
-    if (e == nullptr || !e->made_for(c)) {
-      e = nullptr;
-      SDL_Texture* t =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.dst.w, c.dst.h);
-      if (t != nullptr) {
-        scale_pixels(c, c.dst, t);
-        bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-        small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}, 0, 0};
-        void* px = nullptr;
-        int pitch = 0;
-        if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
-          made.rows.resize(std::size_t(c.dst.h));
-          int run = 0;  // opaque rows up to this one
-          for (int y = 0; y < c.dst.h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(px) +
-                                                                     std::size_t(y) * std::size_t(pitch));
-            int a = 0;
-            int b = c.dst.w;
-            while (a < b && (row[a] >> 24) == 0) ++a;
-            while (b > a && (row[b - 1] >> 24) == 0) --b;
-            made.rows[std::size_t(y)] = row_span{std::uint16_t(a), std::uint16_t(b)};
-            // The longest run of rows opaque from end to end.
-            run = std::all_of(row, row + c.dst.w, [](std::uint32_t p) { return (p >> 24) == 0xFF; }) ? run + 1 : 0;
-            if (run > made.opaque_to - made.opaque_from) {
-              made.opaque_from = y + 1 - run;
-              made.opaque_to = y + 1;
-            }
-          }
-          SDL_UnlockTexture(t);
-        }
-        copies.insert(h, std::move(made));
-        while (bytes > budget && copies.size() > 1) copies.drop_oldest();
-        e = copies.find(h);
-      }
-    }
+    small_scale* e = whole_copy(c, pixels <= max_small_pixels);
     if (e != nullptr) {
       e->used = stats_.frames;
       from = e->texture;
@@ -860,6 +865,26 @@ bool draw_target::fill_output(const SDL_Rect& r, SDL_Color c) {
     std::fill_n(out, to.w, px);
   }
   return true;
+}
+
+bool draw_target::mirror(const call& c, const SDL_Rect& clip) {
+  if (c.angle != 0.0 || !pixels_known()) return false;
+  // The renderer's geometry, as turn() takes it: the whole pixels of the rect.
+  const int w = int(c.fdst.w);
+  const int h = int(c.fdst.h);
+  if (w < 1 || h < 1 || std::int64_t(w) * std::int64_t(h) > max_small_pixels || !readable(c)) return false;
+  call k = c;
+  k.k = kind::copy;
+  k.dst = SDL_Rect{int(c.fdst.x), int(c.fdst.y), w, h};
+  const SDL_Rect vis = meet(k.dst, clip);
+  if (empty(vis)) return true;
+  if (c.src.w == w && c.src.h == h) return blit(c.texture, c.src, k.dst, vis, c.color, c.blend, nullptr, c.flip);
+  small_scale* e = whole_copy(k, true);
+  if (e == nullptr) return false;
+  e->used = stats_.frames;
+  const SDL_Rect whole{0, 0, w, h};
+  return blit(e->texture, whole, k.dst, vis, c.color, c.blend, e->rows.size() == std::size_t(h) ? &e->rows : nullptr,
+              c.flip);
 }
 
 bool draw_target::turn(const call& c, const SDL_Rect& clip) {
@@ -1068,7 +1093,7 @@ void over_mod_row(const std::uint32_t* in, std::uint32_t* out, int n, const modu
 }  // namespace
 
 bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
-                       SDL_Color mod, SDL_BlendMode mode, const std::vector<row_span>* rows) {
+                       SDL_Color mod, SDL_BlendMode mode, const std::vector<row_span>* rows, SDL_RendererFlip flip) {
   if (output_ == nullptr || output_->pixels == nullptr || SDL_MUSTLOCK(output_) ||
       (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE)) {
     return false;
@@ -1083,6 +1108,12 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
   }
   // The output pixels of dst inside the clip whose source pixels lie in the texture.
   const SDL_Rect inside = meet(src, SDL_Rect{0, 0, tw, th});
+  const bool flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool flip_y = (flip & SDL_FLIP_VERTICAL) != 0;
+  // A mirrored copy reads its source from the far end: only a source inside the texture, at the copy's size.
+  if ((flip_x || flip_y) && (SDL_RectEquals(&inside, &src) != SDL_TRUE || src.w != dst.w || src.h != dst.h)) {
+    return false;
+  }
   SDL_Rect to = meet(meet(dst, clip), SDL_Rect{0, 0, output_->w, output_->h});
   to = meet(to, SDL_Rect{dst.x + (inside.x - src.x), dst.y + (inside.y - src.y), inside.w, inside.h});
   if (empty(to)) return true;
@@ -1096,9 +1127,12 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
   const bool keeps_alpha = out_format == SDL_PIXELFORMAT_ARGB8888;
   // Only a blended copy leaves the output as it was under clear pixels.
   if (!blend || (rows != nullptr && rows->size() < std::size_t(th))) rows = nullptr;
+  if (flip_x) line0_.resize(std::size_t(to.w));
   for (int y = 0; y < to.h; ++y) {
-    const int sy = src.y + (to.y - dst.y) + y;
-    int sx = src.x + (to.x - dst.x);
+    const int ry = to.y - dst.y + y;  // the row in the copy
+    const int sy = src.y + (flip_y ? src.h - 1 - ry : ry);
+    // The source columns [sx, sx + n) of the output's [ox, ox + n), read backwards when mirrored.
+    int sx = flip_x ? src.x + src.w - (to.x - dst.x) - to.w : src.x + (to.x - dst.x);
     int ox = to.x;
     int n = to.w;
     if (rows != nullptr) {
@@ -1106,13 +1140,17 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
       const int a = std::max(sx, int(r.from));
       const int b = std::min(sx + n, int(r.to));
       if (a >= b) continue;
-      ox += a - sx;
+      ox += flip_x ? sx + n - b : a - sx;
       n = b - a;
       sx = a;
     }
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
                                                             std::size_t(sy) * std::size_t(from_pitch)) +
                      sx;
+    if (flip_x) {
+      std::reverse_copy(in, in + n, line0_.data());
+      in = line0_.data();
+    }
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output_->pixels) +
                                                  std::size_t(to.y + y) * std::size_t(output_->pitch)) +
                 ox;
@@ -1144,7 +1182,7 @@ void draw_target::replay(const call& c, const SDL_Rect& box) {
     const bool scaled = c.src.w != c.dst.w || c.src.h != c.dst.h;
     if (scaled ? stretch(c, clip) : blit(c.texture, c.src, c.dst, clip, c.color, c.blend)) return;
   }
-  if (c.k == kind::copy_ex && c.blend == SDL_BLENDMODE_BLEND && turn(c, clip)) return;
+  if (c.k == kind::copy_ex && c.blend == SDL_BLENDMODE_BLEND && (mirror(c, clip) || turn(c, clip))) return;
   if (c.k == kind::clear && fill_output(clip, c.color)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
   queued_ = true;

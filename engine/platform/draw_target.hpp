@@ -189,10 +189,17 @@ class draw_target {
   std::vector<band> bands_;
   std::vector<int> cuts_;
   bool stretch(const call& c, const SDL_Rect& clip);
+  // The whole copy of c's source scaled to c's size, made now if it is not kept (null when the renderer refuses
+  // a texture); small ones and large ones are kept on budgets of their own.
+  struct small_scale;
+  small_scale* whole_copy(const call& c, bool small);
   // A turned or mirrored copy (blended) drawn here inside clip: each pixel's colour from where its centre lies in
   // the source, mixed between the four nearest source pixels, so a box drawn again gives what the whole frame
   // gives. False when the texture cannot be read.
   bool turn(const call& c, const SDL_Rect& clip);
+  // A mirrored copy that is not turned (blended), small enough to keep whole: blitted backwards from the scaled
+  // copy it shares with the same picture unmirrored at that size. False where turn() is left to draw it.
+  bool mirror(const call& c, const SDL_Rect& clip);
   // Runs what SDL has queued (it lies under what is drawn here next).
   void flush_queued();
   // Whether the output's pixels can be written here (a surface of 4-byte pixels, not locked).
@@ -222,8 +229,9 @@ class draw_target {
     std::uint16_t from;
     std::uint16_t to;
   };
+  // Mirrored (flip), the source is read from its far end: then it must lie inside the texture at dst's size.
   bool blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, SDL_Color mod,
-            SDL_BlendMode mode, const std::vector<row_span>* rows = nullptr);
+            SDL_BlendMode mode, const std::vector<row_span>* rows = nullptr, SDL_RendererFlip flip = SDL_FLIP_NONE);
   // from's part drawn unscaled into vis (inside clip) in c's colour and blend: blended here, or by SDL where the
   // output's pixels are not known.
   void put(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& vis, const SDL_Rect& clip, const call& c,

@@ -44,6 +44,9 @@ struct turned {
 const turned kCases[] = {
     {"mirrored left to right", {50, 60, 40, 24}, 0.0, true, {}, SDL_FLIP_HORIZONTAL},
     {"mirrored top to bottom", {50, 60, 40, 24}, 0.0, true, {}, SDL_FLIP_VERTICAL},
+    {"mirrored left to right, smaller and between pixels", {50.6f, 60.3f, 30, 18}, 0.0, true, {}, SDL_FLIP_HORIZONTAL},
+    {"mirrored both ways, twice its size", {30, 50, 80, 48}, 0.0, true, {},
+     SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)},
     {"a third of a right angle", {50, 60, 40, 24}, 30.0, true, {}, SDL_FLIP_NONE},
     {"a right angle", {50, 60, 40, 24}, 90.0, true, {}, SDL_FLIP_NONE},
     {"back an eighth about a corner, mirrored", {60, 60, 40, 24}, -45.0, false, {4, 4}, SDL_FLIP_HORIZONTAL},
