@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,9 @@
 #include "engine/platform/draw_target.hpp"
 #include "engine/platform/offscreen.hpp"
 #include "engine/platform/painter.hpp"
+#include "engine/platform/pictures.hpp"
+#include "engine/render/sprite_catalog.hpp"
+#include "game/scenes/scenes.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/text.hpp"
 
@@ -151,6 +155,46 @@ void BM_bare_clear(benchmark::State& state) {
   SDL_FreeSurface(out);
 }
 BENCHMARK(BM_bare_clear)->Unit(benchmark::kMicrosecond);
+
+// A battle's effects page (1024 x 1028, soft alpha) made into a software window's texture, as a battle does on
+// its main thread when an effect comes back after its page was freed: decoded straight into the texture (0), or
+// decoded by SDL_image into a surface and converted into the texture (1).
+void BM_effects_page_to_texture(benchmark::State& state) {
+  IMG_Init(IMG_INIT_PNG);
+  qm::register_content();
+  const eng::atlas_page* page = nullptr;
+  for (const eng::atlas_page& p : eng::sprite_catalog::global().pages()) {
+    if (p.half && p.name == "effects half/0.png") page = &p;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = out != nullptr ? SDL_CreateSoftwareRenderer(out) : nullptr;
+  if (page == nullptr || r == nullptr) {
+    state.SkipWithError("no effects page or renderer");
+    return;
+  }
+  const bool direct = state.range(0) == 0;
+  for (auto _ : state) {
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, page->width, page->height);
+    void* px = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(t, nullptr, &px, &pitch);
+    if (direct) {
+      eng::platform::decode_png_into(*page, px, pitch);
+    } else {
+      SDL_RWops* rw = SDL_RWFromConstMem(page->png.data(), int(page->png.size()));
+      SDL_Surface* s = IMG_Load_RW(rw, 1);
+      SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, px, pitch);
+      SDL_FreeSurface(s);
+    }
+    SDL_UnlockTexture(t);
+    SDL_DestroyTexture(t);
+    benchmark::ClobberMemory();
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(out);
+}
+BENCHMARK(BM_effects_page_to_texture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,27 @@ SDL_Surface* decode_png(const atlas_page& p) {
   return out;
 }
 }  // namespace
+
+bool decode_png_into(const atlas_page& p, void* pixels, int pitch) {
+  if (p.png.empty() || p.width <= 0 || p.height <= 0 || pixels == nullptr || pitch < p.width * 4) return false;
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  bool ok = png_image_begin_read_from_memory(&img, p.png.data(), p.png.size()) != 0 &&
+            img.width == png_uint_32(p.width) && img.height == png_uint_32(p.height);
+  if (ok) {
+    // Blue, green, red, alpha in memory: the 32-bit pixels the window's textures hold; straight alpha as stored.
+    img.format = PNG_FORMAT_BGRA;
+    ok = png_image_finish_read(&img, nullptr, pixels, pitch, nullptr) != 0;
+  }
+  if (!ok) {
+    log::debug("pictures: page " + p.name + " is not a PNG of " + std::to_string(p.width) + " x " +
+               std::to_string(p.height) + (img.message[0] != '\0' ? std::string(" (") + img.message + ")" : ""));
+  }
+  png_image_free(&img);
+  drop_resident(p.png);
+  return ok;
+}
 
 std::vector<std::pair<int, SDL_Surface*>> decode_pages_of(const sprite_catalog& catalog,
                                                           const std::vector<std::string>& pictures, bool half) {
@@ -200,19 +222,50 @@ SDL_Texture* picture_painter::texture(int page) {
   SDL_Texture* t = textures_[std::size_t(page)];
   if (t != nullptr || failed_[std::size_t(page)] != 0) return t;
   make_room();
+  void* px = nullptr;
+  int pitch = 0;
+  if (SDL_Texture* blank = blank_page(page, px, pitch)) {
+    const bool ok = decode_png_into(pages[std::size_t(page)], px, pitch);
+    SDL_UnlockTexture(blank);
+    if (ok) return install(page, blank);
+    target_.release(blank);
+  }
   return upload(page, decode(page));
 }
 
+bool picture_painter::adopted(int page) const {
+  return std::any_of(adopted_.begin(), adopted_.end(), [page](const auto& e) { return e.first == page; });
+}
+
+SDL_Texture* picture_painter::blank_page(int page, void*& pixels, int& pitch) {
+  const atlas_page& p = catalog_.pages()[std::size_t(page)];
+  // A page decoded while the window opened is already in a surface.
+  if (!target_.recording() || p.width <= 0 || p.height <= 0 || adopted(page)) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+  if (t == nullptr) return nullptr;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return t;
+}
+
 SDL_Texture* picture_painter::upload(int page, SDL_Surface* surface) {
+  SDL_Texture* t = nullptr;
+  if (surface != nullptr) {
+    t = target_.texture_from(surface);
+    SDL_FreeSurface(surface);
+  }
+  return install(page, t);
+}
+
+SDL_Texture* picture_painter::install(int page, SDL_Texture* texture) {
   const auto& pages = catalog_.pages();
   // Back soon after it was freed (the effects of a battle, drawn now and then): kept longer from now on.
   const std::size_t p = std::size_t(page);
   if (freed_at_[p] != 0 && freed_at_[p] + recur_window_frames > frame_ && recur_[p] < max_recur) ++recur_[p];
   SDL_Texture*& t = textures_[std::size_t(page)];
-  if (surface != nullptr) {
-    t = target_.texture_from(surface);
-    SDL_FreeSurface(surface);
-  }
+  t = texture;
   if (t == nullptr) {
     failed_[std::size_t(page)] = 1;
     log::debug("pictures: page " + pages[std::size_t(page)].name + " cannot be decoded (" + SDL_GetError() +
@@ -243,7 +296,7 @@ void picture_painter::fetch_wanted() {
   // Pages decoded already (adopted) go up at once; they need no worker.
   for (std::size_t i = 0; i < wanted_.size();) {
     const int page = wanted_[i];
-    if (std::any_of(adopted_.begin(), adopted_.end(), [page](const auto& e) { return e.first == page; })) {
+    if (adopted(page)) {
       (void)texture(page);
       wanted_.erase(wanted_.begin() + std::ptrdiff_t(i));
     } else {
@@ -261,21 +314,49 @@ void picture_painter::fetch_wanted() {
   size_tables();
   make_room();
   const std::size_t n = wanted_.size();
-  std::vector<SDL_Surface*> decoded(n, nullptr);
+  // Where the window draws its textures itself, each page is decoded straight into its texture (no second copy
+  // of it held, nor converted); else into a surface that is then made a texture.
+  struct job {
+    SDL_Texture* texture = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool decoded = false;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<job> jobs(n);
   std::vector<std::thread> workers(n);
   std::size_t started = 0;
   for (std::size_t done = 0; done < n; ++done) {
-    // Decoding reads only the catalogue's bytes: the workers share nothing else with this thread.
+    // Decoding reads only the catalogue's bytes and writes only its own pixels: the workers share nothing else
+    // with this thread.
     for (; started < n && started < done + in_flight; ++started) {
       const atlas_page& p = catalog_.pages()[std::size_t(wanted_[started])];
-      workers[started] = std::thread([&p, &decoded, started] { decoded[started] = decode_png(p); });
+      job& j = jobs[started];
+      j.texture = blank_page(wanted_[started], j.pixels, j.pitch);
+      workers[started] = std::thread([&p, &j] {
+        if (j.texture != nullptr) {
+          j.decoded = decode_png_into(p, j.pixels, j.pitch);
+        } else {
+          j.surface = decode_png(p);
+        }
+      });
     }
     workers[done].join();
     const int page = wanted_[done];
+    job& j = jobs[done];
+    if (j.texture != nullptr) {
+      SDL_UnlockTexture(j.texture);
+      if (!j.decoded) {
+        target_.release(j.texture);
+        j.texture = nullptr;
+        j.surface = decode_png(catalog_.pages()[std::size_t(page)]);
+      }
+    }
     if (textures_[std::size_t(page)] == nullptr && failed_[std::size_t(page)] == 0) {
-      (void)upload(page, decoded[done]);
-    } else if (decoded[done] != nullptr) {
-      SDL_FreeSurface(decoded[done]);
+      (void)(j.texture != nullptr ? install(page, j.texture) : upload(page, j.surface));
+    } else {
+      if (j.texture != nullptr) target_.release(j.texture);
+      if (j.surface != nullptr) SDL_FreeSurface(j.surface);
     }
   }
   wanted_.clear();

@@ -1,7 +1,9 @@
 // Atlas pictures drawn as textured quads (SDL_RenderCopyEx with a source rect), tinted by texture colour and
-// alpha modulation and filtered linearly. A page is decoded (SDL2_image, from the bytes the catalogue points
-// at) on the first draw of a picture on it, so a screen waits only for its own pages; headless runs have no
-// painter and decode nothing.
+// alpha modulation and filtered linearly. A page is decoded (from the bytes the catalogue points at) on the first
+// draw of a picture on it, so a screen waits only for its own pages; headless runs have no painter and decode
+// nothing. Where the window draws its textures itself, libpng decodes the page straight into its texture in the
+// texture's format (a third quicker than SDL2_image's surface converted into it, and no second copy held); else
+// SDL2_image decodes it into a surface the texture is made from.
 //
 // A hit flash (or the tint-black lift) draws the picture again from a white copy of it, made when it first
 // flashes (just its own pixels, not its page's): blending toward white turns dark pixels white too, which
@@ -36,6 +38,11 @@ namespace eng::platform {
 
 // The output scale (pixels per reference pixel) at or below which the half-size pages are used.
 inline constexpr float half_pages_below = 0.6f;
+
+// A page's PNG decoded into pixels (pitch in bytes) of 32-bit ARGB, the window's textures' format, straight alpha
+// as stored; false, with a log line, when the bytes are not a PNG of the page's size (the pixels are then not to be
+// used). Its packed bytes are let go from memory afterwards, as for any page decoded. Any thread.
+bool decode_png_into(const atlas_page& p, void* pixels, int pitch);
 
 // Decodes the pages of these pictures (the half-size set or the full one) on the calling thread, for a painter
 // to adopt; pictures not in the atlases are left out. The surfaces are the caller's.
@@ -139,6 +146,12 @@ class picture_painter {
   bool sweep_ = false;  // the frame drawing now is another scene's first
   std::vector<std::pair<int, SDL_Surface*>> adopted_;
   SDL_Texture* upload(int page, SDL_Surface* surface);
+  // A page's texture with its pixels to be written by decode_png_into (locked: unlock before it is drawn), where
+  // the window draws its textures itself; else, or without the page's size, null.
+  SDL_Texture* blank_page(int page, void*& pixels, int& pitch);
+  // t (the page's texture, or null when it was not made) in place for drawing.
+  SDL_Texture* install(int page, SDL_Texture* t);
+  bool adopted(int page) const;
   counters stats_;
 };
 
