@@ -264,6 +264,8 @@ SDL_Texture* picture_painter::install(int page, SDL_Texture* texture) {
   // Back soon after it was freed (the effects of a battle, drawn now and then): kept longer from now on.
   const std::size_t p = std::size_t(page);
   if (freed_at_[p] != 0 && freed_at_[p] + recur_window_frames > frame_ && recur_[p] < max_recur) ++recur_[p];
+  // Decoded for this frame: in sight of it, so no page it decodes later may free this one to make room.
+  drawn_at_[p] = frame_;
   SDL_Texture*& t = textures_[std::size_t(page)];
   t = texture;
   if (t == nullptr) {

@@ -461,6 +461,44 @@ TEST_F(Atlas, APageInSightIsNotFreedForOneDrawnBeforeIt) {
   EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn";
 }
 
+// Pages decoded together before a frame draws (a new screen's) are pages in sight of that frame: a page the
+// frame decodes later on (a figure's, which is not fetched ahead) must not free them to make room, or they are
+// decoded twice in one frame.
+TEST_F(Atlas, PagesFetchedForAFrameAreNotFreedByAPageItDecodesLater) {
+  constexpr int room = int(eng::platform::picture_painter::room_idle_frames);
+  // A third page for the panel's picture: the same pixels under another page.
+  const eng::sprite_def* panel_def = catalog.find("fixture_panel");
+  ASSERT_NE(panel_def, nullptr);
+  const eng::atlas_page ui_page = catalog.pages()[std::size_t(panel_def->art.full.page)];
+  eng::sprite_def copy = *panel_def;
+  copy.name = "fixture_panel_elsewhere";
+  copy.art.full.page = catalog.add_page(eng::atlas_page{"ui full/elsewhere.png", ui_page.png, ui_page.width,
+                                                        ui_page.height, false});
+  copy.art.half = {};
+  catalog.add(copy);
+
+  eng::scene s("fetched");
+  camera(s);
+  auto& c = canvas(s);
+  auto& panel = image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f).object();
+  auto& other = image(s, c, "fixture_panel_elsewhere", 0.0f, 200.0f, 600.0f, 200.0f).object();
+  auto& fig = figure(s).object();
+  panel.set_active(false);
+  other.set_active(false);
+  fig.set_active(false);
+  for (int f = 0; f < room + 5; ++f) painter.draw_scene(&s);
+  ASSERT_EQ(painter.pictures().stats().pages_decoded, 0u);
+  // One frame: the two panels' pages fetched together, then the figure's decoded where it is drawn.
+  panel.set_active(true);
+  other.set_active(true);
+  fig.set_active(true);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().stats().pages_freed, 0u);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 3u) << "each page decoded once";
+  EXPECT_EQ(painter.pictures().live_pages(), 3u);
+  EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn";
+}
+
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
   eng::scene s("cover");
   camera(s);
