@@ -241,7 +241,8 @@ SDL_Texture* picture_painter::blank_page(int page, void*& pixels, int& pitch) {
   const atlas_page& p = catalog_.pages()[std::size_t(page)];
   // A page decoded while the window opened is already in a surface.
   if (!target_.recording() || p.width <= 0 || p.height <= 0 || adopted(page)) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
   if (t == nullptr) return nullptr;
   if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
     SDL_DestroyTexture(t);

@@ -56,8 +56,10 @@ TEST(PageDecode, APageDecodedIntoATextureHasSdlImagesPixels) {
     bool tails = true;
     for (int y = 0; y < p->height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(got.data() + std::size_t(y) * std::size_t(pitch));
-      for (int x = 0; x < p->width; ++x) differ += row[x] != want[std::size_t(y) * std::size_t(p->width) + std::size_t(x)];
-      for (int k = p->width * 4; k < pitch; ++k) tails = tails && got[std::size_t(y) * std::size_t(pitch) + std::size_t(k)] == 0xA5;
+      const std::uint32_t* wanted = want.data() + std::size_t(y) * std::size_t(p->width);
+      for (int x = 0; x < p->width; ++x) differ += row[x] != wanted[x];
+      const std::uint8_t* tail = got.data() + std::size_t(y) * std::size_t(pitch);
+      for (int k = p->width * 4; k < pitch; ++k) tails = tails && tail[k] == 0xA5;
     }
     EXPECT_EQ(differ, 0u) << p->name;
     EXPECT_TRUE(tails) << p->name;
