@@ -1,12 +1,21 @@
 #include "engine/render/sprite_catalog.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/log.hpp"
 
 namespace eng {
 
-sprite_catalog::sprite_catalog() {
+namespace {
+// Generations are unique across catalogues: one made where another was destroyed never takes up its numbers.
+std::uint64_t fresh_generation() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
+
+sprite_catalog::sprite_catalog() : generation_(fresh_generation()) {
   // Loud on purpose: a magenta box with a question mark is easy to spot on screen.
   missing_.name = "missing";
   missing_.size = {100.0f, 100.0f};
@@ -37,7 +46,7 @@ void sprite_catalog::add(sprite_def def) {
   }
   std::string key = def.name;
   sprites_.emplace(std::move(key), std::move(def));
-  ++generation_;
+  generation_ = fresh_generation();
 }
 
 bool sprite_catalog::contains(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
@@ -66,7 +75,7 @@ std::vector<std::string> sprite_catalog::names() const {
 }
 
 void sprite_catalog::clear() {
-  ++generation_;
+  generation_ = fresh_generation();
   figures_.clear();
   sprites_.clear();
   pages_.clear();

@@ -152,8 +152,8 @@ class sprite_catalog {
   // name logs one line.
   const sprite_def& get(std::string_view name) const;
   const sprite_def& missing() const { return missing_; }
-  // Changes whenever a lookup could give another entry than before (a name added, the catalogue cleared);
-  // an entry replaced in place keeps its address.
+  // Changes whenever a lookup could give another entry than before (a name added, the catalogue cleared), to a
+  // value no catalogue had before; an entry replaced in place keeps its address.
   std::uint64_t generation() const { return generation_; }
   std::size_t size() const { return sprites_.size(); }
   std::vector<std::string> names() const;  // sorted
@@ -179,7 +179,7 @@ class sprite_catalog {
   std::vector<atlas_page> pages_;
   std::map<std::string, figure_def, std::less<>> figures_;
   sprite_def missing_;
-  std::uint64_t generation_ = 1;
+  std::uint64_t generation_;
   mutable std::set<std::string, std::less<>> reported_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 
 #include "engine/core/log.hpp"
 #include "engine/render/drawable.hpp"
@@ -162,4 +163,19 @@ TEST(SpriteLookups, ARememberedEntryFollowsTheNameAndTheCatalogue) {
   img.set_sprite("");
   EXPECT_EQ(img.picture(cat), nullptr);
   eng::log::set_quiet(false);
+}
+
+// A catalogue made where another one was destroyed, filled as far: what was looked up in the first is gone.
+TEST(SpriteLookups, ACatalogueInTheAddressOfAGoneOneIsLookedUpAnew) {
+  eng::sprite_renderer r("gem");
+  alignas(eng::sprite_catalog) unsigned char room[sizeof(eng::sprite_catalog)];
+  auto* first = new (room) eng::sprite_catalog;
+  first->add(def("gem", eng::shape_kind::circle, color::white()));
+  EXPECT_EQ(r.resolved(*first).shape, eng::shape_kind::circle);
+  first->~sprite_catalog();
+  auto* second = new (room) eng::sprite_catalog;
+  second->add(def("gem", eng::shape_kind::star, color::white()));
+  EXPECT_EQ(r.resolved(*second).shape, eng::shape_kind::star);
+  EXPECT_EQ(&r.resolved(*second), second->find("gem"));
+  second->~sprite_catalog();
 }
