@@ -88,7 +88,6 @@ scene_painter::scene_painter(SDL_Renderer* renderer, text_system& text, const sp
       pictures_(target_, catalog) {
   world_.reserve(256);
   ui_items_.reserve(256);
-  ui_defs_.reserve(256);
   one_run_.resize(1);
 }
 
@@ -150,12 +149,6 @@ void scene_painter::draw_scene(const scene* s) {
       world_.clear();
     }
     ui::build_draw_list(*s, ui_items_);
-    // Each image's picture, for the passes below.
-    ui_defs_.assign(ui_items_.size(), nullptr);
-    for (std::size_t k = 0; k < ui_items_.size(); ++k) {
-      if (ui_items_[k].graphic->kind() != ui_graphic_kind::image) continue;
-      ui_defs_[k] = static_cast<const ui_image&>(*ui_items_[k].graphic).picture(catalog_);
-    }
     counters_.world_items = world_.size();
     counters_.ui_items = ui_items_.size();
     if (cam != nullptr) {
@@ -274,7 +267,7 @@ void scene_painter::occlusion(const world_map* m) {
     rows_[n_world + k] = trim(row_span{std::max(own.top, canvas.top), std::min(own.bottom, canvas.bottom)});
     if (it.clipped || it.graphic->kind() != ui_graphic_kind::image) continue;
     const auto& img = static_cast<const ui_image&>(*it.graphic);
-    const sprite_def* def = ui_defs_[k];
+    const sprite_def* def = img.picture(catalog_);
     if (img.fill() != image_fill::none && !(crops_itself(img, def) && img.fill_amount() >= 1.0f)) continue;
     if (def == nullptr || !def->is_art() || !def->art.opaque || to_channel(img.color().a) != 255) continue;
     const rect area = image_area(it, img, *def);
@@ -330,7 +323,7 @@ void scene_painter::prefetch(const camera* cam) {
     if (it.graphic->kind() != ui_graphic_kind::image) continue;
     const auto& img = static_cast<const ui_image&>(*it.graphic);
     if (!(img.color().a > 0.0f)) continue;
-    if (const sprite_def* d = ui_defs_[k]) pictures_.want(*d);
+    if (const sprite_def* d = img.picture(catalog_)) pictures_.want(*d);
   }
   pictures_.fetch_wanted();
 }
@@ -471,12 +464,13 @@ void scene_painter::ui_pass() {
     if (it.graphic->kind() == ui_graphic_kind::image) {
       const auto& img = static_cast<const ui_image&>(*it.graphic);
       // A bar picture crops itself by the fill; anything else filled is clipped to its filled area.
-      if (img.fill() != image_fill::none && !crops_itself(img, ui_defs_[k])) {
+      const sprite_def* def = img.picture(catalog_);
+      if (img.fill() != image_fill::none && !crops_itself(img, def)) {
         const SDL_Rect filled = intersect(clip, canvas_px_rect(img.filled_area(it.area)));
         if (filled.w <= 0 || filled.h <= 0) continue;
         set_clip(&filled);
       }
-      draw_image(it, img, ui_defs_[k]);
+      draw_image(it, img, def);
     } else {
       draw_text(it, static_cast<const ui_text&>(*it.graphic));
     }

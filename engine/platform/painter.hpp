@@ -114,7 +114,7 @@ class scene_painter {
   void prefetch(const camera* cam);
   void world_pass(const camera& cam);
   void ui_pass();
-  // `found`: the image's picture as the frame looked it up (null: unknown, or not looked up).
+  // `found`: the image's picture (null: unknown).
   void draw_image(const ui::draw_item& it, const ui_image& img, const sprite_def* found);
   // A bar picture that crops itself by its fill; `def` is the image's picture (null: unknown).
   bool crops_itself(const ui_image& img, const sprite_def* def) const;
@@ -136,7 +136,6 @@ class scene_painter {
   SDL_Rect canvas_area_{};
   draw_list world_;
   std::vector<ui::draw_item> ui_items_;
-  std::vector<const sprite_def*> ui_defs_;  // each item's picture, where it is an image with a known one
   struct row_span {
     float top = 0.0f;
     float bottom = 0.0f;

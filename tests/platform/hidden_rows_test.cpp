@@ -46,10 +46,8 @@ TEST(HiddenRows, WhatAnOpaqueCopyHidesIsNotDrawnAndWhatShowsThroughIs) {
   {
     draw_target part(part_px.renderer);
     draw_target whole(whole_px.renderer);
-    for (auto [d, px] : {std::pair{&part, &part_px}, std::pair{&whole, &whole_px}}) {
-      d->set_recording(true);
-      d->set_output(px->surface);
-    }
+    part_px.record(part);
+    whole_px.record(whole);
     SDL_Texture* layers[2] = {part.texture_from(layer), whole.texture_from(layer)};
     SDL_Texture* whites[2] = {part.texture_from(white), whole.texture_from(white)};
     for (SDL_Texture* t : {layers[0], layers[1], whites[0], whites[1]}) ASSERT_NE(t, nullptr);

@@ -76,8 +76,7 @@ TEST(TurnedCopies, LandWhereSdlPutsThemFacingTheSameWay) {
     {
       draw_target sdl(by_sdl.renderer);  // drawing straight away: SDL turns the copy
       draw_target own(here.renderer);
-      own.set_recording(true);
-      own.set_output(here.surface);
+      here.record(own);
       SDL_Texture* a = sdl.texture_from(picture);
       SDL_Texture* b = own.texture_from(picture);
       ASSERT_NE(a, nullptr);
@@ -126,10 +125,8 @@ TEST(TurnedCopies, ABoxDrawnAgainMatchesTheWholeFrame) {
     {
       draw_target part(part_px.renderer);
       draw_target whole(whole_px.renderer);
-      for (auto [d, px] : {std::pair{&part, &part_px}, std::pair{&whole, &whole_px}}) {
-        d->set_recording(true);
-        d->set_output(px->surface);
-      }
+      part_px.record(part);
+      whole_px.record(whole);
       SDL_Texture* a = part.texture_from(picture);
       SDL_Texture* b = whole.texture_from(picture);
       ASSERT_NE(a, nullptr);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/platform/draw_target.hpp"
+
 struct window_pixels {
   window_pixels(int w, int h)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
@@ -22,6 +24,12 @@ struct window_pixels {
     return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
                                                    std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4) &
            0xFFFFFFu;
+  }
+  // d (on this renderer) recording into these pixels, as the software window draws: its textures readable, its
+  // copies blended here.
+  void record(eng::platform::draw_target& d) const {
+    d.set_recording(true);
+    d.set_output(surface);
   }
   SDL_Surface* surface;
   SDL_Renderer* renderer;
