@@ -126,7 +126,18 @@ std::string cluster_of(const std::string& name) {
     return name.substr(0, slash);
   }
   const auto cut = name.find_first_of("_/");
-  return cut == std::string::npos ? name : name.substr(0, cut);
+  const std::string family = cut == std::string::npos ? name : name.substr(0, cut);
+  if (family != "bg" && family != "fx") return family;
+  const auto last = name.rfind('_');
+  const std::string number = name.substr(last + 1);
+  if (last == cut || number.empty() ||
+      !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return family;
+  }
+  // A stage's backdrop layers (bg_<layer>_<set>) go with the other layers of their set, which a battle shows
+  // together, not with every set's layers of their height; an effect's frames (fx_<effect>_<frame>) go with each
+  // other. A battle then decodes one backdrop page, not five, and the pages of the effects it plays.
+  return family == "bg" ? "bg_" + number : name.substr(0, last);
 }
 
 vec2f to_picture(vec2f p, const svg_info& s) { return {(p.x - s.min_x) / s.units, (p.y - s.min_y) / s.units}; }

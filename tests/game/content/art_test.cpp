@@ -49,7 +49,7 @@ constexpr std::uint64_t kPage = 2048ull * 2048ull;
 // Each group's pages at the reference size (data/art/README.md).
 std::uint64_t budget_of(const std::string& group) {
   static const std::map<std::string, std::uint64_t> budgets = {
-      {"ui", 3 * kPage},       {"backdrops", 9 * kPage}, {"village", 2 * kPage}, {"characters", 4 * kPage},
+      {"ui", 3 * kPage},       {"backdrops", 10 * kPage}, {"village", 2 * kPage}, {"characters", 4 * kPage},
       {"monsters", 4 * kPage}, {"items", 2 * kPage},     {"effects", 4 * kPage},
   };
   auto it = budgets.find(group);
@@ -392,6 +392,31 @@ TEST(art, every_picture_renders_within_its_budgets_under_a_name_of_its_own) {
     for (const auto& n : g.notes)
       if (n.kind == "warn") std::printf("[ art ]   warning: %s %s\n", n.src.c_str(), n.text.c_str());
   }
+}
+
+// A battle shows one backdrop set's layers (bg_far_1_3, bg_far_2_3, bg_front_3, bg_ground_3) and plays each
+// effect's frames (fx_hit_0 to fx_hit_3) in turn: each set and each effect lies on one page of each size, so a
+// battle decodes its own pages, not every page that holds a layer or a frame.
+TEST(art, a_backdrop_sets_layers_and_an_effects_frames_share_one_page) {
+  std::map<std::string, std::set<std::pair<int, int>>> pages;  // set or effect -> (page, half page)
+  for (const auto& g : game_indexes()) {
+    if (g.group != "backdrops" && g.group != "effects") continue;
+    for (const auto& p : g.pictures) {
+      const auto cut = p.name.rfind('_');
+      if (cut == std::string::npos || cut + 1 == p.name.size() ||
+          p.name.find_first_not_of("0123456789", cut + 1) != std::string::npos) {
+        continue;
+      }
+      if (g.group == "backdrops" && p.name.rfind("bg_", 0) == 0) {
+        pages["set " + p.name.substr(cut + 1)].emplace(p.page, p.hpage);
+      } else if (g.group == "effects" && p.name.rfind("fx_", 0) == 0) {
+        pages[p.name.substr(0, cut)].emplace(p.page, p.hpage);
+      }
+    }
+  }
+  for (const char* name : {"set 0", "set 8", "fx_hit", "fx_slash_1", "fx_fever", "fx_command_attack"})
+    EXPECT_EQ(pages.count(name), 1u) << name;
+  for (const auto& [name, where] : pages) EXPECT_EQ(where.size(), 1u) << name << " lies on " << where.size() << " pages";
 }
 
 class screens : public ::testing::Test {
