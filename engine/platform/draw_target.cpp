@@ -725,7 +725,7 @@ draw_target::small_scale* draw_target::whole_copy(const call& c, bool small) {
     if (t != nullptr) {
       scale_pixels(c, c.dst, t);
       bytes += std::size_t(c.dst.w) * std::size_t(c.dst.h) * 4;
-      small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}, 0, 0};
+      small_scale made{c.serial, c.src, c.dst.w, c.dst.h, t, 0, {}, 0, 0, stats_.frames};
       void* px = nullptr;
       int pitch = 0;
       if (c.dst.w <= 0xFFFF && SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
@@ -795,7 +795,7 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
         scale_pixels(c, c.box, t);
         const std::size_t bytes = std::size_t(c.box.w) * std::size_t(c.box.h) * 4;
         kept_bytes_ += bytes;
-        e = &kept_.insert(c.key, kept_scale{c.key, c.serial, c.src, c.dst, c.box, t, bytes, 0});
+        e = &kept_.insert(c.key, kept_scale{c.key, c.serial, c.src, c.dst, c.box, t, bytes, 0, stats_.frames});
         // The newest stays (it is drawn now); the least recently drawn go past the budget.
         while (kept_bytes_ > max_kept_bytes && kept_.size() > 1) kept_.drop_oldest();
         e = kept_.find(c.key);
@@ -1390,6 +1390,21 @@ std::span<const SDL_Rect> draw_target::finish() {
   while (kept_.oldest() != nullptr && kept_.oldest()->used + kept_frames < now) kept_.drop_oldest();
   while (small_.oldest() != nullptr && small_.oldest()->used + kept_frames < now) small_.drop_oldest();
   while (sized_.oldest() != nullptr && sized_.oldest()->used + kept_frames < now) sized_.drop_oldest();
+  // A large copy at a size no call draws any more (a zoom went past it, its screen went), or kept in part where
+  // no call draws it any more (the layer began to move), goes soon: each holds megabytes, and a battle's opening
+  // leaves one of every layer at rest and at each size its zoom held for two frames.
+  if (sized_.size() > 0 || kept_.size() > 0) {
+    for (const call& c : cur_.calls) {
+      if (c.k != kind::copy || (c.src.w == c.dst.w && c.src.h == c.dst.h)) continue;
+      const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
+      if (pixels <= max_small_pixels) continue;
+      if (kept_scale* k = kept_.peek(c.key)) k->listed = now;
+      if (pixels > max_sized_pixels) continue;
+      if (small_scale* e = sized_.peek(copy_hash(c)); e != nullptr && e->made_for(c)) e->listed = now;
+    }
+    sized_.erase_if([now](const small_scale& e) { return e.listed + large_unlisted_frames < now; });
+    kept_.erase_if([now](const kept_scale& e) { return e.listed + large_unlisted_frames < now; });
+  }
   sized_last_.swap(sized_now_);
   sized_now_.clear();
   std::swap(cur_, prev_);

@@ -108,6 +108,9 @@ class draw_target {
   static constexpr std::size_t max_kept_bytes = std::size_t(8) << 20;
   static constexpr int min_kept_pixels = 64 * 64;
   static constexpr std::uint64_t kept_frames = 120;  // a kept copy not drawn for this long goes
+  // A large copy that no call of a frame draws at its size (or, kept in part, where it was) goes after this
+  // many frames.
+  static constexpr std::uint64_t large_unlisted_frames = 4;
   static constexpr int max_small_pixels = 320 * 320;
   static constexpr int max_sized_pixels = 1280 * 1280;
   static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
@@ -274,6 +277,7 @@ class draw_target {
     SDL_Texture* texture;
     std::size_t bytes;
     std::uint64_t used;  // the frame it was last drawn in
+    std::uint64_t listed = 0;  // the last frame its call was made
   };
   lru_map<kept_scale> kept_;
   std::size_t kept_bytes_ = 0;
@@ -288,6 +292,7 @@ class draw_target {
     std::vector<row_span> rows;
     int opaque_from;  // the longest run of rows opaque from end to end: [opaque_from, opaque_to)
     int opaque_to;
+    std::uint64_t listed = 0;  // the last frame a call drew its picture at its size (large copies)
     // Scaled from c's texture and source rect at c's size.
     bool made_for(const call& c) const {
       return serial == c.serial && SDL_RectEquals(&src, &c.src) == SDL_TRUE && w == c.dst.w && h == c.dst.h;

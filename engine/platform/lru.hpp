@@ -51,6 +51,10 @@ class lru_map {
     auto it = index_.find(h);
     return it == index_.end() ? nullptr : &it->second->second;
   }
+  V* peek(std::uint64_t h) {
+    auto it = index_.find(h);
+    return it == index_.end() ? nullptr : &it->second->second;
+  }
   // Stores v under h (replacing an entry with that hash), dropping the oldest entries beyond the capacity.
   V& insert(std::uint64_t h, V v) {
     erase(h);

@@ -98,4 +98,71 @@ TEST(ScaledCopies, GoWithTheirTexture) {
   SDL_FreeSurface(out);
 }
 
+// A large scaled copy (a backdrop's layer) holds megabytes: once no call draws its picture at that size, or, kept
+// as it stood, where it stood, it goes within a few frames, not when it would age out two seconds later. A
+// battle opens with a zoom and then a camera that follows the hero: each layer once at rest, then at a few of the
+// zoom's sizes, then moving.
+TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(out, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+  ASSERT_NE(renderer, nullptr);
+  struct step {
+    const char* what;
+    int frames;
+    float dx;       // moves this much a frame
+    float grow;     // grows this much a frame
+    bool drawn;
+  };
+  struct case_ {
+    const char* name;
+    std::vector<step> steps;
+    std::size_t bytes_after;  // what is kept at the end
+  };
+  constexpr std::size_t kWhole = 500u * 500u * 4u;  // the picture at the size it moves at
+  const case_ cases[] = {
+      {"moving, then zooming", {{"moving", 6, 1.0f, 0.0f, true}, {"zooming", 10, 0.0f, 7.0f, true}}, 0},
+      {"moving, then gone", {{"moving", 6, 1.0f, 0.0f, true}, {"gone", 10, 0.0f, 0.0f, false}}, 0},
+      {"at rest, then gone", {{"at rest", 6, 0.0f, 0.0f, true}, {"gone", 10, 0.0f, 0.0f, false}}, 0},
+      {"at rest, then moving", {{"at rest", 6, 0.0f, 0.0f, true}, {"moving", 10, 1.0f, 0.0f, true}}, kWhole},
+      {"moving on", {{"moving", 16, 1.0f, 0.0f, true}}, kWhole},
+  };
+  for (const case_& c : cases) {
+    eng::platform::draw_target target(renderer);
+    target.set_recording(true);
+    target.set_output(out);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, 0xFF336699u);
+    SDL_Texture* t = target.texture_from(picture);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(t, nullptr);
+    const SDL_Rect src{0, 0, 200, 200};
+    SDL_FRect dst{10.0f, 100.0f, 500.0f, 500.0f};
+    int frame = 0;
+    for (const step& s : c.steps) {
+      for (int f = 0; f < s.frames; ++f) {
+        dst.x += s.dx;
+        dst.w += s.grow;
+        dst.h += s.grow;
+        target.clear({0, 0, 0, 255});
+        if (s.drawn) target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        // Something moves over it every frame, so that it is drawn again where that goes.
+        const SDL_FRect dot{float(100 + 3 * ++frame), 300.0f, 10.0f, 10.0f};
+        target.fill_rects(&dot, 1, {250, 250, 250, 255}, SDL_BLENDMODE_NONE);
+        target.finish();
+      }
+      if (&s == &c.steps.front()) {
+        EXPECT_GT(target.kept_bytes(), 0u) << c.name << ": a copy is kept " << s.what;
+      }
+    }
+    EXPECT_EQ(target.kept_bytes(), c.bytes_after) << c.name;
+    target.release(t);
+    target.clear({0, 0, 0, 255});
+    target.finish();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(out);
+}
+
 }  // namespace
