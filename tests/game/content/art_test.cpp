@@ -416,7 +416,8 @@ TEST(art, a_backdrop_sets_layers_and_an_effects_frames_share_one_page) {
   }
   for (const char* name : {"set 0", "set 8", "fx_hit", "fx_slash_1", "fx_fever", "fx_command_attack"})
     EXPECT_EQ(pages.count(name), 1u) << name;
-  for (const auto& [name, where] : pages) EXPECT_EQ(where.size(), 1u) << name << " lies on " << where.size() << " pages";
+  for (const auto& [name, where] : pages)
+    EXPECT_EQ(where.size(), 1u) << name << " lies on " << where.size() << " pages";
 }
 
 class screens : public ::testing::Test {
