@@ -1090,6 +1090,23 @@ void over_mod_row(const std::uint32_t* in, std::uint32_t* out, int n, const modu
                          : over_mod(in[x], out[x] | 0xFF000000u, m, true) & 0x00FFFFFFu;
   }
 }
+// over_mod() without blending on a row, four pixels at a time: each channel scaled by its modulation (an opaque
+// backdrop drawn tinted); without alpha of its own the output keeps no alpha byte.
+void mod_row(const std::uint32_t* in, std::uint32_t* out, int n, const modulation& m, bool keeps_alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mod = _mm_set_epi16(short(m.a), short(m.r), short(m.g), short(m.b), short(m.a), short(m.r),
+                                    short(m.g), short(m.b));
+  const std::uint32_t kept = keeps_alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const __m128i keep = _mm_set1_epi32(int(kept));
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mod));
+    const __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mod));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_and_si128(_mm_packus_epi16(lo, hi), keep));
+  }
+  for (; x < n; ++x) out[x] = over_mod(in[x], out[x], m, false) & kept;
+}
 }  // namespace
 
 bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip,
@@ -1162,11 +1179,8 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
       }
     } else if (blend) {
       over_mod_row(in, out, n, m, keeps_alpha);
-    } else if (keeps_alpha) {
-      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x], m, blend);
     } else {
-      // A window's pixels have no alpha of their own: SDL counts them opaque.
-      for (int x = 0; x < n; ++x) out[x] = over_mod(in[x], out[x] | 0xFF000000u, m, blend) & 0x00FFFFFFu;
+      mod_row(in, out, n, m, keeps_alpha);
     }
   }
   SDL_UnlockTexture(texture);

@@ -106,7 +106,7 @@ TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
   auto& back = s.create_object("back");
   back.set_local_position(0.0f, 100.0f, 5.0f);
   back.set_local_scale(6.0f, 9.0f);
-  back.add_component<eng::sprite_renderer>("fixture_panel");
+  auto& back_art = back.add_component<eng::sprite_renderer>("fixture_panel");
   auto& veil_obj = s.create_object("veil");
   veil_obj.set_local_position(40.0f, -60.0f, 4.0f);
   veil_obj.set_local_scale(3.0f, 3.0f);
@@ -137,6 +137,7 @@ TEST(DirectBlend, TintsFadesFlashesAndAStillBackdropDrawAsSdlDrawsThem) {
       if (f == 20) fig.set_animation(0, "attack", false);
       if (f == 30) fig.set_animation(1, "damage", false);  // the hit flash
       if (f == 45) back.set_local_position(12.0f, 100.0f, 5.0f);  // the backdrop moves: kept pixels go
+      if (f == 55) back_art.set_color(eng::color{0.55f, 0.8f, 0.35f, 1.0f});  // opaque and tinted: copied, not blended
       fig.advance(1.0f / 60.0f);
       difference from_sdl;
       ASSERT_EQ(p.frame(&s, from_sdl), "") << "frame " << f << " at " << w << "x" << h;
