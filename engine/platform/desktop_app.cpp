@@ -28,6 +28,7 @@
 #include "engine/platform/offscreen.hpp"
 #include "engine/platform/overlays.hpp"
 #include "engine/platform/painter.hpp"
+#include "engine/platform/warm_memory.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/runtime.hpp"
@@ -58,6 +59,9 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+// Room for the default window's first frame: the title's page decoded, converted and made a texture, and its
+// backdrop scaled to the window (11 MB measured).
+constexpr std::size_t kWarmBytes = std::size_t(16) << 20;
 constexpr double kFrame = 1.0 / 60.0;
 
 // When the app started, for the time it takes the window to show.
@@ -430,6 +434,9 @@ class background_job {
 int run_window(const launch_settings& st, const game_hooks& g, const std::filesystem::path& save) {
   SDL_SetMainReady();
   [[maybe_unused]] const window_system_allocations unchecked;
+  // The first frame's large allocations (the first screen's pages decoded and made textures, a picture scaled
+  // to the window) come from memory made resident meanwhile.
+  install_warm_memory(kWarmBytes);
   // The game's content (pictures' indexes, rigs, synthesised sounds: no SDL in it) is built while SDL opens
   // the window and its renderer, which takes the longest part of the start-up; so are the pages of the first
   // screen's pictures decoded (at the default window's size the half-size set is drawn).
@@ -603,6 +610,7 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
       // The sounds are made and the music's SoundFont (the longest load of all) is read once the first frame is
       // up, so they do not share the processor with the start-up; whatever is asked for sooner waits for them.
       if (frames_run == 1) {
+        settle_warm_memory();
         clip_library::shared().start_pending();
         audio.load_music();
       }
