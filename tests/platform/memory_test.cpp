@@ -12,6 +12,7 @@
 
 #include "engine/platform/draw_target.hpp"
 #include "engine/platform/resident.hpp"
+#include "tests/platform/window_pixels.hpp"
 
 namespace {
 
@@ -65,37 +66,36 @@ TEST(Resident, DroppedBytesReadTheSameAndOthersAreLeftAlone) {
 
 // A texture drawn scaled, frame after frame, keeps a scaled copy; freeing the texture frees the copy with it,
 // not a couple of seconds later when the copy would age out.
+// A picture of 200 x 200 pixels in one colour, as a texture the target scales.
+SDL_Texture* plain_picture(eng::platform::draw_target& target) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (picture == nullptr) return nullptr;
+  SDL_FillRect(picture, nullptr, 0xFF336699u);
+  SDL_Texture* t = target.texture_from(picture);
+  SDL_FreeSurface(picture);
+  return t;
+}
+
 TEST(ScaledCopies, GoWithTheirTexture) {
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(out, nullptr);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
-  ASSERT_NE(renderer, nullptr);
-  {
-    eng::platform::draw_target target(renderer);
-    target.set_recording(true);
-    target.set_output(out);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(picture, nullptr);
-    SDL_FillRect(picture, nullptr, 0xFF336699u);
-    SDL_Texture* t = target.texture_from(picture);
-    SDL_FreeSurface(picture);
-    ASSERT_NE(t, nullptr);
-    const SDL_Rect src{0, 0, 200, 200};
-    for (int f = 0; f < 6; ++f) {
-      target.clear({0, 0, 0, 255});
-      // Moving at one size, 2.5 times its own.
-      const SDL_FRect dst{float(10 + f), 100.0f, 500.0f, 500.0f};
-      target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-      target.finish();
-    }
-    ASSERT_GT(target.kept_bytes(), 0u) << "the moving copy was kept at its size";
-    target.release(t);
-    EXPECT_EQ(target.kept_bytes(), 0u);
+  const window_pixels window(540, 960);
+  ASSERT_NE(window.renderer, nullptr);
+  eng::platform::draw_target target(window.renderer);
+  window.record(target);
+  SDL_Texture* t = plain_picture(target);
+  ASSERT_NE(t, nullptr);
+  const SDL_Rect src{0, 0, 200, 200};
+  for (int f = 0; f < 6; ++f) {
     target.clear({0, 0, 0, 255});
+    // Moving at one size, 2.5 times its own.
+    const SDL_FRect dst{float(10 + f), 100.0f, 500.0f, 500.0f};
+    target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     target.finish();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(out);
+  ASSERT_GT(target.kept_bytes(), 0u) << "the moving copy was kept at its size";
+  target.release(t);
+  EXPECT_EQ(target.kept_bytes(), 0u);
+  target.clear({0, 0, 0, 255});
+  target.finish();
 }
 
 // A large scaled copy (a backdrop's layer) holds megabytes: once no call draws its picture at that size, or, kept
@@ -103,10 +103,8 @@ TEST(ScaledCopies, GoWithTheirTexture) {
 // battle opens with a zoom and then a camera that follows the hero: each layer once at rest, then at a few of the
 // zoom's sizes, then moving.
 TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(out, nullptr);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
-  ASSERT_NE(renderer, nullptr);
+  const window_pixels window(540, 960);
+  ASSERT_NE(window.renderer, nullptr);
   struct step {
     const char* what;
     int frames;
@@ -128,14 +126,9 @@ TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
       {"moving on", {{"moving", 16, 1.0f, 0.0f, true}}, kWhole},
   };
   for (const case_& c : cases) {
-    eng::platform::draw_target target(renderer);
-    target.set_recording(true);
-    target.set_output(out);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(picture, nullptr);
-    SDL_FillRect(picture, nullptr, 0xFF336699u);
-    SDL_Texture* t = target.texture_from(picture);
-    SDL_FreeSurface(picture);
+    eng::platform::draw_target target(window.renderer);
+    window.record(target);
+    SDL_Texture* t = plain_picture(target);
     ASSERT_NE(t, nullptr);
     const SDL_Rect src{0, 0, 200, 200};
     SDL_FRect dst{10.0f, 100.0f, 500.0f, 500.0f};
@@ -161,8 +154,6 @@ TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
     target.clear({0, 0, 0, 255});
     target.finish();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(out);
 }
 
 }  // namespace
