@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -144,11 +145,12 @@ void install_warm_memory(std::size_t bytes) {
   SDL_GetMemoryFunctions(&sdl.malloc_fn, &sdl.calloc_fn, &sdl.realloc_fn, &sdl.free_fn);
   g_pool = new warm_pool(bytes, sdl);
   if (g_pool->capacity() == 0) return;
-  g_warmer = new std::thread([] { g_pool->warm(); });
   if (SDL_SetMemoryFunctions(pool_malloc, pool_calloc, pool_realloc, pool_free) != 0) {
     log::warn(std::string("memory: SDL kept its own allocator (") + SDL_GetError() + ")");
     g_pool->settle();
+    return;
   }
+  g_warmer = new std::thread([] { g_pool->warm(); });
 }
 
 void settle_warm_memory() {
