@@ -321,6 +321,28 @@ const figure_def* find_figure(const sprite_catalog& catalog, std::string_view ri
   return catalog.figure(name);
 }
 
+// The figures of the skeleton's skin and of its rig's default skin (the same one when it wears the default).
+struct skin_figures {
+  const figure_def* own;
+  const figure_def* base;
+};
+skin_figures figures_of(const skeleton_animation& figure, const sprite_catalog& catalog) {
+  const skeleton& sk = figure.skeleton();
+  thread_local std::string own_name;
+  thread_local std::string base_name;
+  const std::string& def_skin = sk.rig().default_skin();
+  const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
+  const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
+  const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
+  const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
+  return {own, base};
+}
+
+// A part named as one of the rig's slots is worn only while that slot holds it (a helmet, a mask).
+bool worn(const skeleton& sk, const figure_part& part) {
+  return sk.rig().slot_index(part.name) < 0 || sk.attachment(part.name) == part.name;
+}
+
 // Which slots hold a catalogue sprite (bit per slot, the first 32).
 std::uint32_t attachment_mask(const skeleton& sk, const sprite_catalog& catalog) {
   std::uint32_t m = 0;
@@ -539,14 +561,9 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
     }
   };
 
-  // A part named as one of the rig's slots is worn only while that slot holds it (a helmet, a mask).
-  auto worn = [&sk](const figure_part& part) {
-    return sk.rig().slot_index(part.name) < 0 || sk.attachment(part.name) == part.name;
-  };
-
   for (std::size_t i = 0; i < n; ++i) {
     const figure_part& part = *list[i];
-    if (part.picture == nullptr || !worn(part)) continue;
+    if (part.picture == nullptr || !worn(sk, part)) continue;
     const posed_part q = pose_part(part);
     // The held weapon goes under the front hand, so the hand closes over its grip.
     if (part.role == part_role::front_arm && slots != 0) draw_held(q, part);
@@ -562,13 +579,7 @@ bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catal
   std::string name;
   const sprite_def* look = figure_look(catalog, figure.rig_name(), sk.skin(), name);
   if (body_of(look) == figure_body::banner) return false;
-  const std::string& def_skin = sk.rig().default_skin();
-  const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
-  std::string own_name;
-  std::string base_name;
-  const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
-  const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
-  const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
+  auto [own, base] = figures_of(figure, catalog);
   if (base == nullptr) std::swap(base, own);
   if (base != nullptr && setup_extent(*base, own, out)) return true;
   const float h = look != nullptr && look->size.y > 0.0f ? look->size.y : figure_height;
@@ -604,13 +615,7 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
     if (!(tint.a > 0.0f)) return label;
   }
   if (pictures != nullptr) {
-    thread_local std::string own_name;
-    thread_local std::string base_name;
-    const std::string& def_skin = sk.rig().default_skin();
-    const std::string_view skin = sk.skin().empty() ? std::string_view(def_skin) : std::string_view(sk.skin());
-    const figure_def* own = find_figure(catalog, figure.rig_name(), skin, own_name);
-    const std::string_view base_skin = def_skin.empty() ? std::string_view("default") : std::string_view(def_skin);
-    const figure_def* base = skin == def_skin ? own : find_figure(catalog, figure.rig_name(), base_skin, base_name);
+    const auto [own, base] = figures_of(figure, catalog);
     if (own != nullptr || base != nullptr) {
       const std::uint32_t slots = attachment_mask(sk, catalog);
       draw_parts(painter, *pictures, base != nullptr ? *base : *own, base != nullptr && own != base ? own : nullptr, sk,
@@ -751,6 +756,44 @@ figure_label draw_figure(shape_painter& painter, picture_painter* pictures, cons
     painter.draw_sprite(def, at, tint, black);
   }
   return label;
+}
+
+void want_figure(picture_painter& pictures, const skeleton_animation& figure, const sprite_catalog& catalog) {
+  if (!figure.has_rig()) return;
+  const skeleton& sk = figure.skeleton();
+  if (!(sk.get_color().a > 0.0f)) return;
+  thread_local std::string look_name;
+  if (body_of(figure_look(catalog, figure.rig_name(), sk.skin(), look_name)) == figure_body::banner &&
+      !banner_motion_of(sk).shown) {
+    return;
+  }
+  auto [own, base] = figures_of(figure, catalog);
+  if (base == nullptr) std::swap(base, own);
+  if (base == nullptr) return;
+  if (own == base) own = nullptr;
+  // The parts draw_parts() draws: the default skin's, those the skin has of the same name in their place.
+  auto replaced = [own](const figure_part& part) {
+    return own != nullptr && std::any_of(own->parts.begin(), own->parts.end(),
+                                         [&part](const figure_part& o) { return o.name == part.name; });
+  };
+  bool front_arm = false;
+  for (const figure_def* f : {base, own}) {
+    if (f == nullptr) continue;
+    for (const figure_part& part : f->parts) {
+      if (part.picture == nullptr || !worn(sk, part) || (f == base && replaced(part))) continue;
+      pictures.want(*part.picture);
+      front_arm = front_arm || part.role == part_role::front_arm;
+    }
+  }
+  // What its hand holds.
+  if (!front_arm) return;
+  const std::uint32_t slots = attachment_mask(sk, catalog);
+  const auto& rig_slots = sk.rig().slots;
+  for (std::size_t i = 0; i < rig_slots.size() && i < 32; ++i) {
+    if ((slots & (1u << i)) == 0) continue;
+    const sprite_def& held = catalog.get(sk.attachment(rig_slots[i].name));
+    if (held.is_art()) pictures.want(held);
+  }
 }
 
 }  // namespace eng::platform

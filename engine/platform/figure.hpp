@@ -109,5 +109,8 @@ bool figure_bounds(const skeleton_animation& figure, const sprite_catalog& catal
 // figure is procedural.
 figure_label draw_figure(shape_painter& painter, picture_painter* pictures, const skeleton_animation& figure,
                          const sprite_catalog& catalog, vec2 origin, float px_per_unit, vec2 scale, float rotation);
+// Asks for the pages of the pictures draw_figure() would draw now (its parts and what it holds), so that a
+// frame decodes them with its other pages, side by side, before it draws.
+void want_figure(picture_painter& pictures, const skeleton_animation& figure, const sprite_catalog& catalog);
 
 }  // namespace eng::platform

@@ -311,10 +311,16 @@ void scene_painter::prefetch(const camera* cam) {
     const world_map m = map_of(*cam);
     for (std::size_t k = 0; k < world_.size(); ++k) {
       const draw_item& it = world_.items()[k];
-      if (it.kind != drawable_kind::sprite || !it.sprite->is_art()) continue;
-      if (!(it.as_sprite().get_color().a > 0.0f) || !in_sight(it, m, m.to_px(it.position))) continue;
+      const bool art = it.kind == drawable_kind::sprite && it.sprite->is_art() && it.as_sprite().get_color().a > 0.0f;
+      // A figure's parts and what it holds lie on pages of their own (the characters', the weapons').
+      if (!art && it.kind != drawable_kind::skeleton) continue;
+      if (!in_sight(it, m, m.to_px(it.position))) continue;
       if (SDL_Rect c = canvas_area_; !visible_rows(k, c)) continue;
-      pictures_.want(*it.sprite);
+      if (art) {
+        pictures_.want(*it.sprite);
+      } else {
+        want_figure(pictures_, it.as_skeleton(), catalog_);
+      }
     }
   }
   for (std::size_t k = 0; k < ui_items_.size(); ++k) {

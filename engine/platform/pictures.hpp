@@ -91,6 +91,7 @@ class picture_painter {
 
   struct counters {
     std::uint64_t pages_decoded = 0;
+    std::uint64_t pages_fetched = 0;  // of those, decoded side by side ahead of a frame's drawing
     std::uint64_t white_pages = 0;   // pages with white copies made from them
     std::uint64_t white_copies = 0;  // pictures' white copies made
     std::uint64_t quads = 0;

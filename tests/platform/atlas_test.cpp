@@ -488,13 +488,14 @@ TEST_F(Atlas, PagesFetchedForAFrameAreNotFreedByAPageItDecodesLater) {
   fig.set_active(false);
   for (int f = 0; f < room + 5; ++f) painter.draw_scene(&s);
   ASSERT_EQ(painter.pictures().stats().pages_decoded, 0u);
-  // One frame: the two panels' pages fetched together, then the figure's decoded where it is drawn.
+  // One frame: the two panels' pages and the figure's fetched together, side by side, before it draws.
   panel.set_active(true);
   other.set_active(true);
   fig.set_active(true);
   painter.draw_scene(&s);
   EXPECT_EQ(painter.pictures().stats().pages_freed, 0u);
   EXPECT_EQ(painter.pictures().stats().pages_decoded, 3u) << "each page decoded once";
+  EXPECT_EQ(painter.pictures().stats().pages_fetched, 3u) << "the figure's page too, not where it is drawn";
   EXPECT_EQ(painter.pictures().live_pages(), 3u);
   EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn";
 }
