@@ -765,8 +765,9 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   const std::vector<row_span>* rows = nullptr;
   // A copy is scaled once at the size it is drawn, whole, and blitted from then on wherever it moves (a
   // flying pickup, a scrolling backdrop's layers): a small one at once, a large one once it moved at the size
-  // it had in the frame before (one that grows or shrinks frame by frame, or stands still, has just the part
-  // on screen scaled, which is all a picture at rest costs).
+  // it had in the two frames before (one that grows or shrinks frame by frame, or now and then holds a size for
+  // two frames as a battle's opening zoom does, or stands still, has just the part on screen scaled, which is
+  // all a picture at rest costs: its whole copy is two or three screens' worth of scaling).
   const std::uint64_t h = copy_hash(c);
   // In 64 bits: a copy may reach far past the screen.
   const std::int64_t pixels = std::int64_t(c.dst.w) * std::int64_t(c.dst.h);
@@ -774,7 +775,8 @@ bool draw_target::stretch(const call& c, const SDL_Rect& clip) {
   if (!whole && pixels <= max_sized_pixels) {
     if (std::find(sized_now_.begin(), sized_now_.end(), h) == sized_now_.end()) sized_now_.push_back(h);
     whole = sized_.find(h) != nullptr ||
-            (!c.steady && std::find(sized_last_.begin(), sized_last_.end(), h) != sized_last_.end());
+            (!c.steady && std::find(sized_last_.begin(), sized_last_.end(), h) != sized_last_.end() &&
+             std::find(sized_before_.begin(), sized_before_.end(), h) != sized_before_.end());
   }
   if (whole) {
     small_scale* e = whole_copy(c, pixels <= max_small_pixels);
@@ -1419,6 +1421,7 @@ std::span<const SDL_Rect> draw_target::finish() {
     sized_.erase_if([now](const small_scale& e) { return e.listed + large_unlisted_frames < now; });
     kept_.erase_if([now](const kept_scale& e) { return e.listed + large_unlisted_frames < now; });
   }
+  sized_before_.swap(sized_last_);
   sized_last_.swap(sized_now_);
   sized_now_.clear();
   std::swap(cur_, prev_);

@@ -14,8 +14,8 @@
 // big as the copy (a sky three screens wide). So a scaled copy is scaled here instead, linearly, each pixel from
 // where it lies in the whole copy, and blitted unscaled. A copy drawn at one size is scaled once, whole, and
 // kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
-// moved at the size it had the frame before; one at rest, one that keeps changing size, or one larger still has
-// just the pixels the box shows scaled. A turned or mirrored copy (a figure's parts) is turned here too, each
+// moved at the size it had the two frames before (a zoom holds a size for two frames now and then); one at rest,
+// one that keeps changing size, or one larger still has just the pixels the box shows scaled. A turned or mirrored copy (a figure's parts) is turned here too, each
 // pixel from where its centre lies in the source, and blended like the rest (SDL's software renderer makes two
 // new surfaces for each such copy). Its textures, the texts' among them, are made by texture_from(), readable
 // while recording.
@@ -302,9 +302,10 @@ class draw_target {
   // The same for large copies (up to max_sized_pixels) that move at one size, on a budget of their own.
   lru_map<small_scale> sized_;
   std::size_t sized_bytes_ = 0;
-  // The large copies drawn this frame and the last, by texture, source and size.
+  // The large copies drawn this frame and the two before, by texture, source and size.
   std::vector<std::uint64_t> sized_now_;
   std::vector<std::uint64_t> sized_last_;
+  std::vector<std::uint64_t> sized_before_;
   std::size_t small_bytes_ = 0;
 };
 

@@ -156,4 +156,36 @@ TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
   }
 }
 
+// A battle's opening zoom holds a layer's size for two frames now and then: scaling it whole at such a size (two
+// or three screens of pixels) for one more frame costs more than scaling what shows, and the copy goes again at
+// the next size. Only a size held for three frames running is kept whole.
+TEST(ScaledCopies, AZoomHoldingEachSizeForTwoFramesIsNotScaledWhole) {
+  const window_pixels window(540, 960);
+  ASSERT_NE(window.renderer, nullptr);
+  eng::platform::draw_target target(window.renderer);
+  window.record(target);
+  SDL_Texture* t = plain_picture(target);
+  ASSERT_NE(t, nullptr);
+  const SDL_Rect src{0, 0, 200, 200};
+  auto frame = [&](float x, float side) {
+    target.clear({0, 0, 0, 255});
+    const SDL_FRect dst{x, 100.0f, side, side};
+    target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    target.finish();
+  };
+  float x = 10.0f;
+  for (int size = 0; size < 8; ++size) {
+    for (int f = 0; f < 2; ++f) {
+      frame(x += 1.0f, 1000.0f - 40.0f * float(size));
+      EXPECT_EQ(target.kept_bytes(), 0u) << "size " << size << ", its frame " << f;
+    }
+  }
+  // Held for a third frame, it is kept at its size.
+  for (int f = 0; f < 3; ++f) frame(x += 1.0f, 600.0f);
+  EXPECT_EQ(target.kept_bytes(), 600u * 600u * 4u);
+  target.release(t);
+  target.clear({0, 0, 0, 255});
+  target.finish();
+}
+
 }  // namespace
