@@ -76,23 +76,31 @@ SDL_Texture* plain_picture(eng::platform::draw_target& target) {
   return t;
 }
 
-TEST(ScaledCopies, GoWithTheirTexture) {
-  const window_pixels window(540, 960);
-  ASSERT_NE(window.renderer, nullptr);
-  eng::platform::draw_target target(window.renderer);
-  window.record(target);
-  SDL_Texture* t = plain_picture(target);
-  ASSERT_NE(t, nullptr);
-  const SDL_Rect src{0, 0, 200, 200};
-  for (int f = 0; f < 6; ++f) {
+// The software window recording into its pixels, and the plain picture as a texture it scales.
+class ScaledCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(window.renderer, nullptr);
+    window.record(target);
+    picture = plain_picture(target);
+    ASSERT_NE(picture, nullptr);
+  }
+  // One frame: the whole picture at dst over a clear.
+  void frame(const SDL_FRect& dst) {
     target.clear({0, 0, 0, 255});
-    // Moving at one size, 2.5 times its own.
-    const SDL_FRect dst{float(10 + f), 100.0f, 500.0f, 500.0f};
-    target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    target.copy(picture, SDL_Rect{0, 0, 200, 200}, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     target.finish();
   }
+  const window_pixels window{540, 960};
+  eng::platform::draw_target target{window.renderer};
+  SDL_Texture* picture = nullptr;
+};
+
+TEST_F(ScaledCopies, GoWithTheirTexture) {
+  // Moving at one size, 2.5 times its own.
+  for (int f = 0; f < 6; ++f) frame(SDL_FRect{float(10 + f), 100.0f, 500.0f, 500.0f});
   ASSERT_GT(target.kept_bytes(), 0u) << "the moving copy was kept at its size";
-  target.release(t);
+  target.release(picture);
   EXPECT_EQ(target.kept_bytes(), 0u);
   target.clear({0, 0, 0, 255});
   target.finish();
@@ -102,9 +110,7 @@ TEST(ScaledCopies, GoWithTheirTexture) {
 // as it stood, where it stood, it goes within a few frames, not when it would age out two seconds later. A
 // battle opens with a zoom and then a camera that follows the hero: each layer once at rest, then at a few of the
 // zoom's sizes, then moving.
-TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
-  const window_pixels window(540, 960);
-  ASSERT_NE(window.renderer, nullptr);
+TEST_F(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
   struct step {
     const char* what;
     int frames;
@@ -126,64 +132,53 @@ TEST(ScaledCopies, LargeOnesNoCallDrawsAnyMoreGoWithinAFewFrames) {
       {"moving on", {{"moving", 16, 1.0f, 0.0f, true}}, kWhole},
   };
   for (const case_& c : cases) {
-    eng::platform::draw_target target(window.renderer);
-    window.record(target);
-    SDL_Texture* t = plain_picture(target);
+    // A target of its own for each case, on the same window.
+    eng::platform::draw_target fresh(window.renderer);
+    window.record(fresh);
+    SDL_Texture* t = plain_picture(fresh);
     ASSERT_NE(t, nullptr);
     const SDL_Rect src{0, 0, 200, 200};
     SDL_FRect dst{10.0f, 100.0f, 500.0f, 500.0f};
-    int frame = 0;
+    int dots = 0;
     for (const step& s : c.steps) {
       for (int f = 0; f < s.frames; ++f) {
         dst.x += s.dx;
         dst.w += s.grow;
         dst.h += s.grow;
-        target.clear({0, 0, 0, 255});
-        if (s.drawn) target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        fresh.clear({0, 0, 0, 255});
+        if (s.drawn) fresh.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
         // Something moves over it every frame, so that it is drawn again where that goes.
-        const SDL_FRect dot{float(100 + 3 * ++frame), 300.0f, 10.0f, 10.0f};
-        target.fill_rects(&dot, 1, {250, 250, 250, 255}, SDL_BLENDMODE_NONE);
-        target.finish();
+        const SDL_FRect dot{float(100 + 3 * ++dots), 300.0f, 10.0f, 10.0f};
+        fresh.fill_rects(&dot, 1, {250, 250, 250, 255}, SDL_BLENDMODE_NONE);
+        fresh.finish();
       }
       if (&s == &c.steps.front()) {
-        EXPECT_GT(target.kept_bytes(), 0u) << c.name << ": a copy is kept " << s.what;
+        EXPECT_GT(fresh.kept_bytes(), 0u) << c.name << ": a copy is kept " << s.what;
       }
     }
-    EXPECT_EQ(target.kept_bytes(), c.bytes_after) << c.name;
-    target.release(t);
-    target.clear({0, 0, 0, 255});
-    target.finish();
+    EXPECT_EQ(fresh.kept_bytes(), c.bytes_after) << c.name;
+    fresh.release(t);
+    fresh.clear({0, 0, 0, 255});
+    fresh.finish();
   }
 }
 
 // A battle's opening zoom holds a layer's size for two frames now and then: scaling it whole at such a size (two
 // or three screens of pixels) for one more frame costs more than scaling what shows, and the copy goes again at
 // the next size. Only a size held for three frames running is kept whole.
-TEST(ScaledCopies, AZoomHoldingEachSizeForTwoFramesIsNotScaledWhole) {
-  const window_pixels window(540, 960);
-  ASSERT_NE(window.renderer, nullptr);
-  eng::platform::draw_target target(window.renderer);
-  window.record(target);
-  SDL_Texture* t = plain_picture(target);
-  ASSERT_NE(t, nullptr);
-  const SDL_Rect src{0, 0, 200, 200};
-  auto frame = [&](float x, float side) {
-    target.clear({0, 0, 0, 255});
-    const SDL_FRect dst{x, 100.0f, side, side};
-    target.copy(t, src, dst, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-    target.finish();
-  };
+TEST_F(ScaledCopies, AZoomHoldingEachSizeForTwoFramesIsNotScaledWhole) {
   float x = 10.0f;
   for (int size = 0; size < 8; ++size) {
+    const float side = 1000.0f - 40.0f * float(size);
     for (int f = 0; f < 2; ++f) {
-      frame(x += 1.0f, 1000.0f - 40.0f * float(size));
+      frame(SDL_FRect{x += 1.0f, 100.0f, side, side});
       EXPECT_EQ(target.kept_bytes(), 0u) << "size " << size << ", its frame " << f;
     }
   }
   // Held for a third frame, it is kept at its size.
-  for (int f = 0; f < 3; ++f) frame(x += 1.0f, 600.0f);
+  for (int f = 0; f < 3; ++f) frame(SDL_FRect{x += 1.0f, 100.0f, 600.0f, 600.0f});
   EXPECT_EQ(target.kept_bytes(), 600u * 600u * 4u);
-  target.release(t);
+  target.release(picture);
   target.clear({0, 0, 0, 255});
   target.finish();
 }
