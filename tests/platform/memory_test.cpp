@@ -64,8 +64,6 @@ TEST(Resident, DroppedBytesReadTheSameAndOthersAreLeftAlone) {
   EXPECT_FALSE(drop_resident(packed.subspan(1, 100)));
 }
 
-// A texture drawn scaled, frame after frame, keeps a scaled copy; freeing the texture frees the copy with it,
-// not a couple of seconds later when the copy would age out.
 // A picture of 200 x 200 pixels in one colour, as a texture the target scales.
 SDL_Texture* plain_picture(eng::platform::draw_target& target) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -96,6 +94,8 @@ class ScaledCopies : public ::testing::Test {
   SDL_Texture* picture = nullptr;
 };
 
+// A texture drawn scaled, frame after frame, keeps a scaled copy; freeing the texture frees the copy with it,
+// not a couple of seconds later when the copy would age out.
 TEST_F(ScaledCopies, GoWithTheirTexture) {
   // Moving at one size, 2.5 times its own.
   for (int f = 0; f < 6; ++f) frame(SDL_FRect{float(10 + f), 100.0f, 500.0f, 500.0f});
