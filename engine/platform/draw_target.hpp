@@ -15,10 +15,10 @@
 // where it lies in the whole copy, and blitted unscaled. A copy drawn at one size is scaled once, whole, and
 // kept at that size while it is drawn (a moving pickup, a scrolling backdrop's layers): a large one once it has
 // moved at the size it had the two frames before (a zoom holds a size for two frames now and then); one at rest,
-// one that keeps changing size, or one larger still has just the pixels the box shows scaled. A turned or mirrored copy (a figure's parts) is turned here too, each
-// pixel from where its centre lies in the source, and blended like the rest (SDL's software renderer makes two
-// new surfaces for each such copy). Its textures, the texts' among them, are made by texture_from(), readable
-// while recording.
+// one that keeps changing size, or one larger still has just the pixels the box shows scaled. A turned or
+// mirrored copy (a figure's parts) is turned here too, each pixel from where its centre lies in the source, and
+// blended like the rest (SDL's software renderer makes two new surfaces for each such copy). Its textures, the
+// texts' among them, are made by texture_from(), readable while recording.
 //
 // Where the output's pixels are known (the window's surface), copies are blended into them here, as SDL's
 // blitters would blend them, and the calls a frame begins with that stayed the same for a few frames (a

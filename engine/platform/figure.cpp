@@ -372,12 +372,11 @@ vec2 turn(vec2 v, float degrees) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& base, const figure_def* own,
-                const skeleton& sk, const figure_pose& p, const sprite_catalog& catalog, std::uint32_t slots,
-                vec2 origin, float px_per_unit, vec2 scale, float rotation, const banner_motion* banner) {
-  // The parts in drawing order: the default skin's, each replaced by the skin's own of that name; a part only
-  // the skin has goes after the skin's previous part.
-  std::array<const figure_part*, kMaxParts> list{};
+using part_list = std::array<const figure_part*, kMaxParts>;
+
+// The parts in drawing order: the default skin's, each replaced by the skin's own of that name; a part only
+// the skin has goes after the skin's previous part. Returns how many.
+std::size_t parts_of(const figure_def& base, const figure_def* own, part_list& list) {
   std::size_t n = 0;
   for (const figure_part& part : base.parts)
     if (n < kMaxParts) list[n++] = &part;
@@ -397,6 +396,23 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
       }
     }
   }
+  return n;
+}
+
+// Each catalogue sprite the slots in `slots` (attachment_mask()) hold, in the rig's order of slots.
+template <class Fn>
+void for_each_held(const skeleton& sk, const sprite_catalog& catalog, std::uint32_t slots, Fn&& fn) {
+  const auto& rig_slots = sk.rig().slots;
+  for (std::size_t i = 0; i < rig_slots.size() && i < 32; ++i) {
+    if ((slots & (1u << i)) != 0) fn(catalog.get(sk.attachment(rig_slots[i].name)));
+  }
+}
+
+void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& base, const figure_def* own,
+                const skeleton& sk, const figure_pose& p, const sprite_catalog& catalog, std::uint32_t slots,
+                vec2 origin, float px_per_unit, vec2 scale, float rotation, const banner_motion* banner) {
+  part_list list{};
+  const std::size_t n = parts_of(base, own, list);
 
   const float height = base.size.y > 0.0f ? base.size.y : figure_height;
   bool limbs = false;
@@ -546,10 +562,7 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
       hand = part.joint - vec2{0.0f, a.full.top + a.full.height - a.pivot.y};
     }
     const vec2 grip = arm.pivot + turn(hand - part.joint, arm.angle);
-    const auto& rig_slots = sk.rig().slots;
-    for (std::size_t i = 0; i < rig_slots.size() && i < 32; ++i) {
-      if ((slots & (1u << i)) == 0) continue;
-      const sprite_def& held = catalog.get(sk.attachment(rig_slots[i].name));
+    for_each_held(sk, catalog, slots, [&](const sprite_def& held) {
       // Held upright in the file: at the arm's angle it points forward while the arm hangs.
       placement at = place(grip, arm.angle - 90.0f, {1.0f, 1.0f}, true);
       if (held.is_art()) {
@@ -558,7 +571,7 @@ void draw_parts(shape_painter& shapes, picture_painter& pics, const figure_def& 
         at.centre = at.apply({0.0f, held.size.y * 0.4f});  // a stand-in is held by its lower end
         shapes.draw_sprite(held, at, tint, black);
       }
-    }
+    });
   };
 
   for (std::size_t i = 0; i < n; ++i) {
@@ -770,30 +783,20 @@ void want_figure(picture_painter& pictures, const skeleton_animation& figure, co
   auto [own, base] = figures_of(figure, catalog);
   if (base == nullptr) std::swap(base, own);
   if (base == nullptr) return;
-  if (own == base) own = nullptr;
-  // The parts draw_parts() draws: the default skin's, those the skin has of the same name in their place.
-  auto replaced = [own](const figure_part& part) {
-    return own != nullptr && std::any_of(own->parts.begin(), own->parts.end(),
-                                         [&part](const figure_part& o) { return o.name == part.name; });
-  };
+  // The parts draw_parts() draws, and what the front hand holds.
+  part_list list{};
+  const std::size_t n = parts_of(*base, own != base ? own : nullptr, list);
   bool front_arm = false;
-  for (const figure_def* f : {base, own}) {
-    if (f == nullptr) continue;
-    for (const figure_part& part : f->parts) {
-      if (part.picture == nullptr || !worn(sk, part) || (f == base && replaced(part))) continue;
-      pictures.want(*part.picture);
-      front_arm = front_arm || part.role == part_role::front_arm;
-    }
+  for (std::size_t i = 0; i < n; ++i) {
+    const figure_part& part = *list[i];
+    if (part.picture == nullptr || !worn(sk, part)) continue;
+    pictures.want(*part.picture);
+    front_arm = front_arm || part.role == part_role::front_arm;
   }
-  // What its hand holds.
   if (!front_arm) return;
-  const std::uint32_t slots = attachment_mask(sk, catalog);
-  const auto& rig_slots = sk.rig().slots;
-  for (std::size_t i = 0; i < rig_slots.size() && i < 32; ++i) {
-    if ((slots & (1u << i)) == 0) continue;
-    const sprite_def& held = catalog.get(sk.attachment(rig_slots[i].name));
+  for_each_held(sk, catalog, attachment_mask(sk, catalog), [&pictures](const sprite_def& held) {
     if (held.is_art()) pictures.want(held);
-  }
+  });
 }
 
 }  // namespace eng::platform
