@@ -309,17 +309,27 @@ bool scene_painter::visible_rows(std::size_t item, SDL_Rect& clip) const {
 void scene_painter::prefetch(const camera* cam) {
   if (cam != nullptr) {
     const world_map m = map_of(*cam);
+    // Every picture the world pass draws: sprites, figures' parts and what they hold (on pages of their own, the
+    // characters' and the weapons'), particles' pictures.
     for (std::size_t k = 0; k < world_.size(); ++k) {
       const draw_item& it = world_.items()[k];
-      const bool art = it.kind == drawable_kind::sprite && it.sprite->is_art() && it.as_sprite().get_color().a > 0.0f;
-      // A figure's parts and what it holds lie on pages of their own (the characters', the weapons').
-      if (!art && it.kind != drawable_kind::skeleton) continue;
+      if (it.kind == drawable_kind::sprite && !(it.sprite->is_art() && it.as_sprite().get_color().a > 0.0f)) continue;
       if (!in_sight(it, m, m.to_px(it.position))) continue;
       if (SDL_Rect c = canvas_area_; !visible_rows(k, c)) continue;
-      if (art) {
-        pictures_.want(*it.sprite);
-      } else {
-        want_figure(pictures_, it.as_skeleton(), catalog_);
+      switch (it.kind) {
+        case drawable_kind::sprite:
+          pictures_.want(*it.sprite);
+          break;
+        case drawable_kind::skeleton:
+          want_figure(pictures_, it.as_skeleton(), catalog_);
+          break;
+        case drawable_kind::particles: {
+          const particle_system& ps = it.as_particles();
+          const std::string& sprite = ps.settings().sprite;
+          if (ps.alive_count() == 0 || sprite.empty() || !catalog_.contains(sprite)) break;
+          if (const sprite_def& def = catalog_.get(sprite); def.is_art()) pictures_.want(def);
+          break;
+        }
       }
     }
   }

@@ -462,8 +462,8 @@ TEST_F(Atlas, APageInSightIsNotFreedForOneDrawnBeforeIt) {
 }
 
 // Pages decoded together before a frame draws (a new screen's) are pages in sight of that frame: a page the
-// frame decodes later on (a figure's, which is not fetched ahead) must not free them to make room, or they are
-// decoded twice in one frame.
+// frame decodes later on must not free them to make room, or they are decoded twice in one frame. A figure's
+// page, once decoded only where the figure was drawn, is fetched with the others.
 TEST_F(Atlas, PagesFetchedForAFrameAreNotFreedByAPageItDecodesLater) {
   constexpr int room = int(eng::platform::picture_painter::room_idle_frames);
   // A third page for the panel's picture: the same pixels under another page.
@@ -498,6 +498,30 @@ TEST_F(Atlas, PagesFetchedForAFrameAreNotFreedByAPageItDecodesLater) {
   EXPECT_EQ(painter.pictures().stats().pages_fetched, 3u) << "the figure's page too, not where it is drawn";
   EXPECT_EQ(painter.pictures().live_pages(), 3u);
   EXPECT_TRUE(near(at(target, 250, 360), kFrame)) << "the panel drawn";
+}
+
+// Particles drawn with a picture ask for its page with the frame's others, as sprites and figures do; a system
+// with no live particle asks for nothing.
+TEST_F(Atlas, AParticlesPictureIsFetchedWithTheFramesOtherPages) {
+  eng::scene s("sparks");
+  camera(s);
+  auto& c = canvas(s);
+  image(s, c, "fixture_panel", 0.0f, 600.0f, 600.0f, 200.0f);
+  auto& sparks_obj = s.create_object("sparks");
+  eng::particle_settings settings;
+  settings.sprite = "rig/fixture_rig/default/body";  // on the characters' page
+  settings.burst = 6;
+  auto& sparks = sparks_obj.add_component<eng::particle_system>(settings);
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 1u) << "no particle alive: only the panel's page";
+  sparks.play();
+  painter.draw_scene(&s);
+  EXPECT_EQ(painter.pictures().stats().pages_decoded, 2u);
+  // A fresh painter draws both at once: fetched together, neither decoded where it is drawn.
+  offscreen_target other(1080, 1920);
+  scene_painter fresh(other.renderer(), text, catalog);
+  fresh.draw_scene(&s);
+  EXPECT_EQ(fresh.pictures().stats().pages_fetched, 2u);
 }
 
 TEST_F(Atlas, WhatAnOpaquePictureAcrossTheCanvasHidesIsNotDrawn) {
