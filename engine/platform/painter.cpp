@@ -527,7 +527,9 @@ void scene_painter::draw_image(const ui::draw_item& it, const ui_image& img, con
 }
 
 void scene_painter::draw_text(const ui::draw_item& it, const ui_text& t) {
-  if (t.plain_text().empty()) return;
+  // Every colour of a text (its runs', its outline's) is scaled by its own alpha: a text faded out draws
+  // nothing, so it is not laid out either (a best fit tries several sizes).
+  if (t.plain_text().empty() || !(t.color().a > 0.0f)) return;
   const int size = t.resolved_font_size();
   const text_layout& l = text_.layout_of(t, size);
   if (l.lines.empty()) return;

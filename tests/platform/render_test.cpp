@@ -540,6 +540,34 @@ TEST_F(Painter, AnOutlineClosesAroundTheEndsOfAThinStroke) {
   EXPECT_TRUE(near(at(target, right + 4, mid_y), red, 40)) << "right of the bar";
 }
 
+TEST_F(Painter, ATextFadedOutIsNeitherLaidOutNorDrawn) {
+  // A title fading in from nothing, its size fitted to its box: at alpha 0 it draws nothing, so nothing of
+  // it is measured or rendered; once it shows it is laid out and drawn.
+  eng::scene s("ui");
+  auto& canvas = s.create_object("Canvas");
+  canvas.add_component<eng::ui_canvas>();
+  auto& o = s.create_object("title", &canvas);
+  o.add_component<eng::ui_rect>(720.0f, 124.0f);
+  auto& t = o.add_component<eng::ui_text>("A fading title");
+  t.set_font_size(124);
+  t.set_best_fit(true);
+  t.set_best_fit_min_size(60);
+  t.set_best_fit_max_size(124);
+  t.set_color(color::white());
+  t.set_effect(eng::text_effect::outline, color::rgb(0x3A2410), {4.0f, -4.0f});
+  for (const float alpha : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+    t.set_alpha(alpha);
+    const auto layouts = text.fonts().stats().layouts_built;
+    painter.draw_scene(&s);
+    EXPECT_EQ(text.fonts().stats().layouts_built, layouts) << alpha;
+    EXPECT_EQ(painter.texts().stats().pieces_drawn, 0u) << alpha;
+  }
+  t.set_alpha(0.02f);
+  painter.draw_scene(&s);
+  EXPECT_GT(text.fonts().stats().layouts_built, 0u);
+  EXPECT_GT(painter.texts().stats().pieces_drawn, 0u);
+}
+
 namespace {
 
 // The app opens the fonts of the first screen's texts while its window opens: a text opened ahead at the
