@@ -278,10 +278,18 @@ void font_library::open_ahead(std::string_view text, int size, float scale, font
   req.primary = primary;
   const text_layout& l = layout(req);
   for (const layout_piece& p : l.pieces) {
-    if (p.blank) continue;
+    if (p.blank || p.length == 0) continue;
     // The size the text painter asks for at this scale.
     const float px = float(p.size) * scale;
-    if (px >= 2.0f && px <= 1024.0f) render_font(p.face, p.bold, p.rtl, int(std::lround(px)));
+    if (!(px >= 2.0f && px <= 1024.0f)) continue;
+    TTF_Font* font = render_font(p.face, p.bold, p.rtl, int(std::lround(px)));
+    if (font == nullptr) continue;
+    // Drawn once and let go: the font's shaping plan is made and its glyphs are rendered into its cache, so
+    // the first draw (in any colour) only composes them.
+    const std::string piece(l.piece_text(p));
+    shape_as(font, piece, p.rtl);
+    if (SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255}))
+      SDL_FreeSurface(drawn);
   }
 }
 

@@ -59,7 +59,8 @@ class font_library final : public text_metrics {
   const text_layout& layout(const layout_request& req);
 
   // Opens the fonts a text of this size is measured and drawn with at `scale` output pixels per canvas unit,
-  // so its first draw does not wait for them (opening a face is most of a first draw). Nothing else changes.
+  // and renders the text with them once, so its first draw waits neither for a face to open nor for its glyphs
+  // and shaping (most of a first draw). Nothing else changes.
   void open_ahead(std::string_view text, int size, float scale, font_face primary);
 
   struct counters {
