@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 #include <emmintrin.h>
 
@@ -648,37 +651,60 @@ void draw_target::scale_pixels(const call& c, const SDL_Rect& vis, SDL_Texture* 
   }
   // Each channel between the four nearest source pixels, the same whichever part of the copy is drawn: a source
   // row blended across once (rows are shared by many output rows when a picture is enlarged), then two such
-  // rows blended down.
-  line0_.resize(std::size_t(vis.w));
-  line1_.resize(std::size_t(vis.w));
-  int held0 = -1;
-  int held1 = -1;
-  auto across = [&](int row, std::vector<std::uint32_t>& line) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
-                                                            std::size_t(row) * std::size_t(from_pitch));
-    lerp_across(in, cols_.data(), line.data(), vis.w);
-  };
-  for (int y = 0; y < vis.h; ++y) {
-    const tap& r = rows_[std::size_t(y)];
-    if (held0 != r.a) {
-      if (held1 == r.a) {
-        line0_.swap(line1_);
-        std::swap(held0, held1);
-      } else {
-        across(r.a, line0_);
-        held0 = r.a;
+  // rows blended down. Output rows [y0, y1) with a band's two lines; each band reads only the source and the
+  // taps and writes only its own rows, so bands give the pixels one pass gives.
+  auto band = [&](int y0, int y1, std::vector<std::uint32_t>& line0, std::vector<std::uint32_t>& line1) {
+    line0.resize(std::size_t(vis.w));
+    line1.resize(std::size_t(vis.w));
+    int held0 = -1;
+    int held1 = -1;
+    auto across = [&](int row, std::vector<std::uint32_t>& line) {
+      const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                              std::size_t(row) * std::size_t(from_pitch));
+      lerp_across(in, cols_.data(), line.data(), vis.w);
+    };
+    for (int y = y0; y < y1; ++y) {
+      const tap& r = rows_[std::size_t(y)];
+      if (held0 != r.a) {
+        if (held1 == r.a) {
+          line0.swap(line1);
+          std::swap(held0, held1);
+        } else {
+          across(r.a, line0);
+          held0 = r.a;
+        }
       }
+      auto* out =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + std::size_t(y) * std::size_t(to_pitch));
+      if (r.wb == 0) {
+        std::memcpy(out, line0.data(), std::size_t(vis.w) * 4);
+        continue;
+      }
+      if (held1 != r.b) {
+        across(r.b, line1);
+        held1 = r.b;
+      }
+      lerp_row(line0.data(), line1.data(), out, vis.w, std::uint32_t(r.wb));
     }
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to) + std::size_t(y) * std::size_t(to_pitch));
-    if (r.wb == 0) {
-      std::memcpy(out, line0_.data(), std::size_t(vis.w) * 4);
-      continue;
+  };
+  const std::int64_t pixels = std::int64_t(vis.w) * std::int64_t(vis.h);
+  int bands = 1;
+  if (pixels >= parallel_scale_pixels) {
+    static const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
+    bands = std::clamp(std::min(processors, vis.h), 1, max_scale_bands);
+  }
+  std::thread helpers[max_scale_bands - 1];
+  const auto rows_of = [&](int b) { return int(std::int64_t(vis.h) * b / bands); };
+  for (int b = 1; b < bands; ++b) {
+    try {
+      helpers[b - 1] = std::thread(band, rows_of(b), rows_of(b + 1), std::ref(lines_[2 * b]), std::ref(lines_[2 * b + 1]));
+    } catch (const std::system_error&) {
+      band(rows_of(b), rows_of(b + 1), lines_[2 * b], lines_[2 * b + 1]);  // no thread to be had: here, then
     }
-    if (held1 != r.b) {
-      across(r.b, line1_);
-      held1 = r.b;
-    }
-    lerp_row(line0_.data(), line1_.data(), out, vis.w, std::uint32_t(r.wb));
+  }
+  band(0, rows_of(1), lines_[0], lines_[1]);
+  for (std::thread& h : helpers) {
+    if (h.joinable()) h.join();
   }
   SDL_UnlockTexture(into);
   SDL_UnlockTexture(c.texture);
@@ -1146,7 +1172,7 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
   const bool keeps_alpha = out_format == SDL_PIXELFORMAT_ARGB8888;
   // Only a blended copy leaves the output as it was under clear pixels.
   if (!blend || (rows != nullptr && rows->size() < std::size_t(th))) rows = nullptr;
-  if (flip_x) line0_.resize(std::size_t(to.w));
+  if (flip_x) lines_[0].resize(std::size_t(to.w));
   for (int y = 0; y < to.h; ++y) {
     const int ry = to.y - dst.y + y;  // the row in the copy
     const int sy = src.y + (flip_y ? src.h - 1 - ry : ry);
@@ -1167,8 +1193,8 @@ bool draw_target::blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect
                                                             std::size_t(sy) * std::size_t(from_pitch)) +
                      sx;
     if (flip_x) {
-      std::reverse_copy(in, in + n, line0_.data());
-      in = line0_.data();
+      std::reverse_copy(in, in + n, lines_[0].data());
+      in = lines_[0].data();
     }
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output_->pixels) +
                                                  std::size_t(to.y + y) * std::size_t(output_->pitch)) +

@@ -115,6 +115,10 @@ class draw_target {
   static constexpr int max_sized_pixels = 1280 * 1280;
   static constexpr std::size_t max_small_bytes = std::size_t(6) << 20;
   static constexpr std::size_t max_sized_bytes = std::size_t(10) << 20;
+  // A scaling of at least this many pixels (a backdrop across the window, a new screen's first frame) is shared
+  // out in bands of rows among up to max_scale_bands threads, this one among them.
+  static constexpr int parallel_scale_pixels = 1 << 18;
+  static constexpr int max_scale_bands = 4;
 
  private:
   enum class kind : std::uint8_t { clear, fill, geometry, copy, copy_ex };
@@ -223,8 +227,8 @@ class draw_target {
   };
   std::vector<tap> cols_;
   std::vector<tap> rows_;
-  std::vector<std::uint32_t> line0_;
-  std::vector<std::uint32_t> line1_;
+  // Each band's two blended source rows (band 0 is scaled on this thread).
+  std::vector<std::uint32_t> lines_[2 * max_scale_bands];
   void apply_clip();
   // Per row of a scaled copy: the columns [from, to) where any pixel has coverage (a blended copy leaves the
   // rest as it was, so a blit need not read it).

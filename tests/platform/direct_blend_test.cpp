@@ -172,4 +172,63 @@ TEST(DirectBlend, TheVillageDrawsAsSdlDrawsIt) {
   }
 }
 
+// A scaling across most of the window is shared out among threads in bands of rows; it must give the pixels
+// of the same copy scaled in small parts, one at a time (a band that begins with the wrong source rows held,
+// or misses or repeats a row at its edge, shows here).
+TEST(DirectBlend, ALargeScalingInBandsEqualsTheSameScaledInSmallParts) {
+  struct picture_case {
+    const char* what;
+    int w, h;
+    SDL_FRect dst;
+  } cases[] = {{"enlarged", 300, 200, {40.0f, 60.0f, 1000.0f, 1800.0f}},
+               {"shrunk", 900, 1300, {17.5f, 3.25f, 700.0f, 1000.0f}},
+               {"squeezed across, stretched down", 1200, 90, {0.0f, 0.0f, 1080.0f, 1920.0f}}};
+  for (const picture_case& pc : cases) {
+    window_pixels whole_px(1080, 1920), parts_px(1080, 1920);
+    eng::platform::draw_target whole(whole_px.renderer), parts(parts_px.renderer);
+    whole_px.record(whole);
+    parts_px.record(parts);
+    // Pixels of every colour and opacity, from a fixed sequence.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, pc.w, pc.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < pc.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture->pixels) +
+                                                   std::size_t(y) * std::size_t(picture->pitch));
+      for (int x = 0; x < pc.w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        row[x] = seed;
+      }
+    }
+    SDL_Texture* a = whole.texture_from(picture);
+    SDL_Texture* b = parts.texture_from(picture);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    const SDL_Rect src{0, 0, pc.w, pc.h};
+    const SDL_Color mod{255, 255, 255, 255};
+    whole.clear({20, 40, 60, 255});
+    whole.copy(a, src, pc.dst, mod, SDL_BLENDMODE_BLEND);
+    (void)whole.finish();
+    const std::uint64_t scaled_whole = whole.stats().scaled_pixels;
+    ASSERT_GE(scaled_whole, std::uint64_t(eng::platform::draw_target::parallel_scale_pixels)) << pc.what;
+    // The same copy in tiles of 90 x 150, each scaled alone.
+    parts.clear({20, 40, 60, 255});
+    for (int y = 0; y < 1920; y += 150) {
+      for (int x = 0; x < 1080; x += 90) {
+        const SDL_Rect tile{x, y, 90, 150};
+        parts.set_clip(&tile);
+        parts.copy(b, src, pc.dst, mod, SDL_BLENDMODE_BLEND);
+      }
+    }
+    parts.set_clip(nullptr);
+    (void)parts.finish();
+    EXPECT_EQ(parts.stats().scaled_pixels, scaled_whole) << pc.what << ": every pixel scaled once, in tiles";
+    const difference d = compare(parts_px, whole_px);
+    EXPECT_EQ(d.off, 0u) << pc.what << ": the most at " << d.where;
+    whole.release(a);
+    parts.release(b);
+  }
+}
+
 }  // namespace
