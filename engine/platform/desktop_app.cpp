@@ -28,6 +28,7 @@
 #include "engine/platform/offscreen.hpp"
 #include "engine/platform/overlays.hpp"
 #include "engine/platform/painter.hpp"
+#include "engine/platform/session_bus.hpp"
 #include "engine/platform/warm_memory.hpp"
 #include "engine/render/sprite_catalog.hpp"
 #include "engine/scene/input.hpp"
@@ -433,6 +434,7 @@ class background_job {
 
 int run_window(const launch_settings& st, const game_hooks& g, const std::filesystem::path& save) {
   SDL_SetMainReady();
+  skip_unlaunchable_session_bus();  // before the threads below
   [[maybe_unused]] const window_system_allocations unchecked;
   // The first frame's large allocations (the first screen's pages decoded and made textures, a picture scaled
   // to the window) come from memory made resident meanwhile.
