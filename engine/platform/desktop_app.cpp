@@ -609,6 +609,7 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
         }
       }
       ++frames_run;
+      if (g.frame_presented) g.frame_presented(frames_run);
       // The sounds are made and the music's SoundFont (the longest load of all) is read once the first frame is
       // up, so they do not share the processor with the start-up; whatever is asked for sooner waits for them.
       if (frames_run == 1) {
@@ -616,7 +617,6 @@ int run_window(const launch_settings& st, const game_hooks& g, const std::filesy
         clip_library::shared().start_pending();
         audio.load_music();
       }
-      if (g.frame_presented) g.frame_presented(frames_run);
       if (st.frames >= 0 && frames_run >= st.frames) break;  // a timed run (checks under Xvfb)
       if (!vsync || !draw) {
         // Nothing shown waits for no refresh: the rest of the frame's time is slept, woken by input.
