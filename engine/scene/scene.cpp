@@ -129,6 +129,7 @@ scene_object* scene_object::find_child(std::string_view n) const {
 void scene_object::attach(std::unique_ptr<component> c) {
   c->object_ = this;
   c->add_index_ = scene_->next_add_index();
+  kinds_ |= c->kind_bits_;
   component* raw = c.get();
   components_.push_back(std::move(c));
   scene_->register_component(raw);

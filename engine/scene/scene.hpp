@@ -66,6 +66,12 @@ class component {
   bool enabled() const { return enabled_; }
   void set_enabled(bool e);
 
+  // What the component is, in bits that the modules looking for it define: a class names its own as
+  // `static constexpr std::uint32_t class_kind_bits` (its derived classes inherit them, and any of their own
+  // must include them). get_component() of such a class casts only the components with its bits, and an object
+  // knows the bits of all its components, so the frame's walks of the UI skip the rest without a cast.
+  std::uint32_t kind_bits() const { return kind_bits_; }
+
   // Starts a timed sequence owned by this component (destroyed with the scene). Runs it synchronously
   // up to its first wait.
   void start_coroutine(sequence seq, cancel_token* token = nullptr);
@@ -87,6 +93,7 @@ class component {
   bool own_fixed_update_ = true;
   int start_rank_ = 0;         // start order chosen by the scene builder
   std::uint64_t add_index_ = 0;  // addition order, breaks ties
+  std::uint32_t kind_bits_ = 0;
 };
 
 class scene_object {
@@ -143,16 +150,29 @@ class scene_object {
     if constexpr (requires { &T::fixed_update; }) {
       c->own_fixed_update_ = !std::is_same_v<decltype(&T::fixed_update), void (component::*)()>;
     }
+    if constexpr (requires { T::class_kind_bits; }) c->kind_bits_ = T::class_kind_bits;
     attach(std::move(c));
     return ref;
   }
   template <class T>
   T* get_component() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (requires { T::class_kind_bits; }) {
+      constexpr std::uint32_t bits = T::class_kind_bits;
+      if ((kinds_ & bits) != bits) return nullptr;
+      for (const auto& c : components_) {
+        if ((c->kind_bits_ & bits) != bits) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      }
+      return nullptr;
+    } else {
+      for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
+  // The kind bits of all the object's components together.
+  std::uint32_t component_kinds() const { return kinds_; }
   template <class T>
   T* get_component_in_children() const {
     if (auto* t = get_component<T>()) return t;
@@ -185,6 +205,7 @@ class scene_object {
   float local_rot_ = 0.0f;
   activity_watcher* watcher_ = nullptr;  // before the components, which may reach it while they go
   std::vector<std::unique_ptr<component>> components_;
+  std::uint32_t kinds_ = 0;  // its components' kind bits
 };
 
 // A per-scene service that takes part in the frame (the physics world, the UI canvas, particles).

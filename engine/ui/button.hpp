@@ -8,11 +8,13 @@
 #include <functional>
 
 #include "engine/scene/scene.hpp"
+#include "engine/ui/kinds.hpp"
 
 namespace eng {
 
 class ui_button : public component {
  public:
+  static constexpr std::uint32_t class_kind_bits = ui_kinds::button;
   // Replaces the plain click handler.
   void set_on_click(std::function<void()> fn) { on_click_ = std::move(fn); }
   // Replaces the int click handler and its bound argument (scene data binds one per button).

@@ -13,12 +13,14 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/kinds.hpp"
 
 namespace eng {
 
 // Size of a UI element in canvas units (before the objects' local scales).
 class ui_rect : public component {
  public:
+  static constexpr std::uint32_t class_kind_bits = ui_kinds::rect;
   ui_rect() = default;
   ui_rect(float w, float h) : w_(w), h_(h) {}
   float width() const { return w_; }
@@ -44,6 +46,7 @@ struct letterbox {
 
 class ui_canvas : public component {
  public:
+  static constexpr std::uint32_t class_kind_bits = ui_kinds::canvas;
   static constexpr float reference_width = 1080.0f;
   static constexpr float reference_height = 1920.0f;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/kinds.hpp"
 
 namespace eng {
 
@@ -11,6 +12,7 @@ enum class ui_graphic_kind : std::uint8_t { text, image };
 
 class ui_graphic : public component {
  public:
+  static constexpr std::uint32_t class_kind_bits = ui_kinds::graphic;
   virtual ui_graphic_kind kind() const = 0;
 
   // Kept exactly as written (alpha may leave [0, 1]); the renderer clamps.

@@ -60,9 +60,10 @@ const std::vector<const ui_canvas*>& sorted_canvases(const scene& s) {
 template <class F>
 void visit(scene_object& o, bool is_root, clip_state clip, F& f) {
   if (!o.active_self()) return;
-  if (!is_root && o.get_component<ui_canvas>() != nullptr) return;  // drawn in its own pass
+  const std::uint32_t kinds = o.component_kinds();
+  if (!is_root && (kinds & ui_kinds::canvas) != 0) return;  // drawn in its own pass
   f(o, clip);
-  if (o.get_component<ui_scroll_area>() != nullptr) {
+  if ((kinds & ui_kinds::scroll_area) != 0) {
     rect vp;
     if (element_rect(o, vp)) {
       clip.area = clip.on ? intersect(clip.area, vp) : vp;
@@ -89,8 +90,10 @@ void walk_canvases(const scene& s, F&& f) {
 }
 
 bool is_raycast_target(const scene_object& o) {
+  constexpr std::uint32_t catching = ui_kinds::graphic | ui_kinds::button | ui_kinds::scroll_area;
+  if ((o.component_kinds() & catching) == 0) return false;
   for (const auto& comp : o.components()) {
-    if (!comp->enabled()) continue;
+    if (!comp->enabled() || (comp->kind_bits() & catching) == 0) continue;
     if (auto* g = dynamic_cast<const ui_graphic*>(comp.get())) {
       if (g->raycast_target()) return true;
     } else if (dynamic_cast<const ui_button*>(comp.get()) != nullptr ||
@@ -147,7 +150,9 @@ bool element_rect(const scene_object& o, rect& out) {
 void build_draw_list(const scene& s, std::vector<draw_item>& out) {
   out.clear();
   walk_canvases(s, [&](const scene_object& o, const clip_state& clip, const ui_canvas* canvas) {
+    if ((o.component_kinds() & ui_kinds::graphic) == 0) return;
     for (const auto& comp : o.components()) {
+      if ((comp->kind_bits() & ui_kinds::graphic) == 0) continue;
       const auto* g = dynamic_cast<const ui_graphic*>(comp.get());
       if (g == nullptr || !g->enabled()) continue;
       draw_item it;

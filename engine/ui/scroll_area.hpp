@@ -11,11 +11,13 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/kinds.hpp"
 
 namespace eng {
 
 class ui_scroll_area : public component {
  public:
+  static constexpr std::uint32_t class_kind_bits = ui_kinds::scroll_area;
   ui_scroll_area() = default;
   ui_scroll_area(float viewport_w, float viewport_h) : viewport_{viewport_w, viewport_h} {}
 

@@ -234,6 +234,48 @@ TEST_F(scene_fixture, NotificationsReachEveryComponentActiveOrNot) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a.pause", "b.pause", "a.blur", "b.blur", "a.quit", "b.quit"}));
 }
 
+// Components that name their kind, as the UI's do, and one that does not.
+constexpr std::uint32_t kind_shape = 1u << 0;
+constexpr std::uint32_t kind_round = 1u << 1;
+struct shape : eng::component {
+  static constexpr std::uint32_t class_kind_bits = kind_shape;
+};
+struct circle : shape {
+  static constexpr std::uint32_t class_kind_bits = kind_shape | kind_round;
+};
+struct square : shape {};  // a shape by its base's bits
+struct label : eng::component {};
+
+// A component is found by the class it is, its base's or its own, whatever bits that class names; an object
+// knows the kinds of all its components.
+TEST(scene_object_kinds, AComponentIsFoundByItsClassAndAnObjectKnowsItsKinds) {
+  eng::scene s("kinds");
+  auto& o = s.create_object("o");
+  EXPECT_EQ(o.component_kinds(), 0u);
+  EXPECT_EQ(o.get_component<shape>(), nullptr);
+  auto& l = o.add_component<label>();
+  EXPECT_EQ(o.component_kinds(), 0u);
+  EXPECT_EQ(l.kind_bits(), 0u);
+  auto& sq = o.add_component<square>();
+  EXPECT_EQ(sq.kind_bits(), kind_shape);
+  EXPECT_EQ(o.component_kinds(), kind_shape);
+  EXPECT_EQ(o.get_component<circle>(), nullptr) << "a square is a shape, not a circle";
+  auto& c = o.add_component<circle>();
+  EXPECT_EQ(o.component_kinds(), kind_shape | kind_round);
+  EXPECT_EQ(o.get_component<shape>(), &sq) << "the first shape";
+  EXPECT_EQ(o.get_component<square>(), &sq);
+  EXPECT_EQ(o.get_component<circle>(), &c);
+  EXPECT_EQ(o.get_component<label>(), &l);
+  EXPECT_EQ(o.get_component<eng::component>(), &l) << "a class without bits is looked for among all";
+  // Kinds are the object's own: a child's do not show on its parent.
+  auto& child = s.create_object("child", &o);
+  child.add_component<circle>();
+  auto& bare = s.create_object("bare");
+  EXPECT_EQ(bare.get_component<circle>(), nullptr);
+  EXPECT_EQ(bare.component_kinds(), 0u);
+  EXPECT_EQ(child.component_kinds(), kind_shape | kind_round);
+}
+
 TEST(scene_object_transform, WorldPositionThroughScaledParents) {
   eng::scene s("t");
   auto& parent = s.create_object("p");
