@@ -88,6 +88,14 @@ class Painter : public ::testing::Test {
     o.set_local_position(pos);
     return o.add_component<eng::sprite_renderer>(sprite, tint);
   }
+  // A text in a rect of w x h on a canvas of its own.
+  eng::ui_text& add_text(eng::scene& s, const char* name, float w, float h, const char* words) {
+    auto& canvas = s.create_object("Canvas");
+    canvas.add_component<eng::ui_canvas>();
+    auto& o = s.create_object(name, &canvas);
+    o.add_component<eng::ui_rect>(w, h);
+    return o.add_component<eng::ui_text>(words);
+  }
   eng::platform::text_system text;
   offscreen_target target{1080, 1920};
   scene_painter painter{target.renderer(), text};
@@ -501,11 +509,7 @@ TEST_F(Painter, AnOutlineClosesAroundTheEndsOfAThinStroke) {
   // A white "I" outlined in red: the outline runs round the bar's top and its sides alike, with no notch
   // where four diagonal copies alone would leave the middle of the bar's end bare.
   eng::scene s("ui");
-  auto& canvas = s.create_object("Canvas");
-  canvas.add_component<eng::ui_canvas>();
-  auto& o = s.create_object("bar", &canvas);
-  o.add_component<eng::ui_rect>(400.0f, 300.0f);
-  auto& t = o.add_component<eng::ui_text>("I");
+  auto& t = add_text(s, "bar", 400.0f, 300.0f, "I");
   t.set_font_size(60);
   t.set_alignment(eng::text_anchor::middle_center);
   t.set_color(color::white());
@@ -544,11 +548,7 @@ TEST_F(Painter, ATextFadedOutIsNeitherLaidOutNorDrawn) {
   // A title fading in from nothing, its size fitted to its box: at alpha 0 it draws nothing, so nothing of
   // it is measured or rendered; once it shows it is laid out and drawn.
   eng::scene s("ui");
-  auto& canvas = s.create_object("Canvas");
-  canvas.add_component<eng::ui_canvas>();
-  auto& o = s.create_object("title", &canvas);
-  o.add_component<eng::ui_rect>(720.0f, 124.0f);
-  auto& t = o.add_component<eng::ui_text>("A fading title");
+  auto& t = add_text(s, "title", 720.0f, 124.0f, "A fading title");
   t.set_font_size(124);
   t.set_best_fit(true);
   t.set_best_fit_min_size(60);
