@@ -51,10 +51,7 @@ class lru_map {
     auto it = index_.find(h);
     return it == index_.end() ? nullptr : &it->second->second;
   }
-  V* peek(std::uint64_t h) {
-    auto it = index_.find(h);
-    return it == index_.end() ? nullptr : &it->second->second;
-  }
+  V* peek(std::uint64_t h) { return const_cast<V*>(std::as_const(*this).peek(h)); }
   // Stores v under h (replacing an entry with that hash), dropping the oldest entries beyond the capacity.
   V& insert(std::uint64_t h, V v) {
     erase(h);

@@ -306,6 +306,11 @@ bool scene_painter::visible_rows(std::size_t item, SDL_Rect& clip) const {
   return clip.w > 0;
 }
 
+const sprite_def* scene_painter::particles_picture(const particle_system& ps) const {
+  const std::string& sprite = ps.settings().sprite;
+  return sprite.empty() || !catalog_.contains(sprite) ? nullptr : &catalog_.get(sprite);
+}
+
 void scene_painter::prefetch(const camera* cam) {
   if (cam != nullptr) {
     const world_map m = map_of(*cam);
@@ -325,9 +330,8 @@ void scene_painter::prefetch(const camera* cam) {
           break;
         case drawable_kind::particles: {
           const particle_system& ps = it.as_particles();
-          const std::string& sprite = ps.settings().sprite;
-          if (ps.alive_count() == 0 || sprite.empty() || !catalog_.contains(sprite)) break;
-          if (const sprite_def& def = catalog_.get(sprite); def.is_art()) pictures_.want(def);
+          const sprite_def* def = ps.alive_count() > 0 ? particles_picture(ps) : nullptr;
+          if (def != nullptr && def->is_art()) pictures_.want(*def);
           break;
         }
       }
@@ -413,8 +417,8 @@ void scene_painter::world_pass(const camera& cam) {
       }
       case drawable_kind::particles: {
         const particle_system& ps = it.as_particles();
-        const std::string& sprite = ps.settings().sprite;
-        const bool use_sprite = !sprite.empty() && catalog_.contains(sprite);
+        const sprite_def* picture = particles_picture(ps);
+        const bool use_sprite = picture != nullptr;
         const color black = ps.get_material_color("_Black");
         if (!use_sprite) shapes_.batch_begin();
         for (const particle& p : ps.particles()) {
@@ -423,7 +427,7 @@ void scene_painter::world_pass(const camera& cam) {
           if (!(size_px > 0.25f)) continue;
           const color col = ps.particle_color(p);
           if (use_sprite) {
-            const sprite_def& def = catalog_.get(sprite);
+            const sprite_def& def = *picture;
             const float per_unit = ps.particle_size(p) / std::max(1.0f, std::max(def.size.x, def.size.y));
             placement at;
             at.centre = c;

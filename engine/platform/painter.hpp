@@ -30,6 +30,7 @@
 
 namespace eng {
 class camera;
+class particle_system;
 class ui_text;
 class ui_image;
 }  // namespace eng
@@ -118,6 +119,8 @@ class scene_painter {
   void draw_image(const ui::draw_item& it, const ui_image& img, const sprite_def* found);
   // A bar picture that crops itself by its fill; `def` is the image's picture (null: unknown).
   bool crops_itself(const ui_image& img, const sprite_def* def) const;
+  // The catalogue's picture the particles are drawn with; null when they are drawn as dots.
+  const sprite_def* particles_picture(const particle_system& ps) const;
   void draw_text(const ui::draw_item& it, const ui_text& t);
   void draw_label(const sprite_def& def, vec2 centre_px, float px_per_unit_y, color tint, color black);
   void draw_plate(const figure_label& plate);

@@ -61,13 +61,18 @@ void* warm_pool::carve(std::size_t n) {
   return base_ + slot->offset;
 }
 
-std::size_t warm_pool::size_of(const void* p) const {
+std::size_t warm_pool::slot_of(const void* p) const {
   const std::size_t offset = std::size_t(static_cast<const unsigned char*>(p) - base_);
-  const std::lock_guard<std::mutex> hold(lock_);
-  for (const block& b : blocks_) {
-    if (b.size != 0 && b.offset == offset) return b.size;
+  for (std::size_t i = 0; i < max_blocks; ++i) {
+    if (blocks_[i].size != 0 && blocks_[i].offset == offset) return i;
   }
-  return 0;
+  return max_blocks;
+}
+
+std::size_t warm_pool::size_of(const void* p) const {
+  const std::lock_guard<std::mutex> hold(lock_);
+  const std::size_t i = slot_of(p);
+  return i < max_blocks ? blocks_[i].size : 0;
 }
 
 bool warm_pool::owns(const void* p) const {
@@ -106,15 +111,15 @@ void warm_pool::free(void* p) {
     fallback_.free_fn(p);
     return;
   }
-  const std::size_t offset = std::size_t(static_cast<unsigned char*>(p) - base_);
   const std::lock_guard<std::mutex> hold(lock_);
-  for (block& b : blocks_) {
-    if (b.size == 0 || b.offset != offset) continue;
-    madvise(base_ + b.offset, whole_pages(b.size), MADV_DONTNEED);  // the memory goes back to the system
-    b = block{};
+  const std::size_t i = slot_of(p);
+  if (i == max_blocks) {
+    log::warn("memory: a block freed twice or never handed out was ignored");
     return;
   }
-  log::warn("memory: a block freed twice or never handed out was ignored");
+  block& b = blocks_[i];
+  madvise(base_ + b.offset, whole_pages(b.size), MADV_DONTNEED);  // the memory goes back to the system
+  b = block{};
 }
 
 std::size_t warm_pool::live_bytes() const {

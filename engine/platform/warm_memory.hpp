@@ -55,6 +55,8 @@ class warm_pool {
     std::size_t size = 0;  // 0: free slot
   };
   void* carve(std::size_t n);
+  // The slot of the block at p (max_blocks: none), with the lock held.
+  std::size_t slot_of(const void* p) const;
   std::size_t size_of(const void* p) const;
 
   allocator fallback_;
